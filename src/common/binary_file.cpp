@@ -1,0 +1,111 @@
+#include "common/binary_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+BinaryFile::~BinaryFile() { close(); }
+
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+  other.fd_ = -1;
+}
+
+BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    path_ = std::move(other.path_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+bool BinaryFile::open(const std::string& path, Mode mode) {
+  close();
+  const int flags = mode == Mode::Lecture ? O_RDONLY : (O_RDWR | O_CREAT);
+  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd_ < 0) return false;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close();
+    return false;
+  }
+  path_ = path;
+  return true;
+}
+
+void BinaryFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_.clear();
+}
+
+int64_t BinaryFile::length() const {
+  if (fd_ < 0) return 0;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return 0;
+  return st.st_size;
+}
+
+std::string BinaryFile::read_available(int64_t position, int64_t length) const {
+  std::string out;
+  if (fd_ < 0 || position < 1 || length <= 0) return out;
+  const int64_t available = std::max<int64_t>(0, this->length() - (position - 1));
+  out.resize(static_cast<size_t>(std::min(length, available)));
+  size_t done = 0;
+  while (done < out.size()) {
+    const auto n = ::pread(fd_, out.data() + done, out.size() - done, position - 1 + static_cast<int64_t>(done));
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  out.resize(done);
+  return out;
+}
+
+std::string BinaryFile::read(int64_t position, int64_t length) const {
+  if (length <= 0) return {};
+  std::string out = read_available(position, length);
+  out.resize(static_cast<size_t>(length), '\0');
+  return out;
+}
+
+bool BinaryFile::write(int64_t position, std::string_view bytes) {
+  if (fd_ < 0 || position < 1) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const auto n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, position - 1 + static_cast<int64_t>(done));
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool OpenFiles::open(int n, const std::string& path, BinaryFile::Mode mode) { return file(n).open(path, mode); }
+
+void OpenFiles::close(int n) { file(n).close(); }
+
+void OpenFiles::close_all() {
+  for (auto& f : files_) f.close();
+}
+
+BinaryFile& OpenFiles::file(int n) {
+  if (n < 1 || n > kNombre) throw std::out_of_range("numéro de fichier");
+  return files_[n - 1];
+}
+
+bool OpenFiles::is_open(int n) const { return n >= 1 && n <= kNombre && files_[n - 1].is_open(); }
+
+OpenFiles& fichiers_ouverts() {
+  static OpenFiles registry;
+  return registry;
+}
+
+bool read_whole_file(const std::string& path, std::string& out) {
+  BinaryFile f;
+  if (!f.open(path, BinaryFile::Mode::Lecture)) return false;
+  out = f.read_available(1, f.length());
+  return true;
+}

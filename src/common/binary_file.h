@@ -1,0 +1,70 @@
+#pragma once
+// Random-access binary files as the original used them: 1-based byte
+// positions, record n of size s at (n - 1) x s + 1, zero bytes past the end,
+// a missing file created empty when opened for reading and writing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class BinaryFile {
+ public:
+  enum class Mode { Lecture, LectureEcriture };
+
+  BinaryFile() = default;
+  ~BinaryFile();
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+  BinaryFile(BinaryFile&& other) noexcept;
+  BinaryFile& operator=(BinaryFile&& other) noexcept;
+
+  // LectureEcriture creates a missing file, empty. Returns false when the file
+  // cannot be opened; the object then stays closed.
+  bool open(const std::string& path, Mode mode = Mode::LectureEcriture);
+  void close();
+  bool is_open() const { return fd_ >= 0; }
+  const std::string& path() const { return path_; }
+
+  int64_t length() const;
+  // Exactly `length` bytes from `position` (1-based), zeros past the end of the file.
+  std::string read(int64_t position, int64_t length) const;
+  // The bytes from `position` that the file holds, at most `length` (fewer at its end).
+  std::string read_available(int64_t position, int64_t length) const;
+  // Writes at `position` (1-based), extending the file (with zeros) when needed.
+  bool write(int64_t position, std::string_view bytes);
+
+  // Record access: record n (1-based) of `size` bytes.
+  static int64_t record_position(int64_t n, int64_t size) { return (n - 1) * size + 1; }
+  std::string read_record(int64_t n, int64_t size) const { return read(record_position(n, size), size); }
+  bool write_record(int64_t n, std::string_view bytes) {
+    return write(record_position(n, static_cast<int64_t>(bytes.size())), bytes);
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+// The original's numbered open files (#1, #2, #3). Several subsystems share
+// them: whoever opens number 1 is seen by every reader of number 1, and
+// "close every open file" closes them all.
+class OpenFiles {
+ public:
+  static constexpr int kNombre = 3;
+  // Closes number n first when it is open.
+  bool open(int n, const std::string& path, BinaryFile::Mode mode = BinaryFile::Mode::LectureEcriture);
+  void close(int n);
+  void close_all();
+  // Number n, open or not; n in 1..3.
+  BinaryFile& file(int n);
+  bool is_open(int n) const;
+
+ private:
+  BinaryFile files_[kNombre];
+};
+
+// The program's one registry.
+OpenFiles& fichiers_ouverts();
+
+// Reads a whole file, or nothing when it cannot be opened.
+bool read_whole_file(const std::string& path, std::string& out);

@@ -1,0 +1,74 @@
+#pragma once
+// Buffered access to the binary files open as numbers 1 and 2: a cached read
+// window of 30000 bytes and, for number 2, a write buffer that gathers
+// contiguous writes into blocks of at most 30000 bytes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/binary_file.h"
+
+// A read window over one open file. Writes to the file are not seen until reset().
+class FenetreLecture {
+ public:
+  static constexpr int64_t kTaille = 30000;
+
+  void reset() {
+    debut_ = 0;
+    texte_.clear();
+  }
+  // At most `length` bytes from `position` (1-based): fewer when the file (and
+  // so the window) ends first, none when `position` lies past its end. A read
+  // outside the window refills it so that it starts at `position`, or ends at
+  // the file's last byte when fewer than 30000 bytes follow; a file of at most
+  // 30000 bytes is read whole.
+  std::string lire(const BinaryFile& file, int64_t position, int64_t length);
+
+  int64_t debut() const { return debut_; }
+  int64_t longueur() const { return static_cast<int64_t>(texte_.size()); }
+  // How many times the window was filled from the file.
+  int64_t remplissages() const { return remplissages_; }
+
+ private:
+  int64_t debut_ = 0;  // file bytes before the window
+  std::string texte_;
+  int64_t remplissages_ = 0;
+};
+
+// A write buffer over one open file: the file receives the same bytes in the
+// same order as if every write had been made at once.
+class TamponEcriture {
+ public:
+  static constexpr int64_t kTaille = 30000;
+
+  // Drops the pending block without writing it.
+  void reset() {
+    debut_ = 0;
+    texte_.clear();
+  }
+  // Continues the pending block when `position` follows it and it stays within
+  // 30000 bytes; otherwise writes the block first. An empty text at position
+  // -1 is the final flush.
+  void ecrire(BinaryFile& file, std::string_view text, int64_t position);
+  void vider(BinaryFile& file) { ecrire(file, {}, -1); }
+
+  int64_t debut() const { return debut_; }
+  const std::string& en_attente() const { return texte_; }
+
+ private:
+  int64_t debut_ = 0;  // file bytes before the pending block
+  std::string texte_;
+};
+
+// File number 1 (the exact-character file).
+void raz_tampon1();
+std::string lire_tampon1(int64_t position, int64_t length);
+FenetreLecture& tampon1();
+
+// File number 2 (OCR.tmp, OCR1.tmp).
+void raz_tampon2();
+std::string lire_tampon2(int64_t position, int64_t length);
+void raz_ecriture2();
+void ecrire_tampon2(std::string_view text, int64_t position);
+FenetreLecture& tampon2();
+TamponEcriture& ecriture2();

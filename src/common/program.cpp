@@ -1,0 +1,45 @@
+#include "common/program.h"
+
+#include <filesystem>
+
+namespace {
+std::string& dossier() {
+  static std::string d = [] {
+    std::error_code ec;
+    auto p = std::filesystem::current_path(ec).string();
+    if (p.empty() || p.back() != '/') p += '/';
+    return p;
+  }();
+  return d;
+}
+
+std::function<void()>& fonction_ceder() {
+  static std::function<void()> f;
+  return f;
+}
+}  // namespace
+
+const std::string& dossier_programme() { return dossier(); }
+
+void definir_dossier_programme(const std::string& d) {
+  dossier() = d;
+  if (dossier().empty() || dossier().back() != '/') dossier() += '/';
+}
+
+std::string chemin_programme(const std::string& nom) { return dossier() + nom; }
+
+void DrapeauExtraction::set_caption(const std::string& caption) {
+  caption_ = caption;
+  for (const auto& l : listeners_) l(caption_);
+}
+
+DrapeauExtraction& drapeau_extraction() {
+  static DrapeauExtraction d;
+  return d;
+}
+
+void ceder() {
+  if (fonction_ceder()) fonction_ceder()();
+}
+
+void definir_ceder(std::function<void()> f) { fonction_ceder() = std::move(f); }

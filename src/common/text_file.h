@@ -1,0 +1,32 @@
+#pragma once
+// Text files of CR LF lines in Windows-1252, and the rewrite through a named
+// temporary file that replaces the original atomically: the original is never
+// deleted first, so a failure or a kill at any moment leaves either the old or
+// the new file whole.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Lines without their ends; CR LF and a lone LF both end a line. A last line
+// without an end counts; an empty file has no lines. Nothing when the file
+// cannot be opened.
+std::optional<std::vector<std::string>> read_lines(const std::string& path);
+std::vector<std::string> split_lines(std::string_view text);
+
+// Each line followed by CR LF.
+std::string join_lines(const std::vector<std::string>& lines);
+
+// Writes `content` into `tmp_path`, flushes it to the disk and renames it over
+// `path`. On any failure the temporary file is removed and `path` is untouched.
+bool rewrite_atomically(const std::string& path, const std::string& tmp_path, std::string_view content);
+
+// The same, with the content produced piece by piece by `produce`, which
+// returns false to abandon the rewrite (the original file stays as it was).
+using ContentSink = std::function<bool(std::string_view)>;
+bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
+                        const std::function<bool(const ContentSink&)>& produce);
+
+bool write_lines_atomically(const std::string& path, const std::string& tmp_path,
+                            const std::vector<std::string>& lines);

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test; exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/test
+export QT_QPA_PLATFORM=offscreen
+cd build/test
+ctest --output-on-failure -j "$(nproc)" --timeout 600

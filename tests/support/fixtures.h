@@ -1,0 +1,60 @@
+#pragma once
+// Fixtures shared by every test: a temporary program folder, and writers of
+// memory files drawn as text art ("!" = ink, " " = background).
+#include <string>
+#include <vector>
+
+#include "common/records.h"
+
+namespace fixtures {
+
+// A fresh empty folder made the current folder and the program folder for the
+// object's life; the previous ones come back and the folder is removed after.
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  ~ProgramFolder();
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+  const std::string& path() const { return path_; }  // with a trailing "/"
+  std::string file(const std::string& name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+  std::string previous_cwd_;
+  std::string previous_folder_;
+};
+
+// Text art of up to 40 rows of up to 80 columns; missing cells are background.
+Image_car image_from_art(const std::vector<std::string>& art);
+
+// A grid from 8 rows of 16 characters: "!" = full (0), "." = partial (1),
+// "?" = indifferent (2), " " or missing = empty (3).
+grille_forme grid_from_art(const std::vector<std::string>& art);
+
+struct PreciseEntry {
+  std::vector<std::string> art;
+  std::string code;  // up to 5 bytes, Windows-1252
+};
+struct ScriptEntry {
+  std::vector<std::string> art;
+  std::string text;  // up to 10 bytes
+};
+struct ShapeEntry {
+  std::vector<std::string> art;  // 8 x 16, see grid_from_art
+  std::string code;
+};
+
+Enr_precis precise_record(const PreciseEntry& e);
+
+// Each writer replaces the file with the records in order, from record 1.
+void write_precise_file(const std::string& path, const std::vector<PreciseEntry>& entries);
+void write_script_file(const std::string& path, const std::vector<ScriptEntry>& entries);
+void write_shape_file(const std::string& path, const std::vector<ShapeEntry>& entries);
+
+// Whole-file helpers for byte-exact checks.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+bool file_exists(const std::string& path);
+
+}  // namespace fixtures
