@@ -43,3 +43,13 @@ void ceder() {
 }
 
 void definir_ceder(std::function<void()> f) { fonction_ceder() = std::move(f); }
+
+#include "common/progress.h"
+
+namespace {
+Avancement g_silencieux;
+Avancement* g_avancement = &g_silencieux;
+}  // namespace
+
+Avancement& avancement() { return *g_avancement; }
+void definir_avancement(Avancement* sink) { g_avancement = sink ? sink : &g_silencieux; }
