@@ -1,0 +1,57 @@
+#include "common/binary_file.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixtures.h"
+
+namespace {
+
+TEST(BinaryFile, PartialRecordReadsItsBytesThenZeros) {
+  fixtures::ProgramFolder folder;
+  // 2.5 records of 4 bytes.
+  fixtures::write_file(folder.file("f.bin"), std::string("abcdefghij"));
+  BinaryFile f;
+  ASSERT_TRUE(f.open(folder.file("f.bin")));
+  EXPECT_EQ(f.read_record(3, 4), std::string("ij\0\0", 4));
+  EXPECT_EQ(f.read_record(4, 4), std::string(4, '\0'));
+  EXPECT_EQ(f.read_available(9, 4), "ij");
+  EXPECT_EQ(f.read_available(11, 4), "");
+  EXPECT_EQ(f.length(), 10);  // reading never extends the file
+}
+
+TEST(BinaryFile, WritingPastTheEndExtendsTheFileWithZeros) {
+  fixtures::ProgramFolder folder;
+  fixtures::write_file(folder.file("f.bin"), std::string("aaaabbbb"));
+  BinaryFile f;
+  ASSERT_TRUE(f.open(folder.file("f.bin")));
+  ASSERT_TRUE(f.write_record(5, "eeee"));
+  f.close();
+  EXPECT_EQ(fixtures::read_file(folder.file("f.bin")), std::string("aaaabbbb") + std::string(8, '\0') + "eeee");
+}
+
+TEST(BinaryFile, OpeningAMissingFile) {
+  fixtures::ProgramFolder folder;
+  BinaryFile f;
+  EXPECT_FALSE(f.open(folder.file("absent.bin"), BinaryFile::Mode::Lecture));
+  EXPECT_FALSE(fixtures::file_exists(folder.file("absent.bin")));
+  ASSERT_TRUE(f.open(folder.file("absent.bin")));
+  EXPECT_EQ(f.length(), 0);
+  f.close();
+  EXPECT_EQ(fixtures::read_file(folder.file("absent.bin")), "");
+  EXPECT_FALSE(f.open(folder.path()));  // a folder is no file
+}
+
+TEST(OpenFiles, NumberedFilesAreSharedAndClosedTogether) {
+  fixtures::ProgramFolder folder;
+  auto& files = fichiers_ouverts();
+  ASSERT_TRUE(files.open(1, folder.file("un.bin")));
+  ASSERT_TRUE(files.open(2, folder.file("deux.bin")));
+  fichiers_ouverts().file(1).write(1, "x");
+  EXPECT_EQ(files.file(1).read(1, 1), "x");
+  files.close_all();
+  EXPECT_FALSE(files.is_open(1));
+  EXPECT_FALSE(files.is_open(2));
+  EXPECT_THROW(files.file(4), std::out_of_range);
+}
+
+}  // namespace

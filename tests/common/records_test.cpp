@@ -1,0 +1,72 @@
+#include "common/records.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixtures.h"
+
+namespace {
+
+TEST(Records, OptionsDefaultsInSavedOrder) {
+  const std::array<int, 28> defaults = {-1, 0, 0, 0, -1, 0, 0, 6, 6, 100, 99, 98, 2, 10000,
+                                        1, 1000, 1, 0, 0, 0, 1, 0, 40, 0, 0, 0, 0, 1};
+  const Options_extraction o;
+  EXPECT_EQ(o.valeurs(), defaults);
+  EXPECT_EQ(Options_extraction::depuis(defaults), o);
+  Options_extraction changed;
+  changed.valeur(19) = 35;
+  EXPECT_EQ(changed.niveau_orthographe, 35);
+  EXPECT_EQ(changed.valeur(28), 1);
+}
+
+TEST(Records, ImageBitsAreRowByRowLeftmostInBitSeven) {
+  Image_car img;
+  img.poser(0, 0, true);
+  img.poser(9, 0, true);
+  img.poser(79, 39, true);
+  EXPECT_EQ(img.octets[0], 0x80);
+  EXPECT_EQ(img.octets[1], 0x40);
+  EXPECT_EQ(img.octets[399], 0x01);
+  const auto lines = img.lignes();
+  EXPECT_EQ(lines[0].substr(0, 10), "!        !");
+  EXPECT_EQ(Image_car::depuis_lignes(lines), img);
+}
+
+TEST(Records, CodesAreNulPaddedAndAllNulMeansFree) {
+  Enr_precis r;
+  EXPECT_TRUE(r.code.libre());
+  r.code.poser("abcdefg");
+  EXPECT_EQ(r.code.texte(), "abcde");
+  r.code.poser("e");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.code.octets.data()), 5), std::string("e\0\0\0\0", 5));
+  Code_enr<5> second_only;
+  second_only.octets[1] = 'A';
+  EXPECT_FALSE(second_only.libre());
+  EXPECT_EQ(second_only.texte(), "");
+}
+
+TEST(Records, SignaturePacksFourCellsABytePerLowBitsFirst) {
+  const auto g = fixtures::grid_from_art({"!.? "});
+  const auto s = signature_forme::depuis(g);
+  EXPECT_EQ(s.octets[0], 0 | (1 << 2) | (2 << 4) | (3 << 6));
+  EXPECT_EQ(s.octets[1], 0xFF) << "empty cells are 3";
+}
+
+TEST(Records, FixtureWritersProduceExactRecords) {
+  fixtures::ProgramFolder folder;
+  fixtures::write_precise_file(folder.file("ocr.zub"), {{{"!"}, "a"}, {{" !"}, "bc"}});
+  const auto bytes = fixtures::read_file(folder.file("ocr.zub"));
+  ASSERT_EQ(bytes.size(), 810u);
+  EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0x80);
+  EXPECT_EQ(bytes.substr(400, 5), std::string("a\0\0\0\0", 5));
+  EXPECT_EQ(static_cast<uint8_t>(bytes[405]), 0x40);
+  fixtures::write_script_file(folder.file("script.zub"), {{{"!"}, "0123456789x"}});
+  EXPECT_EQ(fixtures::read_file(folder.file("script.zub")).substr(400), "0123456789");
+  fixtures::write_shape_file(folder.file("forme.zub"), {{{"!"}, "z"}});
+  const auto shape = fixtures::read_file(folder.file("forme.zub"));
+  ASSERT_EQ(shape.size(), 133u);
+  EXPECT_EQ(shape[0], 0);
+  EXPECT_EQ(shape[1], 3);
+  EXPECT_EQ(shape[128], 'z');
+}
+
+}  // namespace
