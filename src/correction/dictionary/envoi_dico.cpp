@@ -49,6 +49,11 @@ class Liste_triee {
   }
   void nettoyer() {
     trier();
+    retirer_doublons_et_formes();
+  }
+  // Over the list in its sorted order: of a run equal but for case the last
+  // stays, then the form tests.
+  void retirer_doublons_et_formes() {
     std::vector<Candidat> gardes;
     gardes.reserve(liste_.size());
     for (size_t i = 0; i < liste_.size(); ++i) {
@@ -118,7 +123,7 @@ std::vector<std::string> trier_sans_casse(std::vector<std::string> entrees) {
 void nettoyer_candidats(std::vector<std::string>& liste_triee) {
   Liste_triee l;
   for (auto& e : liste_triee) l.ajouter(std::move(e));
-  l.nettoyer();
+  l.retirer_doublons_et_formes();
   liste_triee = std::move(l).textes();
 }
 
