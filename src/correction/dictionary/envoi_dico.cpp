@@ -103,7 +103,10 @@ std::string titre_enregistrer() { return "Enregistrer"; }
 std::string message_enregistres(long nombre) {
   if (nombre <= 0) return texte(" Aucun mot n'a été enregistré.");
   if (nombre == 1) return texte(" 1 mot a été enregistré.");
-  return " " + std::to_string(nombre) + texte(" mots ont été enregistrés.");
+  std::string m(1, ' ');
+  m.append(std::to_string(nombre));
+  m.append(texte(" mots ont été enregistrés."));
+  return m;
 }
 
 bool egal_sans_casse(std::string_view a, std::string_view b) {
