@@ -161,7 +161,7 @@ TEST(AppliquerRegles, MemeResultatQueLaRechercheDepuisLeDebut) {
     const int nombre = std::uniform_int_distribution<int>(1, 8)(hasard);
     for (int i = 0; i < nombre; ++i) {
       Regle r;
-      r.cherche = mot(1, 3);
+      r.cherche = mot(1, 4);
       r.remplace = mot(0, r.cherche.size());
       r.comparaison = hasard() % 2 ? kExacte : kSansCasse;
       const unsigned a = hasard() % 6;
