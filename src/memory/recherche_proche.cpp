@@ -14,9 +14,12 @@
 #include "memory/memoire_precise.h"
 
 namespace {
-// 64-bit words counted between two abandonment tests: 10 chunks a record.
-constexpr int kMotsTroncon = 5;
-static_assert(Memoire_precise::kMotsImage % kMotsTroncon == 0);
+// 64-bit words counted before the first abandonment test, then between two:
+// a short first chunk leaves a far record after 16 bytes, the longer ones keep
+// the tests few on a near record.
+constexpr int kMotsPremierTroncon = 2;
+constexpr int kMotsTroncon = 6;
+static_assert((Memoire_precise::kMotsImage - kMotsPremierTroncon) % kMotsTroncon == 0);
 // Distance above any pair of images (3200 cells).
 constexpr int kDistanceMaxi = Image_car::kTaille * 8;
 
@@ -29,7 +32,9 @@ constexpr int kDistanceMaxi = Image_car::kTaille * 8;
 
 inline __attribute__((always_inline)) int distance_troncons(const uint64_t* a, const uint64_t* b, int limite) {
   int d = 0;
-  for (int t = 0; t < Memoire_precise::kMotsImage; t += kMotsTroncon) {
+  for (int w = 0; w < kMotsPremierTroncon; ++w) d += std::popcount(a[w] ^ b[w]);
+  if (d > limite) return d;
+  for (int t = kMotsPremierTroncon; t < Memoire_precise::kMotsImage; t += kMotsTroncon) {
     for (int w = t; w < t + kMotsTroncon; ++w) d += std::popcount(a[w] ^ b[w]);
     if (d > limite) return d;
   }
