@@ -466,8 +466,18 @@ void CheckBox::set_Value(int v) {
 OptionButton::OptionButton(Container& c, const std::string& caption)
     : Control(c, new QRadioButton(c.client_widget()), kCheckW, kCheckH) {
   auto* b = static_cast<QRadioButton*>(widget_);
-  QObject::connect(b, &QRadioButton::toggled, widget_, [this](bool on) {
-    if (on && !quiet_ && Click) run_handler("OptionButton.Click", Click);
+  // The group is the layer's: Qt's own would also take buttons of frames inside.
+  b->setAutoExclusive(false);
+  b->setProperty("scrivok_option", QVariant::fromValue(static_cast<void*>(this)));
+  QObject::connect(b, &QRadioButton::clicked, widget_, [this, b] {
+    const bool was_set = value_;
+    {
+      const QSignalBlocker block(b);
+      b->setChecked(true);  // a click never clears an option button
+    }
+    if (was_set) return;
+    set_quietly(true);
+    if (Click) run_handler("OptionButton.Click", Click);
   });
   set_Caption(caption);
 }
@@ -477,20 +487,31 @@ void OptionButton::set_Caption(const std::string& c) {
   static_cast<QRadioButton*>(widget_)->setText(to_qstring(c));
 }
 
-int OptionButton::Value() const { return static_cast<QRadioButton*>(widget_)->isChecked() ? -1 : 0; }
+int OptionButton::Value() const { return value_ ? -1 : 0; }
+
+void OptionButton::set_quietly(bool on) {
+  value_ = on;
+  auto* b = static_cast<QRadioButton*>(widget_);
+  {
+    const QSignalBlocker block(b);
+    b->setChecked(on);
+  }
+  if (!on) return;
+  // Clears the other option buttons of the same container.
+  for (QObject* child : widget_->parentWidget()->children()) {
+    auto* other = qobject_cast<QRadioButton*>(child);
+    if (!other || other == b) continue;
+    const QVariant owner = other->property("scrivok_option");
+    if (auto* o = static_cast<OptionButton*>(owner.value<void*>())) {
+      o->value_ = false;
+      const QSignalBlocker block(other);
+      other->setChecked(false);
+    }
+  }
+}
 
 void OptionButton::set_Value(bool on) {
-  auto* b = static_cast<QRadioButton*>(widget_);
-  quiet_ = true;
-  if (on) {
-    b->setChecked(true);
-  } else {
-    // An exclusive button cannot be cleared on its own.
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(true);
-  }
-  quiet_ = false;
+  set_quietly(on);
   if (on && Click) run_handler("OptionButton.Click", Click);
 }
 

@@ -160,8 +160,9 @@ class OptionButton : public Control {
   std::function<void()> Click;
 
  private:
+  void set_quietly(bool on);
   std::string caption_;
-  bool quiet_ = false;
+  bool value_ = false;
 };
 
 // A frame with a caption that holds other controls. Its children are placed
