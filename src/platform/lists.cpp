@@ -33,59 +33,116 @@ int ListData::compare(const std::string& a, const std::string& b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-int ListData::place_of(const std::string& text, int index) const {
-  if (sorted_) {
-    const auto it = std::upper_bound(items_.begin(), items_.end(), text,
-                                     [](const std::string& t, const Item& item) { return compare(t, item.text) < 0; });
-    return static_cast<int>(it - items_.begin());
+ListData::Place ListData::locate(int index) const {
+  size_t rest = static_cast<size_t>(index);
+  for (size_t b = 0; b < blocks_.size(); ++b) {
+    if (rest < blocks_[b].size()) return {b, rest};
+    rest -= blocks_[b].size();
   }
-  if (index < 0 || index > count()) return count();
-  return index;
+  return {blocks_.size(), 0};  // the end
+}
+
+const ListData::Item* ListData::item(int index) const {
+  if (index < 0 || index >= count_) return nullptr;
+  const Place p = locate(index);
+  return &blocks_[p.block][p.offset];
+}
+
+ListData::Item* ListData::item(int index) {
+  return const_cast<Item*>(static_cast<const ListData*>(this)->item(index));
+}
+
+int ListData::place_of(const std::string& text, int index) const {
+  if (!sorted_) return (index < 0 || index > count_) ? count_ : index;
+  // The first block whose last item sorts after the text, then the place in it.
+  const auto after = [&text](const std::vector<Item>& block) { return compare(text, block.back().text) < 0; };
+  int before = 0;
+  for (const auto& block : blocks_) {
+    if (after(block)) {
+      const auto it = std::upper_bound(block.begin(), block.end(), text,
+                                       [](const std::string& t, const Item& i) { return compare(t, i.text) < 0; });
+      return before + static_cast<int>(it - block.begin());
+    }
+    before += static_cast<int>(block.size());
+  }
+  return count_;
+}
+
+void ListData::insert_at(int index, Item it) {
+  if (blocks_.empty()) blocks_.emplace_back();
+  Place p = locate(index);
+  if (p.block == blocks_.size()) p = {blocks_.size() - 1, blocks_.back().size()};
+  auto& block = blocks_[p.block];
+  block.insert(block.begin() + static_cast<std::ptrdiff_t>(p.offset), std::move(it));
+  if (block.size() > 2 * kBlock) {
+    std::vector<Item> tail(std::make_move_iterator(block.begin() + kBlock), std::make_move_iterator(block.end()));
+    block.resize(kBlock);
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(p.block) + 1, std::move(tail));
+  }
+  ++count_;
 }
 
 int ListData::add(const std::string& text, int index) {
   const int at = place_of(text, index);
-  items_.insert(items_.begin() + at, Item{text, 0});
+  insert_at(at, Item{text, 0});
   return at;
 }
 
 bool ListData::remove(int index) {
-  if (index < 0 || index >= count()) return false;
-  items_.erase(items_.begin() + index);
+  if (index < 0 || index >= count_) return false;
+  const Place p = locate(index);
+  auto& block = blocks_[p.block];
+  block.erase(block.begin() + static_cast<std::ptrdiff_t>(p.offset));
+  if (block.empty()) blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(p.block));
+  --count_;
   return true;
 }
 
 const std::string& ListData::text(int index) const {
-  if (index < 0 || index >= count()) return kNoText;
-  return items_[static_cast<size_t>(index)].text;
+  const Item* i = item(index);
+  return i ? i->text : kNoText;
 }
 
 bool ListData::set_text(int index, const std::string& text) {
-  if (index < 0 || index >= count()) return false;
-  items_[static_cast<size_t>(index)].text = text;
+  Item* i = item(index);
+  if (!i) return false;
+  i->text = text;
   return true;
 }
 
 int32_t ListData::data(int index) const {
-  if (index < 0 || index >= count()) return 0;
-  return items_[static_cast<size_t>(index)].data;
+  const Item* i = item(index);
+  return i ? i->data : 0;
 }
 
 bool ListData::set_data(int index, int32_t value) {
-  if (index < 0 || index >= count()) return false;
-  items_[static_cast<size_t>(index)].data = value;
+  Item* i = item(index);
+  if (!i) return false;
+  i->data = value;
   return true;
 }
 
 int ListData::find(const std::string& text) const {
   if (sorted_) {
-    const auto it = std::lower_bound(items_.begin(), items_.end(), text,
-                                     [](const Item& item, const std::string& t) { return compare(item.text, t) < 0; });
-    if (it != items_.end() && compare(it->text, text) == 0) return static_cast<int>(it - items_.begin());
+    // The first equal item: the place of anything sorting just before it.
+    int before = 0;
+    for (const auto& block : blocks_) {
+      if (compare(text, block.back().text) <= 0) {
+        const auto it = std::lower_bound(block.begin(), block.end(), text,
+                                         [](const Item& i, const std::string& t) { return compare(i.text, t) < 0; });
+        if (it != block.end() && compare(it->text, text) == 0) return before + static_cast<int>(it - block.begin());
+        return -1;
+      }
+      before += static_cast<int>(block.size());
+    }
     return -1;
   }
-  for (int i = 0; i < count(); ++i)
-    if (compare(items_[static_cast<size_t>(i)].text, text) == 0) return i;
+  int i = 0;
+  for (const auto& block : blocks_)
+    for (const Item& it : block) {
+      if (compare(it.text, text) == 0) return i;
+      ++i;
+    }
   return -1;
 }
 
@@ -124,9 +181,11 @@ ListControl::~ListControl() {
 
 void ListControl::AddItem(const std::string& text, int index) {
   const int at = data_.place_of(text, index);
+  syncing_ = true;
   model_->inserting(at);
   data_.add(text, at);
   model_->inserted();
+  syncing_ = false;
   new_index_ = at;
   if (list_index_ >= at) {
     ++list_index_;
@@ -136,9 +195,11 @@ void ListControl::AddItem(const std::string& text, int index) {
 
 void ListControl::RemoveItem(int index) {
   if (index < 0 || index >= data_.count()) return;
+  syncing_ = true;
   model_->removing(index);
   data_.remove(index);
   model_->removed();
+  syncing_ = false;
   if (list_index_ == index) {
     list_index_ = -1;
   } else if (list_index_ > index) {
@@ -148,9 +209,11 @@ void ListControl::RemoveItem(int index) {
 }
 
 void ListControl::Clear() {
+  syncing_ = true;
   model_->resetting();
   data_.clear();
   model_->reset();
+  syncing_ = false;
   list_index_ = -1;
   new_index_ = -1;
   show_selection();
@@ -167,7 +230,7 @@ void ListControl::set_ListIndex(int index) {
 }
 
 void ListControl::user_selected(int index) {
-  if (index == list_index_) return;
+  if (syncing_ || index == list_index_) return;
   list_index_ = index;
   if (Click) run_handler("List.Click", Click);
 }

@@ -32,8 +32,11 @@ class ListData {
   // Where add() would put it.
   int place_of(const std::string& text, int index = -1) const;
   bool remove(int index);
-  void clear() { items_.clear(); }
-  int count() const { return static_cast<int>(items_.size()); }
+  void clear() {
+    blocks_.clear();
+    count_ = 0;
+  }
+  int count() const { return count_; }
   const std::string& text(int index) const;
   bool set_text(int index, const std::string& text);  // stays in place, even in sorted lists
   int32_t data(int index) const;
@@ -49,8 +52,20 @@ class ListData {
     std::string text;
     int32_t data = 0;
   };
+  // Items in blocks of at most kBlock, so that an insertion moves a block,
+  // not the whole list.
+  static constexpr size_t kBlock = 256;
+  struct Place {
+    size_t block;
+    size_t offset;
+  };
+  Place locate(int index) const;  // index in 0..count()
+  const Item* item(int index) const;
+  Item* item(int index);
+  void insert_at(int index, Item item);
   bool sorted_;
-  std::vector<Item> items_;
+  int count_ = 0;
+  std::vector<std::vector<Item>> blocks_;
 };
 
 class ListModel;  // the Qt model over a ListData
@@ -86,6 +101,7 @@ class ListControl : public Control {
   std::unique_ptr<ListModel> model_;
   int list_index_ = -1;
   int new_index_ = -1;
+  bool syncing_ = false;  // the layer is changing the items: the view's moves are not the user's
 };
 
 class ListBox : public ListControl {
