@@ -25,6 +25,10 @@ namespace {
 // when the focus comes to a different one of our windows.
 Form* g_active = nullptr;
 
+// The last key event a control's filter handled: when the control leaves it
+// to its window, the window must not run the form's key events a second time.
+const QEvent* g_key_seen_by_control = nullptr;
+
 // How long a modal wait may last in a test before it is taken for a hang.
 constexpr int kTestWaitLimitMs = 10000;
 }  // namespace
@@ -168,6 +172,7 @@ bool Control::handle_event(QEvent* e) {
       return false;
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
+      g_key_seen_by_control = e;
       int code = key_code_of(k->key());
       const int shift = shift_of(k->modifiers());
       Form& f = container_->form();
@@ -317,6 +322,11 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     impl.cancel_button->set_Value(true);
     return;
   }
+  if (e == g_key_seen_by_control) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
+  // The form's own keys, when no control has the focus.
   int code = key_code_of(e->key());
   if (code != 0) FormInternals::form_key_down(form, code, shift_of(e->modifiers()));
   if (e->text().size() == 1) {
@@ -527,7 +537,12 @@ void Form::Move(int left, int top, int width, int height) {
   const int extra_w = fg.width() - g.width();
   const int extra_h = fg.height() - g.height();
   w->move(twips_to_pixels(left), twips_to_pixels(top));
-  w->resize(std::max(1, twips_to_pixels(width_) - extra_w), std::max(1, twips_to_pixels(height_) - extra_h));
+  const QSize inner(std::max(1, twips_to_pixels(width_) - extra_w), std::max(1, twips_to_pixels(height_) - extra_h));
+  if (border_ == BorderStyle::Fixed) {
+    w->setFixedSize(inner);  // code may size a window the user cannot
+  } else {
+    w->resize(inner);
+  }
 }
 void Form::set_Left(int t) { Move(t, top_, width_, height_); }
 void Form::set_Top(int t) { Move(left_, t, width_, height_); }

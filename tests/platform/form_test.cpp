@@ -255,6 +255,46 @@ TEST(Form, DefaultAndCancelButtonsTakeEnterAndEscape) {
   EXPECT_EQ(cancel, 1);
 }
 
+// A picture window closing on any key: KeyPreview gives the form the keys first.
+class Preview : public Form {
+ public:
+  TextBox Texte1{*this};
+  std::vector<int> downs;
+  std::vector<int> presses;
+  bool eat = false;
+
+ protected:
+  void Form_KeyDown(int& code, int) override {
+    downs.push_back(code);
+    if (eat) code = 0;
+  }
+  void Form_KeyPress(int& ascii) override { presses.push_back(ascii); }
+};
+
+TEST(Form, KeyPreviewSeesEachKeyOnce) {
+  Preview f;
+  f.set_KeyPreview(true);
+  f.Show();
+  f.Texte1.SetFocus();
+  script::press_key(f.Texte1, vbKeyF1 + 4);
+  script::type(f.Texte1, "a");
+  EXPECT_EQ(f.downs, (std::vector<int>{vbKeyF1 + 4, 'A'})) << "F5 is left by the text box and reaches its window too";
+  EXPECT_EQ(f.presses, (std::vector<int>{'a'}));
+  EXPECT_EQ(f.Texte1.Text(), "a");
+  f.eat = true;
+  script::type(f.Texte1, "b");
+  EXPECT_EQ(f.Texte1.Text(), "a") << "a key code set to 0 by the form is dropped";
+}
+
+TEST(Form, FixedBorderWindowIsSizedByCode) {
+  Every f;
+  f.set_BorderStyle(BorderStyle::Fixed);
+  f.Show();
+  f.Move(0, 0, 4500, 3000);
+  EXPECT_EQ(f.window_widget()->frameGeometry().width(), 300) << "Width is the outer size";
+  EXPECT_EQ(f.Width(), 4500);
+}
+
 TEST(Form, ScreenshotIsWritten) {
   fixtures::ProgramFolder folder;
   Every f;
