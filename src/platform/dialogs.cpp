@@ -45,13 +45,13 @@ bool scripted(const testing::Shown& s, std::optional<testing::Dialogs::Answer>& 
   return true;
 }
 
-struct ButtonSpec {
+struct BoxButton {
   const char* caption;  // UTF-8
   int answer;
   QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> buttons_of(int set) {
+std::vector<BoxButton> buttons_of(int set) {
   switch (set) {
     case vbOKCancel: return {{"OK", vbOK, QMessageBox::AcceptRole}, {"Annuler", vbCancel, QMessageBox::RejectRole}};
     case vbAbortRetryIgnore:
@@ -100,17 +100,17 @@ int msgbox(const std::string& text, int buttons_and_icon, const std::string& tit
     case vbInformation: box.setIcon(QMessageBox::Information); break;
     default: break;
   }
-  const std::vector<ButtonSpec> specs = buttons_of(buttons_and_icon & 7);
+  const std::vector<BoxButton> boxes = buttons_of(buttons_and_icon & 7);
   std::vector<QPushButton*> made;
-  for (const ButtonSpec& s : specs) made.push_back(box.addButton(QString::fromUtf8(s.caption), s.role));
+  for (const BoxButton& s : boxes) made.push_back(box.addButton(QString::fromUtf8(s.caption), s.role));
   const size_t def = static_cast<size_t>((buttons_and_icon >> 8) & 3);
   box.setDefaultButton(made[def < made.size() ? def : 0]);
   const int on_escape = cancel_answer(buttons_and_icon);
-  for (size_t i = 0; i < specs.size(); ++i)
-    if (specs[i].answer == on_escape) box.setEscapeButton(made[i]);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i].answer == on_escape) box.setEscapeButton(made[i]);
   box.exec();
   for (size_t i = 0; i < made.size(); ++i)
-    if (box.clickedButton() == made[i]) return specs[i].answer;
+    if (box.clickedButton() == made[i]) return boxes[i].answer;
   return on_escape;
 }
 
