@@ -1,5 +1,7 @@
 #include "correction/dictionary/commandes_dico.h"
 
+#include "correction/dictionary/commandes_dico_internal.h"
+
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/dictionary/dialogue_fenetres.h"
@@ -13,6 +15,11 @@ platform::FormSlot<::rempl_s> g_rempl_s;
 ::ajout_dico& ajout_dico() { return g_ajout_dico(); }
 ::ajout_dico_fic& ajout_dico_fic() { return g_ajout_dico_fic(); }
 ::rempl_s& rempl_s() { return g_rempl_s(); }
+void detruire_fenetres_dico() {
+  g_ajout_dico.destroy();
+  g_ajout_dico_fic.destroy();
+  g_rempl_s.destroy();
+}
 }  // namespace forms
 
 namespace commandes_dico {
