@@ -52,10 +52,12 @@ class X11Keystrokes : public Keystrokes {
   }
 
   bool send(std::string_view text) override {
+    bool ok = true;
     for (const TypedKey& k : key_presses(text)) {
-      if (!type(keysym_of(k))) return false;
+      if (!(ok = type(keysym_of(k)))) break;
     }
-    return true;
+    restore_spare();
+    return ok;
   }
 
  private:
@@ -78,8 +80,9 @@ class X11Keystrokes : public Keystrokes {
       if (shift && XLookupKeysym(&probe(code), 1) != sym) code = 0;  // needs a level we cannot reach
     }
     if (code == 0) {
-      code = spare_keycode(min_code, max_code);
-      if (code == 0) return false;
+      if (spare_ == 0) spare_ = spare_keycode(min_code, max_code);
+      if (spare_ == 0) return false;
+      code = spare_;
       KeySym both[2] = {sym, sym};
       XChangeKeyboardMapping(d_, code, 2, both, 1);
       XSync(d_, False);
@@ -93,13 +96,20 @@ class X11Keystrokes : public Keystrokes {
     XTestFakeKeyEvent(d_, code, False, CurrentTime);
     if (shift) XTestFakeKeyEvent(d_, shift_code, False, CurrentTime);
     XSync(d_, False);
-    std::this_thread::sleep_for(kKeyPause);
-    if (remapped) {
-      KeySym none[2] = {NoSymbol, NoSymbol};
-      XChangeKeyboardMapping(d_, code, 2, none, 1);
-      XSync(d_, False);
-    }
+    // The receiver reads the key through the keyboard map as it stands when it
+    // gets to the event: leave a borrowed key mapped until it had time.
+    std::this_thread::sleep_for(remapped ? kRemapPause : kKeyPause);
     return true;
+  }
+
+  // Gives the borrowed key back its empty mapping.
+  void restore_spare() {
+    if (spare_ == 0) return;
+    std::this_thread::sleep_for(kRemapPause);
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(d_, spare_, 2, none, 1);
+    XSync(d_, False);
+    spare_ = 0;
   }
 
   XKeyEvent& probe(KeyCode code) {
@@ -174,6 +184,7 @@ class X11Keystrokes : public Keystrokes {
 
   Display* d_;
   XKeyEvent probe_{};
+  KeyCode spare_ = 0;  // a key without symbols, borrowed for characters the map lacks
 };
 
 Keystrokes* g_keystrokes = nullptr;
