@@ -197,6 +197,11 @@ TEST(Picture, WritesNeverReachACopy) {
   EXPECT_EQ(a.pixel(1, 0), rgb(9, 9, 9));
   c.clear();
   EXPECT_FALSE(a.empty());
+  Picture d = a;
+  d.print_text(0, 0, "W", platform::FontSpec{}, 0);
+  d.line(0, 0, 1, 1, 0);
+  EXPECT_EQ(a.pixel(0, 0), rgb(9, 9, 9)) << "drawing on a copy";
+  EXPECT_EQ(a.pixel(1, 1), rgb(9, 9, 9));
   Picture moved = std::move(a);
   EXPECT_EQ(moved.pixel(0, 0), rgb(9, 9, 9));
 }
