@@ -1,118 +1,384 @@
-// A plain implementation of the picture over QImage, enough for the window
-// layer's own use and tests.
 #include "platform/picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "platform/text.h"
+
+extern "C" {
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+}
 
 namespace platform {
 
 namespace {
-QRgb to_rgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-Colour from_rgb(QRgb p) { return qRed(p) + 256 * qGreen(p) + 65536 * qBlue(p); }
+
+// Pixels per inch of the screen the original was drawn for.
+constexpr double kDotsPerInch = 96.0;
+// Points per inch.
+constexpr double kPointsPerInch = 72.0;
+// 96 dots per inch in the dots-per-metre unit of BMP headers and QImage.
+constexpr int kDotsPerMetre = 3780;
+// Size of the BMP file header plus the 40-byte information header.
+constexpr int kBmpHeaderBytes = 54;
+
+const QImage& empty_image() {
+  static const QImage empty;
+  return empty;
+}
+
+uint32_t word_of(Colour c) {
+  const uint32_t r = static_cast<uint32_t>(c) & 0xFF;
+  const uint32_t g = (static_cast<uint32_t>(c) >> 8) & 0xFF;
+  const uint32_t b = (static_cast<uint32_t>(c) >> 16) & 0xFF;
+  return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+Colour colour_of(uint32_t word) {
+  return rgb(static_cast<int>((word >> 16) & 0xFF), static_cast<int>((word >> 8) & 0xFF),
+             static_cast<int>(word & 0xFF));
+}
+
+QColor qcolor_of(Colour c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// 32-bit pixels with no transparency: what every picture holds.
+QImage to_rgb32(const QImage& in) {
+  if (in.isNull()) return QImage();
+  if (in.format() == QImage::Format_RGB32) return in;
+  if (!in.hasAlphaChannel()) return in.convertToFormat(QImage::Format_RGB32);
+  QImage out(in.size(), QImage::Format_RGB32);
+  out.fill(Qt::white);
+  QPainter p(&out);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(0, 0, in);
+  p.end();
+  return out;
+}
+
+void put16(std::string& out, uint32_t v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& out, uint32_t v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+
+// Windows metafiles: the placeable header's key, or a standard header
+// (type 1 in memory or 2 on disk, 9 words long).
+bool is_wmf(std::string_view b) {
+  auto u8 = [&](size_t i) { return static_cast<uint8_t>(b[i]); };
+  if (b.size() >= 4 && u8(0) == 0xD7 && u8(1) == 0xCD && u8(2) == 0xC6 && u8(3) == 0x9A) return true;
+  return b.size() >= 18 && (u8(0) == 1 || u8(0) == 2) && u8(1) == 0 && u8(2) == 9 && u8(3) == 0;
+}
+
+// The length of the PNG stream that starts at p: chunk by chunk up to IEND.
+// libwmf hands its PNG over without a length; 0 when it is not well formed
+// within `limit` bytes.
+size_t png_length(const unsigned char* p, size_t limit) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (!p || limit < 8 || !std::equal(kSignature, kSignature + 8, p)) return 0;
+  size_t at = 8;
+  while (at + 12 <= limit) {
+    const size_t len = (size_t{p[at]} << 24) | (size_t{p[at + 1]} << 16) | (size_t{p[at + 2]} << 8) | p[at + 3];
+    const bool end = std::equal(p + at + 4, p + at + 8, "IEND");
+    at += 12 + len;
+    if (end) return at <= limit ? at : 0;
+  }
+  return 0;
+}
+
+// libwmf draws through its gd device into a PNG in memory, which Qt then reads.
+QImage render_wmf(std::string_view bytes, double dpi) {
+  // Largest side drawn, pixels: a corrupt header must not ask for gigabytes.
+  constexpr unsigned int kMaxSide = 20000;
+  wmfAPI* api = nullptr;
+  wmfAPI_Options options{};
+  options.function = wmf_gd_function;
+  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+    if (api) wmf_api_destroy(api);
+    return QImage();
+  }
+  std::string copy(bytes);  // the library wants a writable buffer
+  QImage out;
+  wmfD_Rect bbox{};
+  unsigned int w = 0;
+  unsigned int h = 0;
+  if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
+          wmf_E_None &&
+      wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, dpi, dpi) == wmf_E_None && w > 0 &&
+      h > 0 && w <= kMaxSide && h <= kMaxSide) {
+    // A placeable file names its frame: the whole picture, background
+    // included, not only the part that something is drawn on (libwmf's own
+    // measure). Its device unit is the point.
+    if (static_cast<uint8_t>(bytes[0]) == 0xD7 && bytes.size() >= 22) {
+      auto i16 = [&](size_t at) {
+        return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
+      };
+      const int units_per_inch = static_cast<uint16_t>(i16(14));
+      if (units_per_inch > 0) {
+        const float scale = static_cast<float>(kPointsPerInch / units_per_inch);
+        bbox.TL.x = 0;
+        bbox.TL.y = 0;
+        bbox.BR.x = static_cast<float>(std::abs(i16(10) - i16(6))) * scale;
+        bbox.BR.y = static_cast<float>(std::abs(i16(12) - i16(8))) * scale;
+      }
+    }
+    wmf_gd_t* gd = WMF_GD_GetData(api);
+    gd->type = wmf_gd_png;
+    gd->flags |= WMF_GD_OUTPUT_MEMORY;
+    gd->bbox = bbox;
+    gd->width = w;
+    gd->height = h;
+    if (wmf_play(api, 0, &bbox) == wmf_E_None && gd->memory) {
+      // A PNG is never larger than its raw pixels plus its chunk overhead.
+      const size_t limit = size_t{w} * h * 4 + h + 65536;
+      const auto* png = reinterpret_cast<const unsigned char*>(gd->memory);
+      const size_t n = png_length(png, limit);
+      if (n > 0) out.loadFromData(png, static_cast<int>(n), "PNG");
+    }
+    wmf_mem_close(api);
+  }
+  wmf_api_destroy(api);
+  return out;
+}
+
+bool read_whole(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
 }  // namespace
+
+QFont to_qfont(const FontSpec& spec) {
+  QFont f(to_qstring(spec.name));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * kDotsPerInch / kPointsPerInch))));
+  f.setBold(spec.bold);
+  f.setItalic(spec.italic);
+  f.setUnderline(spec.underline);
+  f.setStrikeOut(spec.strikeout);
+  f.setStyleStrategy(spec.antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+  return f;
+}
 
 Picture::Picture() : image_(std::make_unique<QImage>()) {}
 
 Picture::Picture(int width, int height, Colour fill) : image_(std::make_unique<QImage>()) {
-  if (width > 0 && height > 0) {
-    *image_ = QImage(width, height, QImage::Format_RGB32);
-    image_->fill(to_rgb(fill));
-  }
+  if (width <= 0 || height <= 0) return;
+  *image_ = QImage(width, height, QImage::Format_RGB32);
+  if (image_->isNull()) return;  // out of memory: stays empty
+  image_->setDotsPerMeterX(kDotsPerMetre);
+  image_->setDotsPerMeterY(kDotsPerMetre);
+  image_->fill(word_of(fill));
 }
+
+Picture::Picture(const QImage& image) : image_(std::make_unique<QImage>(to_rgb32(image))) {}
 
 Picture::~Picture() = default;
-Picture::Picture(const Picture& other) : image_(std::make_unique<QImage>(*other.image_)) {}
+
+// Copies share the pixels until one of them writes (QImage copies on write).
+Picture::Picture(const Picture& other)
+    : image_(std::make_unique<QImage>(other.image_ ? *other.image_ : QImage())) {}
+
 Picture& Picture::operator=(const Picture& other) {
-  if (this != &other) *image_ = *other.image_;
-  return *this;
-}
-Picture::Picture(Picture&& other) noexcept : image_(std::make_unique<QImage>()) { image_->swap(*other.image_); }
-Picture& Picture::operator=(Picture&& other) noexcept {
-  image_->swap(*other.image_);
+  if (this != &other) image() = other.image();
   return *this;
 }
 
-bool Picture::empty() const { return image_->isNull(); }
-int Picture::width() const { return image_->isNull() ? 0 : image_->width(); }
-int Picture::height() const { return image_->isNull() ? 0 : image_->height(); }
+// A moved-from picture has no image object; every member treats that as empty.
+Picture::Picture(Picture&& other) noexcept = default;
+Picture& Picture::operator=(Picture&& other) noexcept = default;
+
+QImage& Picture::image() {
+  if (!image_) image_ = std::make_unique<QImage>();
+  return *image_;
+}
+
+const QImage& Picture::image() const { return image_ ? *image_ : empty_image(); }
+
+bool Picture::empty() const { return image().isNull(); }
+int Picture::width() const { return empty() ? 0 : image().width(); }
+int Picture::height() const { return empty() ? 0 : image().height(); }
 
 Colour Picture::pixel(int x, int y) const {
-  if (empty() || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return -1;
-  return from_rgb(image_->pixel(x, y));
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return -1;
+  return colour_of(row(y)[x]);
 }
 
 void Picture::set_pixel(int x, int y, Colour c) {
-  if (empty() || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  image_->setPixel(x, y, to_rgb(c));
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+  row(y)[x] = word_of(c);
 }
 
-uint32_t* Picture::row(int y) { return reinterpret_cast<uint32_t*>(image_->scanLine(y)); }
-const uint32_t* Picture::row(int y) const { return reinterpret_cast<const uint32_t*>(image_->constScanLine(y)); }
+uint32_t* Picture::row(int y) {
+  if (y < 0 || y >= height()) return nullptr;
+  return reinterpret_cast<uint32_t*>(image().scanLine(y));  // detaches a shared copy
+}
+
+const uint32_t* Picture::row(int y) const {
+  if (y < 0 || y >= height()) return nullptr;
+  return reinterpret_cast<const uint32_t*>(image().constScanLine(y));
+}
 
 void Picture::fill(Colour c) {
-  if (!empty()) image_->fill(to_rgb(c));
+  if (!empty()) image().fill(word_of(c));
 }
 
-void Picture::clear() { *image_ = QImage(); }
+void Picture::clear() { image() = QImage(); }
 
 void Picture::line(int x1, int y1, int x2, int y2, Colour c) {
-  if (empty()) return;
-  QPainter p(image_.get());
-  p.setPen(QColor(to_rgb(c)));
-  p.drawLine(x1, y1, x2, y2);
+  // Bresenham, so that the pixels drawn do not depend on the paint engine.
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1;
+  int y = y1;
+  for (;;) {
+    set_pixel(x, y, c);
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
 }
 
 void Picture::box(int x1, int y1, int x2, int y2, Colour c, bool filled) {
   if (empty()) return;
-  QPainter p(image_.get());
-  const QRect r = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  const int left = std::max(std::min(x1, x2), 0);
+  const int right = std::min(std::max(x1, x2), width() - 1);
+  const int top = std::max(std::min(y1, y2), 0);
+  const int bottom = std::min(std::max(y1, y2), height() - 1);
+  if (left > right || top > bottom) return;
   if (filled) {
-    p.fillRect(r, QColor(to_rgb(c)));
-  } else {
-    p.setPen(QColor(to_rgb(c)));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const uint32_t w = word_of(c);
+    for (int y = top; y <= bottom; ++y) std::fill(row(y) + left, row(y) + right + 1, w);
+    return;
   }
+  line(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::min(y1, y2), c);
+  line(std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::max(y1, y2), c);
+  line(std::min(x1, x2), std::min(y1, y2), std::min(x1, x2), std::max(y1, y2), c);
+  line(std::max(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c);
 }
 
 void Picture::print_text(int x, int y, std::string_view text, const FontSpec& font, Colour c) {
-  if (empty()) return;
-  QPainter p(image_.get());
-  QFont f(to_qstring(font.name));
-  f.setPointSizeF(font.size);
-  f.setBold(font.bold);
-  f.setItalic(font.italic);
-  f.setUnderline(font.underline);
-  f.setStrikeOut(font.strikeout);
-  if (!font.antialias) f.setStyleStrategy(QFont::NoAntialias);
-  p.setFont(f);
-  p.setPen(QColor(to_rgb(c)));
-  p.drawText(QPoint(x, y + p.fontMetrics().ascent()), to_qstring(text));
+  if (empty() || text.empty()) return;
+  const QFont qf = to_qfont(font);
+  QPainter p(&image());
+  p.setFont(qf);
+  p.setPen(qcolor_of(c));
+  p.setRenderHint(QPainter::TextAntialiasing, font.antialias);
+  p.setRenderHint(QPainter::Antialiasing, font.antialias);
+  const QFontMetrics m(qf, &image());
+  int top = y;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line_text = text.substr(start, end - start);
+    if (!line_text.empty()) p.drawText(QPoint(x, top + m.ascent()), to_qstring(line_text));
+    if (end == text.size()) break;
+    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    top += m.height();
+    if (start == text.size()) break;
+  }
 }
 
 bool Picture::load(const std::string& path) {
-  if (path.empty()) {
-    clear();
-    return true;
+  clear();
+  if (path.empty()) return true;
+  std::string bytes;
+  if (!read_whole(path, bytes)) return false;
+  return load_from_bytes(bytes);
+}
+
+bool Picture::load_from_bytes(std::string_view bytes) {
+  clear();
+  if (bytes.empty()) return false;
+  if (is_wmf(bytes)) {
+    QImage drawn = render_wmf(bytes, kDotsPerInch);
+    if (drawn.isNull()) return false;
+    *this = Picture(drawn);
+    return !empty();
   }
-  QImage loaded;
-  if (!loaded.load(to_qstring(path))) {
-    clear();
-    return false;
+  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  reader.setAutoTransform(false);
+  QImage read = reader.read();
+  if (read.isNull()) return false;
+  *this = Picture(read);
+  return !empty();
+}
+
+std::string Picture::bmp_bytes() const {
+  if (empty()) return {};
+  const uint32_t w = static_cast<uint32_t>(width());
+  const uint32_t h = static_cast<uint32_t>(height());
+  const uint32_t stride = (w * 3 + 3) / 4 * 4;  // rows padded to 4 bytes
+  const uint32_t data_bytes = stride * h;
+  std::string out;
+  out.reserve(kBmpHeaderBytes + data_bytes);
+  out += "BM";
+  put32(out, kBmpHeaderBytes + data_bytes);
+  put32(out, 0);
+  put32(out, kBmpHeaderBytes);
+  put32(out, 40);
+  put32(out, w);
+  put32(out, h);  // positive: bottom-up
+  put16(out, 1);
+  put16(out, 24);
+  put32(out, 0);  // no compression
+  put32(out, data_bytes);
+  put32(out, kDotsPerMetre);
+  put32(out, kDotsPerMetre);
+  put32(out, 0);
+  put32(out, 0);
+  for (int y = static_cast<int>(h) - 1; y >= 0; --y) {
+    const uint32_t* r = row(y);
+    for (uint32_t x = 0; x < w; ++x) {
+      out += static_cast<char>(r[x] & 0xFF);
+      out += static_cast<char>((r[x] >> 8) & 0xFF);
+      out += static_cast<char>((r[x] >> 16) & 0xFF);
+    }
+    out.append(stride - w * 3, '\0');
   }
-  *image_ = loaded.convertToFormat(QImage::Format_RGB32);
-  return true;
+  return out;
 }
 
 bool Picture::save_bmp(const std::string& path) const {
   if (empty()) return false;
-  return image_->save(to_qstring(path), "BMP");
+  const std::string bytes = bmp_bytes();
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
 }
-
-QImage& Picture::image() { return *image_; }
-const QImage& Picture::image() const { return *image_; }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QFont;
 class QImage;
 
 namespace platform {
@@ -46,23 +47,41 @@ class Picture {
 
   void fill(Colour c);
   void clear();  // makes the picture empty
+  // Both end points are drawn; parts outside the picture are clipped.
   void line(int x1, int y1, int x2, int y2, Colour c);
+  // The rectangle between the two corners, both included, in either order.
   void box(int x1, int y1, int x2, int y2, Colour c, bool filled);
   // Text drawn with its top-left corner at (x, y); the text is Windows-1252.
+  // A line end (CR LF, or a lone CR or LF) starts a new line one font height
+  // lower at the same x. Only the ink is drawn: the background stays.
   void print_text(int x, int y, std::string_view text, const FontSpec& font, Colour c);
 
   // BMP, DIB, ICO, JPG, GIF, PNG and WMF files. The empty name gives the empty
   // picture (how pictures are cleared). False when the file cannot be read;
   // the picture is then empty.
+  // Transparent parts of icons and PNGs are laid on white. Metafiles are
+  // drawn at 96 dots per inch on white.
   bool load(const std::string& path);
+  // The same from the bytes of a file.
+  bool load_from_bytes(std::string_view bytes);
+  // A 24-bit bottom-up BMP at 96 dots per inch. False when the picture is
+  // empty or the file cannot be written.
   bool save_bmp(const std::string& path) const;
+  // The same file's bytes (empty for the empty picture).
+  std::string bmp_bytes() const;
 
   // For the window layer only.
   QImage& image();
   const QImage& image() const;
+  // Takes any image; it is converted to 32-bit pixels (transparency laid on white).
+  explicit Picture(const QImage& image);
 
  private:
   std::unique_ptr<QImage> image_;
 };
+
+// The Qt font of a font description, sized as Windows does at 96 dots per
+// inch (12 points = 16 pixels of em height). For the window layer only.
+QFont to_qfont(const FontSpec& spec);
 
 }  // namespace platform

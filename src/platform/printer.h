@@ -1,0 +1,81 @@
+#pragma once
+// The printer: text in fonts at positions in twips (1440 to the inch, 15 to
+// a pixel at 96 dots per inch) on pages. The document starts with the first
+// text or page break and goes to the printer at end_document.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace platform {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int kTwipsPerPixel = 15;
+
+struct PageSize {
+  int width = 0;   // twips: the printable area
+  int height = 0;
+};
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // The printer's name; empty when there is none.
+  virtual std::string name() const = 0;
+  virtual PageSize page_size() const = 0;
+  // Text (Windows-1252, one line) with its top-left corner at (x, y) twips
+  // from the printable area's corner.
+  virtual void print_text(int x, int y, std::string_view text, const FontSpec& font) = 0;
+  // The width and height of a text in the printer's twips.
+  virtual int text_width(std::string_view text, const FontSpec& font) const = 0;
+  virtual int text_height(std::string_view text, const FontSpec& font) const = 0;
+  // Ends the page; what follows goes onto a new one.
+  virtual void new_page() = 0;
+  // Sends the document. False when it could not be printed; true when
+  // nothing was printed (there is nothing to send).
+  virtual bool end_document() = 0;
+};
+
+// The default printer of the system, or a PDF file written at end_document
+// (how tests print). Need the application object.
+std::unique_ptr<Printer> make_system_printer();
+std::unique_ptr<Printer> make_pdf_printer(const std::string& path);
+
+// The name of the system's default printer; empty when there is none.
+std::string default_printer_name();
+
+// Records what is printed; for tests. Pages are counted from 1; a text's
+// width is 100 twips a character, its height 300 twips a line.
+class RecordingPrinter : public Printer {
+ public:
+  struct Text {
+    int page;
+    int x, y;
+    std::string text;
+    FontSpec font;
+  };
+  std::string name() const override { return printer_name; }
+  PageSize page_size() const override { return size; }
+  void print_text(int x, int y, std::string_view text, const FontSpec& font) override;
+  int text_width(std::string_view text, const FontSpec& font) const override;
+  int text_height(std::string_view text, const FontSpec& font) const override;
+  void new_page() override { ++page_; }
+  bool end_document() override;
+
+  std::string printer_name = "Imprimante de test";
+  PageSize size{11906, 16838};  // A4
+  std::vector<Text> texts;
+  int documents = 0;  // documents ended with something printed
+
+ private:
+  int page_ = 1;
+  bool started_ = false;
+};
+
+// The program's printer: the system's default one unless a test put another in place.
+Printer& printer();
+Printer* use_printer(Printer* p);
+
+}  // namespace platform

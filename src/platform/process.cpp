@@ -1,0 +1,101 @@
+#include "platform/process.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include "platform/text.h"
+
+namespace platform {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+class SystemPrograms : public Programs {
+ public:
+  bool start(std::string_view command_line) override {
+    const CommandLine c = split_command_line(command_line);
+    if (c.program.empty()) return false;
+    QStringList args;
+    for (const std::string& a : c.arguments) args << to_qstring(a);
+    return QProcess::startDetached(to_qstring(c.program), args);
+  }
+};
+
+Programs* g_programs = nullptr;
+
+}  // namespace
+
+CommandLine split_command_line(std::string_view line) {
+  CommandLine out;
+  size_t i = 0;
+  const size_t n = line.size();
+  while (i < n && is_blank(line[i])) ++i;
+  if (i == n) return out;
+  if (line[i] == '"') {
+    ++i;
+    while (i < n && line[i] != '"') out.program += line[i++];
+    if (i < n) ++i;  // the closing quote
+  } else {
+    while (i < n && !is_blank(line[i])) out.program += line[i++];
+  }
+  for (;;) {
+    while (i < n && is_blank(line[i])) ++i;
+    if (i == n) break;
+    std::string arg;
+    bool quoted = false;
+    while (i < n && (quoted || !is_blank(line[i]))) {
+      if (line[i] == '\\') {
+        size_t slashes = 0;
+        while (i < n && line[i] == '\\') {
+          ++slashes;
+          ++i;
+        }
+        if (i < n && line[i] == '"') {
+          arg.append(slashes / 2, '\\');
+          if (slashes % 2 == 1) {
+            arg += '"';
+            ++i;
+          }
+        } else {
+          arg.append(slashes, '\\');
+        }
+      } else if (line[i] == '"') {
+        if (quoted && i + 1 < n && line[i + 1] == '"') {
+          arg += '"';
+          i += 2;
+        } else {
+          quoted = !quoted;
+          ++i;
+        }
+      } else {
+        arg += line[i++];
+      }
+    }
+    out.arguments.push_back(std::move(arg));
+  }
+  return out;
+}
+
+std::unique_ptr<Programs> make_system_programs() { return std::make_unique<SystemPrograms>(); }
+
+bool RecordingPrograms::start(std::string_view command_line) {
+  lines.emplace_back(command_line);
+  CommandLine c = split_command_line(command_line);
+  if (c.program.empty()) return false;
+  started.push_back(std::move(c));
+  return result;
+}
+
+Programs& programs() {
+  static const std::unique_ptr<Programs> system = make_system_programs();
+  return g_programs ? *g_programs : *system;
+}
+
+Programs* use_programs(Programs* p) {
+  Programs* previous = &programs();
+  g_programs = p;
+  return previous;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// Starting another program from a command line, as the original's Shell did,
+// but never through a shell: the line is split into the program and its
+// arguments by the Windows rules and the program is started directly.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct CommandLine {
+  std::string program;  // empty when the line holds nothing
+  std::vector<std::string> arguments;
+  bool operator==(const CommandLine&) const = default;
+};
+
+// Windows rules. The program: up to the first space or tab, or between
+// quotes when the line starts with one (no escapes in it). The arguments:
+// separated by spaces and tabs; quotes group and are removed; "" inside quotes
+// is one quote; 2n backslashes before a quote are n backslashes and the quote
+// groups, 2n + 1 give n backslashes and a literal quote; other backslashes are
+// kept as they are.
+CommandLine split_command_line(std::string_view line);
+
+class Programs {
+ public:
+  virtual ~Programs() = default;
+  // Starts the program of the line without waiting for it. False when the
+  // line is empty or the program could not be started.
+  virtual bool start(std::string_view command_line) = 0;
+};
+
+// Starts programs with QProcess::startDetached; the texts are Windows-1252.
+std::unique_ptr<Programs> make_system_programs();
+
+// Records each line and its split, starts nothing; answers `result`.
+class RecordingPrograms : public Programs {
+ public:
+  bool start(std::string_view command_line) override;
+  std::vector<std::string> lines;
+  std::vector<CommandLine> started;
+  bool result = true;
+};
+
+// The program's starter: the system one unless a test put another in place.
+Programs& programs();
+Programs* use_programs(Programs* p);
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/keystrokes.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using platform::TypedKey;
+using Kind = TypedKey::Kind;
+
+TEST(Keystrokes, TextBecomesKeysWithLineEndsAsEnter) {
+  const TypedKey enter{Kind::Enter, 0};
+  const TypedKey tab{Kind::Tab, 0};
+  auto ch = [](char32_t c) { return TypedKey{Kind::Character, c}; };
+  struct Case {
+    std::string text;
+    std::vector<TypedKey> keys;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"ab", {ch('a'), ch('b')}, "letters"},
+      {"a\r\nb", {ch('a'), enter, ch('b')}, "CR LF is one Enter"},
+      {"a\rb\nc", {ch('a'), enter, ch('b'), enter, ch('c')}, "lone CR and lone LF are each one Enter"},
+      {"\r\n\r\n", {enter, enter}, "two empty lines"},
+      {"\n\r", {enter, enter}, "LF CR is two line ends"},
+      {"x\ty", {ch('x'), tab, ch('y')}, "tab"},
+      {std::string("a\0b\x1B\x7F", 5), {ch('a'), ch('b')}, "other control bytes are not typed"},
+      {"\xE9\x80\x9C", {ch(U'\u00E9'), ch(U'\u20AC'), ch(U'\u0153')}, "Windows-1252 letters as their characters"},
+      {"", {}, "nothing"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::key_presses(c.text), c.keys) << c.why;
+}
+
+TEST(Keystrokes, TheDoubleFindsOnlyExactTitlesAndRecords) {
+  platform::RecordingKeystrokes rec;
+  rec.windows = {"Coller depuis fichier (Kestrun)"};
+  platform::use_keystrokes(&rec);
+  platform::Keystrokes& k = platform::keystrokes();
+  EXPECT_TRUE(k.window_exists("Coller depuis fichier (Kestrun)"));
+  EXPECT_FALSE(k.window_exists("coller depuis fichier (kestrun)")) << "case matters";
+  EXPECT_FALSE(k.window_exists("Coller depuis fichier")) << "a prefix is not the title";
+  EXPECT_FALSE(k.activate("Autre"));
+  EXPECT_EQ(rec.active, "");
+  EXPECT_TRUE(k.activate("Coller depuis fichier (Kestrun)"));
+  EXPECT_TRUE(k.send("a\r\n"));
+  platform::use_keystrokes(nullptr);
+  EXPECT_EQ(rec.active, "Coller depuis fichier (Kestrun)");
+  EXPECT_EQ(rec.sent, std::vector<std::string>{"a\r\n"});
+  EXPECT_EQ(rec.keys.size(), 2u);
+}
+
+TEST(Keystrokes, WithoutADisplayNothingIsFoundOrSent) {
+  platform::NoKeystrokes none;
+  EXPECT_FALSE(none.window_exists("x"));
+  EXPECT_FALSE(none.activate("x"));
+  EXPECT_FALSE(none.send("x"));
+  if (!std::getenv("DISPLAY")) {
+    EXPECT_EQ(platform::make_x11_keystrokes(), nullptr);
+  }
+}
+
+// The X11 backend against a window of our own on the X display, when there
+// is one (run the tests under xvfb-run to see it work).
+TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
+  Display* d = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+  if (!d) GTEST_SKIP() << "no X display";
+  const std::unique_ptr<platform::Keystrokes> k = platform::make_x11_keystrokes();
+  if (!k) {
+    XCloseDisplay(d);
+    GTEST_SKIP() << "no XTest extension";
+  }
+  const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 100, 50, 0, 0, 0);
+  XStoreName(d, w, "Coller depuis fichier (Kestrun)");
+  XSelectInput(d, w, KeyPressMask | ExposureMask);
+  XMapWindow(d, w);
+  XSync(d, False);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+  EXPECT_FALSE(k->window_exists("Coller depuis fichier"));
+  EXPECT_FALSE(k->activate("Coller depuis fichier"));
+  ASSERT_TRUE(k->window_exists("Coller depuis fichier (Kestrun)"));
+  ASSERT_TRUE(k->activate("Coller depuis fichier (Kestrun)"));
+  // Read the keys while they are sent, as a real receiver does: a character
+  // missing from the keyboard map is typed through a key borrowed meanwhile.
+  bool sent = false;
+  std::thread sender([&] { sent = k->send("aB1\r\n\xE9"); });
+  std::string typed;
+  for (int tries = 0; tries < 200 && typed.size() < 5; ++tries) {
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
+      if (e.type != KeyPress) continue;
+      char buf[8] = {};
+      KeySym sym = 0;
+      XLookupString(&e.xkey, buf, sizeof buf, &sym, nullptr);
+      if (sym == XK_Return) {
+        typed += '\n';
+      } else if (sym >= 0x20 && sym < 0x100) {
+        typed += static_cast<char>(sym);  // Latin-1 keysyms are their characters
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  sender.join();
+  XDestroyWindow(d, w);
+  XCloseDisplay(d);
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(typed, "aB1\n\xE9");
+}
+
+}  // namespace

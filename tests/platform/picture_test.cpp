@@ -1,0 +1,418 @@
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/fixtures.h"
+
+namespace {
+
+using platform::Colour;
+using platform::Picture;
+using platform::rgb;
+
+std::string bytes_of(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+void put16(std::string& s, int v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, uint32_t v) {
+  put16(s, static_cast<int>(v & 0xFFFF));
+  put16(s, static_cast<int>(v >> 16));
+}
+
+// A 2 x 2 GIF made by hand: palette black, white, red, blue; rows "red white"
+// and "blue black"; LZW with 3-bit codes, a clear code every two pixels.
+const std::vector<uint8_t> kGif = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x00, 0x02, 0x00, 0xF1, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x2C, 0x00, 0x00,
+    0x00, 0x00, 0x02, 0x00, 0x02, 0x00, 0x00, 0x02, 0x03, 0x54, 0x38, 0x14, 0x00, 0x3B};
+
+// A 16 x 8 greyscale JPEG: the left 8 x 8 block black, the right one white.
+const std::vector<uint8_t> kJpeg = {
+    0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x01, 0x00, 0x60,
+    0x00, 0x60, 0x00, 0x00, 0xFF, 0xDB, 0x00, 0x43, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08,
+    0x00, 0x10, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xC4, 0x00, 0x1F, 0x00, 0x00, 0x01, 0x05, 0x01, 0x01,
+    0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03, 0x04,
+    0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0xFF, 0xC4, 0x00, 0xB5, 0x10, 0x00, 0x02, 0x01, 0x03,
+    0x03, 0x02, 0x04, 0x03, 0x05, 0x05, 0x04, 0x04, 0x00, 0x00, 0x01, 0x7D, 0x01, 0x02, 0x03, 0x00,
+    0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22, 0x71, 0x14, 0x32,
+    0x81, 0x91, 0xA1, 0x08, 0x23, 0x42, 0xB1, 0xC1, 0x15, 0x52, 0xD1, 0xF0, 0x24, 0x33, 0x62, 0x72,
+    0x82, 0x09, 0x0A, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x25, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x34, 0x35,
+    0x36, 0x37, 0x38, 0x39, 0x3A, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x53, 0x54, 0x55,
+    0x56, 0x57, 0x58, 0x59, 0x5A, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6A, 0x73, 0x74, 0x75,
+    0x76, 0x77, 0x78, 0x79, 0x7A, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A, 0x92, 0x93, 0x94,
+    0x95, 0x96, 0x97, 0x98, 0x99, 0x9A, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA, 0xB2,
+    0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xBA, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9,
+    0xCA, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9, 0xDA, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6,
+    0xE7, 0xE8, 0xE9, 0xEA, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFF, 0xDA,
+    0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xFF, 0x00, 0x3F, 0xFA, 0xFF, 0x00, 0x7F, 0x8A,
+    0xFF, 0xD9
+};
+
+// An icon file holding one 32-bit image (BGRA, bottom-up, followed by the
+// 1-bit transparency mask), pixels given top-down as 0xAARRGGBB.
+std::string icon_file(int w, int h, const std::vector<uint32_t>& top_down) {
+  std::string dib;
+  put32(dib, 40);
+  put32(dib, static_cast<uint32_t>(w));
+  put32(dib, static_cast<uint32_t>(2 * h));  // image and mask
+  put16(dib, 1);
+  put16(dib, 32);
+  for (int i = 0; i < 6; ++i) put32(dib, 0);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) put32(dib, top_down[static_cast<size_t>(y * w + x)]);
+  }
+  const int mask_stride = (w + 31) / 32 * 4;
+  dib.append(static_cast<size_t>(mask_stride * h), '\0');
+  std::string ico;
+  put16(ico, 0);
+  put16(ico, 1);  // icon
+  put16(ico, 1);  // one image
+  ico += static_cast<char>(w);
+  ico += static_cast<char>(h);
+  ico += '\0';  // no palette
+  ico += '\0';
+  put16(ico, 1);
+  put16(ico, 32);
+  put32(ico, static_cast<uint32_t>(dib.size()));
+  put32(ico, 22);  // 6 + 16: where the image starts
+  return ico + dib;
+}
+
+// A placeable metafile 96 units to the inch, 40 x 20 units from (x0, y0),
+// white with a borderless red rectangle over its left half.
+std::string metafile(int x0 = 0, int y0 = 0) {
+  std::string rec;
+  auto record = [&](int function, std::vector<int> params) {
+    put32(rec, static_cast<uint32_t>(3 + params.size()));
+    put16(rec, function);
+    for (int p : params) put16(rec, p);
+  };
+  record(0x020B, {y0, x0});                    // window origin
+  record(0x020C, {20, 40});                    // window extent: height, width
+  record(0x02FA, {5, 0, 0, 0, 0});             // null pen
+  record(0x012D, {0});                         // select it
+  record(0x02FC, {0, 0x00FF, 0x0000, 0});      // solid red brush (COLORREF 0x000000FF)
+  record(0x012D, {1});                         // select it
+  record(0x041B, {y0 + 20, x0 + 20, y0, x0});  // rectangle: bottom, right, top, left
+  record(0x0000, {});                          // end of file
+  std::string head;
+  put16(head, 1);
+  put16(head, 9);
+  put16(head, 0x0300);
+  put32(head, static_cast<uint32_t>((18 + rec.size()) / 2));
+  put16(head, 2);  // objects
+  put32(head, 8);  // largest record, words
+  put16(head, 0);
+  std::string placeable;
+  put32(placeable, 0x9AC6CDD7u);
+  put16(placeable, 0);
+  for (int v : {x0, y0, x0 + 40, y0 + 20}) put16(placeable, v);
+  put16(placeable, 96);
+  put32(placeable, 0);
+  int sum = 0;
+  for (size_t i = 0; i < placeable.size(); i += 2) {
+    sum ^= static_cast<uint8_t>(placeable[i]) | (static_cast<uint8_t>(placeable[i + 1]) << 8);
+  }
+  put16(placeable, sum);
+  return placeable + head + rec;
+}
+
+Picture pattern(int w, int h) {
+  Picture p(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) p.set_pixel(x, y, rgb(x * 40 % 256, y * 70 % 256, (x + y) * 30 % 256));
+  }
+  return p;
+}
+
+void expect_same_pixels(const Picture& a, const Picture& b) {
+  ASSERT_EQ(a.width(), b.width());
+  ASSERT_EQ(a.height(), b.height());
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << x << "," << y;
+  }
+}
+
+TEST(Picture, PixelsOutsideOrInAnEmptyPictureReadMinusOne) {
+  const Picture empty;
+  const Picture p(3, 2, rgb(1, 2, 3));
+  struct Case {
+    const Picture* picture;
+    int x, y;
+    Colour expected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {&empty, 0, 0, -1, "empty picture"},
+      {&p, 0, 0, rgb(1, 2, 3), "first pixel"},
+      {&p, 2, 1, rgb(1, 2, 3), "last pixel"},
+      {&p, 3, 0, -1, "right of the picture"},
+      {&p, 0, 2, -1, "below the picture"},
+      {&p, -1, 0, -1, "left of the picture"},
+      {&p, 0, -1, -1, "above the picture"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.picture->pixel(c.x, c.y), c.expected) << c.why;
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(empty.width(), 0);
+  EXPECT_EQ(empty.row(0), nullptr);
+}
+
+TEST(Picture, ColoursRoundTripAndRowsSeeTheSamePixels) {
+  Picture p(4, 3, 0);
+  const Colour colours[] = {0, rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255), rgb(255, 255, 255),
+                            rgb(12, 34, 56)};
+  for (const Colour c : colours) {
+    p.set_pixel(1, 2, c);
+    EXPECT_EQ(p.pixel(1, 2), c);
+    const uint32_t r = static_cast<uint32_t>(c & 0xFF), g = static_cast<uint32_t>((c >> 8) & 0xFF),
+                   b = static_cast<uint32_t>((c >> 16) & 0xFF);
+    EXPECT_EQ(p.row(2)[1], 0xFF000000u | (r << 16) | (g << 8) | b) << c;
+  }
+  p.row(0)[3] = 0xFF102030u;
+  EXPECT_EQ(p.pixel(3, 0), rgb(0x10, 0x20, 0x30));
+  p.set_pixel(9, 9, 0);  // ignored, no crash
+  p.set_pixel(-1, 0, 0);
+}
+
+TEST(Picture, WritesNeverReachACopy) {
+  Picture a(2, 2, rgb(9, 9, 9));
+  Picture b = a;
+  b.set_pixel(0, 0, 0);
+  b.row(1)[1] = 0xFF000000u;
+  EXPECT_EQ(a.pixel(0, 0), rgb(9, 9, 9));
+  EXPECT_EQ(a.pixel(1, 1), rgb(9, 9, 9));
+  Picture c;
+  c = a;
+  c.fill(0);
+  EXPECT_EQ(a.pixel(1, 0), rgb(9, 9, 9));
+  c.clear();
+  EXPECT_FALSE(a.empty());
+  Picture d = a;
+  d.print_text(0, 0, "W", platform::FontSpec{}, 0);
+  d.line(0, 0, 1, 1, 0);
+  EXPECT_EQ(a.pixel(0, 0), rgb(9, 9, 9)) << "drawing on a copy";
+  EXPECT_EQ(a.pixel(1, 1), rgb(9, 9, 9));
+  Picture moved = std::move(a);
+  EXPECT_EQ(moved.pixel(0, 0), rgb(9, 9, 9));
+}
+
+TEST(Picture, LinesAndBoxesIncludeBothEnds) {
+  const Colour ink = 0;
+  struct Case {
+    int x1, y1, x2, y2;
+    bool box, filled;
+    std::vector<std::string> art;  // '#' = ink, '.' = background
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, 1, 3, 1, false, false, {".....", ".###.", ".....", "....."}, "horizontal"},
+      {3, 0, 3, 3, false, false, {"...#.", "...#.", "...#.", "...#."}, "vertical"},
+      {0, 0, 3, 3, false, false, {"#....", ".#...", "..#..", "...#."}, "diagonal"},
+      {3, 3, 0, 0, false, false, {"#....", ".#...", "..#..", "...#."}, "reversed diagonal"},
+      {-2, 1, 9, 1, false, false, {".....", "#####", ".....", "....."}, "clipped at both sides"},
+      {1, 0, 3, 2, true, false, {".###.", ".#.#.", ".###.", "....."}, "box outline"},
+      {3, 2, 1, 0, true, true, {".###.", ".###.", ".###.", "....."}, "filled box, corners reversed"},
+      {-5, -5, 1, 1, true, true, {"##...", "##...", ".....", "....."}, "filled box clipped"},
+      {6, 6, 8, 8, true, true, {".....", ".....", ".....", "....."}, "box entirely outside"},
+  };
+  for (const Case& c : cases) {
+    Picture p(5, 4);
+    if (c.box) {
+      p.box(c.x1, c.y1, c.x2, c.y2, ink, c.filled);
+    } else {
+      p.line(c.x1, c.y1, c.x2, c.y2, ink);
+    }
+    for (int y = 0; y < 4; ++y) {
+      std::string got;
+      for (int x = 0; x < 5; ++x) got += p.pixel(x, y) == ink ? '#' : '.';
+      EXPECT_EQ(got, c.art[static_cast<size_t>(y)]) << c.why << ", row " << y;
+    }
+  }
+}
+
+int count_other_than(const Picture& p, Colour a, Colour b) {
+  int n = 0;
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      const Colour c = p.pixel(x, y);
+      if (c != a && c != b) ++n;
+    }
+  }
+  return n;
+}
+
+int count_of(const Picture& p, Colour a) {
+  int n = 0;
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) n += p.pixel(x, y) == a;
+  }
+  return n;
+}
+
+TEST(Picture, TextWithoutAntialiasingHasOnlyInkAndBackground) {
+  const Colour white = rgb(255, 255, 255);
+  const Colour black = 0;
+  struct Case {
+    bool antialias;
+    double size;
+    bool bold;
+    bool expect_grey;
+    const char* why;
+  };
+  const Case cases[] = {
+      {false, 12, false, false, "the learning font's usual size"},
+      {false, 12, true, false, "bold"},
+      {false, 48, false, false, "large: curves still hard-edged"},
+      {true, 48, false, true, "antialiased large text has grey edges: the flag matters"},
+  };
+  for (const Case& c : cases) {
+    platform::FontSpec font;
+    font.size = c.size;
+    font.bold = c.bold;
+    font.antialias = c.antialias;
+    Picture p(200, 100, white);
+    p.print_text(2, 2, "  Ag@\xE9  ", font, black);
+    EXPECT_GT(count_of(p, black), 0) << c.why;
+    EXPECT_EQ(count_other_than(p, black, white) > 0, c.expect_grey) << c.why;
+  }
+}
+
+TEST(Picture, TextStartsAtItsTopLeftCornerAndLineEndsGoDown) {
+  platform::FontSpec font;
+  font.antialias = false;
+  Picture p(200, 100);
+  p.print_text(50, 30, "X", font, 0);
+  int top = 1000, left = 1000;
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      if (p.pixel(x, y) == 0) {
+        top = std::min(top, y);
+        left = std::min(left, x);
+      }
+    }
+  }
+  EXPECT_GE(top, 30);
+  EXPECT_LT(top, 30 + 16);  // within the em height of 12 points at 96 dpi
+  EXPECT_GE(left, 50);
+  EXPECT_LT(left, 50 + 4);
+
+  Picture two(200, 100);
+  two.print_text(0, 0, "X\r\nX", font, 0);
+  int rows_with_ink = 0;
+  int last = -1;
+  for (int y = 0; y < two.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < two.width(); ++x) ink = ink || two.pixel(x, y) == 0;
+    if (ink) {
+      ++rows_with_ink;
+      last = y;
+    }
+  }
+  EXPECT_GT(last, 16) << "the second line is below the first";
+  EXPECT_EQ(count_of(two, 0), 2 * count_of(p, 0)) << "no glyph drawn for CR or LF";
+}
+
+TEST(Picture, BmpSavedAndLoadedIsPixelExact) {
+  fixtures::ProgramFolder folder;
+  for (const int w : {1, 3, 4, 7}) {  // every row padding
+    const Picture p = pattern(w, 5);
+    const std::string path = folder.file("p.bmp");
+    ASSERT_TRUE(p.save_bmp(path));
+    const std::string bytes = fixtures::read_file(path);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(static_cast<uint8_t>(bytes[28]), 24) << "24 bits a pixel";
+    EXPECT_EQ(bytes.size(), 54u + static_cast<size_t>((w * 3 + 3) / 4 * 4 * 5));
+    Picture back;
+    ASSERT_TRUE(back.load(path)) << w;
+    expect_same_pixels(back, p);
+    // A .dib file is a BMP under another name.
+    fixtures::write_file(folder.file("p.DIB"), bytes);
+    Picture dib;
+    ASSERT_TRUE(dib.load(folder.file("p.DIB")));
+    expect_same_pixels(dib, p);
+  }
+  EXPECT_FALSE(Picture().save_bmp(folder.file("empty.bmp")));
+  EXPECT_FALSE(pattern(2, 2).save_bmp(folder.file("no/such/folder/x.bmp")));
+}
+
+TEST(Picture, GifJpegIconAndMetafileLoad) {
+  fixtures::ProgramFolder folder;
+  const Colour white = rgb(255, 255, 255);
+  const Colour red = rgb(255, 0, 0);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int width, height;
+    std::vector<std::pair<std::pair<int, int>, Colour>> pixels;
+    int tolerance;  // per channel: JPEG is lossy
+  };
+  const Case cases[] = {
+      {"t.gif", bytes_of(kGif), 2, 2, {{{0, 0}, red}, {{1, 0}, white}, {{0, 1}, rgb(0, 0, 255)}, {{1, 1}, 0}}, 0},
+      {"t.jpg", bytes_of(kJpeg), 16, 8, {{{3, 3}, 0}, {{12, 3}, white}}, 8},
+      {"t.ico",
+       icon_file(2, 2, {0xFFFF0000u, 0x00000000u, 0xFF00FF00u, 0xFF0000FFu}),
+       2,
+       2,
+       {{{0, 0}, red}, {{1, 0}, white}, {{0, 1}, rgb(0, 255, 0)}, {{1, 1}, rgb(0, 0, 255)}},
+       0},
+      {"t.wmf", metafile(), 40, 20, {{{0, 0}, red}, {{18, 19}, red}, {{22, 10}, white}, {{39, 19}, white}}, 0},
+      {"o.wmf", metafile(300, 100), 40, 20, {{{1, 1}, red}, {{18, 18}, red}, {{22, 10}, white}}, 0},
+  };
+  for (const Case& c : cases) {
+    fixtures::write_file(folder.file(c.name), c.bytes);
+    Picture p;
+    ASSERT_TRUE(p.load(folder.file(c.name))) << c.name;
+    EXPECT_EQ(p.width(), c.width) << c.name;
+    EXPECT_EQ(p.height(), c.height) << c.name;
+    for (const auto& [at, colour] : c.pixels) {
+      const Colour got = p.pixel(at.first, at.second);
+      for (int shift : {0, 8, 16}) {
+        EXPECT_NEAR((got >> shift) & 0xFF, (colour >> shift) & 0xFF, c.tolerance)
+            << c.name << " at " << at.first << "," << at.second;
+      }
+    }
+  }
+}
+
+TEST(Picture, UnreadableFilesFailCleanlyAndTheEmptyNameClears) {
+  fixtures::ProgramFolder folder;
+  std::string truncated_bmp = pattern(4, 4).bmp_bytes();
+  truncated_bmp.resize(20);
+  const std::string truncated_wmf = metafile().substr(0, 30);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool write;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"missing.bmp", "", false, "no such file"},
+      {"empty.bmp", "", true, "empty file"},
+      {"text.jpg", "not a picture at all\r\n", true, "text under a picture name"},
+      {"cut.bmp", truncated_bmp, true, "truncated BMP"},
+      {"cut.wmf", truncated_wmf, true, "truncated metafile"},
+      {"cut.gif", bytes_of(kGif).substr(0, 12), true, "truncated GIF"},
+  };
+  for (const Case& c : cases) {
+    if (c.write) fixtures::write_file(folder.file(c.name), c.bytes);
+    Picture p(3, 3);
+    EXPECT_FALSE(p.load(folder.file(c.name))) << c.why;
+    EXPECT_TRUE(p.empty()) << c.why;
+  }
+  Picture p(3, 3);
+  EXPECT_TRUE(p.load(""));
+  EXPECT_TRUE(p.empty());
+}
+
+}  // namespace
