@@ -19,20 +19,22 @@ std::vector<TableNommee> toutes_les_tables() {
       {"regles_fr_3 (2)", table_regles_fr_3_2()}, {"regles_fr_4", table_regles_fr_4()},
       {"regles_fr_5", table_regles_fr_5()},   {"regles_fr_6", table_regles_fr_6()},
       {"regles_fr_7", table_regles_fr_7()},   {"regles_fr_8", table_regles_fr_8()},
-      {"regles_fr_9", table_regles_fr_9()},
+      {"regles_fr_9", table_regles_fr_9()},   {"regles_fr_10", table_regles_fr_10()},
+      {"regles_fr_11", table_regles_fr_11()}, {"regles_fr_12", table_regles_fr_12()},
   };
 }
 
 TEST(ChaineFr, PlacesDesEtapes) {
   const auto etapes = etapes_regles_fr();
-  ASSERT_EQ(etapes.size(), 9u);
+  ASSERT_EQ(etapes.size(), 12u);
   const std::vector<std::pair<int, std::string_view>> attendues = {
-      {2, "regles_fr_2"}, {3, "regles_fr_3"}, {4, "regles_fr_4"}, {5, "regles_fr_5"}, {6, "regles_fr_6"},
-      {7, "regles_fr_7"}, {8, "regles_fr_8"}, {9, "regles_fr_9"}, {13, "harmoniser_casse"},
+      {2, "regles_fr_2"},   {3, "regles_fr_3"},   {4, "regles_fr_4"},   {5, "regles_fr_5"},
+      {6, "regles_fr_6"},   {7, "regles_fr_7"},   {8, "regles_fr_8"},   {9, "regles_fr_9"},
+      {10, "regles_fr_10"}, {11, "regles_fr_11"}, {12, "regles_fr_12"}, {13, "harmoniser_casse"},
   };
-  const std::vector<void (*)(std::string&)> fonctions = {regles_fr_2, regles_fr_3, regles_fr_4,
-                                                         regles_fr_5, regles_fr_6, regles_fr_7,
-                                                         regles_fr_8, regles_fr_9, harmoniser_casse};
+  const std::vector<void (*)(std::string&)> fonctions = {
+      regles_fr_2, regles_fr_3, regles_fr_4,  regles_fr_5,  regles_fr_6,  regles_fr_7,
+      regles_fr_8, regles_fr_9, regles_fr_10, regles_fr_11, regles_fr_12, harmoniser_casse};
   for (std::size_t i = 0; i < etapes.size(); ++i) {
     EXPECT_EQ(etapes[i].numero, attendues[i].first);
     EXPECT_EQ(etapes[i].nom, attendues[i].second);
@@ -109,7 +111,7 @@ TEST(ChaineFr, TexteSansMatiereInchange) {
   };
   for (const std::string& utf8 : textes) {
     std::string texte = w(utf8);
-    for (const EtapeChaineFr& e : etapes_regles_fr()) e.executer(texte);
+    for (const EtapeChaine& e : etapes_regles_fr()) e.executer(texte);
     EXPECT_EQ(cp1252::to_utf8(texte), utf8);
   }
 }
