@@ -48,6 +48,7 @@ TEST(ReglesAng2, Corrections) {
       {"Bc]ie", "Belle", "the text beside the match keeps its case"},
       {"DE]A", "dela", "written without accents"},
       {"dé]à", "deja", "the j of deja"},
+      {"DÉ]À", "deja", "accented capitals match their small letters"},
       {"e]lc", "elle", "the bracket followed by l"},
       {"E]LC", "E]LC", "the bracket followed by l compares exactly"},
       {"E]IC", "elle", "the bracket followed by i compares in any case"},

@@ -51,6 +51,7 @@ TEST(ReglesAng4, Corrections) {
       {"TAIIIE ", "taille ", "written as stored"},
       {"x c!air", "x clair", "c! at a word start"},
       {"x C!AIR", "x C!AIR", "c! compares exactly"},
+      {"King to e1 now", "King to et now", "the table spoils the square e1: it is read as the word et"},
       {"", "", "empty text: one sweep", 1},
   });
 }

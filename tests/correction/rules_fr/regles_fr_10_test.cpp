@@ -65,6 +65,7 @@ TEST(ReglesFr10, Corrections) {
       {"D'UNB ", "d'une ", "any case"},
       {"x\r\nd.un", "x\r\nd'un", "d' read with a full stop at a line start"},
       {"café' et", "café, et", "an apostrophe for the comma"},
+      {"CAFÉ' et", "CAFé, et", "an accented capital matches its small letter, and is written as stored"},
       {"blé`¤", "blé,¤", "a backtick for the comma"},
       {"café'", "café'", "nothing after the end of the text"},
       {" d augmente", " d'augmente", "the gap becomes the apostrophe"},
