@@ -6,11 +6,12 @@ namespace platform {
 
 class Application {
  public:
+  // Installs do_events() as the program's yield (ceder()) for its life.
   Application(int& argc, char** argv);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
-  // Runs the event loop until the last window closes or quit() is called.
+  // Runs the event loop until quit() is called.
   int exec();
   static void quit();
 

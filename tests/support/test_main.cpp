@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
+#include "platform/testing.h"
 
 // Every test program runs with the window layer up (offscreen under CTest),
-// so that window tests and engine tests share one main.
+// so that window tests and engine tests share one main. A dialog that a test
+// did not script, or a modal wait that never ends, fails the running test
+// instead of waiting for a user.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   platform::Application app(argc, argv);
+  platform::testing::set_failure_reporter([](const std::string& message) { ADD_FAILURE() << message; });
   return RUN_ALL_TESTS();
 }

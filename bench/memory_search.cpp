@@ -1,0 +1,142 @@
+// Speed of the exact-character memory: the nearest and the exact search of one
+// image over a full memory of 15000 random records (the eight banks in the
+// callers' order), a plain scan of the same bytes for comparison, and the load
+// of a full 15000-record file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "common/binary_file.h"
+#include "common/diff_tables.h"
+#include "common/program.h"
+#include "memory/memoire_internal.h"
+#include "memory/memoire_precise.h"
+
+namespace {
+
+constexpr int64_t kOctetsImages = static_cast<int64_t>(kEnregistrementsEnMemoire) * Image_car::kTaille;
+
+std::string enregistrements_au_hasard(uint32_t graine, int octets_blancs_en_tete) {
+  std::mt19937 alea(graine);
+  std::string s(static_cast<size_t>(kEnregistrementsEnMemoire) * Enr_precis::kTaille, '\0');
+  for (int k = 0; k < kEnregistrementsEnMemoire; ++k) {
+    char* r = s.data() + static_cast<size_t>(k) * Enr_precis::kTaille;
+    for (int i = octets_blancs_en_tete; i < Image_car::kTaille; ++i) r[i] = static_cast<char>(alea());
+    r[400] = static_cast<char>('A' + k % 26);
+  }
+  return s;
+}
+
+void remplir_memoire(int octets_blancs_en_tete = 0) {
+  const std::string s = enregistrements_au_hasard(12345, octets_blancs_en_tete);
+  for (int k = 1; k <= kEnregistrementsEnMemoire; ++k)
+    memoire_precise().poser(k, reinterpret_cast<const uint8_t*>(s.data()) + static_cast<size_t>(k - 1) * Enr_precis::kTaille);
+}
+
+Image_car image_au_hasard(int octets_blancs_en_tete = 0) {
+  std::mt19937 alea(999);
+  Image_car image;
+  for (int i = octets_blancs_en_tete; i < Image_car::kTaille; ++i) image.octets[i] = static_cast<uint8_t>(alea());
+  return image;
+}
+
+// The whole memory, bank after bank, as the recognition cascade walks it.
+void toutes_les_banques(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  for (int b = 1; b <= kBanques; ++b) {
+    recherche_proche(b, image, car, tol_ocr, tol_maxi);
+    if (car.car_score <= tol_ocr) return;
+  }
+}
+
+void ProcheSansAbandon(benchmark::State& state) {
+  remplir_memoire();
+  drapeau_extraction().demarrer();
+  const Image_car image = image_au_hasard();
+  for (auto _ : state) {
+    Caractere car;  // car_score 3201
+    toutes_les_banques(image, car, 0, 3200);
+    benchmark::DoNotOptimize(car);
+  }
+  state.SetBytesProcessed(state.iterations() * kOctetsImages);
+}
+BENCHMARK(ProcheSansAbandon)->Unit(benchmark::kMicrosecond);
+
+void ProcheTolerancesBoite40(benchmark::State& state) {
+  remplir_memoire();
+  drapeau_extraction().demarrer();
+  const Image_car image = image_au_hasard();
+  for (auto _ : state) {
+    Caractere car;
+    toutes_les_banques(image, car, 24, 48);
+    benchmark::DoNotOptimize(car);
+  }
+  state.SetBytesProcessed(state.iterations() * kOctetsImages);
+}
+BENCHMARK(ProcheTolerancesBoite40)->Unit(benchmark::kMicrosecond);
+
+void ExacteSansResultat(benchmark::State& state) {
+  const int blancs = static_cast<int>(state.range(0));
+  remplir_memoire(blancs);
+  const Image_car image = image_au_hasard(blancs);
+  for (auto _ : state) {
+    Caractere car;
+    for (int b = 1; b <= kBanques && car.car_score != 0; ++b) recherche_exacte(b, image, car);
+    benchmark::DoNotOptimize(car);
+  }
+  state.SetBytesProcessed(state.iterations() * kOctetsImages);
+}
+// 0: random records; 200: every image blank in its top half, as letters are.
+BENCHMARK(ExacteSansResultat)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: the xor and popcount of every word of the memory against the
+// image, with no test, no bookkeeping and no early exit.
+__attribute__((target("popcnt"))) int64_t balayage_simple(const uint64_t* memoire, const uint64_t* image) {
+  int64_t t0 = 0, t1 = 0;
+  for (int k = 0; k < kEnregistrementsEnMemoire; ++k) {
+    const uint64_t* r = memoire + static_cast<size_t>(k) * Memoire_precise::kMotsImage;
+    for (int w = 0; w < Memoire_precise::kMotsImage; w += 2) {
+      t0 += std::popcount(r[w] ^ image[w]);
+      t1 += std::popcount(r[w + 1] ^ image[w + 1]);
+    }
+  }
+  return t0 + t1;
+}
+
+void BalayageSimple(benchmark::State& state) {
+  remplir_memoire();
+  const Image_car image = image_au_hasard();
+  uint64_t mots[Memoire_precise::kMotsImage];
+  std::memcpy(mots, image.octets.data(), sizeof mots);
+  for (auto _ : state) benchmark::DoNotOptimize(balayage_simple(memoire_precise().image(1), mots));
+  state.SetBytesProcessed(state.iterations() * kOctetsImages);
+}
+BENCHMARK(BalayageSimple)->Unit(benchmark::kMicrosecond);
+
+void ChargementComplet(benchmark::State& state) {
+  std::string dossier = (std::filesystem::temp_directory_path() / "scrivok-bench-XXXXXX").string();
+  if (!::mkdtemp(dossier.data())) {
+    state.SkipWithError("mkdtemp");
+    return;
+  }
+  dossier += "/";
+  {
+    const std::string s = enregistrements_au_hasard(4242, 0);
+    std::ofstream f(dossier + "ocr.zub", std::ios::binary);
+    f.write(s.data(), static_cast<std::streamsize>(s.size()));
+  }
+  definir_dossier_programme(dossier);
+  etat_memoire().fichiers = jeu_fichiers::du_jeu(0);
+  for (auto _ : state) charger_memoire_precise();
+  state.SetBytesProcessed(state.iterations() * kEnregistrementsEnMemoire * Enr_precis::kTaille);
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
+}
+BENCHMARK(ChargementComplet)->Unit(benchmark::kMillisecond);
+
+}  // namespace

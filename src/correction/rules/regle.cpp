@@ -1,0 +1,18 @@
+#include "correction/rules/regle.h"
+
+#include "common/cp1252.h"
+
+TableRegles table_depuis_utf8(std::initializer_list<RegleUtf8> regles) {
+  TableRegles table;
+  table.reserve(regles.size());
+  for (const RegleUtf8& r : regles) {
+    Regle regle;
+    regle.cherche = cp1252::from_utf8(r.cherche);
+    regle.remplace = cp1252::from_utf8(r.remplace);
+    regle.comparaison = r.comparaison;
+    regle.ancrage = r.ancrage;
+    regle.longueur_remplacee = r.longueur_remplacee == 0 ? regle.cherche.size() : r.longueur_remplacee;
+    table.push_back(std::move(regle));
+  }
+  return table;
+}

@@ -1,0 +1,252 @@
+// Built-in French rule table of the sixth step: "l'" and "d'" misread at line and word starts, the
+// ending "tions", commas read as apostrophes after plurals.
+// Texts are UTF-8 here and Windows-1252 once built; "\n" is LF, "\r" is CR, "¤" the doubtful word gap.
+// Each entry: find text, replacement [, comparison [, anchoring [, characters replaced]]];
+// by default case-insensitive, anywhere, the whole find text replaced. Order is sweep order.
+#include "correction/rules_fr/regles_fr.h"
+
+namespace {
+
+constexpr auto kExacte = Comparaison::exacte;
+constexpr auto kSansCasse = Comparaison::sans_casse;
+
+}  // namespace
+
+const TableRegles& table_regles_fr_6() {
+  static const TableRegles table = table_depuis_utf8({
+      // 1-24: "l'" at the start of a line, after a line feed, read as "i," (rules 1–8), as "i'" (9–16) and as
+      //   "i' " with a space (17–24); each run takes the pairs "in", "an", "en", "on", "or", "ir", "ar", "er" in
+      //   this order.
+      {"\ni,in", "\nl'in"},
+      {"\ni,an", "\nl'an"},
+      {"\ni,en", "\nl'en"},
+      {"\ni,on", "\nl'on"},
+      {"\ni,or", "\nl'or"},
+      {"\ni,ir", "\nl'ir"},
+      {"\ni,ar", "\nl'ar"},
+      {"\ni,er", "\nl'er"},
+      {"\ni'in", "\nl'in"},
+      {"\ni'an", "\nl'an"},
+      {"\ni'en", "\nl'en"},
+      {"\ni'on", "\nl'on"},
+      {"\ni'or", "\nl'or"},
+      {"\ni'ir", "\nl'ir"},
+      {"\ni'ar", "\nl'ar"},
+      {"\ni'er", "\nl'er"},
+      {"\ni' in", "\nl'in"},
+      {"\ni' an", "\nl'an"},
+      {"\ni' en", "\nl'en"},
+      {"\ni' on", "\nl'on"},
+      {"\ni' or", "\nl'or"},
+      {"\ni' ir", "\nl'ir"},
+      {"\ni' ar", "\nl'ar"},
+      {"\ni' er", "\nl'er"},
+
+      // 25-36: The ending "tions" read as "iions" (rules 25–28), as "iion$" (29–32) and as "tion$" (33–36), each
+      //   run before a space, "¤", a full stop and a comma, in this order; the character after the ending stays.
+      {"iions ", "tions "},
+      {"iions¤", "tions¤"},
+      {"iions.", "tions."},
+      {"iions,", "tions,"},
+      {"iion$ ", "tions "},
+      {"iion$¤", "tions¤"},
+      {"iion$.", "tions."},
+      {"iion$,", "tions,"},
+      {"tion$ ", "tions "},
+      {"tion$¤", "tions¤"},
+      {"tion$.", "tions."},
+      {"tion$,", "tions,"},
+
+      // 37-141: "l'" read as "!" at a word start; each pair has three rules, after a space, after "¤" and after
+      //   a line feed, in this order. The fifteen pairs "or", "on", "od", "om", "os", "ar", "an", "ad", "am",
+      //   "as", "er", "en", "ed", "em", "es" give rules 37–81; the same forty-five rules then stand a second time,
+      //   unchanged and in the same order, as rules 82–126; the pairs "ir", "in", "id", "im", "is" follow as rules
+      //   127–141.
+      {" !or", " l'or"},
+      {"¤!or", "¤l'or"},
+      {"\n!or", "\nl'or"},
+      {" !on", " l'on"},
+      {"¤!on", "¤l'on"},
+      {"\n!on", "\nl'on"},
+      {" !od", " l'od"},
+      {"¤!od", "¤l'od"},
+      {"\n!od", "\nl'od"},
+      {" !om", " l'om"},
+      {"¤!om", "¤l'om"},
+      {"\n!om", "\nl'om"},
+      {" !os", " l'os"},
+      {"¤!os", "¤l'os"},
+      {"\n!os", "\nl'os"},
+      {" !ar", " l'ar"},
+      {"¤!ar", "¤l'ar"},
+      {"\n!ar", "\nl'ar"},
+      {" !an", " l'an"},
+      {"¤!an", "¤l'an"},
+      {"\n!an", "\nl'an"},
+      {" !ad", " l'ad"},
+      {"¤!ad", "¤l'ad"},
+      {"\n!ad", "\nl'ad"},
+      {" !am", " l'am"},
+      {"¤!am", "¤l'am"},
+      {"\n!am", "\nl'am"},
+      {" !as", " l'as"},
+      {"¤!as", "¤l'as"},
+      {"\n!as", "\nl'as"},
+      {" !er", " l'er"},
+      {"¤!er", "¤l'er"},
+      {"\n!er", "\nl'er"},
+      {" !en", " l'en"},
+      {"¤!en", "¤l'en"},
+      {"\n!en", "\nl'en"},
+      {" !ed", " l'ed"},
+      {"¤!ed", "¤l'ed"},
+      {"\n!ed", "\nl'ed"},
+      {" !em", " l'em"},
+      {"¤!em", "¤l'em"},
+      {"\n!em", "\nl'em"},
+      {" !es", " l'es"},
+      {"¤!es", "¤l'es"},
+      {"\n!es", "\nl'es"},
+      {" !or", " l'or"},
+      {"¤!or", "¤l'or"},
+      {"\n!or", "\nl'or"},
+      {" !on", " l'on"},
+      {"¤!on", "¤l'on"},
+      {"\n!on", "\nl'on"},
+      {" !od", " l'od"},
+      {"¤!od", "¤l'od"},
+      {"\n!od", "\nl'od"},
+      {" !om", " l'om"},
+      {"¤!om", "¤l'om"},
+      {"\n!om", "\nl'om"},
+      {" !os", " l'os"},
+      {"¤!os", "¤l'os"},
+      {"\n!os", "\nl'os"},
+      {" !ar", " l'ar"},
+      {"¤!ar", "¤l'ar"},
+      {"\n!ar", "\nl'ar"},
+      {" !an", " l'an"},
+      {"¤!an", "¤l'an"},
+      {"\n!an", "\nl'an"},
+      {" !ad", " l'ad"},
+      {"¤!ad", "¤l'ad"},
+      {"\n!ad", "\nl'ad"},
+      {" !am", " l'am"},
+      {"¤!am", "¤l'am"},
+      {"\n!am", "\nl'am"},
+      {" !as", " l'as"},
+      {"¤!as", "¤l'as"},
+      {"\n!as", "\nl'as"},
+      {" !er", " l'er"},
+      {"¤!er", "¤l'er"},
+      {"\n!er", "\nl'er"},
+      {" !en", " l'en"},
+      {"¤!en", "¤l'en"},
+      {"\n!en", "\nl'en"},
+      {" !ed", " l'ed"},
+      {"¤!ed", "¤l'ed"},
+      {"\n!ed", "\nl'ed"},
+      {" !em", " l'em"},
+      {"¤!em", "¤l'em"},
+      {"\n!em", "\nl'em"},
+      {" !es", " l'es"},
+      {"¤!es", "¤l'es"},
+      {"\n!es", "\nl'es"},
+      {" !ir", " l'ir"},
+      {"¤!ir", "¤l'ir"},
+      {"\n!ir", "\nl'ir"},
+      {" !in", " l'in"},
+      {"¤!in", "¤l'in"},
+      {"\n!in", "\nl'in"},
+      {" !id", " l'id"},
+      {"¤!id", "¤l'id"},
+      {"\n!id", "\nl'id"},
+      {" !im", " l'im"},
+      {"¤!im", "¤l'im"},
+      {"\n!im", "\nl'im"},
+      {" !is", " l'is"},
+      {"¤!is", "¤l'is"},
+      {"\n!is", "\nl'is"},
+
+      // 142-144: "lut" at a word start read as "iut": after "¤", after a space and after a line feed, in this
+      //   order.
+      {"¤iut", "¤lut"},
+      {" iut", " lut"},
+      {"\niut", "\nlut"},
+
+      // 145-152: A comma read as an apostrophe after the plural endings "es", "ts", "ns" and "ds"; for each
+      //   ending one rule before "¤", then one before a space.
+      {"es'¤", "es,¤"},
+      {"es' ", "es, "},
+      {"ts'¤", "ts,¤"},
+      {"ts' ", "ts, "},
+      {"ns'¤", "ns,¤"},
+      {"ns' ", "ns, "},
+      {"ds'¤", "ds,¤"},
+      {"ds' ", "ds, "},
+
+      // 153-160: "e" read as "c" in the endings "rées" and "tées", before "¤", a space, a comma and a full stop,
+      //   in this order; the character after the ending stays.
+      {"récs¤", "rées¤"},
+      {"récs ", "rées "},
+      {"récs,", "rées,"},
+      {"récs.", "rées."},
+      {"técs¤", "tées¤"},
+      {"técs ", "tées "},
+      {"técs,", "tées,"},
+      {"técs.", "tées."},
+
+      // 161: "élec" read as "éiec", anywhere.
+      {"éiec", "élec"},
+
+      // 162-191: The apostrophe of "d'" (rules 162–176) and of "l'" (177–191) read as "i", before the pairs
+      //   "ir", "in", "id", "im", "is" in this order; each pair has three rules, after a space, after "¤" and
+      //   after a line feed, in this order.
+      {" diir", " d'ir"},
+      {"¤diir", "¤d'ir"},
+      {"\ndiir", "\nd'ir"},
+      {" diin", " d'in"},
+      {"¤diin", "¤d'in"},
+      {"\ndiin", "\nd'in"},
+      {" diid", " d'id"},
+      {"¤diid", "¤d'id"},
+      {"\ndiid", "\nd'id"},
+      {" diim", " d'im"},
+      {"¤diim", "¤d'im"},
+      {"\ndiim", "\nd'im"},
+      {" diis", " d'is"},
+      {"¤diis", "¤d'is"},
+      {"\ndiis", "\nd'is"},
+      {" liir", " l'ir"},
+      {"¤liir", "¤l'ir"},
+      {"\nliir", "\nl'ir"},
+      {" liin", " l'in"},
+      {"¤liin", "¤l'in"},
+      {"\nliin", "\nl'in"},
+      {" liid", " l'id"},
+      {"¤liid", "¤l'id"},
+      {"\nliid", "\nl'id"},
+      {" liim", " l'im"},
+      {"¤liim", "¤l'im"},
+      {"\nliim", "\nl'im"},
+      {" liis", " l'is"},
+      {"¤liis", "¤l'is"},
+      {"\nliis", "\nl'is"},
+
+      // 192-197: "filt" at a word start read as "fiit" (rules 192–194) or as "riit" (195–197): after a space,
+      //   after "¤" and after a line feed, in this order; both give "filt".
+      {" fiit", " filt"},
+      {"¤fiit", "¤filt"},
+      {"\nfiit", "\nfilt"},
+      {" riit", " filt"},
+      {"¤riit", "¤filt"},
+      {"\nriit", "\nfilt"},
+
+      // 198-199: Anywhere in the text: "l" read as "i" between two "o", and "e" read as "g" after "qu".
+      {"oio", "olo"},
+      {"qug", "que"},
+  });
+  return table;
+}
+
+void regles_fr_6(std::string& texte) { appliquer_regles(texte, table_regles_fr_6()); }

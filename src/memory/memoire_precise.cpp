@@ -1,0 +1,127 @@
+#include "memory/memoire_precise.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/binary_file.h"
+#include "common/program.h"
+#include "common/progress.h"
+#include "memory/memoire_internal.h"
+
+namespace {
+// Bytes of the file read at once by the loader: 80 records.
+constexpr int64_t kOctetsBloc = 80 * Enr_precis::kTaille;  // 32400
+// Bytes of the file that the memory can hold: 15000 records.
+constexpr int64_t kOctetsMemoire = static_cast<int64_t>(kEnregistrementsEnMemoire) * Enr_precis::kTaille;
+// The bar value that the loader never overwrites.
+constexpr int kBarrePleine = 100;
+// Image bytes of a record.
+constexpr int kOctetsImage = Image_car::kTaille;
+}  // namespace
+
+jeu_fichiers jeu_fichiers::du_jeu(int k) {
+  jeu_fichiers j;
+  if (k < 1 || k > 9) return j;
+  const char c = static_cast<char>('0' + k);
+  j.fichier_precis = std::string("ocr.zu") + c;
+  j.fichier_forme = std::string("forme.zu") + c;
+  j.fichier_compresse = std::string("forme.cm") + c;
+  j.fichier_script = std::string("script.zu") + c;
+  return j;
+}
+
+Etat_memoire& etat_memoire() {
+  static Etat_memoire etat;
+  return etat;
+}
+
+const std::array<Banque, kBanques> kBanquesMemoire = {{
+    {1, 30, 405},
+    {31, 60, 911250},
+    {61, 80, 1822500},
+    {81, 100, 2430000},
+    {101, 130, 3037500},
+    {131, 160, 3948750},
+    {161, 180, 4860000},
+    {181, 200, 5467500},
+}};
+
+bool banque_cherchable(int b, int64_t long_memoire) {
+  if (b < 1 || b > kBanques) return false;
+  return long_memoire >= kBanquesMemoire[b - 1].seuil_octets;
+}
+
+Enr_precis Memoire_precise::enregistrement(int k) const {
+  Enr_precis r;
+  std::memcpy(r.image.octets.data(), image(k), kOctetsImage);
+  const uint64_t c = code(k);
+  std::memcpy(r.code.octets.data(), &c, r.code.octets.size());
+  return r;
+}
+
+void Memoire_precise::poser(int k, const uint8_t* octets405) {
+  std::memcpy(&images_[static_cast<size_t>(k - 1) * kMotsImage], octets405, kOctetsImage);
+  uint64_t c = 0;
+  std::memcpy(&c, octets405 + kOctetsImage, Enr_precis::kTaille - kOctetsImage);
+  codes_[k - 1] = c;
+}
+
+void Memoire_precise::vider(int k) {
+  std::fill_n(&images_[static_cast<size_t>(k - 1) * kMotsImage], kMotsImage, 0);
+  codes_[k - 1] = 0;
+}
+
+void Memoire_precise::vider_tout() {
+  std::fill(images_.begin(), images_.end(), 0);
+  std::fill(codes_.begin(), codes_.end(), 0);
+}
+
+Memoire_precise& memoire_precise() {
+  static Memoire_precise memoire;
+  return memoire;
+}
+
+namespace {
+void montrer_avancement(int q) {
+  Avancement& a = avancement();
+  const int barre = a.valeur_pourcentage();
+  if (barre == q || barre == kBarrePleine) return;
+  a.pourcentage(q);
+  if (a.fenetre_reduite()) a.titre_fenetre("SCRIVOK " + std::to_string(q) + "%");
+}
+}  // namespace
+
+void charger_memoire_precise() {
+  OpenFiles& fichiers = fichiers_ouverts();
+  fichiers.close_all();
+  if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
+    fichiers.close_all();
+    return;
+  }
+  const BinaryFile& fichier = fichiers.file(1);
+  const int64_t n = std::min(fichier.length(), kOctetsMemoire);
+  Memoire_precise& memoire = memoire_precise();
+  std::string bloc;
+  int k = 1;
+  for (int64_t p = 1; p <= n; p += Enr_precis::kTaille, ++k) {
+    ceder();
+    const int dans_bloc = (k - 1) % 80;
+    if (dans_bloc == 0) bloc = fichier.read(p, kOctetsBloc);
+    memoire.poser(k, reinterpret_cast<const uint8_t*>(bloc.data()) + dans_bloc * Enr_precis::kTaille);
+    montrer_avancement(static_cast<int>((p - 1) * 100 / kOctetsMemoire));
+  }
+  // A shorter file than the one loaded before (a set switch) must not leave
+  // that file's records to be found.
+  for (; k <= kEnregistrementsEnMemoire; ++k) memoire.vider(k);
+  fichiers.close_all();
+}
+
+void maj_memoire_precise(int64_t position) {
+  OpenFiles& fichiers = fichiers_ouverts();
+  if (!fichiers.is_open(1)) return;
+  if (position == 0 || (position - 1) % Enr_precis::kTaille != 0) return;
+  const int64_t k = (position - 1) / Enr_precis::kTaille + 1;
+  if (k < 1 || k > kEnregistrementsEnMemoire) return;
+  const std::string octets = fichiers.file(1).read(position, Enr_precis::kTaille);
+  memoire_precise().poser(static_cast<int>(k), reinterpret_cast<const uint8_t*>(octets.data()));
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The exact-character memory: the first 15000 records of the active set's
+// exact-character file held in memory, in eight banks, with the exact and the
+// nearest search over one bank, the one-record refresh and the count of used
+// shape slots. This is the subsystem's one door.
+//
+// Calls are allowed on the user-interface thread only. The loader and the
+// nearest search yield to the event loop (through ceder()); while the loader
+// runs nothing else may touch file number 1 or the memory.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/records.h"
+
+// ---------------------------------------------------------------------------
+// The active memory set: the four files that are used and switched together.
+// Set 0 is ocr.zub, forme.zub, forme.cmp, script.zub; set K (1..9) is ocr.zuK,
+// forme.zuK, forme.cmK, script.zuK. Names only: every reader opens them as
+// dossier_programme() followed by the name.
+struct jeu_fichiers {
+  std::string fichier_precis = "ocr.zub";
+  std::string fichier_forme = "forme.zub";
+  std::string fichier_compresse = "forme.cmp";
+  std::string fichier_script = "script.zub";
+
+  // Set k (0..9); any other k gives set 0.
+  static jeu_fichiers du_jeu(int k);
+  bool operator==(const jeu_fichiers&) const = default;
+};
+
+// The subsystem's state besides the records themselves.
+struct Etat_memoire {
+  jeu_fichiers fichiers;  // the active set, set 0 at start-up
+  // Shape slots that shape analysis scans, 1..nb_formes; set by derniere_forme,
+  // raised by whoever fills a slot above it.
+  int16_t nb_formes = 0;
+};
+Etat_memoire& etat_memoire();
+
+// ---------------------------------------------------------------------------
+// Layout: record k (1..15000) of the file sits in array (k - 1) / 75 + 1
+// (1..200), column (k - 1) % 75 (0..74). Records past the 15000th stay in the file.
+constexpr int kColonnesTableau = 75;
+constexpr int kTableaux = 200;
+constexpr int kEnregistrementsEnMemoire = kColonnesTableau * kTableaux;  // 15000
+constexpr int kBanques = 8;
+
+struct Banque {
+  int premier_tableau;  // 1..200
+  int dernier_tableau;  // inclusive
+  // The bank is searched once the exact-character file is at least this long
+  // (bytes): 405 x the records held by the banks before it, 405 for bank 1.
+  int64_t seuil_octets;
+};
+extern const std::array<Banque, kBanques> kBanquesMemoire;  // banks 1..8 at 0..7
+
+// Whether bank b (1..8) is to be searched for a file of `long_memoire` bytes.
+bool banque_cherchable(int b, int64_t long_memoire);
+
+// ---------------------------------------------------------------------------
+// Loads the first 15000 records of dossier_programme() + fichier_precis into
+// memory. Closes every open file at its start and at its end and holds the file
+// as number 1 in between; a missing file is created empty. Yields once per
+// record and cannot be stopped. Shows progress on avancement(): the bar gets
+// (k - 1) / 150 for record k whenever that differs from what the bar shows and
+// the bar is not at 100, and while the main window is minimised its caption
+// becomes "SCRIVOK q%". Slots past the records of the file are emptied, so that
+// a set switch leaves no record of the previous set behind; a file that cannot
+// be opened leaves the memory as it was. Nothing is reported.
+void charger_memoire_precise();
+
+// Reads the record starting at byte `position` (1-based, (k - 1) x 405 + 1)
+// back from file number 1, already written by the caller, into its slot.
+// Changes nothing when no file is open as number 1, when `position` is not a
+// record start, or when the record is past the 15000th. Never yields.
+void maj_memoire_precise(int64_t position);
+
+// Sets etat_memoire().nb_formes to the highest used slot (1..19999, any of its
+// five code bytes not NUL) of dossier_programme() + fichier_forme, or to 19999
+// when none is used or the file cannot be read. Closes every open file at its
+// start and end; a missing file is created empty. Returns the value set.
+int16_t derniere_forme();
+
+// ---------------------------------------------------------------------------
+// The searches over bank b (1..8). Both write only car_score and car_codes 1..5
+// (indices 0..4) of `car`; car_codes 6..10 and the box are never touched.
+//
+// Exact search: the first record of the bank, in file order, whose 400 image
+// bytes equal `image` and whose code is not all NUL gives its five code bytes
+// to car_codes and 0 to car_score. Nothing found: `car` is unchanged. Never yields.
+void recherche_exacte(int b, const Image_car& image, Caractere& car);
+
+// Nearest search: the distance of a record is the number of differing cells.
+// A record with a code replaces the best when its distance d is 0, or is below
+// car_score (read afresh as it falls) and not above tol_maxi; ties keep the
+// earlier record. The first best at or below tol_ocr returns at once. After each
+// array of 75 records the search yields and returns when the run flag reads
+// "&Extraire". Tolerances are never negative at the callers.
+void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi);
+
+// The eight entry points per search, as the recognition cascade and the
+// auto-configuration call them. The exact ones ignore the tolerances.
+inline void recherche_exacte_1(const Image_car& image, Caractere& car, float, float) { recherche_exacte(1, image, car); }
+inline void recherche_exacte_2(const Image_car& image, Caractere& car, float, float) { recherche_exacte(2, image, car); }
+inline void recherche_exacte_3(const Image_car& image, Caractere& car, float, float) { recherche_exacte(3, image, car); }
+inline void recherche_exacte_4(const Image_car& image, Caractere& car, float, float) { recherche_exacte(4, image, car); }
+inline void recherche_exacte_5(const Image_car& image, Caractere& car, float, float) { recherche_exacte(5, image, car); }
+inline void recherche_exacte_6(const Image_car& image, Caractere& car, float, float) { recherche_exacte(6, image, car); }
+inline void recherche_exacte_7(const Image_car& image, Caractere& car, float, float) { recherche_exacte(7, image, car); }
+inline void recherche_exacte_8(const Image_car& image, Caractere& car, float, float) { recherche_exacte(8, image, car); }
+inline void recherche_proche_1(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(1, image, car, tol_ocr, tol_maxi);
+}
+inline void recherche_proche_2(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(2, image, car, tol_ocr, tol_maxi);
+}
+inline void recherche_proche_3(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(3, image, car, tol_ocr, tol_maxi);
+}
+inline void recherche_proche_4(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(4, image, car, tol_ocr, tol_maxi);
+}
+inline void recherche_proche_5(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(5, image, car, tol_ocr, tol_maxi);
+}
+inline void recherche_proche_6(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(6, image, car, tol_ocr, tol_maxi);
+}
+inline void recherche_proche_7(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(7, image, car, tol_ocr, tol_maxi);
+}
+inline void recherche_proche_8(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  recherche_proche(8, image, car, tol_ocr, tol_maxi);
+}

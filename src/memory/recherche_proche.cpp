@@ -1,0 +1,100 @@
+// The nearest search. The distance of two images is the popcount of their xor,
+// taken 64 bits at a time in chunks, with the abandonment test between chunks.
+// That a record's partial count only grows is what makes this give the same
+// best record as a test after every differing byte in any order of bytes: the
+// record survives exactly when its full distance is within the limit.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "common/program.h"
+#include "memory/memoire_internal.h"
+#include "memory/memoire_precise.h"
+
+namespace {
+// 64-bit words counted before the first abandonment test, then between two:
+// a short first chunk leaves a far record after 16 bytes, the longer ones keep
+// the tests few on a near record.
+constexpr int kMotsPremierTroncon = 2;
+constexpr int kMotsTroncon = 6;
+static_assert((Memoire_precise::kMotsImage - kMotsPremierTroncon) % kMotsTroncon == 0);
+// Distance above any pair of images (3200 cells).
+constexpr int kDistanceMaxi = Image_car::kTaille * 8;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The hardware popcount where the processor has it, chosen once at load time.
+#define SCRIVOK_CLONES_POPCOUNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define SCRIVOK_CLONES_POPCOUNT
+#endif
+
+inline __attribute__((always_inline)) int distance_troncons(const uint64_t* a, const uint64_t* b, int limite) {
+  int d = 0;
+  for (int w = 0; w < kMotsPremierTroncon; ++w) d += std::popcount(a[w] ^ b[w]);
+  if (d > limite) return d;
+  for (int t = kMotsPremierTroncon; t < Memoire_precise::kMotsImage; t += kMotsTroncon) {
+    for (int w = t; w < t + kMotsTroncon; ++w) d += std::popcount(a[w] ^ b[w]);
+    if (d > limite) return d;
+  }
+  return d;
+}
+
+struct Trouve {
+  int k = 0;  // record number, 0 = none
+  int d = 0;
+};
+
+// The first record of k0..k1 with a code whose distance is within `limite`.
+SCRIVOK_CLONES_POPCOUNT
+Trouve premier_dans_limite(const uint64_t* image, const Memoire_precise& memoire, int k0, int k1, int limite) {
+  for (int k = k0; k <= k1; ++k) {
+    if (memoire.libre(k)) continue;
+    const int d = distance_troncons(image, memoire.image(k), limite);
+    if (d <= limite) return {k, d};
+  }
+  return {};
+}
+
+bool arret_demande() { return drapeau_extraction().caption() == DrapeauExtraction::kRepos; }
+}  // namespace
+
+int limite_distance(float car_score, float tol_maxi) {
+  // d < car_score, for a whole d, is d <= ceil(car_score) - 1.
+  int sous_score = kDistanceMaxi;
+  if (!std::isnan(car_score) && car_score <= static_cast<float>(kDistanceMaxi))
+    sous_score = static_cast<int>(std::max(std::ceil(car_score) - 1.0f, -1.0f));
+  int sous_maxi = kDistanceMaxi;
+  if (!std::isnan(tol_maxi) && tol_maxi < static_cast<float>(kDistanceMaxi))
+    sous_maxi = static_cast<int>(std::max(std::floor(tol_maxi), -1.0f));
+  return std::max(0, std::min(sous_score, sous_maxi));
+}
+
+int distance_bornee(const uint64_t* a, const uint64_t* b, int limite) { return distance_troncons(a, b, limite); }
+
+void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+  if (b < 1 || b > kBanques) return;
+  alignas(64) uint64_t mots[Memoire_precise::kMotsImage];
+  std::memcpy(mots, image.octets.data(), sizeof mots);
+  const Memoire_precise& memoire = memoire_precise();
+  const Banque& banque = kBanquesMemoire[b - 1];
+  int limite = limite_distance(car.car_score, tol_maxi);
+  for (int a = banque.premier_tableau; a <= banque.dernier_tableau; ++a) {
+    int k = Memoire_precise::numero(a, 0);
+    const int dernier = Memoire_precise::numero(a, kColonnesTableau - 1);
+    while (k <= dernier) {
+      const Trouve t = premier_dans_limite(mots, memoire, k, dernier, limite);
+      if (t.k == 0) break;
+      const uint64_t code = memoire.code(t.k);
+      for (int i = 0; i < 5; ++i) car.car_codes[i] = static_cast<int16_t>((code >> (8 * i)) & 0xFF);
+      car.car_score = static_cast<float>(t.d);
+      if (car.car_score <= tol_ocr) return;
+      limite = limite_distance(car.car_score, tol_maxi);
+      k = t.k + 1;
+    }
+    ceder();
+    if (arret_demande()) return;
+    limite = limite_distance(car.car_score, tol_maxi);
+  }
+}

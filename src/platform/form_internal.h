@@ -1,0 +1,98 @@
+#pragma once
+// Inside the window layer only: the Qt side of forms and controls.
+#include <QColor>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QPointer>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace platform {
+
+class CommandButton;
+class PictureBox;
+
+QColor to_qcolor(Colour c);
+Colour from_qcolor(const QColor& c);
+
+// Reports a fault of the layer or of a handler: to the test hook when one is
+// installed, else to stderr. Never throws.
+void report_fault(const std::string& what);
+
+// Runs an event handler; an exception never leaves it.
+template <class Fn>
+void run_handler(const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    report_fault(std::string("exception in ") + what + ": " + e.what());
+  } catch (...) {
+    report_fault(std::string("exception in ") + what);
+  }
+}
+
+// The original's key code of a Qt key (0 when it has none) and shift state.
+int key_code_of(int qt_key);
+int shift_of(Qt::KeyboardModifiers m);
+int button_of(Qt::MouseButton b);
+
+class FormWindow;
+
+struct Form::Impl {
+  QPointer<FormWindow> window;
+  QWidget* client = nullptr;
+  std::vector<QEventLoop*> waits;  // local loops ending when the window hides
+  CommandButton* default_button = nullptr;
+  CommandButton* cancel_button = nullptr;
+  std::vector<PictureBox*> aligned;  // picture boxes aligned to top or bottom
+  bool control_box = true;
+};
+
+// Access to the private parts of forms and controls from the layer's files.
+class FormInternals {
+ public:
+  static Form::Impl& impl(Form& f) { return *f.impl_; }
+  static void fire_activate(Form& f);
+  static void fire_deactivate(Form& f) { run_handler("Form_Deactivate", [&] { f.Form_Deactivate(); }); }
+  static void fire_resize(Form& f);
+  static void layout_aligned(Form& f);
+  static bool close_box(Form& f);  // true when the window may close
+  static void hidden(Form& f);
+  static bool preview_key_down(Form& f, int& code, int shift);
+  static bool preview_key_press(Form& f, int& ascii);
+  static void form_key_down(Form& f, int& code, int shift) {
+    run_handler("Form_KeyDown", [&] { f.Form_KeyDown(code, shift); });
+  }
+  static void form_key_press(Form& f, int& ascii) {
+    run_handler("Form_KeyPress", [&] { f.Form_KeyPress(ascii); });
+  }
+  static void note_geometry(Form& f);
+};
+
+// The top-level widget of a Form.
+class FormWindow : public QMainWindow {
+ public:
+  explicit FormWindow(Form& form);
+  Form& form;
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The client area: the form's background and the parent of its controls.
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+};
+
+// Applies the palette roles for foreground and background of a widget.
+void apply_colours(QWidget* w, Colour fore, Colour back);
+
+}  // namespace platform

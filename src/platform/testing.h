@@ -1,0 +1,123 @@
+#pragma once
+// Scripting the window layer in tests.
+//
+// The test program's main installs a failure reporter (set_failure_reporter,
+// gtest's ADD_FAILURE in tests/support/test_main.cpp). While one is installed:
+// - no real dialog ever opens; each dialog takes the next answer scripted in
+//   the live Dialogs object; a dialog with no matching answer reports a
+//   failure at once and gets the cancelling answer (never a hang);
+// - a modal wait gives up after 10 s with a failure;
+// - pop-up menus are recorded instead of shown;
+// - faults of handlers (exceptions) are reported as failures.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace platform {
+class Control;
+class CommandButton;
+class Form;
+class MenuItem;
+class TextBox;
+}  // namespace platform
+
+namespace platform::testing {
+
+void set_failure_reporter(std::function<void(const std::string& message)> reporter);
+bool under_test();
+void report_failure(const std::string& message);
+
+enum class DialogKind { Message, Input, Open, Save, Color, Font, Printer };
+const char* kind_name(DialogKind k);
+
+// One dialog as it was asked for.
+struct Shown {
+  DialogKind kind;
+  std::string text;   // the message or the prompt; the filter for file dialogs
+  std::string title;
+  int buttons = 0;    // msgbox's buttons and icon
+};
+
+// The chosen font of a scripted font dialog.
+struct FontAnswer {
+  std::string name;
+  double size = 10;
+  bool bold = false;
+  bool italic = false;
+};
+
+// The script of the dialogs of one test: answers are taken in order, each by
+// the next dialog; the kind must match, and the text and title when given.
+// Only one Dialogs may live at a time. Answers left at destruction fail.
+class Dialogs {
+ public:
+  Dialogs();
+  ~Dialogs();
+  Dialogs(const Dialogs&) = delete;
+  Dialogs& operator=(const Dialogs&) = delete;
+
+  // A message box whose text is exactly `text` (and title, when given).
+  Dialogs& expect_message(const std::string& text, int answer, std::optional<std::string> title = std::nullopt);
+  // Any message box.
+  Dialogs& answer_message(int answer);
+  // Input box: nullopt = Cancel.
+  Dialogs& answer_input(std::optional<std::string> typed, std::optional<std::string> prompt = std::nullopt);
+  // Open or save dialog: the full path chosen, or nullopt = Cancel; the
+  // filter index chosen (1-based) stays as it was when 0.
+  Dialogs& answer_open(std::optional<std::string> path, int filter_index = 0);
+  Dialogs& answer_save(std::optional<std::string> path, int filter_index = 0);
+  Dialogs& answer_color(std::optional<Colour> colour);
+  Dialogs& answer_font(std::optional<FontAnswer> font);
+  Dialogs& answer_printer(bool ok);
+
+  // Every dialog asked for while this object lives, in order.
+  const std::vector<Shown>& shown() const { return shown_; }
+  int pending() const { return static_cast<int>(answers_.size()); }
+
+  struct Answer {
+    DialogKind kind;
+    std::optional<std::string> text;   // expected message or prompt
+    std::optional<std::string> title;  // expected title
+    int number = 0;                    // msgbox answer, filter index, colour
+    std::optional<std::string> typed;  // input text or path; nullopt = cancel
+    std::optional<FontAnswer> font;
+    bool ok = true;
+  };
+  // For the layer: the answer to a dialog, or nullopt after reporting a failure.
+  std::optional<Answer> take(const Shown& s);
+  static Dialogs* current();
+
+ private:
+  std::vector<Answer> answers_;
+  size_t next_ = 0;
+  std::vector<Shown> shown_;
+};
+
+// Runs the event loop for about `ms` milliseconds (0: pending events only).
+void process_events(int ms = 0);
+// Runs `action` from the event loop after `ms` milliseconds: to act inside a
+// modal wait (click the OK button of a window shown modally).
+void after(int ms, std::function<void()> action);
+// A user's click: nothing happens when the control is disabled or hidden.
+void click(Control& control);
+// A user's choice of a menu item: nothing when disabled or invisible.
+void pick(MenuItem& item);
+// Types the text key by key into the control that has the focus in `control`
+// (KeyDown, KeyPress and KeyUp run); "\r" is the Enter key.
+void type(Control& control, const std::string& text);
+// Presses one key (vbKey... code) with the shift state on the control.
+void press_key(Control& control, int key_code, int shift = 0);
+// Gives the window the focus, as the user's click on it, and lets the
+// activation events run.
+void activate(Form& form);
+// The user's click on the window's close box (QueryUnload with vbFormControlMenu).
+void close_box(Form& form);
+// The captions of the pop-up menus asked for, in order.
+const std::vector<std::string>& popups();
+void clear_popups();
+void note_popup(const std::string& caption);  // for the layer
+
+}  // namespace platform::testing

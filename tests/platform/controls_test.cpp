@@ -1,0 +1,302 @@
+#include "platform/controls.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cmath>
+
+#include "common/cp1252.h"
+#include "platform/testing.h"
+
+namespace {
+
+using namespace platform;
+namespace script = platform::testing;
+
+class Window : public Form {
+ public:
+  Window() { Texte2.set_Text("a\r\nb"); }
+  TextBox Texte1{*this};
+  TextBox Texte2{*this, true};
+  CheckBox Coche1{*this};
+  Frame Cadre1{*this};
+  OptionButton Option1{*this, "1"};
+  OptionButton Option2{*this, "2"};
+  OptionButton Option5{Cadre1, "5"};
+  OptionButton Option6{Cadre1, "6"};
+  HScrollBar DefilementH1{*this};
+  Gauge jauge1{*this};
+  ProgressBar Jauge2{*this};
+  SpinButton Spin1{*this};
+  Label Label1{*this};
+  CommandButton Commande1{*this, "&OK"};
+  PictureBox Dessin1{*this};
+};
+
+// ---------------------------------------------------------------- TextBox
+
+TEST(TextBox, ModelKeepsCrLfAndPositionsCountThem) {
+  Window w;
+  w.Show();
+  EXPECT_EQ(w.Texte2.Text(), "a\r\nb");
+  struct Case {
+    int start, length;
+    std::string selected;
+    const char* why;
+  } cases[] = {
+      {0, 1, "a", "before the line end"},
+      {1, 2, "\r\n", "the line end is two bytes"},
+      {3, 1, "b", "after the line end: CR and LF both counted"},
+      {0, 4, "a\r\nb", "the whole text"},
+      {2, 0, "", "inside the pair moves to its start"},
+      {3, 10, "b", "a length beyond the end is clamped"},
+  };
+  for (const Case& c : cases) {
+    w.Texte2.set_SelStart(c.start);
+    w.Texte2.set_SelLength(c.length);
+    EXPECT_EQ(w.Texte2.SelText(), c.selected) << c.why;
+  }
+  w.Texte2.set_SelStart(2);
+  EXPECT_EQ(w.Texte2.SelStart(), 1) << "a caret inside CR LF stands before the CR";
+  w.Texte2.set_SelStart(3);
+  EXPECT_EQ(w.Texte2.SelStart(), 3);
+}
+
+TEST(TextBox, TypingEditsTheModelInPlace) {
+  Window w;
+  w.Show();
+  w.Texte2.set_Text("a\r\nb\nc");  // a lone LF stays as it is
+  w.Texte2.SetFocus();
+  w.Texte2.set_SelStart(3);
+  script::type(w.Texte2, "x\r");
+  EXPECT_EQ(w.Texte2.Text(), "a\r\nx\r\nb\nc") << "a typed line end is CR LF; the rest is untouched";
+  EXPECT_EQ(w.Texte2.SelStart(), 6);
+  w.Texte2.set_SelStart(0);
+  w.Texte2.set_SelLength(3);
+  w.Texte2.set_SelText(cp1252::from_utf8("é"));
+  EXPECT_EQ(w.Texte2.Text(), cp1252::from_utf8("éx\r\nb\nc"));
+  EXPECT_EQ(w.Texte2.SelStart(), 1);
+}
+
+TEST(TextBox, SingleLineKeepsLineEndsOneForOne) {
+  Window w;
+  w.Texte1.set_Text("a\r\nb");
+  w.Texte1.set_SelStart(3);
+  EXPECT_EQ(w.Texte1.SelStart(), 3);
+  w.Texte1.set_SelLength(1);
+  EXPECT_EQ(w.Texte1.SelText(), "b");
+  w.Texte1.set_SelText("c");
+  EXPECT_EQ(w.Texte1.Text(), "a\r\nc");
+}
+
+TEST(TextBox, KeyPressCanDropOrReplaceTheKey) {
+  Window w;
+  w.Show();
+  w.Texte1.set_Text("");
+  w.Texte1.KeyPress = [](int& k) {
+    if (k == '1') k = 0;                 // digits refused
+    if (k >= 'a' && k <= 'z') k -= 32;  // capitals
+  };
+  std::vector<int> downs;
+  w.Texte1.KeyDown = [&](int& code, int) { downs.push_back(code); };
+  w.Texte1.SetFocus();
+  script::type(w.Texte1, "a1b");
+  EXPECT_EQ(w.Texte1.Text(), "AB");
+  EXPECT_EQ(downs, (std::vector<int>{'A', '1', 'B'}));
+}
+
+TEST(TextBox, MaxLengthRefusesTypingNotCode) {
+  Window w;
+  w.Show();
+  w.Texte1.set_MaxLength(3);
+  w.Texte1.set_Text("");
+  w.Texte1.SetFocus();
+  script::type(w.Texte1, "abcd");
+  EXPECT_EQ(w.Texte1.Text(), "abc");
+  w.Texte1.set_Text("abcdef");
+  EXPECT_EQ(w.Texte1.Text(), "abcdef");
+}
+
+TEST(TextBox, LockedTakesNoTyping) {
+  Window w;
+  w.Show();
+  w.Texte1.set_Text("fixe");
+  w.Texte1.set_Locked(true);
+  w.Texte1.SetFocus();
+  script::type(w.Texte1, "x");
+  EXPECT_EQ(w.Texte1.Text(), "fixe");
+}
+
+// ---------------------------------------------------------------- change events from code
+
+TEST(ChangeEvents, SettersFireEvenWhenTheValueStays) {
+  Window w;
+  int text = 0, check = 0, option = 0, scroll = 0, gauge = 0, label = 0;
+  w.Texte1.Change = [&] { ++text; };
+  w.Coche1.Click = [&] { ++check; };
+  w.Option1.Click = [&] { ++option; };
+  w.DefilementH1.Change = [&] { ++scroll; };
+  w.jauge1.Change = [&] { ++gauge; };
+  w.Label1.Change = [&] { ++label; };
+  for (int i = 0; i < 2; ++i) {
+    w.Texte1.set_Text("same");
+    w.Coche1.set_Value(1);
+    w.Option1.set_Value(true);
+    w.DefilementH1.set_Value(6);
+    w.jauge1.set_Value(50);
+    w.Label1.set_Caption("x");
+  }
+  EXPECT_EQ(text, 2);
+  EXPECT_EQ(check, 2);
+  EXPECT_EQ(option, 2);
+  EXPECT_EQ(scroll, 2);
+  EXPECT_EQ(gauge, 2);
+  EXPECT_EQ(label, 2);
+}
+
+TEST(ChangeEvents, UserChangesFireOnce) {
+  Window w;
+  w.Show();
+  int text = 0, check = 0, option = 0;
+  w.Texte1.Change = [&] { ++text; };
+  w.Coche1.Click = [&] { ++check; };
+  w.Option2.Click = [&] { ++option; };
+  w.Texte1.SetFocus();
+  script::type(w.Texte1, "ab");
+  script::click(w.Coche1);
+  script::click(w.Option2);
+  EXPECT_EQ(text, 2);
+  EXPECT_EQ(check, 1);
+  EXPECT_EQ(w.Coche1.Value(), 1);
+  EXPECT_EQ(option, 1);
+  EXPECT_EQ(w.Option2.Value(), -1);
+}
+
+TEST(OptionButton, GroupsArePerContainer) {
+  Window w;
+  w.Option1.set_Value(true);
+  w.Option5.set_Value(true);
+  EXPECT_EQ(w.Option1.Value(), -1);
+  EXPECT_EQ(w.Option5.Value(), -1) << "another container, another group";
+  w.Option2.set_Value(true);
+  EXPECT_EQ(w.Option1.Value(), 0);
+  EXPECT_EQ(w.Option5.Value(), -1);
+  w.Option2.set_Value(false);
+  EXPECT_EQ(w.Option2.Value(), 0) << "clearing from code leaves the group empty";
+}
+
+TEST(CheckBox, ValuesAndUserClickFromGrey) {
+  Window w;
+  w.Show();
+  struct Case {
+    int set, read;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 1}, {-1, 1}};
+  for (const Case& c : cases) {
+    w.Coche1.set_Value(c.set);
+    EXPECT_EQ(w.Coche1.Value(), c.read) << c.set;
+  }
+  w.Coche1.set_Value(2);
+  script::click(w.Coche1);
+  EXPECT_EQ(w.Coche1.Value(), 1) << "a click on a greyed box checks it";
+  script::click(w.Coche1);
+  EXPECT_EQ(w.Coche1.Value(), 0);
+}
+
+TEST(Bars, ValuesAreClampedIntoTheirRange) {
+  Window w;
+  w.jauge1.set_Max(32000);
+  w.jauge1.set_Min(1);
+  struct Case {
+    int set, read;
+  } cases[] = {{0, 1}, {1, 1}, {32000, 32000}, {40000, 32000}};
+  for (const Case& c : cases) {
+    w.jauge1.set_Value(c.set);
+    EXPECT_EQ(w.jauge1.Value(), c.read) << c.set;
+  }
+  w.DefilementH1.set_Min(1);
+  w.DefilementH1.set_Max(80);
+  w.DefilementH1.set_Value(100);
+  EXPECT_EQ(w.DefilementH1.Value(), 80);
+  w.Jauge2.set_Value(150);
+  EXPECT_EQ(w.Jauge2.Value(), 100);
+}
+
+TEST(SpinButton, ArrowsRunTheirEventsAndDelayIsKept) {
+  Window w;
+  w.Show();
+  int up = 0, down = 0;
+  w.Spin1.SpinUp = [&] { ++up; };
+  w.Spin1.SpinDown = [&] { ++down; };
+  w.Spin1.press_up();
+  w.Spin1.press_down();
+  w.Spin1.press_down();
+  EXPECT_EQ(up, 1);
+  EXPECT_EQ(down, 2);
+  const int delay = static_cast<int>(std::lround(500 - 100 * std::log(10.0)));
+  w.Spin1.set_Delay(delay);
+  EXPECT_EQ(w.Spin1.Delay(), 270);
+  w.Spin1.set_Delay(-20);
+  EXPECT_EQ(w.Spin1.Delay(), -20) << "kept as set; the arrows repeat at 1 ms at least";
+}
+
+TEST(Label, CaptionKeepsAcceleratorsAndAutosizes) {
+  Window w;
+  w.Label1.set_AutoSize(true);
+  w.Label1.set_Caption("&Fichier && plus");
+  EXPECT_EQ(w.Label1.Caption(), "&Fichier && plus");
+  const int short_width = w.Label1.Width();
+  w.Label1.set_Caption("&Fichier && plus, bien plus long");
+  EXPECT_GT(w.Label1.Width(), short_width);
+}
+
+TEST(Handlers, AnExceptionNeverLeavesAHandler) {
+  Window w;
+  w.Commande1.Click = [] { throw std::runtime_error("panne"); };
+  EXPECT_NONFATAL_FAILURE(w.Commande1.set_Value(true), "panne");
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+TEST(PictureBox, MouseEventsInItsScale) {
+  Window w;
+  w.Show();
+  w.Dessin1.set_ScaleMode(ScaleMode::Pixels);
+  double x = -1, y = -1;
+  int button = 0, clicks = 0;
+  w.Dessin1.MouseDown = [&](int b, int, double px, double py) {
+    button = b;
+    x = px;
+    y = py;
+  };
+  w.Dessin1.Click = [&] { ++clicks; };
+  script::click(w.Dessin1);
+  EXPECT_EQ(button, vbLeftButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(x, w.Dessin1.widget()->width() / 2.0, 1);
+  EXPECT_NEAR(y, w.Dessin1.widget()->height() / 2.0, 1);
+  w.Dessin1.set_ScaleMode(ScaleMode::Twips);
+  script::click(w.Dessin1);
+  EXPECT_NEAR(x, w.Dessin1.widget()->width() / 2.0 * kTwipsPerPixel, kTwipsPerPixel);
+}
+
+TEST(PictureBox, ClsPaintPictureAndAutoSize) {
+  Window w;
+  w.Dessin1.set_ScaleMode(ScaleMode::Pixels);
+  w.Dessin1.Move(0, 0, 600, 450);  // twips of the form: 40 x 30 pixels
+  w.Dessin1.set_BackColor(rgb(0, 0, 255));
+  w.Dessin1.Cls();
+  EXPECT_EQ(w.Dessin1.picture().width(), 40);
+  EXPECT_EQ(w.Dessin1.picture().pixel(5, 5), rgb(0, 0, 255));
+  Picture red(2, 2, rgb(255, 0, 0));
+  w.Dessin1.PaintPicture(red, 10, 10, 20, 10);
+  EXPECT_EQ(w.Dessin1.picture().pixel(10, 10), rgb(255, 0, 0));
+  EXPECT_EQ(w.Dessin1.picture().pixel(29, 19), rgb(255, 0, 0));
+  EXPECT_EQ(w.Dessin1.picture().pixel(30, 20), rgb(0, 0, 255));
+  w.Dessin1.set_AutoSize(true);
+  w.Dessin1.set_Picture(Picture(64, 48));
+  EXPECT_EQ(w.Dessin1.Width(), 64 * kTwipsPerPixel);
+  EXPECT_EQ(w.Dessin1.Height(), 48 * kTwipsPerPixel);
+}
+
+}  // namespace

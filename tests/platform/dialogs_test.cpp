@@ -1,0 +1,140 @@
+#include "platform/dialogs.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "common/cp1252.h"
+#include "platform/testing.h"
+
+namespace {
+
+using namespace platform;
+namespace script = platform::testing;
+
+TEST(Msgbox, ScriptedAnswersComeBackInOrder) {
+  script::Dialogs dialogs;
+  const std::string question = cp1252::from_utf8("Faut-il enregistrer le texte ?");
+  dialogs.expect_message(question, vbYes, "Exportation possible").answer_message(vbNo).answer_message(vbCancel);
+  EXPECT_EQ(msgbox(question, vbYesNoCancel + vbQuestion, "Exportation possible"), vbYes);
+  EXPECT_EQ(msgbox("deux", vbYesNo), vbNo);
+  EXPECT_EQ(msgbox("trois", vbOKCancel + vbDefaultButton2, "T"), vbCancel);
+  ASSERT_EQ(dialogs.shown().size(), 3u);
+  EXPECT_EQ(dialogs.shown()[0].buttons, vbYesNoCancel + vbQuestion);
+  EXPECT_EQ(dialogs.shown()[1].title, application_title()) << "a box without a title shows the program's name";
+  EXPECT_EQ(dialogs.shown()[2].text, "trois");
+}
+
+TEST(Msgbox, UnansweredBoxFailsAtOnceWithTheCancelAnswer) {
+  struct Case {
+    int buttons;
+    int answer;
+  } cases[] = {
+      {vbOKOnly, vbOK}, {vbOKCancel, vbCancel},       {vbAbortRetryIgnore, vbAbort},
+      {vbYesNoCancel, vbCancel}, {vbYesNo + vbCritical, vbNo}, {vbRetryCancel, vbCancel},
+  };
+  for (const Case& c : cases) {
+    int got = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NONFATAL_FAILURE(got = msgbox("Personne ne repond", c.buttons, "Titre"), "no scripted answer");
+    EXPECT_EQ(got, c.answer) << c.buttons;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  }
+}
+
+TEST(Msgbox, ScriptFaultsAreReported) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        script::Dialogs dialogs;
+        dialogs.answer_message(vbOK);
+        dialogs.answer_message(vbOK);
+        msgbox("une");
+      },
+      "never used");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        script::Dialogs dialogs;
+        dialogs.expect_message("attendu", vbOK);
+        msgbox("autre");
+      },
+      "was scripted");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        script::Dialogs dialogs;
+        dialogs.answer_input("x");
+        const int got = msgbox("une");
+        EXPECT_EQ(got, vbOK);
+        inputbox("?");
+      },
+      "where a input box was scripted");
+}
+
+TEST(Inputbox, ScriptedTextOrCancel) {
+  script::Dialogs dialogs;
+  dialogs.answer_input(cp1252::from_utf8("déjà"), "Nom :").answer_input(std::nullopt);
+  EXPECT_EQ(inputbox("Nom :", "Titre", "x"), cp1252::from_utf8("déjà"));
+  EXPECT_EQ(inputbox("Autre", "Titre"), std::nullopt);
+  EXPECT_EQ(dialogs.shown()[0].kind, script::DialogKind::Input);
+}
+
+TEST(CommonDialog, FileDialogsTakeScriptedPathsOrCancel) {
+  script::Dialogs dialogs;
+  dialogs.answer_open("/tmp/page/essai.bmp", 2).answer_save(std::nullopt);
+  CommonDialog d;
+  d.Filter = "Texte (*.txt)|*.txt|Images (*.bmp;*.jpg)|*.bmp;*.jpg";
+  d.FileName = "ancien.txt";
+  EXPECT_TRUE(d.ShowOpen());
+  EXPECT_FALSE(d.Cancelled());
+  EXPECT_EQ(d.FileName, "/tmp/page/essai.bmp");
+  EXPECT_EQ(d.FileTitle, "essai.bmp");
+  EXPECT_EQ(d.FilterIndex, 2);
+  EXPECT_FALSE(d.ShowSave());
+  EXPECT_TRUE(d.Cancelled());
+  EXPECT_EQ(d.FileName, "/tmp/page/essai.bmp") << "a cancel keeps the name";
+  EXPECT_EQ(dialogs.shown()[0].text, d.Filter);
+}
+
+TEST(CommonDialog, ColourFontAndPrinter) {
+  script::Dialogs dialogs;
+  dialogs.answer_color(rgb(1, 2, 3)).answer_color(std::nullopt);
+  dialogs.answer_font(script::FontAnswer{"Courier", 14, true, false}).answer_printer(false);
+  CommonDialog d;
+  EXPECT_TRUE(d.ShowColor());
+  EXPECT_EQ(d.Color, rgb(1, 2, 3));
+  EXPECT_FALSE(d.ShowColor());
+  EXPECT_EQ(d.Color, rgb(1, 2, 3));
+  EXPECT_TRUE(d.ShowFont());
+  EXPECT_EQ(d.FontName, "Courier");
+  EXPECT_EQ(d.FontSize, 14);
+  EXPECT_TRUE(d.FontBold);
+  EXPECT_FALSE(d.ShowPrinter());
+}
+
+TEST(CommonDialog, UnscriptedFileDialogFailsAndCancels) {
+  CommonDialog d;
+  bool ok = true;
+  EXPECT_NONFATAL_FAILURE(ok = d.ShowOpen(), "open dialog appeared with no scripted answer");
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(d.Cancelled());
+}
+
+TEST(Hourglass, IsAStateRestoredByTheGuard) {
+  set_hourglass(false);
+  {
+    Hourglass busy;
+    EXPECT_TRUE(hourglass());
+    set_hourglass(true);
+    {
+      Hourglass again;
+    }
+    EXPECT_TRUE(hourglass()) << "the inner guard puts back what it found";
+  }
+  EXPECT_FALSE(hourglass());
+  set_hourglass(true);
+  set_hourglass(true);
+  set_hourglass(false);
+  EXPECT_FALSE(hourglass()) << "one off undoes any number of ons";
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "platform/events.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "common/program.h"
+#include "platform/controls.h"
+#include "platform/testing.h"
+
+namespace {
+
+using namespace platform;
+namespace script = platform::testing;
+
+class Window : public Form {
+ public:
+  Timer Minuterie1{*this, 5};
+};
+
+TEST(DoEvents, TimerFiresDuringYields) {
+  Window w;
+  int ticks = 0;
+  w.Minuterie1.Tick = [&] { ++ticks; };
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  while (std::chrono::steady_clock::now() < end && ticks < 3) ceder();
+  EXPECT_GE(ticks, 3) << "ceder() is the layer's yield once the application is up";
+}
+
+TEST(DoEvents, DisabledTimerStaysQuiet) {
+  Window w;
+  int ticks = 0;
+  w.Minuterie1.Tick = [&] { ++ticks; };
+  w.Minuterie1.set_Enabled(false);
+  script::process_events(40);
+  EXPECT_EQ(ticks, 0);
+  w.Minuterie1.set_Interval(0);
+  w.Minuterie1.set_Enabled(true);
+  script::process_events(40);
+  EXPECT_EQ(ticks, 0) << "interval 0 never fires";
+}
+
+TEST(DoEvents, TimerHandlerIsNotReentered) {
+  Window w;
+  int depth = 0;
+  int deepest = 0;
+  int ticks = 0;
+  w.Minuterie1.Tick = [&] {
+    ++depth;
+    ++ticks;
+    deepest = std::max(deepest, depth);
+    script::process_events(20);  // yields inside the handler
+    --depth;
+  };
+  script::process_events(60);
+  EXPECT_GE(ticks, 1);
+  EXPECT_EQ(deepest, 1);
+}
+
+TEST(DoEvents, ThrottleKeepsManyCallsCheap) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 100000; ++i) ceder();
+  const auto spent = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(spent, std::chrono::milliseconds(300));
+}
+
+}  // namespace

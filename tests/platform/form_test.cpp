@@ -1,0 +1,322 @@
+#include "platform/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <filesystem>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/lists.h"
+#include "platform/menu.h"
+#include "platform/testing.h"
+#include "support/fixtures.h"
+
+namespace {
+
+using namespace platform;
+namespace script = platform::testing;
+
+// A window holding one control of each kind, counting its events.
+class Every : public Form {
+ public:
+  Every() {
+    Liste1.AddItem("b");
+    Etiquette1.Move(120, 120, 1200, 255);
+  }
+  Label Etiquette1{*this, "&Nom"};
+  TextBox Texte1{*this};
+  TextBox Texte2{*this, true};
+  CommandButton Commande1{*this, "&OK"};
+  Button3D Commande2{*this};
+  CheckBox Coche1{*this, "Coche"};
+  Frame Cadre1{*this, "Cadre"};
+  OptionButton Option1{Cadre1, "Un"};
+  OptionButton Option2{Cadre1, "Deux"};
+  Shape Forme1{*this, ShapeKind::Oval};
+  Line Ligne1{*this};
+  HScrollBar DefilementH1{*this};
+  VScrollBar DefilementV1{*this};
+  Timer Minuterie1{*this};
+  ListBox Liste1{*this, true};
+  ComboBox ListeModifiable1{*this};
+  Gauge jauge1{*this};
+  ProgressBar Jauge2{*this};
+  SpinButton Spin1{*this};
+  PictureBox Dessin1{*this};
+  Image Image1{*this};
+  MenuItem menu_fichier{*this, "&Fichier"};
+  MenuItem menu_quitter{menu_fichier, "&Quitter"};
+
+  int loads = 0;
+  int activates = 0;
+  int deactivates = 0;
+  int resizes = 0;
+  int query_unloads = 0;
+  int last_unload_mode = -1;
+  int cancel_query = 0;
+
+ protected:
+  void Form_Load() override { ++loads; }
+  void Form_Activate() override { ++activates; }
+  void Form_Deactivate() override { ++deactivates; }
+  void Form_Resize() override { ++resizes; }
+  void Form_QueryUnload(int& cancel, int mode) override {
+    ++query_unloads;
+    last_unload_mode = mode;
+    cancel = cancel_query;
+  }
+};
+
+TEST(Form, LoadsOnceOnFirstUseAndAgainAfterUnload) {
+  Every f;
+  EXPECT_EQ(f.loads, 0) << "construction alone loads nothing";
+  f.load();
+  f.Show();
+  f.load();
+  EXPECT_EQ(f.loads, 1);
+  EXPECT_TRUE(f.Visible());
+
+  f.cancel_query = 1;
+  EXPECT_FALSE(f.Unload()) << "QueryUnload can refuse";
+  EXPECT_TRUE(f.loaded());
+  EXPECT_EQ(f.last_unload_mode, vbFormCode);
+
+  f.cancel_query = 0;
+  EXPECT_TRUE(f.Unload());
+  EXPECT_FALSE(f.loaded());
+  EXPECT_FALSE(f.Visible());
+  f.Show();
+  EXPECT_EQ(f.loads, 2) << "a window unloaded loads again on its next use";
+}
+
+TEST(Form, CloseBoxAsksQueryUnloadWithItsMode) {
+  Every f;
+  f.Show();
+  f.cancel_query = 1;
+  script::close_box(f);
+  EXPECT_EQ(f.last_unload_mode, vbFormControlMenu);
+  EXPECT_TRUE(f.Visible()) << "a cancelled close keeps the window";
+  f.cancel_query = 0;
+  script::close_box(f);
+  EXPECT_FALSE(f.Visible());
+  EXPECT_FALSE(f.loaded());
+}
+
+TEST(Form, SlotCreatesOnFirstUseAndLoads) {
+  FormSlot<Every> slot;
+  EXPECT_EQ(slot.peek(), nullptr);
+  Every& f = slot();
+  EXPECT_EQ(&slot(), &f);
+  EXPECT_EQ(f.loads, 1);
+  slot.destroy();
+  EXPECT_EQ(slot.peek(), nullptr);
+}
+
+TEST(Form, GeometryInTwipsRoundTrips) {
+  Every f;
+  struct Case {
+    int left, top, width, height;
+    const char* why;
+  } cases[] = {
+      {1500, 750, 6000, 4500, "multiples of a pixel"},
+      {100, 107, 4001, 3007, "values between pixels are kept as set"},
+      {0, 0, 1500, 1500, "the corner"},
+  };
+  for (const Case& c : cases) {
+    f.Move(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(f.Left(), c.left) << c.why;
+    EXPECT_EQ(f.Top(), c.top) << c.why;
+    EXPECT_EQ(f.Width(), c.width) << c.why;
+    EXPECT_EQ(f.Height(), c.height) << c.why;
+    EXPECT_EQ(f.window_widget()->width(), twips_to_pixels(c.width)) << c.why;
+  }
+  f.Commande1.Move(120, 750, 1215, 375);
+  EXPECT_EQ(f.Commande1.Left(), 120);
+  EXPECT_EQ(f.Commande1.Width(), 1215);
+  EXPECT_EQ(f.Commande1.widget()->x(), 8);
+  EXPECT_EQ(f.Commande1.widget()->width(), 81);
+  EXPECT_EQ(f.Commande1.widget()->height(), 25);
+}
+
+TEST(Form, PixelScaleTakesPixels) {
+  Every f;
+  f.set_ScaleMode(ScaleMode::Pixels);
+  f.Move(0, 0, 6000, 4500);
+  f.Show();
+  f.Texte1.Move(10, 20, 100, 30);
+  EXPECT_EQ(f.Texte1.widget()->geometry(), QRect(10, 20, 100, 30));
+  EXPECT_EQ(f.ScaleWidth(), f.client_widget()->width());
+  EXPECT_EQ(f.Option1.container().ScaleMode_(), ScaleMode::Twips) << "a frame places its controls in twips";
+}
+
+TEST(Form, CentresOnTheScreen) {
+  Every f;
+  f.Move(0, 0, 6000, 4500);
+  f.centre_on_screen();
+  EXPECT_EQ(f.Left(), (Screen::Width() - 6000) / 2);
+  EXPECT_EQ(f.Top(), (Screen::Height() - 4500) / 2);
+  EXPECT_GT(Screen::Width(), 0);
+}
+
+TEST(Form, ResizeFiresAfterLoadOnly) {
+  Every f;
+  f.Move(0, 0, 3000, 3000);
+  EXPECT_EQ(f.resizes, 0) << "not before Load";
+  f.Show();
+  const int before = f.resizes;
+  f.Move(0, 0, 4500, 3000);
+  EXPECT_GT(f.resizes, before);
+}
+
+TEST(Form, AlignedPictureBoxesSpanTheWidth) {
+  Every f;
+  f.set_ScaleMode(ScaleMode::Pixels);
+  f.Show();
+  f.Move(0, 0, 6000, 4500);
+  f.Dessin1.set_Height(27);
+  f.Dessin1.set_Align(AlignTo::Top);
+  f.Image1.set_Height(20);
+  f.Image1.set_Align(AlignTo::Bottom);
+  f.Move(0, 0, 7500, 4500);
+  script::process_events();
+  EXPECT_EQ(f.Dessin1.Top(), 0);
+  EXPECT_EQ(f.Dessin1.Width(), f.ScaleWidth());
+  EXPECT_EQ(f.Image1.Top(), f.ScaleHeight() - 20);
+}
+
+TEST(Form, ActivateOnlyWhenFocusMovesBetweenOurWindows) {
+  Every a;
+  Every b;
+  a.Show();
+  script::activate(a);
+  const int a_first = a.activates;
+  EXPECT_GE(a_first, 1);
+
+  b.Show();
+  script::activate(b);
+  EXPECT_EQ(b.activates, 1);
+  EXPECT_EQ(a.deactivates, 1);
+
+  script::activate(a);
+  EXPECT_EQ(a.activates, a_first + 1) << "focus back from our other window";
+
+  {
+    script::Dialogs dialogs;
+    dialogs.answer_message(vbOK);
+    msgbox("Fin", vbOKOnly, "Titre");
+  }
+  script::activate(a);
+  EXPECT_EQ(a.activates, a_first + 1) << "not after a message box closes";
+
+  // Another program took the focus and gave it back: no window of ours came between.
+  QApplication::setActiveWindow(nullptr);
+  script::process_events();
+  script::activate(a);
+  EXPECT_EQ(a.activates, a_first + 1) << "not on return from another program";
+}
+
+TEST(Form, ModalShowReturnsWhenHidden) {
+  Every f;
+  bool clicked = false;
+  f.Commande1.Click = [&] {
+    clicked = true;
+    f.Hide();
+  };
+  script::after(20, [&] { script::click(f.Commande1); });
+  f.Show(true);
+  EXPECT_TRUE(clicked);
+  EXPECT_FALSE(f.Visible());
+}
+
+TEST(Form, WaitWhileVisibleEndsOnUnload) {
+  Every f;
+  f.Show();
+  script::after(20, [&] { f.Unload(); });
+  f.wait_while_visible();
+  EXPECT_FALSE(f.loaded());
+  f.wait_while_visible();  // not visible: returns at once
+}
+
+TEST(Form, DefaultAndCancelButtonsTakeEnterAndEscape) {
+  Every f;
+  CommandButton annuler{f, "Annuler"};
+  int ok = 0;
+  int cancel = 0;
+  f.Commande1.Click = [&] { ++ok; };
+  annuler.Click = [&] { ++cancel; };
+  f.Commande1.set_Default(true);
+  annuler.set_Cancel(true);
+  f.Show();
+  script::press_key(f.Texte1, vbKeyReturn);
+  script::press_key(f.Texte1, vbKeyEscape);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(cancel, 1);
+}
+
+// A picture window closing on any key: KeyPreview gives the form the keys first.
+class Preview : public Form {
+ public:
+  TextBox Texte1{*this};
+  std::vector<int> downs;
+  std::vector<int> presses;
+  bool eat = false;
+
+ protected:
+  void Form_KeyDown(int& code, int) override {
+    downs.push_back(code);
+    if (eat) code = 0;
+  }
+  void Form_KeyPress(int& ascii) override { presses.push_back(ascii); }
+};
+
+TEST(Form, KeyPreviewSeesEachKeyOnce) {
+  Preview f;
+  f.set_KeyPreview(true);
+  f.Show();
+  f.Texte1.SetFocus();
+  script::press_key(f.Texte1, vbKeyF1 + 4);
+  script::type(f.Texte1, "a");
+  EXPECT_EQ(f.downs, (std::vector<int>{vbKeyF1 + 4, 'A'})) << "F5 is left by the text box and reaches its window too";
+  EXPECT_EQ(f.presses, (std::vector<int>{'a'}));
+  EXPECT_EQ(f.Texte1.Text(), "a");
+  f.eat = true;
+  script::type(f.Texte1, "b");
+  EXPECT_EQ(f.Texte1.Text(), "a") << "a key code set to 0 by the form is dropped";
+}
+
+TEST(Form, FixedBorderWindowIsSizedByCode) {
+  Every f;
+  f.set_BorderStyle(BorderStyle::Fixed);
+  f.Show();
+  f.Move(0, 0, 4500, 3000);
+  EXPECT_EQ(f.window_widget()->frameGeometry().width(), 300) << "Width is the outer size";
+  EXPECT_EQ(f.Width(), 4500);
+}
+
+TEST(Form, ScreenshotIsWritten) {
+  fixtures::ProgramFolder folder;
+  Every f;
+  f.set_Caption("Essai");
+  f.Move(0, 0, 6000, 4500);
+  f.Show();
+  const std::string path = folder.file("fenetre.png");
+  ASSERT_TRUE(grab_png(f, path));
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST(ControlArray, LoadsElementsAtRunTime) {
+  Every f;
+  ControlArray<CommandButton> Commande;
+  Commande.emplace(0, f, "Quitter");
+  for (int i = 1; i <= 13; ++i) Commande.emplace(i, f);
+  EXPECT_EQ(Commande.count(), 14);
+  EXPECT_EQ(Commande.UBound(), 13);
+  EXPECT_EQ(Commande[5].Index(), 5);
+  Commande.erase(13);
+  EXPECT_FALSE(Commande.contains(13));
+  EXPECT_EQ(Commande.UBound(), 12);
+}
+
+}  // namespace

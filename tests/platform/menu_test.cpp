@@ -1,0 +1,97 @@
+#include "platform/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QApplication>
+
+#include "platform/testing.h"
+
+namespace {
+
+using namespace platform;
+namespace script = platform::testing;
+
+class Window : public Form {
+ public:
+  Window() {
+    menu_extraire.set_Shortcut("F5");
+    menu_quitter.set_Shortcut("Ctrl+Q");
+    menu_quitter.Click = [this] { ++quits; };
+    menu_extraire.Click = [this] { ++extracts; };
+    menu_edition.Click = [this] { ++opens; };
+  }
+  MenuItem menu_fichier{*this, "&Fichier"};
+  MenuItem menu_quitter{menu_fichier, "&Quitter"};
+  MenuItem sep1{menu_fichier, "-"};
+  MenuItem menu_edition{*this, "&Edition"};
+  MenuItem menu_extraire{menu_edition, "&Extraire"};
+  MenuItem menu_charger{*this, "&Charger"};
+  MenuItem menu_fichier_c{menu_charger, "Depuis &fichier"};
+  int quits = 0, extracts = 0, opens = 0;
+};
+
+TEST(Menu, PickRunsClickUnlessDisabledOrHidden) {
+  Window w;
+  w.Show();
+  script::pick(w.menu_quitter);
+  EXPECT_EQ(w.quits, 1);
+  w.menu_quitter.set_Enabled(false);
+  script::pick(w.menu_quitter);
+  w.menu_quitter.set_Enabled(true);
+  w.menu_quitter.set_Visible(false);
+  script::pick(w.menu_quitter);
+  EXPECT_EQ(w.quits, 1);
+  EXPECT_TRUE(w.sep1.separator());
+}
+
+TEST(Menu, ShortcutRunsTheItem) {
+  Window w;
+  w.Show();
+  script::activate(w);
+  for (QAction* a : w.window_widget()->findChildren<QAction*>()) {
+    if (a->shortcut() == QKeySequence(Qt::Key_F5)) a->trigger();
+  }
+  EXPECT_EQ(w.extracts, 1);
+  EXPECT_EQ(w.menu_quitter.Shortcut(), "Ctrl+Q");
+}
+
+TEST(Menu, CheckMarkIsTheProgramsToSet) {
+  Window w;
+  w.Show();
+  w.menu_extraire.set_Checked(true);
+  EXPECT_TRUE(w.menu_extraire.Checked());
+  for (QAction* a : w.window_widget()->findChildren<QAction*>())
+    if (a->text() == "&Extraire") a->trigger();
+  EXPECT_TRUE(w.menu_extraire.Checked()) << "a click does not toggle the mark";
+  w.menu_extraire.set_Checked(false);
+  EXPECT_FALSE(w.menu_extraire.Checked());
+}
+
+TEST(Menu, ParentItemRunsClickAsItOpensAndPopsUp) {
+  Window w;
+  w.Show();
+  script::clear_popups();
+  PopupMenu(w.menu_charger);
+  ASSERT_EQ(script::popups().size(), 1u);
+  EXPECT_EQ(script::popups()[0], "&Charger");
+  script::pick(w.menu_edition);
+  EXPECT_EQ(w.opens, 1);
+}
+
+TEST(Menu, ItemsLoadedAtRunTime) {
+  Window w;
+  ControlArray<MenuItem> menu_outil_c;
+  for (int k = 0; k < 14; ++k) menu_outil_c.emplace(k, w.menu_fichier, "item " + std::to_string(k));
+  int picked = -1;
+  menu_outil_c.for_each([&](int k, MenuItem& m) { m.Click = [&picked, k] { picked = k; }; });
+  script::pick(menu_outil_c[9]);
+  EXPECT_EQ(picked, 9);
+  menu_outil_c.erase(9);
+  EXPECT_EQ(menu_outil_c.count(), 13);
+}
+
+}  // namespace
