@@ -13,6 +13,7 @@ bool vide(const Caractere& c) { return c.car_y1 == 0 || c.car_x1 == 0; }
 
 void BoitesSeparation::noter(const table_car_t& table, int n) {
   par_enregistrement.clear();
+  lignes.clear();
   for (int r = 0; r < n && r < static_cast<int>(table.size()); ++r)
     par_enregistrement.push_back({table[r].car_x1, table[r].car_y1, table[r].car_x2, table[r].car_y2});
 }

@@ -20,11 +20,17 @@ struct BoiteCar {
   bool operator==(const BoiteCar&) const = default;
 };
 
-// Boxes as separation wrote them, by record number from 0.
+// Boxes as separation wrote them, by record number from 0, and where each
+// record's row stands now.
 struct BoitesSeparation {
   std::vector<BoiteCar> par_enregistrement;
+  // The row of table_car that holds record r after the last sort; empty
+  // while the rows follow the record order (right after separation).
+  std::vector<int32_t> lignes;
   // Separation calls this once it has filled table_car (rows 0..n-1 = records).
   void noter(const table_car_t& table, int n);
+  // The row recognition writes record r at.
+  int ligne(int r) const { return r >= 0 && r < static_cast<int>(lignes.size()) ? lignes[r] : r; }
 };
 BoitesSeparation& boites_separation();
 

@@ -7,6 +7,7 @@
 #include "common/cp1252.h"
 #include "page/charger.h"
 #include "page/etat_page.h"
+#include "page/fichier_options.h"
 #include "page/prereglages.h"
 #include "platform/testing.h"
 #include "shell/settings/ini_fixture.h"
@@ -209,6 +210,95 @@ TEST_F(Filtre1, QuestionMarkShowsTheHelpBox) {
   script::click(f.Commande32);
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].buttons, platform::vbOKOnly);
+  f.Hide();
+}
+
+TEST_F(Filtre1, SavingUnderANameRewritesTheSelectedConfiguration) {
+  filtre1 f(r);
+  f.load();
+  f.Show();
+  r.appliquer(fixtures::options_reperables(14));
+  script::click(f.Commande3);
+  f.ListeModifiable1.set_ListIndex(2);
+  script::Dialogs dialogs;
+  dialogs.answer_input(std::string("Essai"),
+                       std::string("Entrez le nouveau nom de votre configuration puis choisissez OK."));
+  script::click(f.Commande18);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].title, "Enregistrer");
+  EXPECT_EQ(f.ListeModifiable1.List(2), "Essai");
+  EXPECT_EQ(f.ListeModifiable1.ListIndex(), 2);
+  EXPECT_EQ(f.ListeModifiable1.ListCount(), 10);
+  EXPECT_FALSE(f.ocr_ini.Visible());
+  const auto lignes = ini::decouper(fixtures::read_file(folder.file("scrivok.ini")));
+  EXPECT_EQ(ini::texte_ligne(lignes, ini::ligne_nom_configuration(3)), "Essai");
+  EXPECT_EQ(ini::lire_configuration(lignes, 3), fixtures::options_reperables(14));
+  f.Hide();
+}
+
+TEST_F(Filtre1, AnEmptyOrCancelledNameWritesNothing) {
+  const auto avant = fixtures::read_file(folder.file("scrivok.ini"));
+  filtre1 f(r);
+  f.load();
+  f.Show();
+  script::click(f.Commande3);
+  f.ListeModifiable1.set_ListIndex(4);
+  for (const std::optional<std::string>& reponse : {std::optional<std::string>(""), std::optional<std::string>()}) {
+    script::Dialogs dialogs;
+    dialogs.answer_input(reponse);
+    script::click(f.Commande18);
+    EXPECT_EQ(fixtures::read_file(folder.file("scrivok.ini")), avant);
+    EXPECT_TRUE(f.ocr_ini.Visible()) << "the panel stays open";
+    EXPECT_EQ(f.ListeModifiable1.ListIndex(), 4);
+    EXPECT_EQ(f.ListeModifiable1.List(4), fixtures::noms_delicats()[4]);
+  }
+  f.Hide();
+}
+
+TEST_F(Filtre1, LoadingAConfigurationAndTheLastSavedOptions) {
+  filtre1 f(r);
+  f.load();
+  f.Show();
+  script::click(f.Commande3);
+  script::click(f.Commande19);
+  EXPECT_EQ(r.options(), fixtures::options_reperables(1)) << "the first entry right after Load";
+  EXPECT_EQ(f.jauge1.Value(), fixtures::options_reperables(1).taille_image);
+  EXPECT_FALSE(f.ocr_ini.Visible());
+
+  charger_options(r);  // the page load applied the saved block already
+  r.definir(kTailleImage, 33);
+  script::click(f.Commande3);
+  script::click(f.Commande17);
+  Options_extraction attendu = fixtures::options_reperables(0);
+  attendu.tolerance_couleur = fixtures::options_reperables(1).tolerance_couleur;
+  EXPECT_EQ(r.options(), attendu) << "applied again, the ink tolerance changed in this run left alone";
+  EXPECT_FALSE(f.ocr_ini.Visible());
+  r.definir(kTailleImage, 33);
+  script::click(f.Commande3);
+  script::click(f.Commande17);
+  EXPECT_EQ(r.valeur(kTailleImage), fixtures::options_reperables(0).taille_image);
+  script::click(f.Commande3);
+  script::click(f.Commande16);
+  EXPECT_FALSE(f.ocr_ini.Visible());
+  f.Hide();
+}
+
+TEST_F(Filtre1, WithoutSettingsFileLoadGivesDefaultsAndSaveWritesNothing) {
+  std::filesystem::remove(folder.file("scrivok.ini"));
+  filtre1 f(r);
+  f.load();
+  f.Show();
+  r.appliquer(fixtures::options_reperables(3));
+  script::click(f.Commande3);
+  script::click(f.Commande19);
+  Options_extraction attendu;
+  EXPECT_EQ(r.options(), attendu);
+  script::click(f.Commande3);
+  script::Dialogs dialogs;
+  dialogs.answer_input(std::string("Nom"));
+  script::click(f.Commande18);
+  EXPECT_FALSE(fixtures::file_exists(folder.file("scrivok.ini")));
+  EXPECT_FALSE(fixtures::file_exists(folder.file("scrivok.tmp")));
   f.Hide();
 }
 
