@@ -1,8 +1,10 @@
 #include "page/reglages_extraction.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <limits>
+
+#include "shell/settings/fichier_reglages.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ Plage plage_de(int n) {
     case Controle::TexteEncre: return {0, 255};
     case Controle::Option:
     case Controle::Menu:
-      return {-32768, 32767};  // any nonzero sets them
+      return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};  // any nonzero sets them
     default:
       return kJaugePourcent;
   }
@@ -100,21 +102,7 @@ int delai_repetition_pour(int v) {
   return static_cast<int>(std::nearbyint(std::clamp(d, static_cast<double>(kDelaiRepetitionMini), 500.0)));
 }
 
-int nombre_au_debut(const std::string& texte) {
-  size_t i = 0;
-  while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t')) ++i;
-  size_t debut = i;
-  if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) ++i;
-  size_t chiffres = 0;
-  while (i < texte.size() && std::isdigit(static_cast<unsigned char>(texte[i]))) ++i, ++chiffres;
-  if (i < texte.size() && texte[i] == '.') {
-    ++i;
-    while (i < texte.size() && std::isdigit(static_cast<unsigned char>(texte[i]))) ++i, ++chiffres;
-  }
-  if (chiffres == 0) return 0;
-  const double d = std::strtod(texte.substr(debut, i - debut).c_str(), nullptr);
-  return static_cast<int>(std::nearbyint(std::clamp(d, -2147483648.0, 2147483647.0)));
-}
+int nombre_au_debut(const std::string& texte) { return ini::lire_valeur(texte).value_or(0); }
 
 Options_extraction ReglagesExtraction::valeurs_chargement() {
   Options_extraction o;

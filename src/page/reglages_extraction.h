@@ -163,7 +163,6 @@ class ReglagesExtraction {
 // The program's one instance: the values of the options window for the run.
 ReglagesExtraction& reglages_extraction();
 
-// The number a text box's text starts with, as the original's Val reads it
-// (leading blanks, a sign, digits, a period), rounded half to even; 0 when
-// the text starts with no number.
+// The number a text box's text starts with (as a settings line is read),
+// rounded half to even; 0 when the text starts with no number.
 int nombre_au_debut(const std::string& texte);

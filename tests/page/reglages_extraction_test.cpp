@@ -179,6 +179,8 @@ TEST(ReglagesExtraction, OptionGroupsKeepOneMemberSet) {
   EXPECT_EQ(r.options().filtre_coller, -1);
   r.definir(kPasAPas, 5);
   EXPECT_EQ(r.valeur(kPasAPas), -1);
+  r.definir(kFormeTerminer, 99999);
+  EXPECT_EQ(r.valeur(kFormeTerminer), -1) << "any nonzero, however large";
 }
 
 TEST(ReglagesExtraction, SettingsActionsCloseThePanels) {

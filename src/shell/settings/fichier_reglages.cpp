@@ -109,6 +109,15 @@ std::optional<double> nombre_en_tete(std::string_view ligne) {
     while (i < ligne.size() && est_chiffre(ligne[i])) ++i, ++chiffres;
   }
   if (chiffres == 0) return std::nullopt;
+  // An exponent counts only when digits follow it ("1e3" is 1000, "2e" is 2).
+  if (i < ligne.size() && (ligne[i] == 'e' || ligne[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < ligne.size() && (ligne[j] == '-' || ligne[j] == '+')) ++j;
+    if (j < ligne.size() && est_chiffre(ligne[j])) {
+      while (j < ligne.size() && est_chiffre(ligne[j])) ++j;
+      i = j;
+    }
+  }
   const std::string texte(ligne.substr(debut, i - debut));
   return std::strtod(texte.c_str(), nullptr);
 }

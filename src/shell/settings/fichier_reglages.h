@@ -42,7 +42,7 @@ std::string texte_ligne(const Lignes& lignes, int n);
 
 // Readings of one line.
 // The number the line starts with (leading blanks, a sign, digits, a period
-// and decimals), or nothing when it starts with none.
+// and decimals, an exponent), or nothing when it starts with none.
 std::optional<double> nombre_en_tete(std::string_view ligne);
 // A number line of the window settings: that number, 0 when there is none.
 double lire_nombre(std::string_view ligne);
