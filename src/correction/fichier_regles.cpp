@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -57,10 +58,28 @@ class Comparateur {
   }
   // The first occurrence at or after `debut`, or npos.
   std::size_t chercher(std::string_view texte, std::size_t debut) const {
-    for (std::size_t i = debut; i + motif_.size() <= texte.size(); ++i)
+    const std::size_t m = motif_.size();
+    if (m == 0 || texte.size() < m) return std::string_view::npos;
+    const std::size_t dernier = texte.size() - m;
+    const auto premier = static_cast<uint8_t>(motif_[0]);
+    // A first character without case (a separator, a digit) or compared
+    // exactly is found with memchr; a letter ignoring case is looked up byte
+    // by byte.
+    const bool un_seul_octet = !sans_casse_ || cp1252::upper(premier) == premier;
+    const auto& minuscules = table_minuscules();
+    for (std::size_t i = debut; i <= dernier; ++i) {
+      if (un_seul_octet) {
+        const void* p = std::memchr(texte.data() + i, premier, dernier + 1 - i);
+        if (p == nullptr) return std::string_view::npos;
+        i = static_cast<std::size_t>(static_cast<const char*>(p) - texte.data());
+      } else if (minuscules[static_cast<uint8_t>(texte[i])] != premier) {
+        continue;
+      }
       if (correspond(texte, i)) return i;
+    }
     return std::string_view::npos;
   }
+  bool present(std::string_view texte) const { return chercher(texte, 0) != std::string_view::npos; }
 
  private:
   std::string motif_;
@@ -82,17 +101,16 @@ void remplacer_occurrences(std::string& texte, std::string_view motif, std::stri
   std::string sortie(entree, 0, i);
   sortie.reserve(entree.size() + entree.size() / 4);
   const std::size_t relu = remplacement.size() - saut;
-  while (i + comparateur.taille() <= entree.size()) {
-    if (!comparateur.correspond(entree, i)) {
-      sortie.push_back(entree[i]);
-      ++i;
-      continue;
-    }
+  for (;;) {
     sortie.append(remplacement.substr(0, saut));
     // The part to search again takes the place of the end of the occurrence.
     i += comparateur.taille() - relu;
     std::copy(remplacement.begin() + static_cast<std::ptrdiff_t>(saut), remplacement.end(),
               entree.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::size_t suivante = comparateur.chercher(entree, i);
+    if (suivante == std::string::npos) break;
+    sortie.append(entree, i, suivante - i);
+    i = suivante;
   }
   sortie.append(entree, i, std::string::npos);
   texte = std::move(sortie);
@@ -194,6 +212,9 @@ std::optional<ModeRegle> lire_mode_regle(std::string_view ligne) {
 void appliquer_regle_fichier(std::string& texte, std::string_view cherche, std::string_view remplace,
                              ModeRegle mode) {
   if (cherche.empty()) return;
+  // Every pattern of every mode holds the find text, and only a match
+  // rewrites the text: a find text absent from the text changes nothing.
+  if (!Comparateur(cherche, mode != ModeRegle::partout_exact).present(texte)) return;
   switch (mode) {
     case ModeRegle::partout_sans_casse:
       remplacer_occurrences(texte, cherche, remplace, remplace.size(), true);

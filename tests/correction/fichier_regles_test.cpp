@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,65 @@ TEST(FichierRegles, EachModeReplacesWhereItAnchors) {
   for (const Cas& c : cas)
     EXPECT_EQ(appliquer(record(c.cherche, c.remplace, c.mode), c.entree), c.attendu)
         << c.pourquoi << " (" << c.cherche << " -> " << c.remplace << ", mode '" << c.mode << "')";
+}
+
+// The scans as the rules state them, in place and slowly: after an occurrence
+// at p the text is rewritten and the search starts again at p + saut.
+bool meme_lettre(char a, char b) { return cp1252::lower(static_cast<uint8_t>(a)) == cp1252::lower(static_cast<uint8_t>(b)); }
+std::size_t trouver(const std::string& t, const std::string& motif, std::size_t depuis, bool casse) {
+  for (std::size_t p = depuis; p + motif.size() <= t.size(); ++p) {
+    std::size_t k = 0;
+    while (k < motif.size() && (casse ? t[p + k] == motif[k] : meme_lettre(t[p + k], motif[k]))) ++k;
+    if (k == motif.size()) return p;
+  }
+  return std::string::npos;
+}
+void scan(std::string& t, const std::string& motif, const std::string& r, std::size_t saut, bool casse = false) {
+  for (std::size_t p = trouver(t, motif, 0, casse); p != std::string::npos; p = trouver(t, motif, p + saut, casse))
+    t.replace(p, motif.size(), r);
+}
+std::string reference(std::string t, const std::string& f, const std::string& r, int mode) {
+  const std::string seps = " \xA4.:,;!?\n\r", gauche = " \xA4.:;!?,\n\r", blancs = " \n\r";
+  auto debut = [&] {
+    if (trouver(t, f, 0, false) == 0) t.replace(0, f.size(), r);
+  };
+  switch (mode) {
+    case 0: scan(t, f, r, r.size()); break;
+    case 1: scan(t, f, r, r.size(), true); break;
+    case 2:
+    case 5:
+      debut();
+      for (char l : mode == 2 ? seps : blancs) scan(t, l + f, l + r, r.size());
+      break;
+    case 3:
+      if (t.size() >= f.size() && trouver(t, f, t.size() - f.size(), false) == t.size() - f.size())
+        t.replace(t.size() - f.size(), f.size(), r);
+      for (char l : seps) scan(t, f + l, r + l, r.size());
+      break;
+    case 4:
+      for (char l : gauche)
+        for (char m : seps) scan(t, l + f + m, l + r + m, 1 + r.size());
+      break;
+  }
+  return t;
+}
+
+TEST(FichierRegles, OneScanPerPatternAgreesWithTheScanInPlace) {
+  std::mt19937 alea(2024);
+  auto tirer = [&](std::string_view alphabet, std::size_t min, std::size_t max) {
+    std::string s(std::uniform_int_distribution<std::size_t>(min, max)(alea), ' ');
+    for (char& c : s) c = alphabet[alea() % alphabet.size()];
+    return s;
+  };
+  for (int essai = 0; essai < 20000; ++essai) {
+    const int mode = static_cast<int>(alea() % 6);
+    const std::string f = tirer("aAb.", 1, 2);
+    const std::string r = tirer("aAb .\r", 0, 3);
+    const std::string texte = tirer("aAbB .,\r\n\xA4", 0, 14);
+    std::string obtenu = texte;
+    appliquer_regle_fichier(obtenu, f, r, static_cast<ModeRegle>(mode));
+    ASSERT_EQ(obtenu, reference(texte, f, r, mode)) << "mode " << mode << " '" << f << "' -> '" << r << "' on '" << texte << "'";
+  }
 }
 
 TEST(FichierRegles, ModeLineReadsAsANumberFromItsStart) {
