@@ -186,11 +186,36 @@ TEST_F(MiseEnForme, AStopLeavesTheWordsBeforeItDecidedAndTheRestUntouched) {
   }
 }
 
-TEST_F(MiseEnForme, AStopWhileTheDictionaryIsReadLeavesThatWordUntouched) {
+// A dictionary of 2500 lines: reading it yields twice, after lines 1000 and 2000.
+void ecrire_grand_dico(const std::string& chemin) {
   std::vector<std::string> mots;
   for (int i = 0; i < 2500; ++i) mots.push_back("groupe " + std::to_string(i));
   std::vector<std::string_view> entrees(mots.begin(), mots.end());
-  fixtures::write_file(chemin_dico(), dictionnaire(entrees));
+  fixtures::write_file(chemin, dictionnaire(entrees));
+}
+
+TEST_F(MiseEnForme, TheDictionaryIsReadOncePerPassAndOnlyForMixedWords) {
+  ecrire_grand_dico(chemin_dico());
+  struct Cas {
+    std::string_view texte;
+    int lectures;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"chat CHAT 12", 0, "words in one case or without letters never need it"},
+      {"ChAT ChAT cHat", 1, "three mixed words, one reading"},
+  };
+  for (const Cas& c : cas) {
+    cessions = 0;
+    std::string texte(c.texte);
+    Journal journal;
+    ASSERT_TRUE(mise_en_forme(texte, chemin_dico(), journal));
+    EXPECT_EQ(cessions, static_cast<int>(c.texte.size()) + 1 + 2 * c.lectures) << c.pourquoi;
+  }
+}
+
+TEST_F(MiseEnForme, AStopWhileTheDictionaryIsReadLeavesThatWordUntouched) {
+  ecrire_grand_dico(chemin_dico());
   // "le" is decided at the space; 7 yields later "ChAT" opens the dictionary,
   // which yields after its 1000th line.
   arret_a_la_cession = 7 + 1;

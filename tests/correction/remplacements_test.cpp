@@ -22,7 +22,7 @@ std::string appliquer(const std::string& liste, std::string_view texte_utf8) {
   return cp1252::to_utf8(texte);
 }
 
-TEST(Remplacements, EntriesReplaceUntilTheirFindTextIsGone) {
+TEST(RemplacementsStandard, EntriesReplaceUntilTheirFindTextIsGone) {
   struct Cas {
     std::string liste, entree, attendu;
     const char* pourquoi;
@@ -53,7 +53,7 @@ std::string depuis_le_debut(std::string texte, const std::string& cherche, const
   return texte;
 }
 
-TEST(Remplacements, ResumingNearTheLastReplacementFindsWhatSearchingFromTheStartFinds) {
+TEST(RemplacementsStandard, ResumingNearTheLastReplacementFindsWhatSearchingFromTheStartFinds) {
   std::mt19937 alea(12345);
   auto mot = [&](std::size_t longueur_max, std::size_t longueur_min) {
     std::string m(std::uniform_int_distribution<std::size_t>(longueur_min, longueur_max)(alea), 'a');
@@ -72,7 +72,7 @@ TEST(Remplacements, ResumingNearTheLastReplacementFindsWhatSearchingFromTheStart
   }
 }
 
-TEST(Remplacements, AnEntryThatLengthensTheTextForEverIsCutShort) {
+TEST(RemplacementsStandard, AnEntryThatLengthensTheTextForEverIsCutShort) {
   // No occurrence of "ab" in "bbaa", yet each replacement forms a new one.
   std::string texte = "aab";
   appliquer_remplacement(texte, "ab", "bbaa");
@@ -80,7 +80,7 @@ TEST(Remplacements, AnEntryThatLengthensTheTextForEverIsCutShort) {
   EXPECT_LE(texte.size(), 16u * (3 + 4) + 4) << "within its growth bound";
 }
 
-TEST(Remplacements, EachLanguageReadsItsOwnListAndAMissingListChangesNothing) {
+TEST(RemplacementsStandard, EachLanguageReadsItsOwnListAndAMissingListChangesNothing) {
   fixtures::ProgramFolder dossier;
   std::string texte = "rn";
   appliquer_remplacements(texte, 1);
@@ -99,7 +99,7 @@ TEST(Remplacements, EachLanguageReadsItsOwnListAndAMissingListChangesNothing) {
   EXPECT_EQ(texte, "m") << "any nonzero switch is French";
 }
 
-TEST(Remplacements, ShippedListsAreEmpty) {
+TEST(RemplacementsStandard, ShippedListsAreEmpty) {
   const auto donnees = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
   for (const char* nom : {"rempls_f.zub", "rempls_E.zub"}) {
     ASSERT_TRUE(fixtures::file_exists((donnees / nom).string())) << nom;
