@@ -1,6 +1,8 @@
 #pragma once
 // The shell's program-wide settings and flags, kept for the run.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct Etat_shell {
   // Lines 1, 2 and 4 of scrivok.ini: keep the result text from one run to the
@@ -17,6 +19,8 @@ struct Etat_shell {
   // 1 while the schematic view of the current character is on; follows the
   // check mark of menu_schéma.
   int16_t vue_schematique = 0;
+  // The program's arguments after its name, Windows-1252.
+  std::vector<std::string> arguments;
 };
 
 Etat_shell& etat_shell();
