@@ -298,6 +298,8 @@ platform::FormSlot<::infojour>& slot_infojour() {
 }
 ::OCR* OCR_existant() { return ocr().get(); }
 ::present& present() { return slot_present()(); }
+::present* present_existant() { return slot_present().peek(); }
+::propos* propos_existant() { return slot_propos().peek(); }
 ::options& options() { return slot_options()(); }
 ::propos& propos() { return slot_propos()(); }
 ::infojour& infojour() { return slot_infojour()(); }

@@ -244,6 +244,9 @@ namespace forms {
 ::OCR& OCR_sans_charger();
 ::OCR* OCR_existant();
 ::present& present();
+// The windows as they are, without creating or loading them; nullptr when absent.
+::present* present_existant();
+::propos* propos_existant();
 ::options& options();
 ::propos& propos();
 ::infojour& infojour();
