@@ -36,4 +36,9 @@ Picture theme_icon(const std::string& name, int size) {
   return Picture(image);
 }
 
+bool save_png(const Picture& picture, const std::string& path) {
+  if (picture.empty()) return false;
+  return picture.image().save(QString::fromStdString(path), "PNG");
+}
+
 }  // namespace platform

@@ -16,4 +16,8 @@ Picture grab_screen();
 // when the theme has no such icon.
 Picture theme_icon(const std::string& name, int size);
 
+// Saves the picture as a PNG file (screenshots kept by the tests). False when
+// the picture is empty or the file cannot be written.
+bool save_png(const Picture& picture, const std::string& path);
+
 }  // namespace platform

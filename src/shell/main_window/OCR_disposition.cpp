@@ -49,6 +49,9 @@ void OCR::Form_Resize() {
     Forme1.Move(d.cadre.gauche, d.cadre.haut, d.cadre.largeur, d.cadre.hauteur);
     Image1.Move(Image1.Visible() ? d.volet.gauche : Image1.Left(), d.volet.haut, d.volet.largeur, d.volet.hauteur);
     Dessin1.Move(0, 0, d.volet.largeur, d.volet.hauteur);
+    // The divider runs from the top of the window: the bars stay above it.
+    Image6.ZOrder_front();
+    Image7.ZOrder_front();
   }
   --profondeur_disposition_;
 }

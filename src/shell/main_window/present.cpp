@@ -26,7 +26,6 @@ present::present() {
   set_ShowInTaskbar(false);
   set_topmost(true);
   set_no_activate(true);
-  set_Caption("SCRIVOK");
   Move(0, 0, kLargeur, kHauteur);
   Picture1.set_BorderStyle(0);
   Picture1.Move(0, 0, kLargeur, kHauteur);
