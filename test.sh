@@ -7,4 +7,6 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 cd build/test
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# A virtual X display for the tests that need a real one (keystrokes into
+# another window, the program started for real); window tests stay offscreen.
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -27,7 +27,9 @@ const char* const kErrone =
     "Ccllc nuit, ]c nornbre dcs vil]cs ct dcs tab]cs a cru¤d'unc fa9on cnfin sûre. 1l pleut, lI neige "
     "ct l,avion part. Dé]à la fcmme dit' quc l8 chat n'a pas' Il vient¤maintenani ; c'¤le chat "
     "s'cst mis la\r\ni,an dernier. Le persDnnel cst rapidemenl parti . . . sans taiiie ni ioin. "
-    "Un tailievr ct unpiace, fin. une tab]c pou'e blanche qu8 l8 chat, gouvern8m8nt ct instaliation.";
+    "Un tailievr ct unpiace, fin. une tab]c pou'e blanche qu8 l8 chat, gouvern8m8nt ct instaliation. "
+    "La t^ete d'unb fcmme. l! a dit¤qiie ies fichiels sont po$sibles, oui, Elle durant'es uxde¤tIchier "
+    "natton 8ien connar";
 
 const char* const kPropre =
     "Cette nuit, le nombre des villes et des tables a cru d'une façon enfin sûre. Il pleut, il neige "
@@ -39,7 +41,7 @@ void chaine_deux_fois(benchmark::State& state, const char* paragraphe) {
   for (auto _ : state) {
     std::string texte = depart;
     for (int passage = 0; passage < 2; ++passage)
-      for (const EtapeChaineFr& etape : etapes_regles_fr()) etape.executer(texte);
+      for (const EtapeChaine& etape : etapes_regles_fr()) etape.executer(texte);
     benchmark::DoNotOptimize(texte);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(depart.size()));

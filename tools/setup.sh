@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwmf-dev libsane-dev libxtst-dev
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth
+  wfrench wamerican
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,8 +5,8 @@
 #include "correction/rules_fr/harmoniser_casse.h"
 #include "correction/rules_fr/regles_fr.h"
 
-std::span<const EtapeChaineFr> etapes_regles_fr() {
-  static constexpr std::array<EtapeChaineFr, 9> etapes{{
+std::span<const EtapeChaine> etapes_regles_fr() {
+  static constexpr std::array<EtapeChaine, 12> etapes{{
       {2, "regles_fr_2", &regles_fr_2},
       {3, "regles_fr_3", &regles_fr_3},
       {4, "regles_fr_4", &regles_fr_4},
@@ -15,6 +15,9 @@ std::span<const EtapeChaineFr> etapes_regles_fr() {
       {7, "regles_fr_7", &regles_fr_7},
       {8, "regles_fr_8", &regles_fr_8},
       {9, "regles_fr_9", &regles_fr_9},
+      {10, "regles_fr_10", &regles_fr_10},
+      {11, "regles_fr_11", &regles_fr_11},
+      {12, "regles_fr_12", &regles_fr_12},
       {kEtapeHarmoniserCasse, "harmoniser_casse", &harmoniser_casse},
   }};
   return etapes;

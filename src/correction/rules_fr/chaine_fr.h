@@ -1,14 +1,15 @@
 #pragma once
-// The places in the French correction chain of the steps this library holds.
-// The chain runs, in step order: the rule file (1), the built-in tables 2 to
-// 12, and the case harmonisation last. Steps 1 and 10 to 12 live elsewhere;
-// whoever drives the chain merges these in by their numbers.
+// The French correction chain, as its driver runs it twice over the working
+// text: the rule file (step 1), the built-in tables 2 to 12, and the case
+// harmonisation last. This library holds every step but the rule file, which
+// the driver reads and runs first.
 #include <span>
 #include <string>
 #include <string_view>
 
-struct EtapeChaineFr {
-  int numero;             // place in the chain; steps run in increasing order
+// One built-in step of a correction chain, French or English.
+struct EtapeChaine {
+  int numero;             // place in its chain; steps run in increasing order
   std::string_view nom;   // the step's name, as in the code
   void (*executer)(std::string& texte);
 };
@@ -16,6 +17,6 @@ struct EtapeChaineFr {
 // The chain's closing step comes after the last table.
 constexpr int kEtapeHarmoniserCasse = 13;
 
-// regles_fr_2 to regles_fr_9 (numbers 2 to 9), then harmoniser_casse
+// regles_fr_2 to regles_fr_12 (numbers 2 to 12), then harmoniser_casse
 // (kEtapeHarmoniserCasse), in chain order.
-std::span<const EtapeChaineFr> etapes_regles_fr();
+std::span<const EtapeChaine> etapes_regles_fr();

@@ -16,6 +16,9 @@ const TableRegles& table_regles_fr_6();
 const TableRegles& table_regles_fr_7();
 const TableRegles& table_regles_fr_8();
 const TableRegles& table_regles_fr_9();
+const TableRegles& table_regles_fr_10();
+const TableRegles& table_regles_fr_11();
+const TableRegles& table_regles_fr_12();  // the only one with rules anchored at the start or end of the text
 
 // One step each: appliquer_regles over its table (regles_fr_3 sweeps its
 // first table to the end, then its second).
@@ -27,3 +30,6 @@ void regles_fr_6(std::string& texte);
 void regles_fr_7(std::string& texte);
 void regles_fr_8(std::string& texte);
 void regles_fr_9(std::string& texte);
+void regles_fr_10(std::string& texte);
+void regles_fr_11(std::string& texte);
+void regles_fr_12(std::string& texte);

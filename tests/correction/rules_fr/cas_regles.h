@@ -3,7 +3,9 @@
 // table's rules that have some property, and the step run over a case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,5 +105,53 @@ inline void verifier_octets(const TableRegles& table, const std::vector<RegleAtt
     ASSERT_LE(a.indice, table.size());
     EXPECT_EQ(table[a.indice - 1].cherche, a.cherche) << "rule " << a.indice;
     EXPECT_EQ(table[a.indice - 1].remplace, a.remplace) << "rule " << a.indice;
+  }
+}
+
+// What the engine relies on, for every rule of a table: the replaced
+// characters lie in the match, a rewrite removes its match, an anchored
+// case-insensitive find text holds no capital, and every text converted.
+inline void verifier_regles_bien_formees(const std::string& nom, const TableRegles& table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const Regle& r = table[i];
+    const std::string ou = nom + " rule " + std::to_string(i + 1);
+    EXPECT_FALSE(r.cherche.empty()) << ou;
+    EXPECT_GE(r.longueur_remplacee, 1u) << ou;
+    EXPECT_LE(r.longueur_remplacee, r.cherche.size()) << ou;
+    const std::string apres = r.remplace + r.cherche.substr(std::min(r.longueur_remplacee, r.cherche.size()));
+    const bool sans_casse = r.comparaison == Comparaison::sans_casse;
+    const std::string debut = apres.substr(0, r.cherche.size());
+    EXPECT_NE(sans_casse ? cp1252::lower(debut) : debut, sans_casse ? cp1252::lower(r.cherche) : r.cherche) << ou;
+    if (r.ancrage != Ancrage::partout && sans_casse) {
+      EXPECT_EQ(r.cherche, cp1252::lower(r.cherche)) << ou;
+    }
+    EXPECT_EQ(r.cherche.find('?'), std::string::npos) << ou << ": a character that did not convert";
+    EXPECT_EQ(r.remplace.find('?'), std::string::npos) << ou << ": a character that did not convert";
+  }
+}
+
+// Texts glued from a table's own find and replacement texts, in table order,
+// backwards and shuffled, with and without word gaps between them: the table
+// ends well before the engine's cut-off, on a text that it then leaves as it
+// is in a single sweep.
+inline void verifier_terminaison(const std::string& nom, const TableRegles& table, std::mt19937& hasard) {
+  const std::vector<std::string> joints = {"", " ", w("¤"), "\r\n"};
+  std::vector<std::string> morceaux;
+  for (const Regle& r : table) {
+    morceaux.push_back(r.cherche);
+    morceaux.push_back(r.remplace);
+  }
+  for (int ordre = 0; ordre < 6; ++ordre) {
+    if (ordre == 1) std::reverse(morceaux.begin(), morceaux.end());
+    if (ordre >= 2) std::shuffle(morceaux.begin(), morceaux.end(), hasard);
+    for (const std::string& joint : joints) {
+      std::string texte;
+      for (const std::string& m : morceaux) texte += m + joint;
+      const std::size_t limite = balayages_maximum(texte.size());
+      const std::size_t balayages = appliquer_regles(texte, table);
+      EXPECT_LT(balayages, limite) << nom;
+      EXPECT_LE(balayages, morceaux.size()) << nom << " took " << balayages << " sweeps";
+      EXPECT_EQ(appliquer_regles(texte, table), 1u) << nom;
+    }
   }
 }

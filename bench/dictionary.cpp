@@ -1,0 +1,171 @@
+// The correction dictionary commands over a dictionary of the size shipped
+// (the French word list, about 345,000 entries): adding a 300,000-line word
+// file, sending a long text, removing text, and decoding the whole file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/binary_file.h"
+#include "common/cp1252.h"
+#include "common/program.h"
+#include "common/text_file.h"
+#include "correction/dictionary/ajout_fichier.h"
+#include "correction/dictionary/envoi_dico.h"
+#include "correction/dictionary/langue.h"
+#include "correction/dictionary/ligne_dico.h"
+#include "correction/dictionary/suppression_dico.h"
+
+namespace {
+
+class Oui : public Dialogue_dico {
+ public:
+  bool demander(const std::string&, const std::string&, Icone) override { return true; }
+  void informer(const std::string&, const std::string&, Icone) override {}
+};
+
+// Word i: letters in base 26, most significant first, with a fixed prefix.
+std::string mot(long i, const char* prefixe) {
+  std::string m = prefixe;
+  std::string s;
+  for (int c = 0; c < 5; ++c, i /= 26) s.insert(s.begin(), static_cast<char>('a' + i % 26));
+  return m + s;
+}
+
+// A program folder of its own holding a dictionary like the shipped one.
+class Dossier {
+ public:
+  Dossier() {
+    char modele[] = "/tmp/scrivok-bench-XXXXXX";
+    chemin_ = ::mkdtemp(modele);
+    chemin_ += "/";
+    definir_dossier_programme(chemin_);
+    langue_correction().francais = 1;
+    std::string liste;
+    if (!read_whole_file("/usr/share/dict/french", liste)) {
+      for (long i = 0; i < 345000; ++i) liste += mot(i, "dico") + "\n";
+    }
+    Ajout_dico ajout(chemin_dico(), chemin_dico_tmp(), "");
+    parcourir_lignes_fichier(liste, [&](std::string_view l) { return ajout.traiter_ligne(cp1252::from_utf8(l)); });
+    ajout.vider();
+    entrees_ = ajout.ecrits();
+    read_whole_file(chemin_dico(), contenu_);
+  }
+  ~Dossier() { std::filesystem::remove_all(chemin_); }
+  void remettre() const { rewrite_atomically(chemin_dico(), chemin_dico_tmp(), contenu_); }
+  const std::string& chemin() const { return chemin_; }
+  const std::string& contenu() const { return contenu_; }
+  long entrees() const { return entrees_; }
+
+ private:
+  std::string chemin_;
+  std::string contenu_;
+  long entrees_ = 0;
+};
+
+Dossier& dossier() {
+  static Dossier d;
+  return d;
+}
+
+constexpr long kLignesFichier = 300000;
+
+void BM_AjoutFichier300000LignesNouvelles(benchmark::State& state) {
+  Dossier& d = dossier();
+  std::string fichier;
+  for (long i = 0; i < kLignesFichier; ++i) fichier += mot(i, "neuf") + "\r\n";
+  const std::string chemin = d.chemin() + "mots.txt";
+  rewrite_atomically(chemin, chemin + ".tmp", fichier);
+  for (auto _ : state) {
+    state.PauseTiming();
+    d.remettre();
+    state.ResumeTiming();
+    Oui oui;
+    Suivi_ajout_fichier suivi;
+    const auto b = ajouter_fichier_dico(chemin, oui, suivi);
+    benchmark::DoNotOptimize(b.ajoutes);
+    state.counters["ajoutes"] = static_cast<double>(b.ajoutes);
+    state.counters["lots"] = b.lots;
+  }
+  state.counters["dico"] = static_cast<double>(d.entrees());
+}
+BENCHMARK(BM_AjoutFichier300000LignesNouvelles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AjoutFichier300000LignesConnues(benchmark::State& state) {
+  Dossier& d = dossier();
+  std::string fichier;
+  long n = 0;
+  parcourir_dico(d.contenu(), [&](std::string_view, std::string_view e) {
+    fichier.append(e).append("\r\n");
+    return ++n < kLignesFichier;
+  });
+  const std::string chemin = d.chemin() + "connus.txt";
+  rewrite_atomically(chemin, chemin + ".tmp", fichier);
+  for (auto _ : state) {
+    Oui oui;
+    Suivi_ajout_fichier suivi;
+    const auto b = ajouter_fichier_dico(chemin, oui, suivi);
+    benchmark::DoNotOptimize(b.ajoutes);
+  }
+}
+BENCHMARK(BM_AjoutFichier300000LignesConnues)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A proofread page of text: 60 lines of 12 words, repeated to the size asked.
+std::string texte(long lignes) {
+  std::string t;
+  for (long l = 0; l < lignes; ++l) {
+    for (int w = 0; w < 12; ++w) t += mot(l * 12 + w, w % 3 ? "mot" : "le") + " ";
+    t += "\r\n";
+  }
+  return t;
+}
+
+void BM_EnvoiTexteEntier(benchmark::State& state) {
+  Dossier& d = dossier();
+  const std::string t = texte(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    d.remettre();
+    state.ResumeTiming();
+    Oui oui;
+    Suivi_envoi suivi;
+    const auto b = envoyer_texte_dico(t, oui, suivi);
+    state.counters["ecrits"] = static_cast<double>(b.enregistres);
+  }
+}
+BENCHMARK(BM_EnvoiTexteEntier)->Arg(60)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_EnvoiSelection(benchmark::State& state) {
+  Dossier& d = dossier();
+  const std::string t = texte(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    d.remettre();
+    state.ResumeTiming();
+    Oui oui;
+    benchmark::DoNotOptimize(envoyer_selection_dico(t, oui).enregistres);
+  }
+}
+BENCHMARK(BM_EnvoiSelection)->Arg(60)->Unit(benchmark::kMillisecond);
+
+void BM_SuppressionTexte(benchmark::State& state) {
+  Dossier& d = dossier();
+  std::string t;
+  for (long i = 0; i < state.range(0); ++i) t += mot(i, "absent") + "\r\n";
+  for (auto _ : state) {
+    Oui oui;
+    benchmark::DoNotOptimize(supprimer_texte_dico(t, oui, nullptr).reecrit);
+  }
+}
+BENCHMARK(BM_SuppressionTexte)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_DecodageDico(benchmark::State& state) {
+  const std::string& c = dossier().contenu();
+  for (auto _ : state) benchmark::DoNotOptimize(entrees_dico(c).size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.size()));
+}
+BENCHMARK(BM_DecodageDico)->Unit(benchmark::kMillisecond);
+
+}  // namespace

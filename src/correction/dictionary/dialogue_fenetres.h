@@ -1,0 +1,10 @@
+#pragma once
+// The dictionary commands' questions and messages as message boxes.
+#include "correction/dictionary/dialogue_dico.h"
+
+class Dialogue_fenetres : public Dialogue_dico {
+ public:
+  bool demander(const std::string& texte, const std::string& titre, Icone icone) override;
+  void informer(const std::string& texte, const std::string& titre, Icone icone) override;
+  void sablier(bool actif) override;
+};

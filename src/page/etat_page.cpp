@@ -1,0 +1,6 @@
+#include "page/etat_page.h"
+
+EtatPage& etat_page() {
+  static EtatPage e;
+  return e;
+}

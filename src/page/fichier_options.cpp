@@ -1,0 +1,45 @@
+#include "page/fichier_options.h"
+
+#include "shell/settings/reglages.h"
+
+namespace {
+
+void appliquer_options_enregistrees(ReglagesExtraction& r) {
+  const auto lignes = ini::lire_fichier().value_or(ini::Lignes{});
+  // A tolerance changed on the panel before this call stays on the panel.
+  r.appliquer(ini::lire_options(lignes), r.tolerance_modifiee() != -1);
+}
+
+}  // namespace
+
+std::vector<std::string> lister_configurations() {
+  const auto lignes = ini::lire_fichier();
+  if (!lignes) return {};
+  return ini::noms_configurations(*lignes);
+}
+
+void charger_options(ReglagesExtraction& r) {
+  auto& etat = ini::etat_reglages();
+  if (etat.options_lues != 0) return;
+  etat.options_lues = -1;
+  appliquer_options_enregistrees(r);
+}
+
+void recharger_options(ReglagesExtraction& r) { appliquer_options_enregistrees(r); }
+
+void charger_configuration(int n, ReglagesExtraction& r) {
+  const auto lignes = ini::lire_fichier().value_or(ini::Lignes{});
+  r.appliquer(ini::lire_configuration(lignes, n), true);
+}
+
+void enregistrer_options(const ReglagesExtraction& r) {
+  const auto lignes = ini::lire_fichier();
+  if (!lignes) return;
+  ini::reecrire_fichier(ini::remplacer_options(*lignes, r.options()));
+}
+
+void enregistrer_configuration(int n, const std::string& nom, const ReglagesExtraction& r) {
+  const auto lignes = ini::lire_fichier();
+  if (!lignes) return;
+  ini::reecrire_fichier(ini::remplacer_configuration(*lignes, n, nom, r.options()));
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The options window "Options de chargement (SCRIVOK)": the live extraction
+// settings, the preset, named-configuration and transform panels, the page
+// preview and the zones. Its settings controls mirror a ReglagesExtraction
+// (the program's one by default): a user's change goes to the settings
+// object, and every change of the object, whoever makes it, shows here.
+//
+// The preview's zoom and panning, the drawing of zones and the page
+// transforms are not wired yet: Image1, Dessin1, Image4 and the zone slots
+// stand in their places.
+#include <array>
+#include <string>
+
+#include "page/reglages_extraction.h"
+#include "page/zones.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/lists.h"
+
+class filtre1 : public platform::Form {
+ public:
+  explicit filtre1(ReglagesExtraction& reglages = reglages_extraction());
+  ~filtre1() override;
+
+  ReglagesExtraction& reglages() { return reglages_; }
+  // The main window, disabled while this one is shown; "&OK" enables it again.
+  platform::Form* fenetre_principale = nullptr;
+  // The zones drawn on the preview, mirrored by Forme7, Forme9, Forme11.
+  Zones zones;
+  void afficher_zones();
+
+  // Settings area.
+  platform::Label Etiquette_filtre{*this};
+  platform::OptionButton Option1{*this};
+  platform::OptionButton Option2{*this};
+  platform::OptionButton Option3{*this};
+  platform::OptionButton Option4{*this};
+  platform::HScrollBar DefilementH1{*this};
+  platform::VScrollBar DefilementV1{*this};
+  platform::Label Etiquette1{*this};
+  platform::Label Etiquette_image{*this};
+  platform::Label Etiquette2{*this};
+
+  platform::Label Etiquette_taille{*this};
+  platform::Label Etiquette_tolerance{*this};
+  platform::Label Etiquette_maxi{*this};
+  platform::Label Etiquette_points{*this};
+  platform::Label Etiquette_points_mini{*this};
+  platform::Label Etiquette_points_maxi{*this};
+  platform::Label Etiquette_rapport{*this};
+  platform::Label Etiquette_rapport_mini{*this};
+  platform::Label Etiquette_rapport_maxi{*this};
+  // jauge1..jauge7 with their arrows Spin1..Spin7 and labels Label1..Label7.
+  platform::Gauge jauge1{*this}, jauge2{*this}, jauge3{*this}, jauge4{*this}, jauge5{*this}, jauge6{*this},
+      jauge7{*this};
+  platform::SpinButton Spin1{*this}, Spin2{*this}, Spin3{*this}, Spin4{*this}, Spin5{*this}, Spin6{*this},
+      Spin7{*this};
+  platform::Label Label1{*this}, Label2{*this}, Label3{*this}, Label4{*this}, Label5{*this}, Label6{*this},
+      Label7{*this};
+
+  platform::Frame Cadre1{*this};
+  platform::OptionButton Option5{Cadre1};
+  platform::OptionButton Option6{Cadre1};
+  platform::OptionButton Option7{Cadre1};
+  platform::CheckBox Coche1{Cadre1};
+  platform::CheckBox Coche2{Cadre1};
+  platform::CheckBox Coche3{Cadre1};
+  platform::CheckBox Coche4{Cadre1};
+  platform::CheckBox Coche5{Cadre1};
+  platform::CheckBox Coche6{Cadre1};
+  platform::Label Etiquette_orthographe{Cadre1};
+  platform::Gauge jauge8{Cadre1};
+  platform::SpinButton Spin8{Cadre1};
+  platform::Label Label8{Cadre1};
+
+  // Preview and zones.
+  platform::Label Etiquette_previsualisation{*this};
+  platform::CommandButton Commande32{*this};
+  platform::PictureBox Image1{*this};
+  platform::Image Dessin1{Image1};
+  platform::ControlArray<platform::Shape> Forme7, Forme9, Forme11;
+  platform::Label Etiquette_zone{*this};
+  platform::Label Etiquette18{*this};
+  platform::Label Etiquette_exclus{*this};
+  platform::Label Etiquette19{*this};
+  platform::Label Etiquette_colonne{*this};
+  platform::Label Etiquette22{*this};
+
+  // Bottom row.
+  platform::CommandButton Commande8{*this};
+  platform::CommandButton Commande3{*this};
+  platform::CommandButton Commande2{*this};
+  platform::CommandButton Commande5{*this};
+  platform::CommandButton Commande1{*this};
+
+  // Panels over the lower left part, one shown at a time.
+  platform::PictureBox defaut{*this};
+  platform::CommandButton Commande21{defaut}, Commande31{defaut}, Commande30{defaut}, Commande22{defaut},
+      Commande27{defaut}, Commande26{defaut}, Commande23{defaut}, Commande28{defaut}, Commande24{defaut},
+      Commande29{defaut}, Commande25{defaut};
+  platform::PictureBox ocr_ini{*this};
+  platform::ComboBox ListeModifiable1{ocr_ini, false, platform::ComboBox::DropDownList};
+  platform::CommandButton Commande19{ocr_ini}, Commande18{ocr_ini}, Commande17{ocr_ini}, Commande16{ocr_ini};
+  platform::PictureBox rotation{*this};
+  platform::PictureBox Image4{static_cast<platform::Container&>(rotation)};
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void Commande1_Click();
+  void Commande32_Click();
+  void Commande18_Click();
+  // Shows value n of the settings object in its control, and every label.
+  void montrer(int n);
+  void montrer_libelles();
+  void montrer_panneaux();
+  void vers_reglages(int n, int v);
+
+  ReglagesExtraction& reglages_;
+  bool montre_ = false;  // the window is being set from the settings object
+  std::array<platform::OptionButton*, 7> options_;
+  std::array<platform::Gauge*, 8> jauges_;
+  std::array<platform::SpinButton*, 8> spins_;
+  std::array<platform::Label*, 8> labels_;
+  std::array<platform::CommandButton*, 10> prereglages_;
+};
+
+namespace forms {
+platform::FormSlot<::filtre1>& emplacement_filtre1();
+inline ::filtre1& filtre1() { return emplacement_filtre1()(); }
+}  // namespace forms

@@ -1,0 +1,36 @@
+#include "shell/settings/reglages.h"
+
+#include "common/binary_file.h"
+#include "common/program.h"
+#include "common/text_file.h"
+#include "shell/settings/reglages_internal.h"
+
+namespace ini {
+
+namespace internal {
+std::function<void()> avant_remplacement;
+}
+
+EtatReglages& etat_reglages() {
+  static EtatReglages e;
+  return e;
+}
+
+std::optional<Lignes> lire_fichier() {
+  fichiers_ouverts().close_all();
+  std::string contenu;
+  if (!read_whole_file(chemin_programme(kNomFichier), contenu)) return std::nullopt;
+  return decouper(contenu);
+}
+
+bool reecrire_fichier(const std::string& contenu) {
+  fichiers_ouverts().close_all();
+  return rewrite_atomically(chemin_programme(kNomFichier), chemin_programme(kNomTemporaire),
+                            [&](const ContentSink& sink) {
+                              if (!sink(contenu)) return false;
+                              if (internal::avant_remplacement) internal::avant_remplacement();
+                              return true;
+                            });
+}
+
+}  // namespace ini

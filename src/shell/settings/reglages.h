@@ -1,0 +1,31 @@
+#pragma once
+// The settings file on disk: scrivok.ini in the program folder, always
+// rewritten through scrivok.tmp, which is renamed over it once complete (the
+// old file is never deleted first, so it stays whole until the new one is in
+// place).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/settings/fichier_reglages.h"
+
+namespace ini {
+
+constexpr const char* kNomFichier = "scrivok.ini";
+constexpr const char* kNomTemporaire = "scrivok.tmp";
+
+// State of the settings kept for the run.
+struct EtatReglages {
+  // 0 at start-up, -1 once the saved current options have been applied.
+  int16_t options_lues = 0;
+};
+EtatReglages& etat_reglages();
+
+// The lines of scrivok.ini, or nothing when it cannot be opened. Every open
+// numbered file is closed first, as every settings operation does.
+std::optional<Lignes> lire_fichier();
+// Replaces scrivok.ini with `contenu` through scrivok.tmp; false (and the old
+// file as it was, no scrivok.tmp left) when the rewrite cannot be done.
+bool reecrire_fichier(const std::string& contenu);
+
+}  // namespace ini
