@@ -185,6 +185,10 @@ class OCR : public platform::Form {
   // page input together with the options window. It must leave the file
   // alone while the saved options have not been applied in this run.
   std::function<void()> sauver_options_extraction;
+  // Keeps `objet` until the window is destroyed (bindings that must know).
+  void a_la_destruction(std::shared_ptr<void> objet) { gardes_.push_back(std::move(objet)); }
+  // Runs once the start-up has applied the window lines of scrivok.ini.
+  std::function<void()> reglages_appliques;
 
  protected:
   void Form_Load() override;
@@ -229,6 +233,7 @@ class OCR : public platform::Form {
   bool chargement_en_cours_ = false;
   int profondeur_disposition_ = 0;
   std::unique_ptr<Sortie_avancement> avancement_;
+  std::vector<std::shared_ptr<void>> gardes_;
 };
 
 class present;

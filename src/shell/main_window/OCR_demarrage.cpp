@@ -9,6 +9,7 @@
 #include "memory/memoire_precise.h"
 #include "platform/desktop.h"
 #include "shell/main_window/OCR.h"
+#include "shell/settings/reglages.h"
 #include "shell/startup/barre_outils.h"
 #include "shell/startup/demarrage.h"
 #include "shell/startup/etat_shell.h"
@@ -69,17 +70,16 @@ void OCR::preparer_images() {
 }
 
 void OCR::lire_reglages() {
-  fichiers_ouverts().close_all();
-  const auto lignes = read_lines(chemin_programme(shell::kFichierReglages));
+  const auto lignes = ini::lire_fichier();
   if (!lignes) {
     // A new settings file holding the window as it stands.
-    write_lines_atomically(chemin_programme(shell::kFichierReglages), chemin_programme(shell::kFichierReglagesTmp),
-                           shell::ecrire_lignes_fenetre(reglages_courants()));
-    return;
+    shell::creer_fichier_reglages(reglages_courants());
+  } else {
+    Reglages_fenetre r = reglages_courants();
+    shell::lire_lignes_fenetre(*lignes, r);
+    appliquer_reglages(r);
   }
-  Reglages_fenetre r = reglages_courants();
-  shell::lire_lignes_fenetre(*lignes, r);
-  appliquer_reglages(r);
+  if (reglages_appliques) reglages_appliques();
 }
 
 void OCR::appliquer_reglages(const Reglages_fenetre& r) {

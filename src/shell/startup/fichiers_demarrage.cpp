@@ -8,6 +8,8 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/text_file.h"
+#include "shell/settings/fichier_reglages.h"
+#include "shell/settings/reglages.h"
 
 namespace shell {
 
@@ -31,19 +33,6 @@ std::optional<double> nombre_en_tete(std::string_view s) {
   return std::strtod(std::string(s.substr(debut, i - debut)).c_str(), nullptr);
 }
 
-int32_t nombre(std::string_view s) {
-  const auto v = nombre_en_tete(s);
-  if (!v || !std::isfinite(*v) || std::fabs(*v) > 2147483647.0) return 0;
-  return static_cast<int32_t>(std::nearbyint(*v));
-}
-
-int16_t nombre16(std::string_view s) {
-  const int32_t v = nombre(s);
-  return v < -32768 || v > 32767 ? 0 : static_cast<int16_t>(v);
-}
-
-bool oui_non(std::string_view s) { return cp1252::lower(s) != "faux"; }
-std::string vrai_faux(bool b) { return b ? "Vrai" : "Faux"; }
 }  // namespace
 
 // --- multific.zub -----------------------------------------------------------
@@ -77,70 +66,36 @@ Choix_jeu charger_jeux() {
 // --- scrivok.ini, the window lines -----------------------------------------
 
 void lire_lignes_fenetre(const std::vector<std::string>& l, Reglages_fenetre& r) {
-  const auto a = [&](int n) { return static_cast<int>(l.size()) >= n; };
-  const auto t = [&](int n) -> const std::string& { return l[n - 1]; };
-  if (a(1)) r.sauver_texte = nombre16(t(1));
-  if (a(2)) r.afficher_info_jour = nombre16(t(2));
-  if (a(3)) r.reserve = t(3);
-  if (a(4)) r.texte_proportionnel = nombre16(t(4));
-  if (a(5)) r.barre_outils = oui_non(t(5));
-  if (a(6)) r.barre_etat = oui_non(t(6));
-  if (a(7)) r.couleur_texte = nombre(t(7));
-  if (a(8)) r.couleur_fond = nombre(t(8));
-  if (a(9)) r.volet_image = oui_non(t(9));
-  if (a(10)) r.gauche = nombre(t(10));
-  if (a(11)) r.haut = nombre(t(11));
-  if (a(12)) r.largeur = nombre(t(12));
-  if (a(13)) r.hauteur = nombre(t(13));
-  if (a(14)) r.panneau_gauche = nombre(t(14));
-  if (a(15)) r.panneau_haut = nombre(t(15));
-  if (a(16)) r.pas_a_pas = oui_non(t(16));
-  if (a(17)) r.vue_schematique = oui_non(t(17));
+  // The settings file's own reading of the lines; a line the file lacks
+  // leaves the value `r` had.
+  const Reglages_fenetre lu = ini::lire_fenetre(l);
+  const int n = static_cast<int>(l.size());
+  if (n >= 1) r.sauver_texte = lu.sauver_texte;
+  if (n >= 2) r.afficher_info_jour = lu.afficher_info_jour;
+  if (n >= 3) r.reserve = lu.reserve;
+  if (n >= 4) r.texte_proportionnel = lu.texte_proportionnel;
+  if (n >= 5) r.barre_outils = lu.barre_outils;
+  if (n >= 6) r.barre_etat = lu.barre_etat;
+  if (n >= 7) r.couleur_texte = lu.couleur_texte;
+  if (n >= 8) r.couleur_fond = lu.couleur_fond;
+  if (n >= 9) r.volet_image = lu.volet_image;
+  if (n >= 10) r.gauche = lu.gauche;
+  if (n >= 11) r.haut = lu.haut;
+  if (n >= 12) r.largeur = lu.largeur;
+  if (n >= 13) r.hauteur = lu.hauteur;
+  if (n >= 14) r.panneau_gauche = lu.panneau_gauche;
+  if (n >= 15) r.panneau_haut = lu.panneau_haut;
+  if (n >= 16) r.pas_a_pas = lu.pas_a_pas;
+  if (n >= 17) r.vue_schematique = lu.vue_schematique;
 }
 
-std::vector<std::string> ecrire_lignes_fenetre(const Reglages_fenetre& r) {
-  return {std::to_string(r.sauver_texte),
-          std::to_string(r.afficher_info_jour),
-          r.reserve,
-          std::to_string(r.texte_proportionnel),
-          vrai_faux(r.barre_outils),
-          vrai_faux(r.barre_etat),
-          std::to_string(r.couleur_texte),
-          std::to_string(r.couleur_fond),
-          vrai_faux(r.volet_image),
-          std::to_string(r.gauche),
-          std::to_string(r.haut),
-          std::to_string(r.largeur),
-          std::to_string(r.hauteur),
-          std::to_string(r.panneau_gauche),
-          std::to_string(r.panneau_haut),
-          vrai_faux(r.pas_a_pas),
-          vrai_faux(r.vue_schematique)};
-}
+std::vector<std::string> ecrire_lignes_fenetre(const Reglages_fenetre& r) { return ini::ecrire_fenetre(r); }
 
 bool reecrire_lignes_fenetre(const Reglages_fenetre& r) {
-  fichiers_ouverts().close_all();
-  std::string ancien;
-  const bool lu = read_whole_file(chemin_programme(kFichierReglages), ancien);
-  Reglages_fenetre nouveau = r;
-  std::string reste;
-  if (lu) {
-    const auto lignes = split_lines(ancien);
-    if (lignes.size() >= 3) nouveau.reserve = lignes[2];
-    // The bytes after the 17th line end, copied as they are.
-    size_t pos = 0;
-    int fins = 0;
-    while (fins < kLignesFenetre) {
-      const size_t nl = ancien.find('\n', pos);
-      if (nl == std::string::npos) break;
-      pos = nl + 1;
-      ++fins;
-    }
-    if (fins == kLignesFenetre) reste = ancien.substr(pos);
-  }
-  return rewrite_atomically(chemin_programme(kFichierReglages), chemin_programme(kFichierReglagesTmp),
-                            join_lines(ecrire_lignes_fenetre(nouveau)) + reste);
+  return ini::reecrire_fichier(ini::remplacer_fenetre(ini::lire_fichier().value_or(ini::Lignes{}), r));
 }
+
+bool creer_fichier_reglages(const Reglages_fenetre& r) { return ini::reecrire_fichier(ini::remplacer_fenetre({}, r)); }
 
 // --- the saved result text ---------------------------------------------------
 

@@ -35,13 +35,13 @@ std::string contenu_jeux_initial();
 Choix_jeu charger_jeux();
 
 // --- scrivok.ini, the window lines -----------------------------------------
-constexpr const char* kFichierReglages = "scrivok.ini";
-constexpr const char* kFichierReglagesTmp = "scrivok.tmp";
+// The lines are read and written by the settings file's own functions
+// (shell/settings); these add what the start-up and the quit need around them.
 constexpr int kLignesFenetre = 17;
 
 // Lines 1..17 as the start-up reads them: number lines give the number at
 // their start (0 when none), yes/no lines are false only for "faux" in any
-// case; a missing line keeps the value `r` holds.
+// case; a line the file lacks keeps the value `r` holds.
 void lire_lignes_fenetre(const std::vector<std::string>& lignes, Reglages_fenetre& r);
 // The 17 lines as the quit writes them: numbers in decimal, yes/no as
 // "Vrai" / "Faux", line 3 the reserved text.
@@ -51,6 +51,8 @@ std::vector<std::string> ecrire_lignes_fenetre(const Reglages_fenetre& r);
 // all 17 lines, every byte after its 17th line end is copied unchanged.
 // A missing file becomes the 17 lines alone. False when nothing was written.
 bool reecrire_lignes_fenetre(const Reglages_fenetre& r);
+// A new scrivok.ini holding the 17 window lines of `r`.
+bool creer_fichier_reglages(const Reglages_fenetre& r);
 
 // --- the saved result text ---------------------------------------------------
 constexpr const char* kFichierTexte = "scrivok_text.ini";

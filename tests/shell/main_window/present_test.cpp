@@ -13,7 +13,7 @@
 #include "platform/events.h"
 #include "platform/testing.h"
 #include "session.h"
-#include "shell/main_window/demarrage_programme.h"
+#include "shell/program/demarrage_programme.h"
 #include "shell/main_window/infojour.h"
 #include "shell/startup/etat_shell.h"
 

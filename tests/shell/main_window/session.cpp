@@ -3,6 +3,8 @@
 #include "common/program.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
+#include "shell/program/liaison_reglages.h"
+#include "shell/settings/reglages.h"
 #include "shell/startup/etat_shell.h"
 
 namespace testing_shell {
@@ -18,6 +20,8 @@ OCR& Session::demarrer(const std::vector<std::string>& arguments, const std::fun
   drapeau_extraction().arreter();
   OCR& f = forms::OCR_sans_charger();
   f.terminer = [this] { ++fins_; };
+  ini::etat_reglages() = ini::EtatReglages{};
+  shell::lier_reglages_extraction(f);
   if (avant) avant(f);
   f.load();
   return f;

@@ -1,9 +1,10 @@
-#include "shell/main_window/demarrage_programme.h"
+#include "shell/program/demarrage_programme.h"
 
 #include "common/program.h"
 #include "platform/dialogs.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/present.h"
+#include "shell/program/liaison_reglages.h"
 #include "shell/startup/etat_shell.h"
 
 namespace shell {
@@ -11,6 +12,7 @@ namespace shell {
 void demarrer_programme(const std::vector<std::string>& arguments) {
   etat_shell().arguments = arguments;
   platform::set_application_title("SCRIVOK");
+  lier_reglages_extraction(forms::OCR_sans_charger());
   auto& splash = forms::present();
   splash.Show();
   splash.activer();
