@@ -22,6 +22,10 @@ struct Texte_resultat {
   std::string texte;
   // Called with the new text after each definir(); may be empty (no window).
   std::function<void(const std::string&)> montrer;
+  // Called with true while a long step rewrites the text word by word and
+  // with false when it returns, so that the user's typing cannot meet its
+  // rewriting; may be empty.
+  std::function<void(bool lecture_seule)> proteger;
 
   void definir(std::string nouveau) {
     texte = std::move(nouveau);

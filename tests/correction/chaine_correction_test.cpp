@@ -7,6 +7,7 @@
 #include "correction/dictionary/langue.h"
 #include "correction/rules_en/chaines.h"
 #include "mise_en_texte_cas.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -153,19 +154,27 @@ TEST(ChaineCorrection, MajusculesAccentuees) {
 }
 
 TEST(ChaineCorrection, EtapesDuProgramme) {
-  // The program's steps run the real built-in chain of the language.
+  // The program's steps: the real built-in chain of the language, the real
+  // replacements and case restoration, the window given the final text.
+  fixtures::ProgramFolder dossier;
+  fixtures::write_file(dossier.file("rempls_f.zub"), "chien=chat\r\n");
+  Extraction_en_cours run;
   const Etapes_correction e = etapes_correction_programme();
   for (int francais : {1, 0}) {
     EXPECT_EQ(e.regles(francais).data(), etapes_regles(francais).data());
     EXPECT_EQ(e.regles(francais).size(), etapes_regles(francais).size());
   }
+  std::string travail = "le chien";
+  e.remplacements(travail, 1);
+  EXPECT_EQ(travail, "le chat");
   Texte_resultat r;
   std::vector<std::string> montre;
   r.montrer = [&](const std::string& t) { montre.push_back(t); };
-  r.texte = "abc";
-  e.orthographe(35, r);
+  r.texte = "le chat";
   e.mise_en_forme(r);
-  EXPECT_EQ(montre.size(), 2u) << "the window is given the text after each of the two";
+  EXPECT_EQ(r.texte, "Le chat");
+  ASSERT_FALSE(montre.empty());
+  EXPECT_EQ(montre.back(), "Le chat");
 }
 
 }  // namespace

@@ -136,12 +136,15 @@ TEST(HorsAlignement, ArretEtAvancement) {
     table_car_t t = {boite(0, 0, 4, 20, "l"), boite(12, 0, 13, 5, ""), boite(6, 8, 10, 20, "a"),
                      boite(20, 0, 24, 20, "b")};
     initialiser_ordre(t);
-    Texte_resultat resultat{"trace of recognition", {}};
+    Texte_resultat resultat;
+    resultat.texte = "trace of recognition";
     EXPECT_EQ(hors_alignement(t, 4, resultat), c.termine) << c.pourquoi;
     EXPECT_EQ(resultat.texte, "") << c.pourquoi;
     EXPECT_EQ(run.cessions, c.termine ? 3 : 1) << c.pourquoi;
     EXPECT_EQ(suivi.etapes, std::vector<std::string>{"Caractères hors alignement"});
-    if (c.termine) EXPECT_EQ(suivi.pourcentages, (std::vector<int>{0, 25, 50, 75})) << c.pourquoi;
+    if (c.termine) {
+      EXPECT_EQ(suivi.pourcentages, (std::vector<int>{0, 25, 50, 75})) << c.pourquoi;
+    }
   }
 }
 

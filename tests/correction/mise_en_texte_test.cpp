@@ -80,7 +80,8 @@ TEST(MiseEnTexte, PageVide) {
     Reglages_assemblage r;
     r.colonnes.nombre = colonnes;
     r.niveau_orthographe = 50;
-    Texte_resultat resultat{"trace", {}};
+    Texte_resultat resultat;
+    resultat.texte = "trace";
     ASSERT_TRUE(mise_en_texte(t, 0, r, resultat, e));
     EXPECT_EQ(resultat.texte, "");
     EXPECT_EQ(journal, (std::vector<std::string>{"composes 0", "equivoques 0", "orthographe", "mise_en_forme"}));
@@ -112,7 +113,8 @@ TEST(MiseEnTexte, ArretPendantLaMiseEnPage) {
     e.correction.mise_en_forme = [&](Texte_resultat&) { chaine = true; };
     e.caracteres_equivoques = [&](table_car_t&, int) { chaine = true; };
     table_car_t t = page({"l'eau est", "claire."});
-    Texte_resultat resultat{"trace of recognition", {}};
+    Texte_resultat resultat;
+    resultat.texte = "trace of recognition";
     EXPECT_FALSE(mise_en_texte(t, 15, {}, resultat, e)) << c.pourquoi;
     EXPECT_EQ(resultat.texte, "") << c.pourquoi;
     EXPECT_FALSE(chaine) << c.pourquoi;

@@ -128,7 +128,8 @@ TEST(TriCaracteres, ArretPendantLeTri) {
   Extraction_en_cours run(1);
   table_car_t t = {boite(20, 0, 29, 10), boite(0, 0, 9, 10), boite(40, 0, 49, 10)};
   initialiser_ordre(t);
-  Texte_resultat resultat{"trace", {}};
+  Texte_resultat resultat;
+    resultat.texte = "trace";
   EXPECT_FALSE(tri_caracteres(t, 3, resultat));
   EXPECT_EQ(resultat.texte, "");
   EXPECT_EQ(suivi.etapes, std::vector<std::string>{"Tri des caractères"});
