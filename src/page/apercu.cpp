@@ -264,7 +264,10 @@ void Apercu::confirmer() {
 }
 
 void Apercu::transformer(Transformation t) {
-  if (t == Transformation::InversionCouleurs) return;
+  if (t == Transformation::InversionCouleurs) {
+    masquer_panneaux();
+    return;
+  }
   const GeometrieZones g = sauver_geometrie(zones, page_);
   if (est_quart_de_tour(t)) remplacer_page(hauteur_image_, largeur_image_);
   else remplacer_page(largeur_image_, hauteur_image_);

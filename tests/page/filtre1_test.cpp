@@ -307,8 +307,9 @@ TEST_F(Filtre1, WithoutSettingsFileLoadGivesDefaultsAndSaveWritesNothing) {
 TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
   filtre1 f(r);
   f.load();
+  f.montrer_page(platform::Picture(3000, 4000));
   f.Show();
-  r.definir_page(3000, 4000);
+  script::process_events();
   r.definir(kTailleImage, 50);
   script::process_events();
   struct Legende {
