@@ -275,14 +275,14 @@ void Apercu::transformer(Transformation t) {
   masquer_panneaux();
 }
 
-ZonePage Apercu::zone_en_pixels_page(GenreZone g, int k) const {
-  return zone_page(zones.emplacement(g, k), page_.gauche, page_.haut);
+RectanglePage Apercu::zone_en_pixels_page(GenreZone g, int k) const {
+  return rectangle_page(zones.emplacement(g, k), page_.gauche, page_.haut);
 }
 
-ZonePage Apercu::echantillon_en_pixels_page() const { return zone_page(zones.echantillon, page_.gauche, page_.haut); }
+RectanglePage Apercu::echantillon_en_pixels_page() const { return rectangle_page(zones.echantillon, page_.gauche, page_.haut); }
 
-std::vector<ZonePage> Apercu::zones_en_pixels_page(GenreZone g) const {
-  return zones_page(zones, g, page_.gauche, page_.haut);
+std::vector<RectanglePage> Apercu::zones_en_pixels_page(GenreZone g) const {
+  return rectangles_page(zones, g, page_.gauche, page_.haut);
 }
 
 Apercu& apercu_page() {

@@ -112,10 +112,10 @@ class Apercu {
   void transformer(Transformation t);
 
   // The readers: slot k of kind g, or the sample, relative to the page's origin.
-  ZonePage zone_en_pixels_page(GenreZone g, int k) const;
-  ZonePage echantillon_en_pixels_page() const;
+  RectanglePage zone_en_pixels_page(GenreZone g, int k) const;
+  RectanglePage echantillon_en_pixels_page() const;
   // The slots of kind g that count (none while its counter is 0).
-  std::vector<ZonePage> zones_en_pixels_page(GenreZone g) const;
+  std::vector<RectanglePage> zones_en_pixels_page(GenreZone g) const;
 
  private:
   void masquer_panneaux() { reglages_.masquer_panneaux(); }

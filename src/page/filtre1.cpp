@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "page/charger.h"
 #include "page/etat_page.h"
+#include "page/fenetre_principale.h"
 #include "page/fichier_options.h"
 #include "page/prereglages.h"
 #include "platform/dialogs.h"
@@ -42,6 +43,7 @@ filtre1::filtre1(ReglagesExtraction& reglages)
     : apercu_propre_(&reglages == &reglages_extraction() ? nullptr : std::make_unique<Apercu>(reglages)),
       apercu_(apercu_propre_ ? *apercu_propre_ : apercu_page()),
       zones(apercu_.zones),
+      programme_(&reglages == &reglages_extraction()),
       reglages_(reglages),
       options_{&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7},
       jauges_{&jauge1, &jauge2, &jauge3, &jauge4, &jauge5, &jauge6, &jauge7, &jauge8},
@@ -324,7 +326,9 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   };
   Commande16.Click = [this] { reglages_.masquer_panneaux(); };
 
-  reglages_.on_change([this](int n) {
+  // The settings object may outlive the window: its listener checks that the window is still there.
+  reglages_.on_change([this, vivante = vivante_](int n) {
+    if (!*vivante) return;
     if (n == 0) montrer_panneaux();
     else montrer(n);
   });
@@ -333,7 +337,7 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   afficher_apercu();
 }
 
-filtre1::~filtre1() = default;
+filtre1::~filtre1() { *vivante_ = false; }
 
 void filtre1::vers_reglages(int n, int v) {
   if (!reglages_.definir(n, v)) montrer(n);  // refused: the control shows the value kept
@@ -441,9 +445,15 @@ void filtre1::Form_Load() {
   afficher_apercu();
 }
 
+platform::Form* filtre1::principale() const {
+  if (fenetre_principale || !programme_) return fenetre_principale;
+  return liens_fenetre_principale().fenetre;
+}
+
 void filtre1::Form_Activate() {
+  if (programme_ && liens_fenetre_principale().page) page_ = liens_fenetre_principale().page();
   apercu_.activer(page_.width(), page_.height());
-  if (fenetre_principale) fenetre_principale->set_Enabled(false);
+  if (platform::Form* p = principale()) p->set_Enabled(false);
   Dessin1.set_Picture(page_);
   afficher_apercu();
 }
@@ -486,6 +496,7 @@ void filtre1::transformer(Transformation t) {
   Progression progression{jauge10.Value(), [this](int v) { jauge10.set_Value(v); }};
   page_ = transformer_page(Image4.picture(), t, Image2.ScaleHeight(), &progression);
   if (page_transformee) page_transformee(page_, t);
+  else if (programme_ && liens_fenetre_principale().remplacer_page) liens_fenetre_principale().remplacer_page(page_, t);
   Dessin1.set_Picture(page_);
   apercu_.transformer(t);
   // The next extraction separates the transformed page, not the stored characters of the old one.
@@ -498,7 +509,7 @@ void filtre1::Commande1_Click() {
   apercu_.confirmer();
   afficher_apercu();
   etat_page().page_separee = 0;
-  if (fenetre_principale) fenetre_principale->set_Enabled(true);
+  if (platform::Form* p = principale()) p->set_Enabled(true);
   Hide();
   Dessin1.set_Picture(platform::Picture());
   Dessin1.Move(Dessin1.Left(), Dessin1.Top(), kTaillePreviewVide, kTaillePreviewVide);

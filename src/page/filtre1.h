@@ -34,6 +34,8 @@ class filtre1 : public platform::Form {
   ReglagesExtraction& reglages() { return reglages_; }
   Apercu& apercu() { return apercu_; }
   // The main window, disabled while this one is shown; "&OK" enables it again.
+  // The program's window takes it, the page and the replacement of the main
+  // window's pictures from liens_fenetre_principale() when these are not set.
   platform::Form* fenetre_principale = nullptr;
   // The zones drawn on the preview, mirrored by Forme7, Forme9, Forme11, Forme8.
   Zones& zones;
@@ -165,6 +167,8 @@ class filtre1 : public platform::Form {
   void souris_deplacee(double x, double y);
   void Commande5_Click();
   void ramener_a_l_ecran();
+  platform::Form* principale() const;
+  const bool programme_;  // the program's window, bound to the program's settings
 
   ReglagesExtraction& reglages_;
   bool montre_ = false;  // the window is being set from the settings object
@@ -174,6 +178,7 @@ class filtre1 : public platform::Form {
   std::array<platform::Label*, 8> labels_;
   std::array<platform::CommandButton*, 10> prereglages_;
   platform::Picture page_;
+  std::shared_ptr<bool> vivante_ = std::make_shared<bool>(true);
 };
 
 namespace forms {

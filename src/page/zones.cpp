@@ -156,21 +156,21 @@ void masquer_emplacements_inutilises(Zones& z) {
     }
 }
 
-ZonePage zone_page(const RectangleVue& r, double page_gauche, double page_haut) {
+RectanglePage rectangle_page(const RectangleVue& r, double page_gauche, double page_haut) {
   return {r.gauche - page_gauche, r.haut - page_haut, r.gauche + r.largeur - page_gauche,
           r.haut + r.hauteur - page_haut};
 }
 
-ZonePage zone_travail(const RectangleVue& r, double page_gauche, double page_haut, int taille_image) {
+RectanglePage rectangle_travail(const RectangleVue& r, double page_gauche, double page_haut, int taille_image) {
   const double echelle = taille_image / 100.0;
-  const ZonePage p = zone_page(r, page_gauche, page_haut);
+  const RectanglePage p = rectangle_page(r, page_gauche, page_haut);
   return {p.x1 * echelle, p.y1 * echelle, p.x2 * echelle, p.y2 * echelle};
 }
 
-std::vector<ZonePage> zones_page(const Zones& z, GenreZone g, double page_gauche, double page_haut) {
-  std::vector<ZonePage> v;
+std::vector<RectanglePage> rectangles_page(const Zones& z, GenreZone g, double page_gauche, double page_haut) {
+  std::vector<RectanglePage> v;
   if (z.compteur(g) == 0) return v;
   for (const RectangleVue& r : z.emplacements[indice(g)])
-    if (r.largeur > 1) v.push_back(zone_page(r, page_gauche, page_haut));
+    if (r.largeur > 1) v.push_back(rectangle_page(r, page_gauche, page_haut));
   return v;
 }

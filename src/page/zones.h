@@ -106,17 +106,17 @@ void masquer_emplacements_inutilises(Zones& z);
 // in the preview: it covers x from x1 to x2 and y from y1 to y2, both ends
 // included. In page pixels while the page is shown at actual size, which
 // "&OK" guarantees once the window is confirmed.
-struct ZonePage {
+struct RectanglePage {
   double x1 = 0;
   double y1 = 0;
   double x2 = 0;
   double y2 = 0;
   bool contient(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
-ZonePage zone_page(const RectangleVue& r, double page_gauche, double page_haut);
+RectanglePage rectangle_page(const RectangleVue& r, double page_gauche, double page_haut);
 // The same in pixels of the work picture, the page scaled by the image size
 // ("Taille de l'image", percent): where the character boxes are measured.
-ZonePage zone_travail(const RectangleVue& r, double page_gauche, double page_haut, int taille_image);
+RectanglePage rectangle_travail(const RectangleVue& r, double page_gauche, double page_haut, int taille_image);
 // The slots of kind g that count for the readers: none while the kind's
 // counter is 0, else every slot whose width exceeds 1, in slot order.
-std::vector<ZonePage> zones_page(const Zones& z, GenreZone g, double page_gauche, double page_haut);
+std::vector<RectanglePage> rectangles_page(const Zones& z, GenreZone g, double page_gauche, double page_haut);

@@ -91,7 +91,7 @@ TEST_F(ApercuTest, ActivationCentresThePageAtActualSizeAndClearsTwoKinds) {
   EXPECT_EQ(a.zones.bord_gauche_mobile, 0);
   EXPECT_EQ(a.zones.bord_haut_mobile, 0);
   EXPECT_EQ(r.panneau(), Panneau::Aucun);
-  const ZonePage c = a.zone_en_pixels_page(kCol, 1);
+  const RectanglePage c = a.zone_en_pixels_page(kCol, 1);
   EXPECT_DOUBLE_EQ(c.x1, 10) << "column slots keep the part of the page they cover, in page pixels";
   EXPECT_DOUBLE_EQ(c.y1, 20);
   EXPECT_DOUBLE_EQ(c.x2, 40);
@@ -144,11 +144,11 @@ TEST_F(ApercuTest, ZoomingInAndBackPutsEveryShapeBackInPlace) {
   a.activer(200, 100);
   dessiner_formes();
   const std::vector<RectangleVue> avant = formes();
-  const ZonePage z1 = a.zone_en_pixels_page(kExt, 4);
+  const RectanglePage z1 = a.zone_en_pixels_page(kExt, 4);
   a.glisser(17, -9);
   a.definir_zoom(60);
   a.appliquer_zoom();
-  const ZonePage z2 = a.zone_en_pixels_page(kExt, 4);
+  const RectanglePage z2 = a.zone_en_pixels_page(kExt, 4);
   EXPECT_DOUBLE_EQ(z2.x1, 2 * z1.x1) << "at twice the size the shapes are twice as far from the origin";
   EXPECT_DOUBLE_EQ(z2.y2, 2 * z1.y2);
   a.definir_zoom(50);
@@ -256,7 +256,7 @@ TEST_F(ApercuTest, ASampleDrawnAtTwiceTheSizeReachesTheAutoConfigurationInPagePi
   EXPECT_EQ(a.zoom(), 50);
   EXPECT_EQ(a.page().largeur, 200) << "back at actual size";
   EXPECT_EQ(r.panneau(), Panneau::Defaut) << "the presets panel is shown";
-  const ZonePage e = a.echantillon_en_pixels_page();
+  const RectanglePage e = a.echantillon_en_pixels_page();
   EXPECT_DOUBLE_EQ(e.x1, 60);
   EXPECT_DOUBLE_EQ(e.y1, 30);
   EXPECT_DOUBLE_EQ(e.x2, 100);

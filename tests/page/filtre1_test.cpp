@@ -388,7 +388,7 @@ TEST_F(Filtre1, TheMouseDrawsAZoneAndDragsThePage) {
   EXPECT_EQ(f.Forme7[1].Height(), 30);
   EXPECT_EQ(f.Forme7[1].BorderColor(), platform::rgb(255, 0, 0));
   EXPECT_TRUE(f.Forme7[1].Visible());
-  const ZonePage z = f.apercu().zone_en_pixels_page(GenreZone::Extraction, 1);
+  const RectanglePage z = f.apercu().zone_en_pixels_page(GenreZone::Extraction, 1);
   EXPECT_EQ(z.x1, 10);
   EXPECT_EQ(z.y2, 50);
 
@@ -436,7 +436,7 @@ TEST_F(Filtre1, AutoAsksForASampleOnTheSecondPressAndTheSampleStartsTheAutoConfi
   f.Image1.MouseUp(platform::vbLeftButton, 0, pl + 80, pt + 40);
   EXPECT_EQ(auto_configuration, 1);
   EXPECT_TRUE(f.defaut.Visible()) << "the presets panel comes with the auto-configuration";
-  const ZonePage e = f.apercu().echantillon_en_pixels_page();
+  const RectanglePage e = f.apercu().echantillon_en_pixels_page();
   EXPECT_EQ(e.x1, 20);
   EXPECT_EQ(e.y2, 40);
   f.Hide();
@@ -473,7 +473,7 @@ TEST_F(Filtre1, ARotationButtonTurnsThePageEverywhereAndCarriesTheZones) {
   EXPECT_EQ(f.Dessin1.Width(), 20);
   EXPECT_GT(f.jauge10.Value(), 0);
   EXPECT_EQ(etat_page().page_separee, 0) << "the next extraction separates the new page";
-  const ZonePage c = f.apercu().zone_en_pixels_page(GenreZone::Colonne, 1);
+  const RectanglePage c = f.apercu().zone_en_pixels_page(GenreZone::Colonne, 1);
   EXPECT_EQ(c.x1, 2) << "a column zone is carried like the others";
   EXPECT_EQ(c.y1, 30 - 1 - 3);
   EXPECT_EQ(f.Image4.picture().width(), 30) << "the panel keeps the source page";

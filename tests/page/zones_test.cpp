@@ -220,7 +220,7 @@ TEST(Zones, ADoubleClickWaitingForTheSampleLeavesTheSampleMode) {
 TEST(Zones, ReadersTakeSlotsRelativeToThePageOrigin) {
   // Drawn from view (110, 60) to (210, 160) with the page's origin at (-40, 20).
   const RectangleVue r{110, 60, 100, 100, true};
-  const ZonePage p = zone_page(r, -40, 20);
+  const RectanglePage p = rectangle_page(r, -40, 20);
   EXPECT_EQ(p.x1, 150);
   EXPECT_EQ(p.x2, 250);
   EXPECT_EQ(p.y1, 40);
@@ -228,16 +228,16 @@ TEST(Zones, ReadersTakeSlotsRelativeToThePageOrigin) {
   EXPECT_TRUE(p.contient(150, 40)) << "both ends belong to the zone";
   EXPECT_TRUE(p.contient(250, 140));
   EXPECT_FALSE(p.contient(251, 100));
-  const ZonePage t = zone_travail(r, -40, 20, 50);
+  const RectanglePage t = rectangle_travail(r, -40, 20, 50);
   EXPECT_EQ(t.x1, 150 * 0.5);
   EXPECT_EQ(t.y2, 140 * 0.5);
 
   Zones z = neuves();
   z.emplacement(kCol, 2) = {10, 10, 30, 30, true};
   z.emplacement(kCol, 5) = {10, 10, 1, 30, true};
-  EXPECT_TRUE(zones_page(z, kCol, 0, 0).empty()) << "counter 0: the kind is not used";
+  EXPECT_TRUE(rectangles_page(z, kCol, 0, 0).empty()) << "counter 0: the kind is not used";
   z.compteurs[static_cast<int>(kCol)] = 1;
-  const auto v = zones_page(z, kCol, 5, 5);
+  const auto v = rectangles_page(z, kCol, 5, 5);
   ASSERT_EQ(v.size(), 1u) << "only slots wider than 1 count";
   EXPECT_EQ(v[0].x1, 5);
   EXPECT_EQ(v[0].x2, 35);
