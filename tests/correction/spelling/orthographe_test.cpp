@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/text_file.h"
 #include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
@@ -124,6 +126,39 @@ TEST(Orthographe, ReadsTheDictionaryOfTheLanguageAndAgainWhenItChanges) {
   fixtures::write_file(chemin_dico(), ligne_dico_pleine("horse") + "\r\n");
   EXPECT_EQ(passe_orthographe(5, "horsc", hote), "horse ") << "dico_ang.zub for English";
   langue_correction().francais = 1;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Orthographe, AnyTextAndAnyDictionaryEndTidiedWithoutAFault) {
+  // Bytes drawn mostly from letters, marks, gaps and line breaks.
+  const std::string alphabet = std::string("abcehijlnortuvCEILO0158?!.,;:'`-_^|/ \r\n\r\n") + "\xA4\xA4\xE9\xA8";
+  std::mt19937 alea(7);
+  auto tirer = [&](size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += alphabet[alea() % alphabet.size()];
+    return s;
+  };
+  for (int essai = 0; essai < 300; ++essai) {
+    std::vector<std::string> entrees;
+    for (int i = 0; i < 12; ++i) {
+      std::string e = tirer(1 + alea() % 9);
+      for (auto& c : e)
+        if (c == '\r' || c == '\n') c = 'a';
+      entrees.push_back(e);
+    }
+    entrees.push_back("");
+    const auto dico = Dico_orthographe::depuis_entrees(entrees);
+    const std::string texte = tirer(alea() % 120);
+    for (int niveau : kNiveauxOrthographe) {
+      Hote_enregistreur hote;
+      const std::string r = corriger_orthographe(niveau, texte, dico, hote);
+      ASSERT_EQ(r.find(kEcart), std::string::npos) << niveau << " [" << texte << "]";
+      if (niveau != 0) ASSERT_EQ(r.find("  "), std::string::npos) << niveau << " [" << texte << "]";
+    }
+  }
 }
 
 }  // namespace
