@@ -4,6 +4,14 @@
 // extraction run flag of the program, the message through the dictionary
 // commands' dialogue (message boxes in the program), and the text through a
 // function of the main window's (its result box).
+//
+// The stop test reads the run flag: the pass stops at once when the flag
+// reads idle ("&Extraire"), so text assembly calls it while the extraction
+// runs, as it does.
+//
+//   Dialogue_fenetres dialogue;
+//   Hote_programme hote([&](const std::string& t) { /* show t in Texte1 */ }, dialogue);
+//   texte = passe_orthographe(niveau_orthographe, texte, hote);
 #include <functional>
 #include <string>
 

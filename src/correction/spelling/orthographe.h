@@ -27,16 +27,20 @@ class Hote_orthographe {
   virtual ~Hote_orthographe() = default;
   // The main window's status caption (set once, at the start of the pass).
   virtual void etape(const std::string& texte) {}
-  // The main window's progress bar, 0..100; called only with a value in range
-  // that differs from the one shown before.
+  // The main window's progress bar, 0..100: set to 0 at the start of a walk,
+  // then called only with a value in range that differs from the last one.
   virtual void pourcentage(int valeur) {}
   // The text as it stands, for the result box; called at some yields (never
-  // more than every few tens of milliseconds) when the text has changed.
+  // more than every few tens of milliseconds) when the text has changed, and
+  // before the message of the final clean-up. The text the pass returns is
+  // the one to keep.
   virtual void montrer_texte(const std::string& texte) {}
   // One pass of the event loop; the pass calls it often, the host throttles.
   virtual void ceder() {}
   // True when the user has stopped the extraction; read after every
-  // dictionary line and every step of the walk.
+  // dictionary line and every step of the walk. A stop keeps the
+  // replacements made, skips the tidying of lines and still runs the final
+  // clean-up.
   virtual bool arret_demande() { return false; }
   // A message with an OK button only.
   virtual void informer(const std::string& texte, const std::string& titre) {}
