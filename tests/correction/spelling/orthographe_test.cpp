@@ -156,7 +156,9 @@ TEST(Orthographe, AnyTextAndAnyDictionaryEndTidiedWithoutAFault) {
       Hote_enregistreur hote;
       const std::string r = corriger_orthographe(niveau, texte, dico, hote);
       ASSERT_EQ(r.find(kEcart), std::string::npos) << niveau << " [" << texte << "]";
-      if (niveau != 0) ASSERT_EQ(r.find("  "), std::string::npos) << niveau << " [" << texte << "]";
+      if (niveau != 0) {
+        ASSERT_EQ(r.find("  "), std::string::npos) << niveau << " [" << texte << "]";
+      }
     }
   }
 }
