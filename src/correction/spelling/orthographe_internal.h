@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the spelling passes of levels 2 to 30 that tests reach one by
+// The steps of the spelling passes of levels 2 to 30 that tests reach one by
 // one: the dictionary scan of one word start, the yield and stop guard, and
 // the small rules of the walk.
 #include <chrono>
