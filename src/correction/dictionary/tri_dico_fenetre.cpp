@@ -271,9 +271,16 @@ void tri_dico::fermer() {
     principale_->set_Enabled(true);
     principale_->Refresh();
   }
+  Unload();
+}
+
+void tri_dico::Form_Unload(int& cancel) {
+  // The lists end with the editor, however it is closed.
   listes_.reinitialiser();
   listes_.completes = false;
-  Unload();
+  remplissage_ = true;
+  Liste.Clear();
+  remplissage_ = false;
 }
 
 void tri_dico::Commande1_Click() { fermer(); }

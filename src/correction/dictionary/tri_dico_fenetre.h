@@ -95,6 +95,7 @@ class tri_dico : public platform::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_Unload(int& cancel) override;
 
  private:
   void Label1_Change();
