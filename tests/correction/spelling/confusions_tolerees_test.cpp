@@ -12,8 +12,9 @@ TEST(ConfusionsTolerees, EachLevelAdmitsTheSamePairsBothWaysAtTheSameCost) {
     const Table_confusions& t = table_niveau(niveau);
     for (int d = 0; d < 256; ++d)
       for (int x = 0; x < 256; ++x)
-        if (!paire_egale(d, x) && !paire_egale(x, d))
+        if (!paire_egale(d, x) && !paire_egale(x, d)) {
           ASSERT_EQ(t.cout(d, x), t.cout(x, d)) << "level " << niveau << ": " << d << " " << x;
+        }
   }
 }
 
