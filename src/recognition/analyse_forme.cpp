@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "common/program.h"
 #include "memory/memoire_precise.h"
@@ -46,9 +45,23 @@ uint64_t cellules_a(uint64_t m, uint8_t valeur) {
   return haut & bas & kBasses;
 }
 
+// Cells marked in a mask of low bits, without relying on a popcount
+// instruction that the target may lack: every two-bit field already holds 0 or 1.
+int compter_cellules(uint64_t m) {
+  m = (m & 0x3333333333333333ull) + ((m >> 2) & 0x3333333333333333ull);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((m * 0x0101010101010101ull) >> 56);
+}
+
 uint64_t cellules_differentes(uint64_t a, uint64_t b) {
   const uint64_t x = a ^ b;
   return (x | (x >> 1)) & kBasses;
+}
+
+// Differing cells of 32, an indifferent cell on either side never counting.
+int distance_mot(uint64_t a, uint64_t b) {
+  const uint64_t indifferentes = cellules_a(a, kCaseIndifferente) | cellules_a(b, kCaseIndifferente);
+  return compter_cellules(cellules_differentes(a, b) & ~indifferentes);
 }
 
 template <size_t N>
@@ -88,7 +101,8 @@ struct Analyse {
     int meilleur = seuil + 1;
     const Forme_compressee* trouve = nullptr;
     for (const Forme_compressee& f : memoire.compressees()) {
-      const int d = distance_compressee(f.signature, gp);
+      int d = 0;
+      for (int k = 0; k < 4 && d < meilleur; ++k) d += distance_mot(f.signature.mots[k], gp.mots[k]);
       if (d >= meilleur) continue;
       if (d == 0) {
         car.car_score = 0;
@@ -111,27 +125,46 @@ struct Analyse {
 
   void balayage_formes(const grille_forme& g) {
     const Grille_paquet gp = Grille_paquet::depuis(g);
+    // Cells of G that must be matched: its full and empty ones.
+    std::array<uint64_t, 4> fermes{};
+    for (int k = 0; k < 4; ++k) fermes[k] = kBasses & ~cellules_a(gp.mots[k], kCasePartielle);
+    const Grille_paquet* paquets = memoire.paquets();
+    const uint8_t* drapeaux = memoire.drapeaux();
     int meilleur = seuil + 1;
     int meilleur_emplacement = 0;
     const int dernier = std::min(nb_formes, memoire.nombre_emplacements());
     for (int s = 1; s <= dernier; ++s) {
-      const Emplacement_forme& e = *memoire.emplacement(s);
-      if (e.libre) continue;
-      const Ecart_emplacement ecart = ecart_emplacement(e, g, gp);
+      int differences = 0;
+      if (drapeaux[s - 1] == 0) {
+        const Grille_paquet& p = paquets[s - 1];
+        std::array<uint64_t, 4> d{};
+        bool hors = false;
+        for (int k = 0; k < 4 && !hors; ++k) {
+          d[k] = cellules_differentes(p.mots[k], gp.mots[k]) & ~cellules_a(p.mots[k], kCaseIndifferente);
+          hors = (d[k] & fermes[k]) != 0;
+        }
+        if (hors) continue;
+        for (const uint64_t m : d) differences += compter_cellules(m);
+      } else {
+        if (memoire.libre(s)) continue;
+        const Ecart_emplacement ecart = ecart_emplacement(memoire, s, g, gp);
+        if (ecart.hors_cases_faibles) continue;
+        differences = ecart.differences;
+      }
       // Only weak cells of the character may differ, and fewer than the best so far.
-      if (ecart.hors_cases_faibles || ecart.differences > seuil || ecart.differences >= meilleur) continue;
-      if (ecart.differences == 0) {
+      if (differences > seuil || differences >= meilleur) continue;
+      if (differences == 0) {
         car.car_score = 0;
-        poser_code(e.code);
+        poser_code(memoire.code(s));
         forme_trouvee() = static_cast<float>(s);
         return;
       }
-      meilleur = ecart.differences;
+      meilleur = differences;
       meilleur_emplacement = s;
     }
     if (meilleur_emplacement) {
       car.car_score = static_cast<float>(meilleur) * kPointsParDifference + base;
-      poser_code(memoire.emplacement(meilleur_emplacement)->code);
+      poser_code(memoire.code(meilleur_emplacement));
       forme_trouvee() = static_cast<float>(meilleur_emplacement);
       penalite_trait_fin();
     }
@@ -141,8 +174,7 @@ struct Analyse {
   int premier_accord(const grille_forme& g, const Grille_paquet& gp, uint8_t tolere) const {
     const int dernier = std::min(nb_formes, memoire.nombre_emplacements());
     for (int s = 1; s <= dernier; ++s) {
-      const Emplacement_forme& e = *memoire.emplacement(s);
-      if (!e.libre && accord_tolerant(e, g, gp, tolere)) return s;
+      if (!memoire.libre(s) && accord_tolerant(memoire, s, g, gp, tolere)) return s;
     }
     return 0;
   }
@@ -157,7 +189,7 @@ struct Analyse {
     }
     if (!s) return;
     car.car_score = 0;
-    poser_code(memoire.emplacement(s)->code);
+    poser_code(memoire.code(s));
     forme_trouvee() = static_cast<float>(s) + decalage;
   }
 
@@ -203,48 +235,55 @@ struct Analyse {
 
 int distance_compressee(const Grille_paquet& enregistrement, const Grille_paquet& grille) {
   int d = 0;
-  for (int k = 0; k < 4; ++k) {
-    const uint64_t a = enregistrement.mots[k];
-    const uint64_t b = grille.mots[k];
-    const uint64_t indifferentes = cellules_a(a, kCaseIndifferente) | cellules_a(b, kCaseIndifferente);
-    d += std::popcount(cellules_differentes(a, b) & ~indifferentes);
-  }
+  for (int k = 0; k < 4; ++k) d += distance_mot(enregistrement.mots[k], grille.mots[k]);
   return d;
 }
 
-Ecart_emplacement ecart_emplacement(const Emplacement_forme& e, const grille_forme& g, const Grille_paquet& gp) {
+Ecart_emplacement ecart_emplacement(const MemoireFormes& m, int s, const grille_forme& g, const Grille_paquet& gp) {
   Ecart_emplacement r;
-  if (!e.reguliere) {
+  if (!m.reguliere(s)) {
+    const grille_forme& cases = m.cases(s);
     for (int i = 0; i < 128; ++i) {
-      const uint8_t s = e.cases.cases[i];
-      if (s == g.cases[i] || s == kCaseIndifferente) continue;
+      const uint8_t c = cases.cases[i];
+      if (c == g.cases[i] || c == kCaseIndifferente) continue;
       ++r.differences;
-      if (g.cases[i] != kCasePartielle) r.hors_cases_faibles = true;
+      if (g.cases[i] != kCasePartielle) {
+        r.hors_cases_faibles = true;
+        return r;
+      }
     }
     return r;
   }
+  const Grille_paquet& p = m.paquet(s);
+  std::array<uint64_t, 4> differentes{};
   for (int k = 0; k < 4; ++k) {
-    const uint64_t a = e.grille.mots[k];
+    const uint64_t a = p.mots[k];
     const uint64_t b = gp.mots[k];
-    const uint64_t differentes = cellules_differentes(a, b) & ~cellules_a(a, kCaseIndifferente);
-    r.differences += std::popcount(differentes);
-    if (differentes & ~cellules_a(b, kCasePartielle)) r.hors_cases_faibles = true;
+    differentes[k] = cellules_differentes(a, b) & ~cellules_a(a, kCaseIndifferente);
+    // Most slots fall here, before any counting.
+    if (differentes[k] & ~cellules_a(b, kCasePartielle)) {
+      r.hors_cases_faibles = true;
+      return r;
+    }
   }
+  for (const uint64_t d : differentes) r.differences += compter_cellules(d);
   return r;
 }
 
-bool accord_tolerant(const Emplacement_forme& e, const grille_forme& g, const Grille_paquet& gp, uint8_t tolere) {
-  if (!e.reguliere) {
+bool accord_tolerant(const MemoireFormes& m, int s, const grille_forme& g, const Grille_paquet& gp, uint8_t tolere) {
+  if (!m.reguliere(s)) {
+    const grille_forme& cases = m.cases(s);
     for (int i = 0; i < 128; ++i) {
-      const uint8_t s = e.cases.cases[i];
-      if (s == g.cases[i] || s == kCaseIndifferente) continue;
-      if (s == tolere && g.cases[i] == kCasePartielle) continue;
+      const uint8_t c = cases.cases[i];
+      if (c == g.cases[i] || c == kCaseIndifferente) continue;
+      if (c == tolere && g.cases[i] == kCasePartielle) continue;
       return false;
     }
     return true;
   }
+  const Grille_paquet& p = m.paquet(s);
   for (int k = 0; k < 4; ++k) {
-    const uint64_t a = e.grille.mots[k];
+    const uint64_t a = p.mots[k];
     const uint64_t b = gp.mots[k];
     const uint64_t differentes = cellules_differentes(a, b) & ~cellules_a(a, kCaseIndifferente);
     const uint64_t toleres = cellules_a(b, kCasePartielle) & cellules_a(a, tolere);

@@ -94,20 +94,29 @@ void MemoireFormes::actualiser(const std::string& chemin_forme, const std::strin
 
 void MemoireFormes::lire_formes(const std::string& chemin) {
   ++lectures_;
-  emplacements_.clear();
+  paquets_.clear();
+  drapeaux_.clear();
+  codes_.clear();
+  cases_.clear();
   std::string octets;
   if (!read_whole_file(chemin, octets)) return;
   const size_t n = std::min<size_t>((octets.size() + Enr_forme::kTaille - 1) / Enr_forme::kTaille, kEmplacementsMax);
   octets.resize(n * Enr_forme::kTaille, '\0');
-  emplacements_.resize(n);
+  paquets_.resize(n);
+  drapeaux_.resize(n);
+  codes_.resize(n);
+  cases_.resize(n);
   for (size_t s = 0; s < n; ++s) {
     const auto* o = reinterpret_cast<const uint8_t*>(octets.data()) + s * Enr_forme::kTaille;
-    Emplacement_forme& e = emplacements_[s];
-    std::memcpy(e.cases.cases.data(), o, 128);
-    std::memcpy(e.code.data(), o + 128, 5);
-    e.libre = std::all_of(e.code.begin(), e.code.end(), [](uint8_t b) { return b == 0; });
-    e.reguliere = std::all_of(e.cases.cases.begin(), e.cases.cases.end(), [](uint8_t b) { return b <= kCaseVide; });
-    if (e.reguliere) e.grille = Grille_paquet::depuis(e.cases);
+    std::memcpy(cases_[s].cases.data(), o, 128);
+    std::memcpy(codes_[s].data(), o + 128, 5);
+    uint8_t d = 0;
+    if (std::all_of(codes_[s].begin(), codes_[s].end(), [](uint8_t b) { return b == 0; })) d |= kLibre;
+    if (std::any_of(cases_[s].cases.begin(), cases_[s].cases.end(), [](uint8_t b) { return b > kCaseVide; }))
+      d |= kIrreguliere;
+    else
+      paquets_[s] = Grille_paquet::depuis(cases_[s]);
+    drapeaux_[s] = d;
   }
 }
 

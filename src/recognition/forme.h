@@ -57,14 +57,6 @@ struct Forme_compressee {
   std::array<uint8_t, 5> code{};
 };
 
-struct Emplacement_forme {
-  Grille_paquet grille;  // meaningful only when `reguliere`
-  grille_forme cases;    // the slot's bytes as stored
-  std::array<uint8_t, 5> code{};
-  bool libre = true;      // all five code bytes NUL
-  bool reguliere = true;  // every cell byte is 0..3
-};
-
 class MemoireFormes {
  public:
   // Brings both files up to date: a file is read again when its path, length
@@ -77,11 +69,18 @@ class MemoireFormes {
   // Records of the compressed file in order; a partial last record is padded
   // with NUL bytes.
   const std::vector<Forme_compressee>& compressees() const { return compressees_; }
-  // Slot s (1-based) or nullptr past the end of the file (a free slot).
-  const Emplacement_forme* emplacement(int s) const {
-    return s >= 1 && s <= static_cast<int>(emplacements_.size()) ? &emplacements_[s - 1] : nullptr;
-  }
-  int nombre_emplacements() const { return static_cast<int>(emplacements_.size()); }
+  // Slots 1..nombre_emplacements() that the file holds (a partial last slot
+  // padded with NUL); those past them are free. For s in that range:
+  int nombre_emplacements() const { return static_cast<int>(codes_.size()); }
+  bool libre(int s) const { return drapeaux_[s - 1] & kLibre; }         // all five code bytes NUL
+  bool reguliere(int s) const { return !(drapeaux_[s - 1] & kIrreguliere); }  // every cell byte 0..3
+  const Grille_paquet& paquet(int s) const { return paquets_[s - 1]; }  // meaningful when reguliere(s)
+  const grille_forme& cases(int s) const { return cases_[s - 1]; }      // the cell bytes as stored
+  const std::array<uint8_t, 5>& code(int s) const { return codes_[s - 1]; }
+  // The same for the scans' inner loop: slot s at index s - 1; a flag byte of
+  // 0 is a used, regular slot.
+  const Grille_paquet* paquets() const { return paquets_.data(); }
+  const uint8_t* drapeaux() const { return drapeaux_.data(); }
   // Times a file was read, for the tests of the cache.
   int lectures() const { return lectures_; }
 
@@ -96,11 +95,18 @@ class MemoireFormes {
   void lire_formes(const std::string& chemin);
   void lire_compressees(const std::string& chemin);
 
+  static constexpr uint8_t kLibre = 1;
+  static constexpr uint8_t kIrreguliere = 2;
+
   bool a_jour_ = false;
   Version forme_;
   Version compresse_;
   std::vector<Forme_compressee> compressees_;
-  std::vector<Emplacement_forme> emplacements_;
+  // One entry per slot, the packed grids apart so that a scan walks 32 bytes a slot.
+  std::vector<Grille_paquet> paquets_;
+  std::vector<uint8_t> drapeaux_;
+  std::vector<std::array<uint8_t, 5>> codes_;
+  std::vector<grille_forme> cases_;
   int lectures_ = 0;
 };
 
