@@ -27,8 +27,8 @@ constexpr int kParLigne = 60;
 
 // Letters 24 x 34 pixels: rings with a stroke 3 pixels thick, every fifth an
 // "i" (a stem with a dot one row above it, within the glue window).
-std::vector<uint8_t> page_a4() {
-  std::vector<uint8_t> p(static_cast<size_t>(kLargeur) * (kHauteur + 1) + 80, 0);
+std::string page_a4() {
+  std::string p(static_cast<size_t>(kLargeur) * (kHauteur + 1) + 80, '\0');
   const auto encrer = [&](int x, int y) { p[static_cast<size_t>(y) * kLargeur + x] = 1; };
   for (int l = 0; l < kLignes; ++l)
     for (int k = 0; k < kParLigne; ++k) {
@@ -64,7 +64,7 @@ class Dossier {
 };
 
 void separer(benchmark::State& state, bool coller, bool par_fichiers) {
-  const std::vector<uint8_t> page = page_a4();
+  const std::string page = page_a4();
   std::vector<uint32_t> pixels(static_cast<size_t>(kLargeur) * kHauteur, 0xFFFFFFFFu);
   table_car_t table(kCaracteresMax);
   int16_t active = 0;
@@ -85,12 +85,12 @@ void separer(benchmark::State& state, bool coller, bool par_fichiers) {
       std::filesystem::remove(dossier.chemin() + "OCR1.tmp");
       BinaryFile f;
       f.open(dossier.chemin() + "OCR.tmp");
-      f.write(1, std::string_view(reinterpret_cast<const char*>(page.data()), page.size()));
+      f.write(1, page);
       f.close();
       state.ResumeTiming();
       caracteres = separation_caracteres(e).caracteres;
     } else {
-      std::vector<uint8_t> octets = page;
+      std::string octets = page;
       caracteres = separer_caracteres(octets, e, [](const Image_car& image, int64_t) {
                      benchmark::DoNotOptimize(image.octets[0]);
                    }).caracteres;

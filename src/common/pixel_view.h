@@ -1,38 +1,59 @@
 #pragma once
-// A plain view of a picture's 32-bit pixels for engine code, which must not
-// see the window layer's picture type. Pixels are 0xFFRRGGBB words (the layer's
-// raw rows); rows lie `stride` pixels apart. The view owns nothing: the
-// picture it was taken from must outlive it and must not be resized meanwhile.
-#include <cstddef>
+// A plain view of 32-bit pixels for the engine's hot loops, so that engine
+// code reads and writes a picture's buffer without knowing the window layer.
+//
+// Pixels are 0xFFRRGGBB words (the layer's pictures hold them so); a colour as
+// the program speaks of it is R + 256 G + 65536 B. The view does not own the
+// pixels: the picture it was taken from must outlive it and keep its size.
 #include <cstdint>
 
-// Colour words as the raw rows hold them.
-constexpr uint32_t kPixelRouge = 0xFFFF0000u;  // R 255: colour 255
-constexpr uint32_t kPixelVert = 0xFF00FF00u;   // G 255: colour 65280
+// Colour R + 256 G + 65536 B of a pixel word.
+constexpr int32_t couleur_de_mot(uint32_t mot) {
+  return static_cast<int32_t>(((mot >> 16) & 0xFFu) | (mot & 0xFF00u) | ((mot & 0xFFu) << 16));
+}
+// Opaque pixel word of a colour R + 256 G + 65536 B.
+constexpr uint32_t mot_de_couleur(int32_t couleur) {
+  const auto c = static_cast<uint32_t>(couleur);
+  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
 
 struct PixelView {
   const uint32_t* pixels = nullptr;
-  int width = 0;
+  int width = 0;   // pixels
   int height = 0;
-  std::ptrdiff_t stride = 0;  // pixels from one row to the next
+  int stride = 0;  // words from one row to the next
 
-  bool contient(int x, int y) const { return pixels && x >= 0 && y >= 0 && x < width && y < height; }
-  const uint32_t* row(int y) const { return pixels + y * stride; }
-  // The pixel at (x, y); only for points inside the view.
-  uint32_t at(int x, int y) const { return row(y)[x]; }
+  bool empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
+  const uint32_t* row(int y) const { return pixels + static_cast<int64_t>(y) * stride; }
+  // R + 256 G + 65536 B, or -1 outside the picture.
+  int32_t colour(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height || pixels == nullptr) return -1;
+    return couleur_de_mot(row(y)[x]);
+  }
 };
 
 struct MutablePixelView {
   uint32_t* pixels = nullptr;
   int width = 0;
   int height = 0;
-  std::ptrdiff_t stride = 0;
+  int stride = 0;
 
-  bool contient(int x, int y) const { return pixels && x >= 0 && y >= 0 && x < width && y < height; }
-  uint32_t* row(int y) const { return pixels + y * stride; }
-  // Writes are clipped to the view.
-  void poser(int x, int y, uint32_t mot) const {
-    if (contient(x, y)) row(y)[x] = mot;
-  }
+  bool empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
+  uint32_t* row(int y) const { return pixels + static_cast<int64_t>(y) * stride; }
   operator PixelView() const { return {pixels, width, height, stride}; }
 };
+
+// Views of any picture with width(), height() and row(y) (the layer's
+// Picture); an empty picture gives an empty view.
+template <class Picture>
+PixelView view_of(const Picture& p) {
+  if (p.width() <= 0 || p.height() <= 0) return {};
+  const int stride = p.height() > 1 ? static_cast<int>(p.row(1) - p.row(0)) : p.width();
+  return {p.row(0), p.width(), p.height(), stride};
+}
+template <class Picture>
+MutablePixelView mutable_view_of(Picture& p) {
+  if (p.width() <= 0 || p.height() <= 0) return {};
+  const int stride = p.height() > 1 ? static_cast<int>(p.row(1) - p.row(0)) : p.width();
+  return {p.row(0), p.width(), p.height(), stride};
+}

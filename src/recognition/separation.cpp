@@ -10,7 +10,9 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/progress.h"
-#include "platform/picture.h"
+#include "page/reglages_extraction.h"
+#include "recognition/binarisation.h"
+#include "recognition/extraction_poste.h"
 #include "recognition/forme.h"
 
 namespace {
@@ -32,6 +34,15 @@ constexpr int kPointsApprentissage = 25000;
 constexpr int kLignesGrille = Image_car::kLignes;
 constexpr int kColonnesGrille = Image_car::kColonnes;
 
+// Colour words of the marks on the work picture.
+constexpr uint32_t kPixelRouge = 0xFFFF0000u;  // colour 255
+constexpr uint32_t kPixelVert = 0xFF00FF00u;   // colour 65280
+
+// Marks outside the picture are dropped.
+void poser(const MutablePixelView& v, int x, int y, uint32_t mot) {
+  if (v.pixels && x >= 0 && y >= 0 && x < v.width && y < v.height) v.row(y)[x] = mot;
+}
+
 // One row of the grid as its 10 packed bytes.
 using LigneImage = std::array<uint8_t, Image_car::kOctetsLigne>;
 
@@ -52,7 +63,7 @@ class Separateur {
   bool coller();
   void peindre(int64_t p) const {
     if (!e_.image.pixels) return;
-    e_.image.poser(static_cast<int>((p - 1) % w_), static_cast<int>((p - 1) / w_), kPixelRouge);
+    poser(e_.image, static_cast<int>((p - 1) % w_), static_cast<int>((p - 1) / w_), kPixelRouge);
   }
   void encadrer(const Caractere& c) const;
   Image_car mettre_a_l_echelle(const Caractere& c, int w, int h);
@@ -195,12 +206,12 @@ void Separateur::encadrer(const Caractere& c) const {
   const int x1 = c.car_x1 - 1;
   const int x2 = c.car_x2 - 1;
   for (int x = x1; x <= x2; ++x) {
-    e_.image.poser(x, c.car_y1, kPixelVert);
-    e_.image.poser(x, c.car_y2, kPixelVert);
+    poser(e_.image, x, c.car_y1, kPixelVert);
+    poser(e_.image, x, c.car_y2, kPixelVert);
   }
   for (int y = c.car_y1; y <= c.car_y2; ++y) {
-    e_.image.poser(x1, y, kPixelVert);
-    e_.image.poser(x2, y, kPixelVert);
+    poser(e_.image, x1, y, kPixelVert);
+    poser(e_.image, x2, y, kPixelVert);
   }
 }
 
@@ -304,7 +315,7 @@ std::string message_table_pleine() {
       "La page contient plus de 32001 caractères : seuls les 32001 premiers seront reconnus.");
 }
 
-Resultat_separation separer_caracteres(std::vector<uint8_t>& ocr_tmp, const Entree_separation& e,
+Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separation& e,
                                        const std::function<void(const Image_car&, int64_t)>& ecrire) {
   table_car_t& table = *e.table_car;
   if (table.size() < static_cast<size_t>(kCaracteresMax)) table.resize(kCaracteresMax);
@@ -337,7 +348,7 @@ Resultat_separation separer_caracteres(std::vector<uint8_t>& ocr_tmp, const Entr
     }
     Separateur s(b, n, longueur, e, ecrire);
     r = s.balayer();
-    ocr_tmp.assign(b.begin() + 1, b.begin() + 1 + longueur);
+    ocr_tmp.assign(reinterpret_cast<const char*>(b.data()) + 1, static_cast<size_t>(longueur));
   }
   if (r.arretee) return r;
   forme_trouvee() = 0;
@@ -351,7 +362,7 @@ Resultat_separation separer_caracteres(std::vector<uint8_t>& ocr_tmp, const Entr
   return r;
 }
 
-Resultat_separation separation_caracteres(const Entree_separation& e) {
+Resultat_separation separation_caracteres(const Entree_separation& e, std::string* en_memoire) {
   OpenFiles& fichiers = fichiers_ouverts();
   fichiers.close(1);
   fichiers.close(2);
@@ -359,20 +370,33 @@ Resultat_separation separation_caracteres(const Entree_separation& e) {
   fichiers.open(2, chemin_programme("OCR1.tmp"));
   raz_ecriture2();
   BinaryFile& page = fichiers.file(1);
-  const std::string contenu = page.is_open() ? page.read(1, page.length()) : std::string();
-  std::vector<uint8_t> octets(contenu.begin(), contenu.end());
+  std::string lu;
+  std::string& octets = en_memoire ? *en_memoire : lu;
+  if (!en_memoire && page.is_open()) lu = page.read(1, page.length());
   const auto ecrire = [](const Image_car& image, int64_t position) { ecrire_tampon2(image.chaine(), position); };
   Resultat_separation r = separer_caracteres(octets, e, ecrire);
-  if (page.is_open() && !octets.empty())
-    page.write(1, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
+  if (page.is_open() && !octets.empty()) page.write(1, octets);
   if (!r.arretee) ecrire_tampon2({}, -1);
   fichiers.close_all();
   return r;
 }
 
-MutablePixelView vue_modifiable(platform::Picture& image) {
-  if (image.empty()) return {};
-  uint32_t* premiere = image.row(0);
-  const std::ptrdiff_t pas = image.height() > 1 ? image.row(1) - premiere : image.width();
-  return {premiere, image.width(), image.height(), pas};
+Resultat_separation separation_caracteres(PosteExtraction& poste) {
+  EtatExtraction& etat = etat_extraction();
+  Entree_separation e;
+  e.options = reglages_extraction().options();
+  e.code_police = etat.code_police;
+  e.image = mutable_view_of(etat.image5);
+  e.table_car = &table_car();
+  e.reconnaissance_active = &etat.reconnaissance_active;
+  PageBinarisee& binarisee = ocr_tmp();
+  const bool en_memoire = !binarisee.octets.empty() && binarisee.largeur_travail == etat.image5.width();
+  Resultat_separation r = separation_caracteres(e, en_memoire ? &binarisee.octets : nullptr);
+  if (!r.arretee) poste.montrer_page(etat.image5);
+  return r;
+}
+
+table_car_t& table_car() {
+  static table_car_t table(kCaracteresMax);
+  return table;
 }

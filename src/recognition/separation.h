@@ -17,13 +17,15 @@
 #include "common/pixel_view.h"
 #include "common/records.h"
 
-namespace platform {
-class Picture;
-}
+class PosteExtraction;
 
 // The rows of table_car; separation never writes past them. A page that holds
 // more characters keeps the first ones and says so.
 constexpr int32_t kCaracteresMax = 32001;
+
+// The character table of the run: kCaracteresMax rows, row t for record t of
+// OCR1.tmp until text assembly moves rows.
+table_car_t& table_car();
 
 // What one separation reads and writes besides the scratch files.
 struct Entree_separation {
@@ -60,14 +62,21 @@ std::string message_table_pleine();
 // (both created when missing), writes the records through ecrire_tampon2 and,
 // unless stopped, flushes it. OCR.tmp is left guarded and consumed (its ink
 // zeroed as it is taken). Every file is closed at the end, also after a stop.
+// `en_memoire`, when given, holds what OCR.tmp holds (binarisation keeps it):
+// it is separated instead of reading the file, and left consumed as the file is.
 // After a run that was not stopped the caller shows the work picture again.
-Resultat_separation separation_caracteres(const Entree_separation& entree);
+Resultat_separation separation_caracteres(const Entree_separation& entree, std::string* en_memoire = nullptr);
 
 // The same over OCR.tmp's bytes in memory (`ocr_tmp`, its whole content; on
 // return the content the file would then hold). `ecrire` receives each kept
 // record with its 1-based position in OCR1.tmp (t x 400 + 1).
-Resultat_separation separer_caracteres(std::vector<uint8_t>& ocr_tmp, const Entree_separation& entree,
+Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separation& entree,
                                        const std::function<void(const Image_car&, int64_t)>& ecrire);
 
-// A view of the layer's picture for the engine (nothing when it is empty).
-MutablePixelView vue_modifiable(platform::Picture& image);
+// The stage as the extraction driver's door runs it: the options of
+// reglages_extraction(), code_police, reconnaissance_active and the work
+// picture image5 of etat_extraction(), table_car(), and the binarised page
+// kept by binarisation (ocr_tmp()). Unless stopped, shows image5 through
+// poste.montrer_page. The caller shows `avertissement`, when not empty, in a
+// message box.
+Resultat_separation separation_caracteres(PosteExtraction& poste);

@@ -10,6 +10,8 @@
 #include "common/program.h"
 #include "common/progress.h"
 #include "platform/picture.h"
+#include "recognition/binarisation.h"
+#include "recognition/extraction_poste.h"
 #include "recognition/forme.h"
 #include "support/fixtures.h"
 
@@ -23,14 +25,14 @@ constexpr platform::Colour kVert = 65280;
 struct Page {
   int largeur = 0;
   int hauteur = 0;
-  std::vector<uint8_t> octets;  // OCR.tmp as binarisation leaves it: W x (H + 1) + 80 bytes
+  std::string octets;  // OCR.tmp as binarisation leaves it: W x (H + 1) + 80 bytes
 };
 
 Page page_de(const std::vector<std::string>& art) {
   Page p;
   p.hauteur = static_cast<int>(art.size());
   for (const auto& l : art) p.largeur = std::max(p.largeur, static_cast<int>(l.size()));
-  p.octets.assign(static_cast<size_t>(p.largeur) * (p.hauteur + 1) + 80, 0);
+  p.octets.assign(static_cast<size_t>(p.largeur) * (p.hauteur + 1) + 80, '\0');
   for (int y = 0; y < p.hauteur; ++y)
     for (int x = 0; x < static_cast<int>(art[y].size()); ++x)
       if (art[y][x] == '#') p.octets[static_cast<size_t>(y) * p.largeur + x] = 1;
@@ -42,7 +44,7 @@ Page page_vide(int w, int h) {
   Page p;
   p.largeur = w;
   p.hauteur = h;
-  p.octets.assign(static_cast<size_t>(w) * (h + 1) + 80, 0);
+  p.octets.assign(static_cast<size_t>(w) * (h + 1) + 80, '\0');
   return p;
 }
 void encrer(Page& p, int x, int y, int w, int h) {
@@ -64,7 +66,7 @@ struct Sortie {
   std::vector<int64_t> positions;
   platform::Picture image;
   table_car_t table;
-  std::vector<uint8_t> ocr_tmp;
+  std::string ocr_tmp;
   int16_t reconnaissance_active = 7;
 };
 
@@ -76,7 +78,7 @@ Sortie separer(const Page& page, Options_extraction o = {}, int16_t code_police 
   Entree_separation e;
   e.options = o;
   e.code_police = code_police;
-  e.image = vue_modifiable(s.image);
+  e.image = mutable_view_of(s.image);
   e.table_car = &s.table;
   e.reconnaissance_active = &s.reconnaissance_active;
   if (en_cours)
@@ -325,7 +327,7 @@ TEST(Separation, TableClearedExceptScores) {
   s.table[3].car_ligne = 1;
   s.table[3].car_score = 12.5f;
   Entree_separation e;
-  e.image = vue_modifiable(s.image);
+  e.image = mutable_view_of(s.image);
   e.table_car = &s.table;
   drapeau_extraction().demarrer();
   separer_caracteres(p.octets, e, [](const Image_car&, int64_t) {});
@@ -362,7 +364,7 @@ TEST(Separation, FontLearningLearnsOnlyOneGroup) {
     s.reconnaissance_active = c.avant;
     Entree_separation e;
     e.code_police = c.code_police;
-    e.image = vue_modifiable(s.image);
+    e.image = mutable_view_of(s.image);
     e.table_car = &s.table;
     e.reconnaissance_active = &s.reconnaissance_active;
     drapeau_extraction().demarrer();
@@ -442,13 +444,13 @@ TEST(Separation, FilesOfOneSeparation) {
   Page p = page_vide(30, 20);
   encrer(p, 5, 5, 10, 10);
   encrer(p, 20, 5, 3, 1);
-  fixtures::write_file(dossier.file("OCR.tmp"), std::string(p.octets.begin(), p.octets.end()));
+  fixtures::write_file(dossier.file("OCR.tmp"), p.octets);
   fixtures::write_file(dossier.file("OCR1.tmp"), std::string(2000, 'x'));  // left over
   platform::Picture image(30, 20, kBlanc);
   table_car_t table(kCaracteresMax);
   int16_t active = 0;
   Entree_separation e;
-  e.image = vue_modifiable(image);
+  e.image = mutable_view_of(image);
   e.table_car = &table;
   e.reconnaissance_active = &active;
   drapeau_extraction().demarrer();
@@ -463,6 +465,42 @@ TEST(Separation, FilesOfOneSeparation) {
   const std::string ocr = fixtures::read_file(dossier.file("OCR.tmp"));
   EXPECT_EQ(ocr, std::string(p.octets.size() + 79 + 29, '\0'));
   for (int n = 1; n <= OpenFiles::kNombre; ++n) EXPECT_FALSE(fichiers_ouverts().is_open(n));
+}
+
+class PosteEnregistreur : public PosteExtraction {
+ public:
+  void montrer_page(const platform::Picture& image) override {
+    ++montrees;
+    rouge = image.pixel(6, 6);
+  }
+  int montrees = 0;
+  platform::Colour rouge = 0;
+};
+
+TEST(Separation, StageOfTheDriverSeparatesTheKeptPage) {
+  fixtures::ProgramFolder dossier;
+  Page p = page_vide(30, 20);
+  encrer(p, 5, 5, 10, 10);
+  fixtures::write_file(dossier.file("OCR.tmp"), std::string(p.octets.size(), '\0'));  // not read
+  ocr_tmp() = PageBinarisee{p.octets, 30, 20};
+  EtatExtraction& etat = etat_extraction();
+  etat.image5 = platform::Picture(30, 20, kBlanc);
+  etat.code_police = 0;
+  etat.reconnaissance_active = 0;
+  PosteEnregistreur poste;
+  drapeau_extraction().demarrer();
+  const Resultat_separation r = separation_caracteres(poste);
+  drapeau_extraction().arreter();
+  EXPECT_EQ(r.caracteres, 1);
+  EXPECT_EQ(boite(table_car()[0]), (Boite{6, 5, 15, 14}));
+  EXPECT_EQ(etat.reconnaissance_active, 1);
+  EXPECT_EQ(poste.montrees, 1);
+  EXPECT_EQ(poste.rouge, kRouge);
+  EXPECT_EQ(fixtures::read_file(dossier.file("OCR1.tmp")), bloc(1, 39, 1, 40).chaine());
+  EXPECT_EQ(std::count(ocr_tmp().octets.begin(), ocr_tmp().octets.end(), 1), 0) << "consumed as the file is";
+  EXPECT_EQ(fixtures::read_file(dossier.file("OCR.tmp")), ocr_tmp().octets);
+  etat.image5.clear();
+  ocr_tmp() = {};
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 //
 // Words with a character that Windows-1252 cannot hold are left out.
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 #include <string>
 
 #include "common/binary_file.h"
@@ -15,12 +17,16 @@
 #include "correction/dictionary/ligne_dico.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <word list> <dictionary>\n", argv[0]);
+  // --si-absent: keep a dictionary that is already there (the user may have
+  // added words to it); the build passes it so that it never loses them.
+  const bool si_absent = argc == 4 && std::string_view(argv[1]) == "--si-absent";
+  if (argc != 3 && !si_absent) {
+    std::fprintf(stderr, "usage: %s [--si-absent] <word list> <dictionary>\n", argv[0]);
     return 2;
   }
-  const std::string source = argv[1];
-  const std::string cible = argv[2];
+  const std::string source = argv[argc - 2];
+  const std::string cible = argv[argc - 1];
+  if (si_absent && std::filesystem::exists(cible)) return 0;
   std::string texte;
   if (!read_whole_file(source, texte)) {
     std::fprintf(stderr, "%s: cannot read %s\n", argv[0], source.c_str());

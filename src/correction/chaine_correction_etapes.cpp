@@ -1,0 +1,28 @@
+// The program's own steps of the correction chain: the one place that names
+// them, so that the driver and its tests stay apart from their files. The
+// spelling pass and the case restoration rewrite the result text in place and
+// show it at their yields; the window is given their final text here.
+#include "common/progress.h"
+#include "correction/chaine_correction.h"
+#include "correction/chaine_correction_attente.h"
+#include "correction/dictionary/langue.h"
+#include "correction/fichier_regles.h"
+#include "correction/mise_en_forme.h"
+#include "correction/remplacements.h"
+#include "correction/rules_en/chaines.h"
+
+Etapes_correction etapes_correction_programme() {
+  Etapes_correction e;
+  e.fichier_regles = [](std::string& texte, int francais) { appliquer_fichier_regles(texte, francais); };
+  e.regles = [](int francais) { return etapes_regles(francais); };
+  e.remplacements = [](std::string& texte, int francais) { appliquer_remplacements(texte, francais); };
+  e.orthographe = [](int niveau, Texte_resultat& resultat) {
+    passe_orthographe(niveau, resultat.texte, resultat.montrer);
+    resultat.definir(std::move(resultat.texte));
+  };
+  e.mise_en_forme = [](Texte_resultat& resultat) {
+    mise_en_forme(resultat.texte, chemin_dico(), avancement(), {resultat.montrer, resultat.proteger});
+    resultat.definir(std::move(resultat.texte));
+  };
+  return e;
+}

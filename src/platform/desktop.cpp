@@ -1,0 +1,44 @@
+#include "platform/desktop.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace platform {
+
+Picture grab_screen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || QGuiApplication::platformName() == "offscreen") return Picture();
+  const QPixmap shot = screen->grabWindow(0);
+  if (shot.isNull()) return Picture();
+  return Picture(shot.toImage());
+}
+
+Picture theme_icon(const std::string& name, int size) {
+  if (size <= 0) return Picture();
+  // Without a desktop session Qt knows no theme: Debian's default one then.
+  static const bool theme = [] {
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor") QIcon::setThemeName("Adwaita");
+    QIcon::setFallbackThemeName("Adwaita");
+    return true;
+  }();
+  (void)theme;
+  const QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
+  if (icon.isNull()) return Picture();
+  QImage image(size, size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  icon.paint(&p, QRect(0, 0, size, size));
+  p.end();
+  return Picture(image);
+}
+
+bool save_png(const Picture& picture, const std::string& path) {
+  if (picture.empty()) return false;
+  return picture.image().save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// The ink-colour controls of the main window's character panel, over the
+// settings object that holds them: the boxes OCR.Texte3(0..2) (red, green,
+// blue, kept as typed text) and the tolerance gauge OCR.jauge1 (value 23).
+// The window's handlers call these and then show the settings.
+#include <cstdint>
+#include <string>
+
+#include "page/reglages_extraction.h"
+#include "recognition/binarisation.h"
+
+namespace platform {
+class CommonDialog;
+}
+
+// Box k (0 red, 1 green, 2 blue) read as a number: the number its text starts
+// with, fractions kept, 0 when it starts with none.
+double valeur_encre(const ReglagesExtraction& r, int k);
+// The ink colour and tolerance that binarisation looks for.
+EncreCouleur encre_courante(const ReglagesExtraction& r);
+
+// The swatch OCR.Image3: R + 256 G + 65536 B of the three boxes, each
+// rounded to a whole number; a box outside 0..255 shows as the nearer end.
+int32_t couleur_echantillon(const ReglagesExtraction& r);
+// OCR.Label1: the tolerance followed by "%".
+std::string libelle_tolerance(int tolerance);
+
+// Spin1(k): k = 0..2 steps box k (down while above 0, up while below 255,
+// the text rewritten as the number), k = 3 steps the gauge within 0..100.
+void encre_fleche_bas(ReglagesExtraction& r, int k);
+void encre_fleche_haut(ReglagesExtraction& r, int k);
+
+// Writes colour C into the boxes: blue first, then green, then red.
+void appliquer_couleur_encre(ReglagesExtraction& r, int32_t couleur);
+// The colour dialog of a click on the swatch, of "Couleur des &caractères"
+// and of F7: starts from the swatch's colour and writes back the colour it
+// gives (the starting one when the user cancels).
+void choisir_couleur_encre(ReglagesExtraction& r, platform::CommonDialog& dialogue);
+
+// The number as a box shows it: whole numbers without a decimal point.
+std::string texte_nombre(double v);

@@ -1,0 +1,127 @@
+#include "recognition/extraction.h"
+
+#include <filesystem>
+
+#include "common/binary_file.h"
+#include "common/cp1252.h"
+#include "common/program.h"
+#include "common/progress.h"
+#include "page/etat_page.h"
+#include "page/reglages_extraction.h"
+#include "recognition/extraction_etapes.h"
+
+namespace {
+
+// Image size the driver puts back after each binarisation: a scale applies
+// to one binarisation only.
+constexpr int kTaillePleine = 100;
+
+const std::string& statut_attente() {
+  static const std::string s = "Attente";
+  return s;
+}
+const std::string& statut_termine() {
+  static const std::string s = cp1252::from_utf8("Terminé");
+  return s;
+}
+
+// The stop test that ends the driver: every open file closed.
+bool arretee() {
+  if (extraction_en_cours()) return false;
+  fichiers_ouverts().close_all();
+  return true;
+}
+
+bool ceder_puis_arretee() {
+  ceder();
+  return arretee();
+}
+
+int16_t formes_adaptees_choisies() {
+  return reglages_extraction().valeur(valeur::kFormesAdaptees) != 0 ? 1 : 0;
+}
+
+void supprimer_fichiers_travail() {
+  fichiers_ouverts().close_all();
+  std::error_code ec;
+  std::filesystem::remove(chemin_programme("OCR.tmp"), ec);
+  std::filesystem::remove(chemin_programme("OCR1.tmp"), ec);
+  ocr_tmp() = {};
+}
+
+// Filter, binarisation and separation of the page as loaded. False on a stop.
+bool nouvelle_page(PosteExtraction& poste, EtatExtraction& e) {
+  supprimer_fichiers_travail();
+  e.image4 = e.page_chargee;
+  filtre_et_ou(poste);
+  if (ceder_puis_arretee()) return false;
+  analyse_image(poste);
+  if (ceder_puis_arretee()) return false;
+  reglages_extraction().definir(valeur::kTailleImage, kTaillePleine);
+  poste.separation_caracteres();
+  e.image4.clear();
+  e.image5.clear();
+  return !ceder_puis_arretee();
+}
+
+// The recognition-options window, then the settings of a new recognition of
+// the stored characters. False on a stop.
+bool nouvelle_reconnaissance(PosteExtraction& poste, EtatExtraction& e) {
+  poste.attendre_options_reconnaissance();
+  if (arretee()) {
+    avancement().pourcentage(0);
+    avancement().etape(statut_attente());
+    return false;
+  }
+  e.reconnaissance_active = 1;
+  poste.vider_resultats();
+  e.formes_adaptees = formes_adaptees_choisies();
+  reglages_extraction().definir(valeur::kToleranceCouleur, 0);
+  return true;
+}
+
+}  // namespace
+
+EtatExtraction& etat_extraction() {
+  static EtatExtraction e;
+  return e;
+}
+
+void commande_extraire(PosteExtraction& poste) {
+  if (drapeau_extraction().caption() != DrapeauExtraction::kRepos) {
+    drapeau_extraction().arreter();
+    avancement().pourcentage(0);
+    avancement().etape(statut_attente());
+    return;
+  }
+  EtatExtraction& e = etat_extraction();
+  poste.vider_resultats();
+  e.formes_adaptees = formes_adaptees_choisies();
+  if (e.code_police == 0)
+    extraction(poste);
+  else
+    poste.apprentissage_police();
+}
+
+void extraction(PosteExtraction& poste) {
+  EtatExtraction& e = etat_extraction();
+  poste.liberer_apercu();
+  drapeau_extraction().demarrer();
+  poste.vider_texte_pas();
+  avancement().pourcentage(0);
+  for (int i = 0; i < kCessionsInitiales; ++i) ceder();
+  if (!extraction_en_cours()) return;
+
+  const bool page_nouvelle = etat_page().page_separee != 1 || e.code_police != 0;
+  if (page_nouvelle ? !nouvelle_page(poste, e) : !nouvelle_reconnaissance(poste, e)) return;
+
+  if (e.reconnaissance_active) poste.sortie_caracteres();
+  if (ceder_puis_arretee()) return;
+  if (e.reconnaissance_active) poste.mise_en_texte();
+  if (ceder_puis_arretee()) return;
+
+  avancement().pourcentage(100);
+  avancement().etape(statut_termine());
+  if (e.code_police == 0) drapeau_extraction().arreter();
+  e.reconnaissance_active = 0;
+}

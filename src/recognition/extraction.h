@@ -1,0 +1,32 @@
+#pragma once
+// The Extract command and the extraction driver: the frame of the
+// recognition pipeline. One run goes through, in order, the And/Or filter,
+// binarisation, separation, recognition and text assembly, yielding between
+// them and stopping as soon as the run flag (the caption of the menu item
+// "&Extraire", drapeau_extraction()) is put back to "&Extraire".
+//
+// Call from the user-interface thread only. The options are read from
+// reglages_extraction() at each use, the page flag from etat_page(), the
+// pictures and flags of the run from etat_extraction().
+#include "recognition/extraction_poste.h"
+
+// The Click of OCR.menu_extraire (also F5 and toolbar button 2). While a run
+// is active it stops it: caption "&Extraire", progress 0, status "Attente".
+// Otherwise it empties the character view and the result text, takes
+// "Formes adaptées" for the run and runs extraction(), or the font-learning
+// loop while a font is being learnt.
+void commande_extraire(PosteExtraction& poste);
+
+// One extraction of the current page. A page not yet separated (or any page
+// during font learning) takes the new-page road: scratch files deleted, the
+// loaded page copied to the full-size picture, filter, binarisation, image
+// size back to 100 %, separation. A page already separated takes the
+// re-recognition road through the recognition-options window, with the
+// ink-colour tolerance set to 0. Then recognition and text assembly while
+// characters wait, and "Terminé" at 100 %. A stop at any test closes every
+// open file and returns, keeping what was done.
+void extraction(PosteExtraction& poste);
+
+// Yields of the driver at the start of a run, before any file is touched: the
+// windows repaint, and a second click of the command still stops the run.
+inline constexpr int kCessionsInitiales = 151;

@@ -1,0 +1,44 @@
+#include "recognition/extraction_etapes.h"
+
+#include "common/pixel_view.h"
+#include "common/progress.h"
+#include "page/reglages_extraction.h"
+#include "recognition/encre.h"
+#include "recognition/filtre_et_ou.h"
+
+void filtre_et_ou(PosteExtraction& poste) {
+  const ReglagesExtraction& r = reglages_extraction();
+  ParametresFiltre p;
+  p.choix = choix_filtre(r.valeur(valeur::kFiltreAucun), r.valeur(valeur::kFiltreEt), r.valeur(valeur::kFiltreOu),
+                         r.valeur(valeur::kFiltreColler));
+  p.largeur = r.valeur(valeur::kLargeurFiltre);
+  p.hauteur = r.valeur(valeur::kHauteurFiltre);
+  EtatExtraction& e = etat_extraction();
+  filtre_et_ou(mutable_view_of(e.image4), p, avancement(), [&] { poste.montrer_page(e.image4); });
+}
+
+void analyse_image(PosteExtraction& poste) {
+  EtatExtraction& e = etat_extraction();
+  const ReglagesExtraction& r = reglages_extraction();
+  poste.sablier(true);
+  e.image5.clear();
+
+  ParametresBinarisation p;
+  p.taille_image = r.valeur(valeur::kTailleImage);
+  p.encre = encre_courante(r);
+  p.zones = poste.zones();
+  p.hauteur_bande = poste.hauteur_vue_caractere();
+  PageBinarisee page = binariser(view_of(e.image4), p, avancement());
+
+  e.image5 = platform::Picture(page.largeur_travail, page.hauteur_travail);
+  peindre_travail(page, mutable_view_of(e.image5));
+  poste.montrer_page(e.image5);
+  e.image4.clear();
+  // What separation reads must be what the file holds: nothing, when it
+  // could not be written.
+  if (ecrire_ocr_tmp(page))
+    ocr_tmp() = std::move(page);
+  else
+    ocr_tmp() = {};
+  poste.sablier(false);
+}

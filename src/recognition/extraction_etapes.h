@@ -1,0 +1,14 @@
+#pragma once
+// The stages of the pipeline built in this folder, as the driver calls them:
+// each reads its settings from reglages_extraction() and works on the
+// pictures of etat_extraction().
+#include "recognition/extraction_poste.h"
+
+// The And/Or filter on the full-size page picture (image4), the page view
+// refreshed through the door once a row. Nothing unless "And" or "Or" is chosen.
+void filtre_et_ou(PosteExtraction& poste);
+
+// Binarisation of image4 into OCR.tmp (written, and kept in memory as
+// ocr_tmp()) and into the work picture image5, shown in the page view;
+// image4 is emptied after. Never yields, never tests for a stop.
+void analyse_image(PosteExtraction& poste);

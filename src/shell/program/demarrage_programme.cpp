@@ -1,0 +1,23 @@
+#include "shell/program/demarrage_programme.h"
+
+#include "common/program.h"
+#include "platform/dialogs.h"
+#include "shell/main_window/OCR.h"
+#include "shell/main_window/present.h"
+#include "shell/program/liaison_apercu.h"
+#include "shell/program/liaison_reglages.h"
+#include "shell/startup/etat_shell.h"
+
+namespace shell {
+
+void demarrer_programme(const std::vector<std::string>& arguments) {
+  etat_shell().arguments = arguments;
+  platform::set_application_title("SCRIVOK");
+  lier_reglages_extraction(forms::OCR_sans_charger());
+  lier_apercu(forms::OCR_sans_charger());
+  auto& splash = forms::present();
+  splash.Show();
+  splash.activer();
+}
+
+}  // namespace shell

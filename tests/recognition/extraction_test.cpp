@@ -1,0 +1,274 @@
+#include "recognition/extraction.h"
+
+#include <gtest/gtest.h>
+
+#include "binarisation_test_support.h"
+#include "common/binary_file.h"
+#include "common/cp1252.h"
+#include "common/pixel_view.h"
+#include "common/program.h"
+#include "page/etat_page.h"
+#include "page/reglages_extraction.h"
+#include "support/fixtures.h"
+
+namespace {
+
+using namespace valeur;
+using page_test::Suivi;
+
+const std::string kTermine = cp1252::from_utf8("Terminé");
+
+// The windows and the later stages, recorded; each stage can act (stop the
+// run, keep characters) through its hook.
+class PosteEnregistre : public PosteExtraction {
+ public:
+  void liberer_apercu() override { journal.push_back("apercu"); }
+  void vider_texte_pas() override { journal.push_back("texte2"); }
+  void vider_resultats() override { journal.push_back("resultats"); }
+  void montrer_page(const platform::Picture& image) override {
+    dessin1 = image;
+    journal.push_back("montrer");
+  }
+  ZonesPage zones() override { return zones_page; }
+  void attendre_options_reconnaissance() override {
+    journal.push_back("filtre2");
+    if (pendant_attente) pendant_attente();
+  }
+  void separation_caracteres() override {
+    journal.push_back("separation");
+    if (pendant_separation) pendant_separation();
+  }
+  void sortie_caracteres() override {
+    journal.push_back("reconnaissance");
+    if (pendant_reconnaissance) pendant_reconnaissance();
+  }
+  void mise_en_texte() override { journal.push_back("texte"); }
+  void apprentissage_police() override { journal.push_back("police"); }
+
+  std::vector<std::string> journal;
+  platform::Picture dessin1;
+  ZonesPage zones_page;
+  std::function<void()> pendant_attente, pendant_separation, pendant_reconnaissance;
+};
+
+class Extraction : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    definir_avancement(&suivi);
+    cessions = 0;
+    definir_ceder([this] {
+      ++cessions;
+      if (cessions == arret_a) commande_extraire(poste);
+    });
+    drapeau_extraction().arreter();
+    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction().definir(kToleranceCouleur, 0);
+    etat_extraction() = EtatExtraction();
+    etat_page().page_separee = 0;
+  }
+  void TearDown() override {
+    definir_ceder({});
+    definir_avancement(nullptr);
+    drapeau_extraction().arreter();
+    fichiers_ouverts().close_all();
+    etat_extraction() = EtatExtraction();
+    etat_page().page_separee = 0;
+    reglages_extraction() = ReglagesExtraction();
+  }
+
+  // A 4 x 3 white page with black pixels at (1,1) and (3,2).
+  static platform::Picture petite_page() {
+    platform::Picture p(4, 3, 0xFFFFFF);
+    p.set_pixel(1, 1, 0);
+    p.set_pixel(3, 2, 0);
+    return p;
+  }
+  std::string ocr_tmp_du_disque() const { return fixtures::read_file(folder.file("OCR.tmp")); }
+
+  fixtures::ProgramFolder folder;
+  Suivi suivi;
+  PosteEnregistre poste;
+  int cessions = 0;
+  int arret_a = -1;
+};
+
+TEST_F(Extraction, NewPageRoadRunsEveryStageInOrder) {
+  etat_extraction().page_chargee = petite_page();
+  reglages_extraction().definir(kTailleImage, 100);
+  std::string pendant;
+  poste.pendant_separation = [&] {
+    pendant = drapeau_extraction().caption();
+    etat_extraction().reconnaissance_active = 1;  // characters kept
+  };
+  commande_extraire(poste);
+
+  EXPECT_EQ(pendant, "Stop. &Ext.") << "the caption during a run";
+  EXPECT_EQ(poste.journal, (std::vector<std::string>{"resultats", "apercu", "texte2", "montrer", "separation",
+                                                      "reconnaissance", "texte"}));
+  EXPECT_EQ(drapeau_extraction().caption(), "&Extraire");
+  EXPECT_EQ(suivi.etapes, (std::vector<std::string>{"Analyse de l'image", kTermine}));
+  EXPECT_EQ(suivi.pourcentages.back(), 100);
+  EXPECT_EQ(etat_extraction().reconnaissance_active, 0);
+  EXPECT_GE(cessions, kCessionsInitiales + 4);
+
+  std::string attendu(96, '\0');
+  attendu[5] = 1;
+  attendu[11] = 1;
+  EXPECT_EQ(ocr_tmp_du_disque(), attendu);
+  EXPECT_EQ(ocr_tmp().octets, attendu) << "the same bytes kept in memory for the run";
+  EXPECT_TRUE(etat_extraction().image4.empty());
+  EXPECT_TRUE(etat_extraction().image5.empty());
+  EXPECT_EQ(poste.dessin1.width(), 4) << "the page view shows the work picture";
+  EXPECT_EQ(poste.dessin1.pixel(1, 1), 0);
+  EXPECT_EQ(poste.dessin1.pixel(0, 0), 0xFFFFFF);
+}
+
+TEST_F(Extraction, ImageSizeIsBackToFullAfterEachNewPage) {
+  platform::Picture p(8, 6, 0);
+  etat_extraction().page_chargee = p;
+  reglages_extraction().definir(kTailleImage, 50);
+  extraction(poste);
+  EXPECT_EQ(fixtures::read_file(folder.file("OCR.tmp")).size(), 136u) << "binarised at 50 %";
+  EXPECT_EQ(reglages_extraction().valeur(kTailleImage), 100);
+  EXPECT_EQ(poste.dessin1.width(), 4);
+}
+
+TEST_F(Extraction, NoCharacterKeptSkipsRecognitionButEndsTheRun) {
+  etat_extraction().page_chargee = petite_page();
+  extraction(poste);
+  EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "montrer", "separation"}));
+  EXPECT_EQ(suivi.etapes.back(), kTermine);
+  EXPECT_EQ(suivi.pourcentages.back(), 100);
+}
+
+TEST_F(Extraction, StopsLeaveTheLaterStagesUnrun) {
+  struct Cas {
+    const char* pourquoi;
+    int arret_a;  // the yield at which the command is chosen again; 0 = from inside a stage
+    const char* etape;
+    std::vector<std::string> journal;
+  };
+  const std::vector<Cas> cas = {
+      {"during the initial yields: nothing deleted", 10, "", {"apercu", "texte2"}},
+      {"during the yield after binarisation", kCessionsInitiales + 2, "", {"apercu", "texte2", "montrer"}},
+      {"inside separation", 0, "separation", {"apercu", "texte2", "montrer", "separation"}},
+      {"inside recognition", 0, "reconnaissance",
+       {"apercu", "texte2", "montrer", "separation", "reconnaissance"}},
+  };
+  for (const auto& c : cas) {
+    SetUp();
+    poste = PosteEnregistre();
+    fixtures::write_file(folder.file("OCR1.tmp"), "old");
+    etat_extraction().page_chargee = petite_page();
+    arret_a = c.arret_a;
+    poste.pendant_separation = [&] {
+      etat_extraction().reconnaissance_active = 1;
+      if (std::string(c.etape) == "separation") commande_extraire(poste);
+    };
+    poste.pendant_reconnaissance = [&] {
+      if (std::string(c.etape) == "reconnaissance") commande_extraire(poste);
+    };
+    fichiers_ouverts().open(3, folder.file("script.zub"));
+    extraction(poste);
+    EXPECT_EQ(poste.journal, c.journal) << c.pourquoi;
+    EXPECT_EQ(drapeau_extraction().caption(), "&Extraire") << c.pourquoi;
+    EXPECT_EQ(suivi.pourcentages.back(), 0) << c.pourquoi;
+    EXPECT_EQ(suivi.etapes.back(), "Attente") << c.pourquoi;
+    EXPECT_EQ(fixtures::file_exists(folder.file("OCR1.tmp")), c.arret_a == 10) << c.pourquoi;
+    if (c.arret_a != 10) {
+      EXPECT_FALSE(fichiers_ouverts().is_open(3)) << c.pourquoi << ": every open file closed";
+    }
+    fichiers_ouverts().close_all();
+  }
+}
+
+TEST_F(Extraction, ReRecognitionRoadThroughTheOptionsWindow) {
+  etat_page().page_separee = 1;
+  fixtures::write_file(folder.file("OCR.tmp"), "kept");
+  reglages_extraction().definir(kToleranceCouleur, 40);
+  reglages_extraction().definir(kFormesAdaptees, 0);
+  poste.pendant_attente = [&] { reglages_extraction().definir(kFormesAdaptees, 1); };  // changed in filtre2
+  extraction(poste);
+  EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "filtre2", "resultats", "reconnaissance",
+                                                      "texte"}));
+  EXPECT_EQ(ocr_tmp_du_disque(), "kept") << "never binarised again";
+  EXPECT_EQ(reglages_extraction().valeur(kToleranceCouleur), 0);
+  EXPECT_EQ(etat_extraction().formes_adaptees, 1) << "taken again after the window";
+  EXPECT_EQ(suivi.etapes.back(), kTermine);
+}
+
+TEST_F(Extraction, CancelInTheOptionsWindowEndsTheRun) {
+  etat_page().page_separee = 1;
+  fixtures::write_file(folder.file("OCR1.tmp"), "chars");
+  reglages_extraction().definir(kToleranceCouleur, 40);
+  poste.pendant_attente = [] { drapeau_extraction().arreter(); };  // what "&Annuler" does
+  extraction(poste);
+  EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "filtre2"}));
+  EXPECT_EQ(suivi.pourcentages.back(), 0);
+  EXPECT_EQ(suivi.etapes.back(), "Attente");
+  EXPECT_EQ(fixtures::read_file(folder.file("OCR1.tmp")), "chars");
+  EXPECT_EQ(reglages_extraction().valeur(kToleranceCouleur), 40);
+}
+
+TEST_F(Extraction, FontLearningTakesTheNewPageRoadAndKeepsTheRunGoing) {
+  etat_page().page_separee = 1;
+  etat_extraction().code_police = 65;
+  etat_extraction().page_chargee = petite_page();
+  commande_extraire(poste);
+  EXPECT_EQ(poste.journal, (std::vector<std::string>{"resultats", "police"})) << "the command hands over to the loop";
+
+  poste.journal.clear();
+  extraction(poste);
+  EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "montrer", "separation"}));
+  EXPECT_EQ(drapeau_extraction().caption(), "Stop. &Ext.") << "the learning loop goes on";
+  EXPECT_EQ(suivi.etapes.back(), kTermine);
+}
+
+TEST_F(Extraction, CommandTakesAdaptedShapesForTheRun) {
+  for (int coche : {1, 0}) {
+    reglages_extraction().definir(kFormesAdaptees, coche);
+    commande_extraire(poste);
+    EXPECT_EQ(etat_extraction().formes_adaptees, coche);
+  }
+}
+
+TEST_F(Extraction, SamePageTwiceGivesTheSameOcrTmp) {
+  // "And" darkens blocks of the page picture; separation paints the work
+  // picture red and green and the page view shows it. The second run must
+  // still read the page as loaded.
+  platform::Picture p(20, 14, 0xFFFFFF);
+  for (int x = 3; x < 15; ++x) p.set_pixel(x, 5, 0);
+  p.set_pixel(8, 9, 0x404040);
+  etat_extraction().page_chargee = p;
+  reglages_extraction().definir(kFiltreEt, -1);
+  reglages_extraction().definir(kToleranceCouleur, 20);
+  poste.pendant_separation = [&] {
+    platform::Picture& travail = etat_extraction().image5;
+    for (int x = 0; x < travail.width(); ++x) travail.set_pixel(x, 5, 0x0000FF);
+    travail.box(0, 0, 19, 13, 0x00FF00, false);
+    poste.montrer_page(travail);
+  };
+  extraction(poste);
+  const std::string premier = ocr_tmp_du_disque();
+  EXPECT_NE(premier.find('\x01'), std::string::npos);
+  etat_page().page_separee = 0;  // the options window's "&OK"
+  extraction(poste);
+  EXPECT_EQ(ocr_tmp_du_disque(), premier);
+  EXPECT_EQ(etat_extraction().page_chargee.pixel(9, 6), 0xFFFFFF) << "the filter worked on a copy";
+}
+
+TEST_F(Extraction, EmptyAndOneRowPages) {
+  struct Cas {
+    int w, h;
+    size_t longueur;
+  };
+  for (const Cas c : {Cas{0, 0, 80}, Cas{5, 1, 5 * 2 + 80}, Cas{1, 7, 8 + 80}}) {
+    etat_extraction().page_chargee = platform::Picture(c.w, c.h, 0);
+    reglages_extraction().definir(kFiltreOu, -1);
+    extraction(poste);
+    EXPECT_EQ(ocr_tmp_du_disque().size(), c.longueur) << c.w << "x" << c.h;
+    EXPECT_EQ(suivi.etapes.back(), kTermine);
+  }
+}
+
+}  // namespace

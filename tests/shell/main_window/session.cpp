@@ -1,0 +1,48 @@
+#include "session.h"
+
+#include "common/program.h"
+#include "common/text_file.h"
+#include "platform/dialogs.h"
+#include "shell/program/liaison_reglages.h"
+#include "shell/settings/reglages.h"
+#include "shell/startup/etat_shell.h"
+
+namespace testing_shell {
+
+Session::Session() { forms::detruire_tout(); }
+
+Session::~Session() { finir(); }
+
+OCR& Session::demarrer(const std::vector<std::string>& arguments, const std::function<void(OCR&)>& avant) {
+  forms::detruire_tout();
+  etat_shell() = Etat_shell{};
+  etat_shell().arguments = arguments;
+  drapeau_extraction().arreter();
+  OCR& f = forms::OCR_sans_charger();
+  f.terminer = [this] { ++fins_; };
+  ini::etat_reglages() = ini::EtatReglages{};
+  shell::lier_reglages_extraction(f);
+  if (avant) avant(f);
+  f.load();
+  return f;
+}
+
+void Session::finir() {
+  forms::detruire_tout();
+  platform::set_hourglass(false);
+}
+
+std::vector<std::string> lignes(const std::string& path) { return read_lines(path).value_or(std::vector<std::string>{}); }
+
+std::string fichier_reglages_complet(const std::vector<std::string>& tete17) {
+  std::string s;
+  for (const auto& l : tete17) s += l + "\r\n";
+  for (int n = 18; n <= 335; ++n) {
+    // Values, and names with commas, quotes and leading spaces.
+    if (n >= 46 && (n - 46) % 29 == 0) s += "  Config, \"" + std::to_string((n - 46) / 29 + 1) + "\"\r\n";
+    else s += std::to_string(n % 7 - 1) + "\r\n";
+  }
+  return s;
+}
+
+}  // namespace testing_shell
