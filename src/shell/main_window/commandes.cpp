@@ -13,6 +13,7 @@ void installer(OCR& f) {
   installer_sauvegarde(f);
   installer_menus_exterieurs(f);
   installer_barre(f);
+  installer_dictionnaire(f);
 }
 
 void arreter_extraction(OCR& f) {

@@ -9,6 +9,7 @@ void installer_nouveau(OCR& f);
 void installer_sauvegarde(OCR& f);
 void installer_menus_exterieurs(OCR& f);
 void installer_barre(OCR& f);
+void installer_dictionnaire(OCR& f);
 }  // namespace commandes
 
 #include <string>

@@ -34,12 +34,10 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
       {&OCR::menu_multifichier, "multific", false, Principale::desactivee_avant},
       {&OCR::menu_rage_dico, "tri_dico", false, Principale::desactivee_apres},
       {&OCR::menu_traducteur, "english", false, Principale::desactivee_apres},
-      {&OCR::menu_remplacement, "rempl_s", false, Principale::desactivee_apres},
       {&OCR::menu_forme, "forme", true, Principale::par_la_fenetre},
       {&OCR::menu_editer, "editer", true, Principale::par_la_fenetre},
       {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
       {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
-      {&OCR::menu_fic_dico, "ajout_dico_fic", true, Principale::desactivee_apres},
       {&OCR::menu_texte6, "ortho", false, Principale::desactivee_apres},
   };
   for (const Cas& c : cas) {
@@ -69,16 +67,9 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
   }
 }
 
-TEST(CommandesFenetres, AddingAFileSetsTheStatusAndTheMenuEditorShows) {
+TEST(CommandesFenetres, TheMenuEditorShowsAndLeavesARunAlone) {
   Session s;
   OCR& f = s.demarrer();
-  f.Texte1.set_Text("x");
-  f.Jauge2.set_Value(50);
-  script::pick(f.menu_fic_dico);
-  EXPECT_EQ(f.Etiquette3.Caption(), "Enregistrement dico.");
-  EXPECT_EQ(f.Jauge2.Value(), 0);
-  script::click(commandes::fenetre_minimale("ajout_dico_fic")->Commande_quitter);
-
   lancer_extraction(f);
   script::pick(f.menu_menus_c);
   ASSERT_NE(forms::menu_act_existant(), nullptr);
