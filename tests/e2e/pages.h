@@ -1,0 +1,227 @@
+#pragma once
+// Page pictures made from a text, of the four kinds the end-to-end tests and
+// the page benchmark recognise: a clean bilevel page at screen resolution in
+// the learnt font and size; the same page drawn at 300 dots per inch, to be
+// brought back to the learnt size by the image-size option; the clean page on
+// grey, uneven paper in dark grey ink with specks of dirt (seeded, so every
+// run draws the same page); and the text laid out in two columns side by
+// side, to be read through column zones.
+//
+// Every page is at least an A4 sheet at its resolution, the text drawn from
+// the top-left margin without antialiasing. The expected text is the lines
+// as drawn, joined by CR LF, the left column before the right one.
+//
+// Header only: the end-to-end tests and the page benchmark share it, and the
+// benchmark is built without the test tree.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/cp1252.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+
+namespace e2e {
+
+enum class GenrePage { nette, dpi300, grise, colonnes };
+inline constexpr std::array<GenrePage, 4> kGenresPage = {GenrePage::nette, GenrePage::dpi300, GenrePage::grise,
+                                                         GenrePage::colonnes};
+
+// File-name stem of each kind.
+inline const char* nom_page(GenrePage genre) {
+  switch (genre) {
+    case GenrePage::nette: return "nette";
+    case GenrePage::dpi300: return "dpi300";
+    case GenrePage::grise: return "grise";
+    case GenrePage::colonnes: return "colonnes";
+  }
+  return "";
+}
+
+// Screen resolution, at which the learnt font is drawn.
+inline constexpr double kDpiEcran = 96;
+inline constexpr double kDpiScanner = 300;
+// A4 in pixels at 96 dots per inch.
+inline constexpr int kLargeurA4 = 794;
+inline constexpr int kHauteurA4 = 1123;
+// Pixels at 96 dots per inch around the text, on every side.
+inline constexpr int kMarge = 48;
+// Line pitch as a multiple of the font's height.
+inline constexpr double kInterligne = 1.5;
+// Pixels at 96 dots per inch between the two columns.
+inline constexpr int kGouttiere = 40;
+// Grey paper: each pixel's grey level drawn in [kPapierBas, kPapierBas + kPapierEcart).
+inline constexpr int kPapierBas = 184;
+inline constexpr int kPapierEcart = 48;
+// Ink: each ink pixel's grey level drawn in [kEncreBas, kEncreBas + kEncreEcart),
+// well inside the default ink tolerance around black.
+inline constexpr int kEncreBas = 16;
+inline constexpr int kEncreEcart = 64;
+// One paper pixel in kTacheUnSur becomes a dark speck.
+inline constexpr uint32_t kTacheUnSur = 1500;
+
+struct RectanglePage {
+  int gauche = 0;
+  int haut = 0;
+  int largeur = 0;
+  int hauteur = 0;
+};
+
+struct PageFaite {
+  platform::Picture image;
+  // Windows-1252, lines joined by CR LF.
+  std::string verite;
+  // Pixels of the picture per pixel of the learnt size: 1, or 300 / 96.
+  double echelle = 1;
+  // The two columns' rectangles in the picture's pixels (two-column page only).
+  std::vector<RectanglePage> colonnes;
+};
+
+// A UTF-8 text file as Windows-1252; empty when it cannot be read.
+inline std::string lire_texte_utf8(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return cp1252::from_utf8(s.str());
+}
+
+// The words of the text (split at white space) laid into lines no wider
+// than `largeur` pixels in the font; a word wider than a line has a line of
+// its own.
+inline std::vector<std::string> couper_lignes(std::string_view texte, const platform::FontSpec& police, int largeur) {
+  std::vector<std::string> lignes;
+  std::string ligne;
+  std::size_t i = 0;
+  while (i < texte.size()) {
+    while (i < texte.size() && static_cast<unsigned char>(texte[i]) <= ' ') ++i;
+    std::size_t fin = i;
+    while (fin < texte.size() && static_cast<unsigned char>(texte[fin]) > ' ') ++fin;
+    if (fin == i) break;
+    const std::string mot(texte.substr(i, fin - i));
+    const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
+    if (!ligne.empty() && platform::text_width(essai, police) > largeur) {
+      lignes.push_back(ligne);
+      ligne = mot;
+    } else {
+      ligne = essai;
+    }
+    i = fin;
+  }
+  if (!ligne.empty()) lignes.push_back(ligne);
+  return lignes;
+}
+
+inline std::string joindre_lignes(const std::vector<std::string>& lignes) {
+  std::string texte;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (i > 0) texte += "\r\n";
+    texte += lignes[i];
+  }
+  return texte;
+}
+
+namespace detail {
+
+inline platform::FontSpec police_nette(platform::FontSpec police, double echelle) {
+  police.antialias = false;
+  police.size *= echelle;
+  return police;
+}
+
+inline int a_echelle(double pixels, double echelle) { return static_cast<int>(std::lround(pixels * echelle)); }
+
+// Draws the lines in black from (gauche, haut), one pitch apart.
+inline void tracer_lignes(platform::Picture& page, const std::vector<std::string>& lignes,
+                          const platform::FontSpec& police, int gauche, int haut, int pas) {
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    page.print_text(gauche, haut + static_cast<int>(i) * pas, lignes[i], police, 0);
+  }
+}
+
+inline platform::Colour gris(int niveau) { return platform::rgb(niveau, niveau, niveau); }
+
+// Grey paper and grey ink from a bilevel page: black stays ink, white
+// becomes paper, with seeded noise. Only the generator's own output is used,
+// which the standard fixes for every library.
+inline void salir_page(platform::Picture& page, uint32_t graine) {
+  std::mt19937 aleatoire(graine);
+  for (int y = 0; y < page.height(); ++y) {
+    uint32_t* ligne = page.row(y);
+    for (int x = 0; x < page.width(); ++x) {
+      const bool encre = (ligne[x] & 0xFFFFFF) == 0;
+      const uint32_t tirage = aleatoire();
+      int niveau = 0;
+      if (encre) {
+        niveau = kEncreBas + static_cast<int>(tirage % kEncreEcart);
+      } else if (aleatoire() % kTacheUnSur == 0) {
+        niveau = kEncreBas + static_cast<int>(tirage % kEncreEcart);
+      } else {
+        niveau = kPapierBas + static_cast<int>(tirage % kPapierEcart);
+      }
+      ligne[x] = 0xFF000000u | static_cast<uint32_t>(niveau * 0x010101);
+    }
+  }
+}
+
+}  // namespace detail
+
+// One page of the given kind from a Windows-1252 text, in the learnt font
+// (its size in points at 96 dots per inch). `graine` seeds the grey page's noise.
+inline PageFaite faire_page(GenrePage genre, std::string_view texte, const platform::FontSpec& police,
+                            uint32_t graine = 1) {
+  PageFaite page;
+  page.echelle = genre == GenrePage::dpi300 ? kDpiScanner / kDpiEcran : 1.0;
+  const double e = page.echelle;
+  // The lines are settled at the learnt size, so that every kind holds the same lines.
+  const platform::FontSpec a_taille = detail::police_nette(police, 1.0);
+  const platform::FontSpec dessin = detail::police_nette(police, e);
+  const int hauteur_ligne = platform::font_metrics(a_taille).height;
+  const int pas = std::max(1, static_cast<int>(std::lround(hauteur_ligne * kInterligne)));
+  const int largeur_texte = kLargeurA4 - 2 * kMarge;
+
+  if (genre == GenrePage::colonnes) {
+    const int largeur_colonne = (largeur_texte - kGouttiere) / 2;
+    const std::vector<std::string> lignes = couper_lignes(texte, a_taille, largeur_colonne);
+    const std::size_t moitie = (lignes.size() + 1) / 2;
+    const std::vector<std::string> gauche(lignes.begin(), lignes.begin() + static_cast<std::ptrdiff_t>(moitie));
+    const std::vector<std::string> droite(lignes.begin() + static_cast<std::ptrdiff_t>(moitie), lignes.end());
+    const int hauteur_colonne = pas * static_cast<int>(moitie);
+    const int hauteur = std::max(kHauteurA4, hauteur_colonne + 2 * kMarge);
+    page.image = platform::Picture(kLargeurA4, hauteur, platform::rgb(255, 255, 255));
+    const int x_droite = kMarge + largeur_colonne + kGouttiere;
+    detail::tracer_lignes(page.image, gauche, dessin, kMarge, kMarge, pas);
+    detail::tracer_lignes(page.image, droite, dessin, x_droite, kMarge, pas);
+    // Each zone reaches half-way into the gutter, so that no ink lies on its edge.
+    const int demi_gouttiere = kGouttiere / 2;
+    page.colonnes = {
+        {kMarge - demi_gouttiere, kMarge - demi_gouttiere, largeur_colonne + kGouttiere, hauteur_colonne + kGouttiere},
+        {x_droite - demi_gouttiere, kMarge - demi_gouttiere, largeur_colonne + kGouttiere,
+         hauteur_colonne + kGouttiere},
+    };
+    page.verite = joindre_lignes(gauche) + "\r\n" + joindre_lignes(droite);
+    return page;
+  }
+
+  const std::vector<std::string> lignes = couper_lignes(texte, a_taille, largeur_texte);
+  const int hauteur = std::max(kHauteurA4, pas * static_cast<int>(lignes.size()) + 2 * kMarge);
+  page.image = platform::Picture(detail::a_echelle(kLargeurA4, e), detail::a_echelle(hauteur, e),
+                                 platform::rgb(255, 255, 255));
+  const int marge = detail::a_echelle(kMarge, e);
+  // Lines at the scaled pitch from the scaled margin: the 300 dpi page is the
+  // clean page enlarged, line for line.
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    page.image.print_text(marge, marge + detail::a_echelle(static_cast<double>(i) * pas, e), lignes[i], dessin, 0);
+  }
+  if (genre == GenrePage::grise) detail::salir_page(page.image, graine);
+  page.verite = joindre_lignes(lignes);
+  return page;
+}
+
+}  // namespace e2e
