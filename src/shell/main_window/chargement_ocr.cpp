@@ -111,6 +111,7 @@ void route_simple(OCR& f, const platform::Picture& p) {
   montrer_page(f, p);
   auto& f4 = forms::filtre4();
   f4.Show();
+  f.set_Enabled(false);
   for (;;) {
     if (f4.Visible()) f4.wait_while_visible();
     else if (filtre1* f1 = options_montrees()) f1->wait_while_visible();
@@ -287,12 +288,15 @@ void installer_chargement(OCR& f) {
   liens.abandon = [] { etat_shell().options_pretes = 0; };
   liens.reglages_avances = [o] { montrer_options(*o); };
   struct Gardien {
-    OCR* fenetre;
+    explicit Gardien(OCR* f) : fenetre(f) {}
+    Gardien(const Gardien&) = delete;
+    Gardien& operator=(const Gardien&) = delete;
     ~Gardien() {
       if (liens_filtre4().fenetre_principale == fenetre) liens_filtre4() = LiensFiltre4{};
     }
+    OCR* fenetre;
   };
-  f.a_la_destruction(std::make_shared<Gardien>(Gardien{o}));
+  f.a_la_destruction(std::make_shared<Gardien>(o));
 }
 
 }  // namespace shell

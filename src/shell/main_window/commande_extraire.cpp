@@ -64,10 +64,13 @@ void installer_extraction(OCR& f) {
     if (*vivante) fenetre->menu_extraire.set_Caption(c);
   });
   struct Gardien {
-    std::shared_ptr<bool> vivante;
+    explicit Gardien(std::shared_ptr<bool> v) : vivante(std::move(v)) {}
+    Gardien(const Gardien&) = delete;
+    Gardien& operator=(const Gardien&) = delete;
     ~Gardien() { *vivante = false; }
+    std::shared_ptr<bool> vivante;
   };
-  f.a_la_destruction(std::make_shared<Gardien>(Gardien{vivante}));
+  f.a_la_destruction(std::make_shared<Gardien>(vivante));
 }
 
 }  // namespace shell
