@@ -1,6 +1,13 @@
 #include "page/etat_page.h"
 
+#include "page/fenetre_principale.h"
+
 EtatPage& etat_page() {
   static EtatPage e;
   return e;
+}
+
+LiensFenetrePrincipale& liens_fenetre_principale() {
+  static LiensFenetrePrincipale l;
+  return l;
 }

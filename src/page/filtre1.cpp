@@ -1,8 +1,11 @@
 #include "page/filtre1.h"
 
+#include <cmath>
+
 #include "common/cp1252.h"
 #include "page/charger.h"
 #include "page/etat_page.h"
+#include "page/fenetre_principale.h"
 #include "page/fichier_options.h"
 #include "page/prereglages.h"
 #include "platform/dialogs.h"
@@ -37,7 +40,11 @@ constexpr const char* kTexteAide =
 }  // namespace
 
 filtre1::filtre1(ReglagesExtraction& reglages)
-    : reglages_(reglages),
+    : apercu_propre_(&reglages == &reglages_extraction() ? nullptr : std::make_unique<Apercu>(reglages)),
+      apercu_(apercu_propre_ ? *apercu_propre_ : apercu_page()),
+      zones(apercu_.zones),
+      programme_(&reglages == &reglages_extraction()),
+      reglages_(reglages),
       options_{&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7},
       jauges_{&jauge1, &jauge2, &jauge3, &jauge4, &jauge5, &jauge6, &jauge7, &jauge8},
       spins_{&Spin1, &Spin2, &Spin3, &Spin4, &Spin5, &Spin6, &Spin7, &Spin8},
@@ -124,21 +131,40 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   Image1.set_BorderStyle(1);
   Image1.set_ScaleMode(platform::ScaleMode::Pixels);
   Dessin1.set_Stretch(true);
+  Dessin1.set_ScaleMode(platform::ScaleMode::Pixels);
   Dessin1.Move(0, 0, kTaillePreviewVide, kTaillePreviewVide);
   for (int k = 1; k <= Zones::kEmplacements; ++k) {
-    Forme7.emplace(k, Image1).set_BorderColor(0xFF0000);  // blue
-    Forme9.emplace(k, Image1).set_BorderColor(0x000000);
-    Forme11.emplace(k, Image1).set_BorderColor(0x00FF00);
+    Forme7.emplace(k, Image1);
+    Forme9.emplace(k, Image1);
+    Forme11.emplace(k, Image1);
   }
-  afficher_zones();
+  Forme8.ZOrder_front();
+  Forme8.set_BorderColor(kBordEchantillon);
+  apercu_.definir_vue(Image1.ScaleWidth(), Image1.ScaleHeight());
   const std::pair<platform::Label*, const char*> compteurs[3] = {
       {&Etiquette_zone, "Zone:"}, {&Etiquette_exclus, "Exclus:"}, {&Etiquette_colonne, "Colonne:"}};
   platform::Label* valeurs[3] = {&Etiquette18, &Etiquette19, &Etiquette22};
+  platform::SpinButton* fleches[3] = {&spin12, &spin13, &spin14};
+  platform::CommandButton* bascules[3] = {&Commande6, &Commande7, &Commande20};
   for (int i = 0; i < 3; ++i) {
     compteurs[i].first->set_Caption(compteurs[i].second);
     compteurs[i].first->Move(5520 + 1440 * i, 7140, 900, kHauteurLigne);
     valeurs[i]->Move(6480 + 1440 * i, 7140, 400, kHauteurLigne);
+    fleches[i]->Move(5520 + 1440 * i, 7440, 255, 300);
+    bascules[i]->set_Caption("/");
+    bascules[i]->Move(5835 + 1440 * i, 7440, 300, 300);
   }
+  // Zoom and panning, right of the bottom row.
+  Etiquette15.set_Caption("Vue:");
+  Etiquette15.Move(6540, 7905, 450, kHauteurLigne);
+  spin11.Move(7020, 7905, 480, kHauteurLigne);
+  spin10.Move(7560, 7860, 255, 375);
+  Commande4.set_Caption("<>");
+  Commande4.Move(7875, 7860, 450, 375);
+  Jauge9.Move(8385, 7905, 1020, kHauteurLigne);
+  Jauge9.set_Min(Apercu::kZoomMini);
+  Jauge9.set_Max(Apercu::kZoomMaxi);
+  Spin9.Move(9465, 7860, 255, 375);
 
   // Bottom row.
   const std::pair<platform::CommandButton*, const char*> bas[5] = {
@@ -171,16 +197,30 @@ filtre1::filtre1(ReglagesExtraction& reglages)
     configurations[i].first->Move(1080, 840 + 480 * i, 3000, 375);
   }
 
-  // The transforms panel: its page copy only, for now.
+  // The transforms panel.
   rotation.Move(kPanneauX, kPanneauY, kPanneauL, kPanneauH);
   rotation.set_BorderStyle(1);
   Image4.Move(120, 120, kTaillePreviewVide, kTaillePreviewVide);
+  Image4.set_Visible(false);
+  const std::pair<platform::CommandButton*, const char*> transformations[7] = {
+      {&Commande9, "90\xc2\xb0 \xc3\xa0 gauche"}, {&Commande10, "90\xc2\xb0 \xc3\xa0 droite"},
+      {&Commande13, "Rotation 180\xc2\xb0"},       {&Commande11, "Retournement vert."},
+      {&Commande12, "Retournement Horiz."},         {&Commande14, "Inverser couleurs"},
+      {&Commande15, "&Annuler"}};
+  for (int i = 0; i < 7; ++i) {
+    transformations[i].first->set_Caption(ansi(transformations[i].second));
+    transformations[i].first->Move(1080, 90 + 390 * i, 3000, 330);
+  }
+  jauge10.Move(1080, 90 + 390 * 7, 3000, kHauteurLigne);
+  Image2.Move(4320, 90, 120, 300);
+  Image2.set_BorderStyle(1);
+  Image2.set_ScaleMode(platform::ScaleMode::Pixels);
   // Fixed captions take the size of their text.
   for (platform::Label* l : {&Etiquette_filtre, &Etiquette_image, &Etiquette_taille, &Etiquette_tolerance,
                              &Etiquette_maxi, &Etiquette_points, &Etiquette_points_mini, &Etiquette_points_maxi,
                              &Etiquette_rapport, &Etiquette_rapport_mini, &Etiquette_rapport_maxi,
                              &Etiquette_orthographe, &Etiquette_previsualisation, &Etiquette_zone, &Etiquette_exclus,
-                             &Etiquette_colonne})
+                             &Etiquette_colonne, &Etiquette15})
     l->set_AutoSize(true);
   for (platform::PictureBox* p : {&defaut, &ocr_ini, &rotation}) {
     p->set_Visible(false);
@@ -229,7 +269,49 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   Commande32.Click = [this] { Commande32_Click(); };
   Commande2.Click = [this] { reglages_.afficher_panneau(Panneau::Defaut); };
   Commande3.Click = [this] { reglages_.afficher_panneau(Panneau::OcrIni); };
-  Commande8.Click = [this] { reglages_.afficher_panneau(Panneau::Rotation); };
+  Commande8.Click = [this] {
+    jauge10.set_Value(0);
+    reglages_.afficher_panneau(Panneau::Rotation);
+  };
+  Commande5.Click = [this] { Commande5_Click(); };
+  const std::pair<platform::CommandButton*, Transformation> boutons[6] = {
+      {&Commande9, Transformation::QuartGauche},      {&Commande10, Transformation::QuartDroite},
+      {&Commande13, Transformation::DemiTour},        {&Commande11, Transformation::MiroirVertical},
+      {&Commande12, Transformation::MiroirHorizontal}, {&Commande14, Transformation::InversionCouleurs}};
+  for (const auto& [bouton, t] : boutons) bouton->Click = [this, t = t] { transformer(t); };
+  Commande15.Click = [this] { reglages_.masquer_panneaux(); };
+
+  // The preview: every action goes to the model, then the window shows it.
+  const auto puis_afficher = [this](auto action) {
+    return [this, action] {
+      action();
+      afficher_apercu();
+    };
+  };
+  Spin9.SpinDown = puis_afficher([this] { apercu_.baisser_zoom(); });
+  Spin9.SpinUp = puis_afficher([this] { apercu_.monter_zoom(); });
+  spin10.SpinDown = puis_afficher([this] { apercu_.fleche_bas(); });
+  spin10.SpinUp = puis_afficher([this] { apercu_.fleche_haut(); });
+  spin11.SpinDown = puis_afficher([this] { apercu_.fleche_gauche(); });
+  spin11.SpinUp = puis_afficher([this] { apercu_.fleche_droite(); });
+  Commande4.Click = puis_afficher([this] { apercu_.appliquer_bouton_zoom(); });
+  for (int i = 0; i < 3; ++i) {
+    const GenreZone g = kGenres[i];
+    fleches[i]->SpinUp = puis_afficher([this, g] { apercu_.monter_compteur(g); });
+    fleches[i]->SpinDown = puis_afficher([this, g] { apercu_.baisser_compteur(g); });
+    bascules[i]->Click = puis_afficher([this, g] { apercu_.basculer(g); });
+  }
+  Image1.MouseDown = [this](int, int, double x, double y) { souris_bas(x, y); };
+  Image1.MouseUp = [this](int, int, double x, double y) { souris_haut(x, y); };
+  Image1.MouseMove = [this](int, int, double x, double y) { souris_deplacee(x, y); };
+  Image1.DblClick = puis_afficher([this] { apercu_.double_clic(); });
+  // The page lies over the view: its points are taken back into the view's.
+  Dessin1.MouseDown = [this](int, int, double x, double y) { souris_bas(x + Dessin1.Left(), y + Dessin1.Top()); };
+  Dessin1.MouseUp = [this](int, int, double x, double y) { souris_haut(x + Dessin1.Left(), y + Dessin1.Top()); };
+  Dessin1.MouseMove = [this](int, int, double x, double y) {
+    souris_deplacee(x + Dessin1.Left(), y + Dessin1.Top());
+  };
+  Dessin1.DblClick = Image1.DblClick;
   for (int i = 0; i < 10; ++i) prereglages_[i]->Click = [this, i] { appliquer_prereglage(reglages_, i); };
   Commande25.Click = [this] { reglages_.masquer_panneaux(); };
 
@@ -244,15 +326,18 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   };
   Commande16.Click = [this] { reglages_.masquer_panneaux(); };
 
-  reglages_.on_change([this](int n) {
+  // The settings object may outlive the window: its listener checks that the window is still there.
+  reglages_.on_change([this, vivante = vivante_](int n) {
+    if (!*vivante) return;
     if (n == 0) montrer_panneaux();
     else montrer(n);
   });
   for (int n = 1; n <= Options_extraction::kNombre; ++n) montrer(n);
   montrer_panneaux();
+  afficher_apercu();
 }
 
-filtre1::~filtre1() = default;
+filtre1::~filtre1() { *vivante_ = false; }
 
 void filtre1::vers_reglages(int n, int v) {
   if (!reglages_.definir(n, v)) montrer(n);  // refused: the control shows the value kept
@@ -306,18 +391,45 @@ void filtre1::montrer_panneaux() {
   rotation.set_Visible(p == Panneau::Rotation);
 }
 
+namespace {
+
+int pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void placer_forme(platform::Shape& s, const RectangleVue& r) {
+  s.Move(pixel(r.gauche), pixel(r.haut), pixel(r.largeur), pixel(r.hauteur));
+  if (s.BorderColor() != r.bord) s.set_BorderColor(r.bord);
+  s.set_Visible(r.visible);
+}
+
+}  // namespace
+
 void filtre1::afficher_zones() {
   const std::pair<platform::ControlArray<platform::Shape>*, GenreZone> genres[3] = {
       {&Forme7, GenreZone::Extraction}, {&Forme9, GenreZone::Exclusion}, {&Forme11, GenreZone::Colonne}};
   for (const auto& [formes, genre] : genres)
-    for (int k = 1; k <= Zones::kEmplacements; ++k) {
-      const RectangleVue& r = zones.emplacement(genre, k);
-      platform::Shape& s = (*formes)[k];
-      s.Move(static_cast<int>(r.gauche), static_cast<int>(r.haut), static_cast<int>(r.largeur),
-             static_cast<int>(r.hauteur));
-      s.set_Visible(r.visible);
-    }
+    for (int k = 1; k <= Zones::kEmplacements; ++k) placer_forme((*formes)[k], zones.emplacement(genre, k));
+  placer_forme(Forme8, zones.echantillon);
 }
+
+void filtre1::afficher_apercu() {
+  const Cadre& p = apercu_.page();
+  Dessin1.Move(pixel(p.gauche), pixel(p.haut), pixel(p.largeur), pixel(p.hauteur));
+  afficher_zones();
+  spin11.set_Visible(apercu_.fleches_horizontales());
+  spin10.set_Visible(apercu_.fleches_verticales());
+  Etiquette15.set_Visible(apercu_.etiquette_vue());
+  Commande4.set_Visible(apercu_.bouton_zoom());
+  if (Jauge9.Value() != apercu_.zoom()) Jauge9.set_Value(apercu_.zoom());
+  platform::Label* valeurs[3] = {&Etiquette18, &Etiquette19, &Etiquette22};
+  platform::CommandButton* bascules[3] = {&Commande6, &Commande7, &Commande20};
+  for (int i = 0; i < 3; ++i) {
+    const std::string texte = std::to_string(zones.compteur(kGenres[i]));
+    if (valeurs[i]->Caption() != texte) valeurs[i]->set_Caption(texte);
+    bascules[i]->set_Enabled(zones.bascule(kGenres[i]));
+  }
+}
+
+void filtre1::montrer_page(const platform::Picture& page) { page_ = page; }
 
 void filtre1::Form_Load() {
   reglages_.masquer_panneaux();
@@ -328,20 +440,76 @@ void filtre1::Form_Load() {
   ListeModifiable1.Clear();
   for (const auto& nom : lister_configurations()) ListeModifiable1.AddItem(nom);
   ListeModifiable1.set_ListIndex(0);
-  // Every kind unused: every slot empty and hidden.
-  for (GenreZone g : {GenreZone::Extraction, GenreZone::Exclusion, GenreZone::Colonne}) {
-    zones.compteurs[static_cast<int>(g)] = 0;
-    for (int k = 1; k <= Zones::kEmplacements; ++k) zones.emplacement(g, k) = RectangleVue{};
-  }
+  // Every kind unused: every slot empty and hidden, every "/" disabled.
+  for (GenreZone g : kGenres) apercu_.changer_compteur(g, 0);
+  afficher_apercu();
+}
+
+platform::Form* filtre1::principale() const {
+  if (fenetre_principale || !programme_) return fenetre_principale;
+  return liens_fenetre_principale().fenetre;
+}
+
+void filtre1::Form_Activate() {
+  if (programme_ && liens_fenetre_principale().page) page_ = liens_fenetre_principale().page();
+  apercu_.activer(page_.width(), page_.height());
+  if (platform::Form* p = principale()) p->set_Enabled(false);
+  Dessin1.set_Picture(page_);
+  afficher_apercu();
+}
+
+void filtre1::souris_bas(double x, double y) { apercu_.appui(x, y); }
+
+void filtre1::souris_haut(double x, double y) {
+  const SuiteClic suite = apercu_.relache(x, y);
+  afficher_apercu();
+  if (suite == SuiteClic::AutoConfiguration && afficher_auto_configuration) afficher_auto_configuration();
+}
+
+void filtre1::souris_deplacee(double x, double y) {
+  apercu_.deplacement(x, y);
   afficher_zones();
 }
 
-void filtre1::Commande1_Click() {
-  masquer_emplacements_inutilises(zones);
-  afficher_zones();
-  reglages_.masquer_panneaux();
+void filtre1::Commande5_Click() {
+  if (apercu_.auto_bouton())
+    platform::msgbox(ansi("Afin de d\xc3\xa9terminer la configuration id\xc3\xa9" "ale, s\xc3\xa9lectionnez quelques "
+                          "lettres de votre image en cliquant sur l'image \xc3\xa0 l'aide de la souris."),
+                     platform::vbOKOnly, "Valeurs automatiques");
+  afficher_apercu();
+}
+
+void filtre1::ramener_a_l_ecran() {
+  if (Left() < 0) set_Left(0);
+  if (Left() + Width() > platform::Screen::Width()) set_Left(platform::Screen::Width() - Width());
+  if (Top() < 0) set_Top(0);
+  if (Top() + Height() > platform::Screen::Height()) set_Top(platform::Screen::Height() - Height());
+}
+
+void filtre1::transformer(Transformation t) {
+  platform::Hourglass sablier;
+  ramener_a_l_ecran();
+  // The panel's copy of the page: the source, read whole before anything is written.
+  Image4.set_Picture(page_);
+  Image4.Move(Image4.Left(), Image4.Top(), platform::pixels_to_twips(page_.width()),
+              platform::pixels_to_twips(page_.height()));
+  Progression progression{jauge10.Value(), [this](int v) { jauge10.set_Value(v); }};
+  page_ = transformer_page(Image4.picture(), t, Image2.ScaleHeight(), &progression);
+  if (page_transformee) page_transformee(page_, t);
+  else if (programme_ && liens_fenetre_principale().remplacer_page) liens_fenetre_principale().remplacer_page(page_, t);
+  Dessin1.set_Picture(page_);
+  apercu_.transformer(t);
+  // The next extraction separates the transformed page, not the stored characters of the old one.
   etat_page().page_separee = 0;
-  if (fenetre_principale) fenetre_principale->set_Enabled(true);
+  reglages_.masquer_panneaux();
+  afficher_apercu();
+}
+
+void filtre1::Commande1_Click() {
+  apercu_.confirmer();
+  afficher_apercu();
+  etat_page().page_separee = 0;
+  if (platform::Form* p = principale()) p->set_Enabled(true);
   Hide();
   Dessin1.set_Picture(platform::Picture());
   Dessin1.Move(Dessin1.Left(), Dessin1.Top(), kTaillePreviewVide, kTaillePreviewVide);

@@ -5,29 +5,56 @@
 // (the program's one by default): a user's change goes to the settings
 // object, and every change of the object, whoever makes it, shows here.
 //
-// The preview's zoom and panning, the drawing of zones and the page
-// transforms are not wired yet: Image1, Dessin1, Image4 and the zone slots
-// stand in their places.
+// The preview, the zones and the page transforms mirror an Apercu (the
+// program's one with the program's settings): the window turns mouse and
+// button events into its operations and shows its state.
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "page/apercu.h"
 #include "page/reglages_extraction.h"
+#include "page/transformations.h"
 #include "page/zones.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/lists.h"
 
 class filtre1 : public platform::Form {
+  // With the program's settings the window shows the program's preview;
+  // with other settings (tests) it keeps one of its own.
+  std::unique_ptr<Apercu> apercu_propre_;
+  Apercu& apercu_;
+
  public:
   explicit filtre1(ReglagesExtraction& reglages = reglages_extraction());
   ~filtre1() override;
 
   ReglagesExtraction& reglages() { return reglages_; }
+  Apercu& apercu() { return apercu_; }
   // The main window, disabled while this one is shown; "&OK" enables it again.
+  // The program's window takes it, the page and the replacement of the main
+  // window's pictures from liens_fenetre_principale() when these are not set.
   platform::Form* fenetre_principale = nullptr;
-  // The zones drawn on the preview, mirrored by Forme7, Forme9, Forme11.
-  Zones zones;
+  // The zones drawn on the preview, mirrored by Forme7, Forme9, Forme11, Forme8.
+  Zones& zones;
+  // Shows the zones, the page's place and the preview's controls as the model holds them.
   void afficher_zones();
+  void afficher_apercu();
+
+  // The full-size page the window shows at its activation (the main
+  // window's OCR.Image4): the page loaders give it before they show the window.
+  void montrer_page(const platform::Picture& page);
+  const platform::Picture& page() const { return page_; }
+  // Called with the transformed page so that the main window replaces its
+  // own pictures (OCR.Image4, OCR.Image5 and OCR.Dessin1, placed with
+  // placer_vue_principale).
+  std::function<void(const platform::Picture& page, Transformation t)> page_transformee;
+  // Shows the auto-configuration window, not modal, once a sample is drawn.
+  std::function<void()> afficher_auto_configuration;
+  // One of the six transforms of the rotation panel, on the current page.
+  void transformer(Transformation t);
 
   // Settings area.
   platform::Label Etiquette_filtre{*this};
@@ -79,12 +106,23 @@ class filtre1 : public platform::Form {
   platform::PictureBox Image1{*this};
   platform::Image Dessin1{Image1};
   platform::ControlArray<platform::Shape> Forme7, Forme9, Forme11;
+  platform::Shape Forme8{Image1};  // the sample, above the slots
   platform::Label Etiquette_zone{*this};
   platform::Label Etiquette18{*this};
   platform::Label Etiquette_exclus{*this};
   platform::Label Etiquette19{*this};
   platform::Label Etiquette_colonne{*this};
   platform::Label Etiquette22{*this};
+  // The counters' arrows and "/" buttons: extraction, exclusion, column.
+  platform::SpinButton spin12{*this}, spin13{*this}, spin14{*this};
+  platform::CommandButton Commande6{*this}, Commande7{*this}, Commande20{*this};
+  // Zoom and panning.
+  platform::Label Etiquette15{*this};
+  platform::SpinButton spin11{*this, false};
+  platform::SpinButton spin10{*this};
+  platform::CommandButton Commande4{*this};
+  platform::Gauge Jauge9{*this};
+  platform::SpinButton Spin9{*this};
 
   // Bottom row.
   platform::CommandButton Commande8{*this};
@@ -103,9 +141,17 @@ class filtre1 : public platform::Form {
   platform::CommandButton Commande19{ocr_ini}, Commande18{ocr_ini}, Commande17{ocr_ini}, Commande16{ocr_ini};
   platform::PictureBox rotation{*this};
   platform::PictureBox Image4{static_cast<platform::Container&>(rotation)};
+  platform::CommandButton Commande9{rotation}, Commande10{rotation}, Commande13{rotation}, Commande11{rotation},
+      Commande12{rotation}, Commande14{rotation}, Commande15{rotation};
+  platform::ProgressBar jauge10{rotation};
+  // The small viewer whose inner height is the height of a row of tiles.
+  platform::PictureBox Image2{static_cast<platform::Container&>(rotation)};
 
  protected:
   void Form_Load() override;
+  // Focus coming from another window of the program (never a message box
+  // closing or a return from another application).
+  void Form_Activate() override;
 
  private:
   void Commande1_Click();
@@ -116,6 +162,13 @@ class filtre1 : public platform::Form {
   void montrer_libelles();
   void montrer_panneaux();
   void vers_reglages(int n, int v);
+  void souris_bas(double x, double y);
+  void souris_haut(double x, double y);
+  void souris_deplacee(double x, double y);
+  void Commande5_Click();
+  void ramener_a_l_ecran();
+  platform::Form* principale() const;
+  const bool programme_;  // the program's window, bound to the program's settings
 
   ReglagesExtraction& reglages_;
   bool montre_ = false;  // the window is being set from the settings object
@@ -124,6 +177,8 @@ class filtre1 : public platform::Form {
   std::array<platform::SpinButton*, 8> spins_;
   std::array<platform::Label*, 8> labels_;
   std::array<platform::CommandButton*, 10> prereglages_;
+  platform::Picture page_;
+  std::shared_ptr<bool> vivante_ = std::make_shared<bool>(true);
 };
 
 namespace forms {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "common/cp1252.h"
@@ -302,13 +303,196 @@ TEST_F(Filtre1, WithoutSettingsFileLoadGivesDefaultsAndSaveWritesNothing) {
   f.Hide();
 }
 
+TEST_F(Filtre1, ActivationShowsThePageAtActualSizeAndClampsTheImageSize) {
+  platform::Form principal;
+  principal.load();
+  principal.Show();
+  filtre1 f(r);
+  f.fenetre_principale = &principal;
+  f.load();
+  f.montrer_page(platform::Picture(2550, 3300));
+  f.Show();
+  script::process_events();
+  EXPECT_FALSE(principal.Enabled()) << "the main window waits for \"&OK\"";
+  EXPECT_EQ(f.jauge1.Value(), 86);
+  EXPECT_EQ(f.Label1.Caption(), "86%");
+  EXPECT_EQ(f.Dessin1.Width(), 2550);
+  EXPECT_EQ(f.Dessin1.Left(), static_cast<int>(std::nearbyint((f.Image1.ScaleWidth() - 2550) / 2.0)));
+  EXPECT_EQ(f.Jauge9.Value(), 50);
+
+  // A message box closing is no activation: the zones drawn stay.
+  f.spin12.press_up();
+  EXPECT_EQ(f.Etiquette18.Caption(), "1");
+  r.definir(kTailleImage, 100);
+  {
+    script::Dialogs dialogs;
+    dialogs.answer_message(platform::vbOK);
+    script::click(f.Commande32);
+  }
+  script::process_events();
+  EXPECT_EQ(f.Etiquette18.Caption(), "1");
+  EXPECT_EQ(f.jauge1.Value(), 100);
+  f.Hide();
+}
+
+TEST_F(Filtre1, ZoomArrowsWaitForTheApplyButtonWhichClearsTwoCounters) {
+  filtre1 f(r);
+  f.load();
+  f.montrer_page(platform::Picture(200, 100));
+  f.Show();
+  script::process_events();
+  f.spin12.press_up();
+  f.spin12.press_up();
+  f.spin13.press_up();
+  EXPECT_EQ(f.Etiquette18.Caption(), "2");
+  EXPECT_EQ(f.Etiquette19.Caption(), "1");
+  EXPECT_TRUE(f.Commande6.Enabled());
+  EXPECT_TRUE(f.Commande7.Enabled());
+  EXPECT_FALSE(f.Commande20.Enabled());
+  for (int i = 0; i < 10; ++i) f.Spin9.press_up();
+  EXPECT_EQ(f.Jauge9.Value(), 60);
+  EXPECT_EQ(f.Dessin1.Width(), 200) << "the view waits for \"<>\"";
+  f.Commande4.set_Visible(true);
+  script::click(f.Commande4);
+  EXPECT_EQ(f.Dessin1.Width(), 400);
+  EXPECT_EQ(f.Dessin1.Height(), 200);
+  EXPECT_EQ(f.Etiquette18.Caption(), "0");
+  EXPECT_EQ(f.Etiquette19.Caption(), "0");
+  EXPECT_TRUE(f.spin11.Visible()) << "400 pixels overflow the view";
+  EXPECT_FALSE(f.spin10.Visible());
+  f.spin10.set_Visible(true);
+  const int haut = f.Dessin1.Top();
+  f.spin10.press_down();
+  EXPECT_EQ(f.Dessin1.Top(), haut + 1);
+  f.Hide();
+}
+
+TEST_F(Filtre1, TheMouseDrawsAZoneAndDragsThePage) {
+  filtre1 f(r);
+  f.load();
+  f.montrer_page(platform::Picture(200, 300));
+  f.Show();
+  script::process_events();
+  f.spin12.press_up();
+  const int pl = f.Dessin1.Left();
+  const int pt = f.Dessin1.Top();
+  // Corners given over the page picture, in its own pixels: the window takes them into the view's.
+  f.Dessin1.MouseDown(platform::vbLeftButton, 0, 10, 20);
+  f.Dessin1.MouseUp(platform::vbLeftButton, 0, 10, 20);
+  f.Image1.MouseMove(0, 0, pl + 60, pt + 50);
+  f.Image1.MouseDown(platform::vbLeftButton, 0, pl + 60, pt + 50);
+  f.Image1.MouseUp(platform::vbLeftButton, 0, pl + 60, pt + 50);
+  EXPECT_EQ(f.Forme7[1].Left(), pl + 10);
+  EXPECT_EQ(f.Forme7[1].Top(), pt + 20);
+  EXPECT_EQ(f.Forme7[1].Width(), 50);
+  EXPECT_EQ(f.Forme7[1].Height(), 30);
+  EXPECT_EQ(f.Forme7[1].BorderColor(), platform::rgb(255, 0, 0));
+  EXPECT_TRUE(f.Forme7[1].Visible());
+  const RectanglePage z = f.apercu().zone_en_pixels_page(GenreZone::Extraction, 1);
+  EXPECT_EQ(z.x1, 10);
+  EXPECT_EQ(z.y2, 50);
+
+  f.Image1.MouseDown(platform::vbLeftButton, 0, 5, 5);
+  f.Image1.MouseUp(platform::vbLeftButton, 0, 35, -7);
+  EXPECT_EQ(f.Dessin1.Left(), pl + 30);
+  EXPECT_EQ(f.Dessin1.Top(), pt - 12);
+  EXPECT_EQ(f.Forme7[1].Left(), pl + 40) << "the zone follows the page";
+  EXPECT_TRUE(f.Commande4.Visible());
+
+  f.Image1.DblClick();
+  EXPECT_EQ(f.Etiquette18.Caption(), "0") << "a double-click clears the kinds";
+  EXPECT_FALSE(f.Forme7[1].Visible());
+  f.Hide();
+}
+
+TEST_F(Filtre1, AutoAsksForASampleOnTheSecondPressAndTheSampleStartsTheAutoConfiguration) {
+  filtre1 f(r);
+  f.load();
+  f.montrer_page(platform::Picture(200, 100));
+  f.Show();
+  script::process_events();
+  int auto_configuration = 0;
+  f.afficher_auto_configuration = [&] { ++auto_configuration; };
+  {
+    script::Dialogs dialogs;
+    script::click(f.Commande5);
+    EXPECT_TRUE(dialogs.shown().empty());
+    dialogs.expect_message(ansi("Afin de d\xc3\xa9terminer la configuration id\xc3\xa9"
+                                "ale, s\xc3\xa9lectionnez quelques lettres de votre image en cliquant sur l'image "
+                                "\xc3\xa0 l'aide de la souris."),
+                           platform::vbOK, std::string("Valeurs automatiques"));
+    script::click(f.Commande5);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+  }
+  const int pl = f.Dessin1.Left();
+  const int pt = f.Dessin1.Top();
+  f.Image1.MouseDown(platform::vbLeftButton, 0, pl + 20, pt + 10);
+  f.Image1.MouseUp(platform::vbLeftButton, 0, pl + 20, pt + 10);
+  EXPECT_TRUE(f.Forme8.Visible());
+  f.Image1.MouseMove(platform::vbLeftButton, 0, pl + 80, pt + 40);
+  EXPECT_EQ(f.Forme8.Width(), 60);
+  EXPECT_EQ(auto_configuration, 0);
+  f.Image1.MouseDown(platform::vbLeftButton, 0, pl + 80, pt + 40);
+  f.Image1.MouseUp(platform::vbLeftButton, 0, pl + 80, pt + 40);
+  EXPECT_EQ(auto_configuration, 1);
+  EXPECT_TRUE(f.defaut.Visible()) << "the presets panel comes with the auto-configuration";
+  const RectanglePage e = f.apercu().echantillon_en_pixels_page();
+  EXPECT_EQ(e.x1, 20);
+  EXPECT_EQ(e.y2, 40);
+  f.Hide();
+}
+
+TEST_F(Filtre1, ARotationButtonTurnsThePageEverywhereAndCarriesTheZones) {
+  filtre1 f(r);
+  f.load();
+  platform::Picture page(30, 20);
+  page.set_pixel(0, 0, platform::rgb(1, 2, 3));
+  f.montrer_page(page);
+  f.Show();
+  script::process_events();
+  f.spin14.press_up();
+  const int pl = f.Dessin1.Left();
+  const int pt = f.Dessin1.Top();
+  f.zones.emplacement(GenreZone::Colonne, 1) = {pl + 1.0, pt + 2.0, 3, 4, true};
+  std::vector<std::pair<int, int>> recus;
+  f.page_transformee = [&](const platform::Picture& p, Transformation t) {
+    recus.emplace_back(p.width(), p.height());
+    EXPECT_EQ(t, Transformation::QuartGauche);
+  };
+  etat_page().page_separee = 1;
+  script::click(f.Commande8);
+  EXPECT_TRUE(f.rotation.Visible());
+  EXPECT_EQ(f.jauge10.Value(), 0);
+  EXPECT_EQ(f.Commande9.Caption(), ansi("90\xc2\xb0 \xc3\xa0 gauche"));
+  script::click(f.Commande9);
+  EXPECT_FALSE(f.rotation.Visible()) << "the transform closes the panel";
+  ASSERT_EQ(recus.size(), 1u);
+  EXPECT_EQ(recus[0], std::make_pair(20, 30)) << "the main window's pictures get the turned page";
+  EXPECT_EQ(f.page().pixel(0, 29), platform::rgb(1, 2, 3));
+  EXPECT_EQ(f.Dessin1.picture().pixel(0, 29), platform::rgb(1, 2, 3));
+  EXPECT_EQ(f.Dessin1.Width(), 20);
+  EXPECT_GT(f.jauge10.Value(), 0);
+  EXPECT_EQ(etat_page().page_separee, 0) << "the next extraction separates the new page";
+  const RectanglePage c = f.apercu().zone_en_pixels_page(GenreZone::Colonne, 1);
+  EXPECT_EQ(c.x1, 2) << "a column zone is carried like the others";
+  EXPECT_EQ(c.y1, 30 - 1 - 3);
+  EXPECT_EQ(f.Image4.picture().width(), 30) << "the panel keeps the source page";
+
+  f.page_transformee = nullptr;
+  script::click(f.Commande8);
+  script::click(f.Commande14);
+  EXPECT_EQ(f.page().pixel(0, 29), 16777215 - platform::rgb(1, 2, 3));
+  f.Hide();
+}
+
 // Every caption of the window on the control that carries it, inside the
 // window, and no two of them overlapping in the same container.
 TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
   filtre1 f(r);
   f.load();
+  f.montrer_page(platform::Picture(3000, 4000));
   f.Show();
-  r.definir_page(3000, 4000);
+  script::process_events();
   r.definir(kTailleImage, 50);
   script::process_events();
   struct Legende {
@@ -349,6 +533,10 @@ TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
       {&f.Commande2, ansi("&Par d\xc3\xa9" "faut"), bouton(f.Commande2)},
       {&f.Commande5, "&Auto.", bouton(f.Commande5)},
       {&f.Commande1, "&OK", bouton(f.Commande1)},
+      {&f.Etiquette15, "Vue:", label(f.Etiquette15)},
+      {&f.Commande6, "/", bouton(f.Commande6)},
+      {&f.Commande7, "/", bouton(f.Commande7)},
+      {&f.Commande20, "/", bouton(f.Commande20)},
       {&f.Cadre1, "Analyse de forme", f.Cadre1.Caption()},
       {&f.Option5, "Commencer par l'analyse de forme", option(f.Option5)},
       {&f.Option6, "Terminer par l'analyse de forme", option(f.Option6)},
@@ -380,7 +568,9 @@ TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
                                        &f.jauge7, &f.jauge8, &f.Spin1,  &f.Spin2,  &f.Spin3,  &f.Spin4,
                                        &f.Spin5,  &f.Spin6,  &f.Spin7,  &f.Spin8,  &f.Label2, &f.Label3,
                                        &f.Label4, &f.Label5, &f.Label6, &f.Label7, &f.Label8, &f.DefilementH1,
-                                       &f.DefilementV1, &f.Image1, &f.Etiquette18, &f.Etiquette19, &f.Etiquette22};
+                                       &f.DefilementV1, &f.Image1, &f.Etiquette18, &f.Etiquette19, &f.Etiquette22,
+                                       &f.spin10, &f.spin11, &f.spin12, &f.spin13, &f.spin14, &f.Commande4,
+                                       &f.Jauge9, &f.Spin9};
   for (const auto* c : autres) places.emplace_back(c, "a control");
   for (size_t i = 0; i < places.size(); ++i)
     for (size_t j = i + 1; j < places.size(); ++j) {

@@ -1,0 +1,171 @@
+#include "page/transformations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// Columns of a row of tiles handled together by the quarter turns, so that
+// the rows of the result they write stay in the cache.
+constexpr int kBlocColonnes = 64;
+// The inversion flips the three colour bytes of a 0xFFRRGGBB word, which is
+// 16777215 - c for c = R + 256 G + 65536 B.
+constexpr uint32_t kMasqueCouleur = 0x00FFFFFF;
+
+void rangees(const platform::Picture& page, platform::Picture& sortie, Transformation t, int y0, int y1,
+             const std::vector<uint32_t*>& lignes_sortie) {
+  const int w = page.width();
+  const int h = page.height();
+  switch (t) {
+    case Transformation::QuartGauche:
+      for (int xb = 0; xb < w; xb += kBlocColonnes) {
+        const int xe = std::min(w, xb + kBlocColonnes);
+        for (int y = y0; y < y1; ++y) {
+          const uint32_t* src = page.row(y);
+          for (int x = xb; x < xe; ++x) lignes_sortie[w - 1 - x][y] = src[x];
+        }
+      }
+      break;
+    case Transformation::QuartDroite:
+      for (int xb = 0; xb < w; xb += kBlocColonnes) {
+        const int xe = std::min(w, xb + kBlocColonnes);
+        for (int y = y0; y < y1; ++y) {
+          const uint32_t* src = page.row(y);
+          const int colonne = h - 1 - y;
+          for (int x = xb; x < xe; ++x) lignes_sortie[x][colonne] = src[x];
+        }
+      }
+      break;
+    case Transformation::DemiTour:
+      for (int y = y0; y < y1; ++y) {
+        const uint32_t* src = page.row(y);
+        uint32_t* dst = lignes_sortie[h - 1 - y];
+        std::reverse_copy(src, src + w, dst);
+      }
+      break;
+    case Transformation::MiroirVertical:
+      for (int y = y0; y < y1; ++y)
+        std::memcpy(lignes_sortie[h - 1 - y], page.row(y), static_cast<size_t>(w) * sizeof(uint32_t));
+      break;
+    case Transformation::MiroirHorizontal:
+      for (int y = y0; y < y1; ++y) {
+        const uint32_t* src = page.row(y);
+        std::reverse_copy(src, src + w, lignes_sortie[y]);
+      }
+      break;
+    case Transformation::InversionCouleurs:
+      for (int y = y0; y < y1; ++y) {
+        const uint32_t* src = page.row(y);
+        uint32_t* dst = lignes_sortie[y];
+        for (int x = 0; x < w; ++x) dst[x] = src[x] ^ kMasqueCouleur;
+      }
+      break;
+  }
+}
+
+int16_t seize_bits(double v) {
+  const double r = std::nearbyint(v);
+  constexpr double lo = std::numeric_limits<int16_t>::min();
+  constexpr double hi = std::numeric_limits<int16_t>::max();
+  if (!(r >= lo)) return std::numeric_limits<int16_t>::min();  // NaN too
+  if (r > hi) return std::numeric_limits<int16_t>::max();
+  return static_cast<int16_t>(r);
+}
+
+GeometrieZone sauver(const RectangleVue& r, const Cadre& page) {
+  return {seize_bits(r.gauche - page.gauche), seize_bits(r.haut - page.haut), seize_bits(r.largeur),
+          seize_bits(r.hauteur)};
+}
+
+void placer(RectangleVue& r, const GeometrieZone& g, Transformation t, const Cadre& page) {
+  if (t == Transformation::InversionCouleurs) return;
+  const RectangleVue p = placer_zone(g, t, page);
+  r.gauche = p.gauche;
+  r.haut = p.haut;
+  r.largeur = p.largeur;
+  r.hauteur = p.hauteur;
+}
+
+Cadre centrer(double l, double h, double pane_largeur, double pane_hauteur) {
+  return {(pane_largeur - l) / 2, (pane_hauteur - h) / 2, l, h};
+}
+
+}  // namespace
+
+platform::Picture transformer_page(const platform::Picture& page, Transformation t, int hauteur_tuile,
+                                   Progression* progression) {
+  const int w = page.width();
+  const int h = page.height();
+  if (page.empty() || w <= 0 || h <= 0) return {};
+  const bool quart = est_quart_de_tour(t);
+  platform::Picture sortie = quart ? platform::Picture(h, w) : platform::Picture(w, h);
+  std::vector<uint32_t*> lignes(static_cast<size_t>(sortie.height()));
+  for (int y = 0; y < sortie.height(); ++y) lignes[static_cast<size_t>(y)] = sortie.row(y);
+  const int pas = std::max(1, hauteur_tuile);
+  for (long long t0 = 0; t0 <= h; t0 += pas) {
+    const int y0 = static_cast<int>(t0);
+    const int y1 = static_cast<int>(std::min<long long>(h, t0 + pas));
+    if (y0 < y1) rangees(page, sortie, t, y0, y1, lignes);
+    if (progression) {
+      const int v = static_cast<int>(100 * t0 / h);
+      if (v > progression->valeur) {
+        progression->valeur = v;
+        if (progression->montrer) progression->montrer(v);
+      }
+    }
+  }
+  return sortie;
+}
+
+GeometrieZones sauver_geometrie(const Zones& z, const Cadre& page) {
+  GeometrieZones g;
+  g.echantillon = sauver(z.echantillon, page);
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < Zones::kEmplacements; ++i) g.emplacements[k][i] = sauver(z.emplacements[k][i], page);
+  return g;
+}
+
+RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& page) {
+  const double rx = g.gauche;
+  const double ry = g.haut;
+  const double w = g.largeur;
+  const double h = g.hauteur;
+  const double dl = page.gauche;
+  const double dt = page.haut;
+  const double dw = page.largeur;
+  const double dh = page.hauteur;
+  RectangleVue r;
+  switch (t) {
+    case Transformation::QuartGauche: r = {dl + ry, dt + dh - rx - w, h, w}; break;
+    case Transformation::QuartDroite: r = {dl + dw - ry - h, dt + rx, h, w}; break;
+    case Transformation::DemiTour: r = {dl + dw - rx - w, dt + dh - ry - h, w, h}; break;
+    case Transformation::MiroirVertical: r = {dl + rx, dt + dh - ry - h, w, h}; break;
+    case Transformation::MiroirHorizontal: r = {dl + dw - rx - w, dt + ry, w, h}; break;
+    case Transformation::InversionCouleurs: r = {dl + rx, dt + ry, w, h}; break;
+  }
+  return r;
+}
+
+void placer_zones(Zones& z, const GeometrieZones& g, Transformation t, const Cadre& page) {
+  placer(z.echantillon, g.echantillon, t, page);
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < Zones::kEmplacements; ++i) placer(z.emplacements[k][i], g.emplacements[k][i], t, page);
+}
+
+Cadre ajuster_dans(int l, int h, double pane_largeur, double pane_hauteur) {
+  if (l <= 0 || h <= 0 || pane_largeur <= 0 || pane_hauteur <= 0) return centrer(l, h, pane_largeur, pane_hauteur);
+  const double kl = l / pane_largeur;
+  const double kh = h / pane_hauteur;
+  const double k = kl >= kh ? kl : kh;
+  return centrer(l / k, h / k, pane_largeur, pane_hauteur);
+}
+
+Cadre placer_vue_principale(Transformation t, int l, int h, double pane_largeur, double pane_hauteur,
+                            const Cadre& avant) {
+  if (t == Transformation::InversionCouleurs) return avant;
+  if (est_quart_de_tour(t)) return ajuster_dans(l, h, pane_largeur, pane_hauteur);
+  return centrer(l, h, pane_largeur, pane_hauteur);
+}

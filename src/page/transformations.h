@@ -1,0 +1,72 @@
+#pragma once
+// The page transforms: quarter turns, half turn, the two mirrors and the
+// colour inversion, over a picture's pixel buffer; the carrying of the zones
+// with the page; the place of the main window's page view afterwards.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "page/zones.h"
+#include "platform/picture.h"
+
+enum class Transformation {
+  QuartGauche,        // "90° à gauche", "Pivoter": (x, y) -> (y, W - 1 - x)
+  QuartDroite,        // "90° à droite", "+": (x, y) -> (H - 1 - y, x)
+  DemiTour,           // "Rotation 180°": (x, y) -> (W - 1 - x, H - 1 - y)
+  MiroirVertical,     // "Retournement vert.", "V.": (x, y) -> (x, H - 1 - y)
+  MiroirHorizontal,   // "Retournement Horiz.", "Miroir": (x, y) -> (W - 1 - x, y)
+  InversionCouleurs,  // "Inverser couleurs": colour c -> 16777215 - c
+};
+
+inline bool est_quart_de_tour(Transformation t) {
+  return t == Transformation::QuartGauche || t == Transformation::QuartDroite;
+}
+
+// The options window's progress bar (filtre1.jauge10): it only rises.
+struct Progression {
+  int valeur = 0;                      // 0..100
+  std::function<void(int)> montrer;    // called with each new, higher value
+};
+
+// The transformed page: H x W for a quarter turn, W x H otherwise. The
+// source is read whole before anything is written (a new picture is made).
+// The page is visited in rows of tiles `hauteur_tuile` pixels high, from
+// t = 0 while t <= H; after each row the bar takes 100 t / H (fraction
+// dropped) when that is higher, so it reaches 100 only when H is a multiple
+// of the tile height. A tile height below 1 is taken as 1. The empty page
+// gives the empty picture and leaves the bar alone.
+platform::Picture transformer_page(const platform::Picture& page, Transformation t, int hauteur_tuile = 1,
+                                   Progression* progression = nullptr);
+
+// The zones as a transform saves them: left and top relative to the page's
+// origin in the preview, width and height, in preview pixels rounded half to
+// even into 16 bits (clamped to the 16-bit range).
+struct GeometrieZone {
+  int16_t gauche = 0;
+  int16_t haut = 0;
+  int16_t largeur = 0;
+  int16_t hauteur = 0;
+};
+struct GeometrieZones {
+  GeometrieZone echantillon;
+  std::array<std::array<GeometrieZone, Zones::kEmplacements>, 3> emplacements{};
+};
+// Every slot of the three kinds and the sample, used or not, shown or not.
+GeometrieZones sauver_geometrie(const Zones& z, const Cadre& page);
+// Places each saved zone on the transformed page (`page` is the preview of
+// the new page): each keeps the part of the page it covered. The inversion
+// moves nothing.
+void placer_zones(Zones& z, const GeometrieZones& g, Transformation t, const Cadre& page);
+RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& page);
+
+// Where the main window's page view OCR.Dessin1 stands after a transform
+// into a page of l x h pixels, in the image pane OCR.Image1 of
+// pane_largeur x pane_hauteur: the inversion keeps `avant`; the quarter turns
+// fit the page into the pane keeping its proportions; the half turn and the
+// mirrors show it at full size; both are centred in the pane. A pane of size
+// 0 keeps the page at full size.
+Cadre placer_vue_principale(Transformation t, int l, int h, double pane_largeur, double pane_hauteur,
+                            const Cadre& avant);
+// The fitting alone (ajuster_page): scaled by the larger of l / pane width
+// and h / pane height, then centred.
+Cadre ajuster_dans(int l, int h, double pane_largeur, double pane_hauteur);
