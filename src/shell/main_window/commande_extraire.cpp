@@ -2,12 +2,18 @@
 
 #include <memory>
 
+#include "common/cp1252.h"
 #include "common/program.h"
+#include "correction/mise_en_texte.h"
+#include "page/apercu.h"
+#include "page/reglages_extraction.h"
+#include "page/tri_boites.h"
 #include "page/filtre1.h"
 #include "page/filtre2.h"
 #include "platform/dialogs.h"
 #include "recognition/binarisation.h"
 #include "recognition/extraction.h"
+#include "recognition/separation.h"
 #include "shell/main_window/OCR.h"
 
 namespace shell {
@@ -49,6 +55,38 @@ int PosteOCR::hauteur_vue_caractere() { return f_.Image2.ScaleHeight(); }
 void PosteOCR::sablier(bool actif) { platform::set_hourglass(actif); }
 
 void PosteOCR::attendre_options_reconnaissance() { ::attendre_options_reconnaissance(forms::filtre2()); }
+
+void PosteOCR::separation_caracteres() {
+  const Resultat_separation r = ::separation_caracteres(*this);
+  // Re-recognition writes each record's codes beside the box separation gave it.
+  boites_separation().noter(table_car(), r.caracteres);
+  if (!r.avertissement.empty())
+    platform::msgbox(r.avertissement, platform::vbExclamation, cp1252::from_utf8("Séparation des caractères"));
+}
+
+void PosteOCR::mise_en_texte() {
+  const Options_extraction o = reglages_extraction().options();
+  Reglages_assemblage reglages;
+  reglages.sans_espaces = o.sans_espaces != 0;
+  reglages.niveau_orthographe = o.niveau_orthographe;
+  // Column zones in pixels of the work picture: page pixels scaled by the
+  // image size, as the extraction zones are.
+  const Apercu& apercu = apercu_page();
+  const double echelle = o.taille_image / 100.0;
+  reglages.colonnes.nombre = apercu.zones.compteur(GenreZone::Colonne);
+  for (int k = 1; k <= Colonnes::kZones; ++k) {
+    const RectanglePage z = apercu.zone_en_pixels_page(GenreZone::Colonne, k);
+    Zone_colonne& c = reglages.colonnes.zones[k - 1];
+    c.gauche = z.x1 * echelle;
+    c.haut = z.y1 * echelle;
+    c.largeur = (z.x2 - z.x1) * echelle;
+    c.hauteur = (z.y2 - z.y1) * echelle;
+  }
+  Texte_resultat resultat;
+  resultat.montrer = [this](const std::string& t) { f_.Texte1.set_Text(t); };
+  resultat.proteger = [this](bool lecture_seule) { f_.Texte1.set_Locked(lecture_seule); };
+  ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat);
+}
 
 void installer_extraction(OCR& f) {
   auto poste = std::make_shared<PosteOCR>(f);

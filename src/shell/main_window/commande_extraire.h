@@ -22,6 +22,8 @@ class PosteOCR : public PosteExtraction {
   int hauteur_vue_caractere() override;
   void sablier(bool actif) override;
   void attendre_options_reconnaissance() override;
+  void separation_caracteres() override;
+  void mise_en_texte() override;
 
  private:
   OCR& f_;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/cp1252.h"
 #include "common/program.h"
+#include "page/tri_boites.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
 #include "platform/testing.h"
@@ -72,15 +74,19 @@ TEST_F(CommandeExtraire, ARunShowsItsFlagAndTheMenuOrButtonTwoStopsIt) {
   }
 }
 
-TEST_F(CommandeExtraire, AFullRunBinarisesTheLoadedPage) {
-  platform::Picture p(12, 8, 0xFFFFFF);
+TEST_F(CommandeExtraire, AFullRunBinarisesTheLoadedPageAndSeparatesItsCharacters) {
+  platform::Picture p(24, 8, 0xFFFFFF);
   p.box(2, 2, 5, 5, 0, true);
+  p.box(12, 1, 15, 6, 0, true);
   etat_extraction().page_chargee = p;
   definir_ceder([] {});
   pick(f->menu_extraire);
   EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire");
   EXPECT_TRUE(fixtures::file_exists(chemin_programme("OCR.tmp")));
-  EXPECT_EQ(f->Dessin1.picture().width(), 12) << "the page shown in the page view";
+  EXPECT_EQ(fixtures::read_file(chemin_programme("OCR1.tmp")).size(), 2u * Image_car::kTaille)
+      << "one image record per character";
+  EXPECT_EQ(boites_separation().par_enregistrement.size(), 2u) << "each record keeps the box separation gave it";
+  EXPECT_EQ(f->Etiquette3.Caption(), cp1252::from_utf8("Terminé"));
 }
 
 TEST_F(CommandeExtraire, InkArrowsGaugeLabelAndColourDialog) {
