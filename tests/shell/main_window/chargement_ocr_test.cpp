@@ -8,7 +8,7 @@
 #include <set>
 
 #include "common/program.h"
-#include "images_test.h"
+#include "support/sample_images.h"
 #include "page/chargement.h"
 #include "page/etat_page.h"
 #include "page/feuil_ole.h"
@@ -104,8 +104,8 @@ TEST_F(Chargement, PictureFilesByTheManualRoad) {
   platform::Picture bmp(30, 20, 0xFFFFFF);
   bmp.box(3, 4, 9, 12, platform::rgb(200, 10, 10), true);
   ASSERT_TRUE(bmp.save_bmp(s.dossier().file("page.bmp")));
-  fixtures::write_file(s.dossier().file("page.gif"), octets(images_test::kGif));
-  fixtures::write_file(s.dossier().file("page.jpg"), octets(images_test::kJpeg));
+  fixtures::write_file(s.dossier().file("page.gif"), octets(sample_images::kGif));
+  fixtures::write_file(s.dossier().file("page.jpg"), octets(sample_images::kJpeg));
   struct Case {
     const char* nom;
     int w, h;

@@ -1,9 +1,10 @@
-// Small picture files of the loading tests.
+// Small picture files made by hand, for the tests that load pictures.
 #pragma once
 #include <cstdint>
 #include <vector>
-namespace images_test {
-// A 2 x 2 GIF: "red white" over "blue black"; LZW with 3-bit codes, a clear code every two pixels.
+namespace sample_images {
+// A 2 x 2 GIF: palette black, white, red, blue; rows "red white" over
+// "blue black"; LZW with 3-bit codes, a clear code every two pixels.
 inline const std::vector<uint8_t> kGif = {
     0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x00, 0x02, 0x00, 0xF1, 0x00, 0x00, 0x00,
     0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x2C, 0x00, 0x00,
@@ -34,4 +35,4 @@ inline const std::vector<uint8_t> kJpeg = {
     0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xFF, 0x00, 0x3F, 0xFA, 0xFF, 0x00, 0x7F, 0x8A,
     0xFF, 0xD9
 };
-}  // namespace images_test
+}  // namespace sample_images
