@@ -1,0 +1,485 @@
+// The page benchmark: page pictures recognised headlessly through the main
+// window's own commands (the file road, the options window, "&Extraire"),
+// in a program folder whose memory files and settings are used as they are,
+// measured against ground-truth texts, beside Tesseract and Ocrad run on the
+// same pages when Debian's packages are installed.
+//
+//   bench_page [--folder DIR] [--font NAME --size PT [--style S]] [--others|--no-others]
+//              [--image-size N] [--ink-tolerance N] [--spelling N] [--truth FILE] PAGE ...
+//   bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]
+//
+// Settings apply to the pages named after them, so that one run can give each
+// page its own; --truth applies to the next page only, otherwise PAGE's
+// ground truth is the file beside it with the extension .txt (UTF-8 or
+// Windows-1252), and its column zones the file with the extension .colonnes
+// (one zone a line: left top width height, in page pixels). --make-pages
+// writes the four page kinds of the end-to-end tests, with those files.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/e2e/pages.h"
+#include "../tests/e2e/seance.h"
+#include "../tests/e2e/taux_erreur.h"
+#include "common/cp1252.h"
+#include "common/program.h"
+#include "platform/application.h"
+#include "platform/testing.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Horloge = std::chrono::steady_clock;
+
+// The French text of the end-to-end tests, beside this file's folder.
+const fs::path kTexteParDefaut = fs::path(__FILE__).parent_path().parent_path() / "tests/e2e/data/texte_fr.txt";
+// The image size that brings a 300 dpi page back to 96 dpi, percent.
+constexpr int kTailleImage300 = 32;
+
+struct PageDemandee {
+  std::string chemin;
+  std::optional<std::string> verite;  // a --truth given just before the page
+  e2e::ReglagesPage reglages;
+};
+
+struct Demande {
+  std::string dossier;
+  std::optional<e2e::Police> police;
+  bool autres = true;
+  std::string faire_pages;
+  std::string texte = kTexteParDefaut.string();
+  std::vector<PageDemandee> pages;
+};
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: bench_page [--folder DIR] [--font NAME --size PT [--style regular|bold|italic|bold-italic]]\n"
+               "                  [--no-others] [--image-size N] [--ink-tolerance N] [--spelling N]\n"
+               "                  [--truth FILE] PAGE ...\n"
+               "       bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]\n");
+}
+
+std::optional<int> entier(const std::string& s, int bas, int haut) {
+  try {
+    size_t fin = 0;
+    const int v = std::stoi(s, &fin);
+    if (fin != s.size() || v < bas || v > haut) return std::nullopt;
+    return v;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<Demande> lire_arguments(int argc, char** argv) {
+  Demande d;
+  e2e::ReglagesPage courant;
+  std::optional<std::string> verite;
+  e2e::Police police;
+  bool police_donnee = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const auto valeur = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    const auto nombre = [&](int bas, int haut, int& cible) {
+      const std::optional<std::string> v = valeur();
+      const std::optional<int> n = v ? entier(*v, bas, haut) : std::nullopt;
+      if (!n) {
+        std::fprintf(stderr, "%s takes a whole number from %d to %d\n", a.c_str(), bas, haut);
+        return false;
+      }
+      cible = *n;
+      return true;
+    };
+    if (a == "--folder" || a == "--make-pages" || a == "--text" || a == "--truth" || a == "--font" ||
+        a == "--style" || a == "--size") {
+      const std::optional<std::string> v = valeur();
+      if (!v) {
+        std::fprintf(stderr, "%s needs a value\n", a.c_str());
+        return std::nullopt;
+      }
+      if (a == "--folder") d.dossier = *v;
+      if (a == "--make-pages") d.faire_pages = *v;
+      if (a == "--text") d.texte = *v;
+      if (a == "--truth") verite = *v;
+      if (a == "--font") {
+        police.nom = cp1252::from_utf8(*v);
+        police_donnee = true;
+      }
+      if (a == "--size") {
+        try {
+          police.taille = std::stod(*v);
+        } catch (...) {
+          std::fprintf(stderr, "--size takes a number of points\n");
+          return std::nullopt;
+        }
+      }
+      if (a == "--style") {
+        if (*v != "regular" && *v != "bold" && *v != "italic" && *v != "bold-italic") {
+          std::fprintf(stderr, "--style is regular, bold, italic or bold-italic\n");
+          return std::nullopt;
+        }
+        police.gras = *v == "bold" || *v == "bold-italic";
+        police.italique = *v == "italic" || *v == "bold-italic";
+      }
+    } else if (a == "--image-size") {
+      if (!nombre(1, 100, courant.taille_image)) return std::nullopt;
+    } else if (a == "--ink-tolerance") {
+      if (!nombre(0, 100, courant.tolerance_encre)) return std::nullopt;
+    } else if (a == "--spelling") {
+      if (!nombre(0, 100, courant.orthographe)) return std::nullopt;
+    } else if (a == "--no-others") {
+      d.autres = false;
+    } else if (a == "--others") {
+      d.autres = true;
+    } else if (a == "--help" || a == "-h") {
+      return std::nullopt;
+    } else if (!a.empty() && a[0] == '-') {
+      std::fprintf(stderr, "unknown option %s\n", a.c_str());
+      return std::nullopt;
+    } else {
+      d.pages.push_back({a, verite, courant});
+      verite.reset();
+    }
+  }
+  if (police_donnee) d.police = police;
+  if (d.faire_pages.empty() && d.pages.empty() && !d.police) return std::nullopt;
+  return d;
+}
+
+std::string lire_fichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool utf8_valide(const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int suite = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (suite < 0 || i + static_cast<size_t>(suite) >= s.size()) return false;
+    for (int k = 1; k <= suite; ++k) {
+      if ((static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0xC0) != 0x80) return false;
+    }
+    i += static_cast<size_t>(suite) + 1;
+  }
+  return true;
+}
+
+// A ground-truth file as Windows-1252: UTF-8 when it reads as UTF-8.
+std::string lire_verite(const std::string& chemin) {
+  const std::string octets = lire_fichier(chemin);
+  return utf8_valide(octets) ? cp1252::from_utf8(octets) : octets;
+}
+
+std::vector<e2e::RectanglePage> lire_colonnes(const std::string& chemin) {
+  std::vector<e2e::RectanglePage> zones;
+  std::ifstream f(chemin);
+  e2e::RectanglePage r;
+  while (f >> r.gauche >> r.haut >> r.largeur >> r.hauteur) zones.push_back(r);
+  return zones;
+}
+
+// The page as a binary PPM, which both other programs read.
+bool ecrire_ppm(const platform::Picture& p, const std::string& chemin) {
+  std::ofstream f(chemin, std::ios::binary);
+  f << "P6\n" << p.width() << " " << p.height() << "\n255\n";
+  std::string ligne(static_cast<size_t>(p.width()) * 3, '\0');
+  for (int y = 0; y < p.height(); ++y) {
+    const uint32_t* r = p.row(y);
+    for (int x = 0; x < p.width(); ++x) {
+      ligne[3 * x] = static_cast<char>((r[x] >> 16) & 0xFF);
+      ligne[3 * x + 1] = static_cast<char>((r[x] >> 8) & 0xFF);
+      ligne[3 * x + 2] = static_cast<char>(r[x] & 0xFF);
+    }
+    f.write(ligne.data(), static_cast<std::streamsize>(ligne.size()));
+  }
+  return static_cast<bool>(f);
+}
+
+// An executable of that name on the PATH, or nothing.
+std::optional<std::string> trouver_programme(const std::string& nom) {
+  const char* chemin = std::getenv("PATH");
+  std::stringstream s(chemin ? chemin : "/usr/bin:/bin");
+  std::string dossier;
+  while (std::getline(s, dossier, ':')) {
+    const std::string p = dossier + "/" + nom;
+    if (!dossier.empty() && access(p.c_str(), X_OK) == 0) return p;
+  }
+  return std::nullopt;
+}
+
+struct RunExterne {
+  bool lance = false;
+  int statut = -1;
+  std::string sortie;  // standard output
+  double secondes = 0;
+};
+
+// Runs the program with its arguments, no shell between, standard output
+// read into memory, standard error dropped; waits for its end.
+RunExterne lancer(const std::string& programme, const std::vector<std::string>& arguments) {
+  RunExterne r;
+  int tube[2];
+  if (pipe(tube) != 0) return r;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, tube[0]);
+  posix_spawn_file_actions_addclose(&actions, tube[1]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(programme.c_str()));
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const auto debut = Horloge::now();
+  pid_t pid = 0;
+  const int erreur = posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(tube[1]);
+  if (erreur != 0) {
+    close(tube[0]);
+    return r;
+  }
+  r.lance = true;
+  char tampon[65536];
+  ssize_t n = 0;
+  while ((n = read(tube[0], tampon, sizeof tampon)) > 0) r.sortie.append(tampon, static_cast<size_t>(n));
+  close(tube[0]);
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  r.secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
+  r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+  return r;
+}
+
+// The peak resident memory of this process is started again from what is
+// resident now (Linux 4.0 and later), so that each page's peak is its own.
+void remettre_crete() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The peak resident memory since the last remettre_crete(), kilobytes.
+long crete_processus_ko() {
+  std::ifstream f("/proc/self/status");
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (ligne.rfind("VmHWM:", 0) == 0) return std::atol(ligne.c_str() + 6);
+  }
+  return 0;
+}
+
+struct Ligne {
+  std::string page;
+  std::string programme;
+  std::optional<e2e::MesureErreur> erreur;
+  size_t caracteres = 0;
+  std::optional<e2e::Chronologie> etapes;  // this program only
+  double total = 0;
+  long crete_ko = 0;  // this program only
+  std::string note;
+};
+
+void entete() {
+  std::printf("%-14s %-10s %6s %7s %6s %6s %6s %6s %6s %7s %8s %7s\n", "page", "program", "chars", "CER%", "bin",
+              "sep", "recog", "text", "corr", "total", "chars/s", "peakMB");
+}
+
+void imprimer(const Ligne& l) {
+  if (!l.note.empty()) {
+    std::printf("%-14s %-10s %s\n", l.page.c_str(), l.programme.c_str(), l.note.c_str());
+    return;
+  }
+  char cer[16] = "-";
+  if (l.erreur) std::snprintf(cer, sizeof cer, "%.2f", 100.0 * l.erreur->taux);
+  const auto s = [](std::optional<double> v) {
+    char b[16] = "-";
+    if (v) std::snprintf(b, sizeof b, "%.3f", *v);
+    return std::string(b);
+  };
+  const e2e::Chronologie* c = l.etapes ? &*l.etapes : nullptr;
+  char crete[16] = "-";
+  if (l.crete_ko > 0) std::snprintf(crete, sizeof crete, "%.1f", l.crete_ko / 1024.0);
+  std::printf("%-14s %-10s %6zu %7s %6s %6s %6s %6s %6s %7.3f %8.0f %7s\n", l.page.c_str(), l.programme.c_str(),
+              l.caracteres, cer, s(c ? std::optional(c->binarisation) : std::nullopt).c_str(),
+              s(c ? std::optional(c->separation) : std::nullopt).c_str(),
+              s(c ? std::optional(c->reconnaissance) : std::nullopt).c_str(),
+              s(c ? std::optional(c->assemblage) : std::nullopt).c_str(),
+              s(c ? std::optional(c->correction) : std::nullopt).c_str(), l.total,
+              l.total > 0 ? static_cast<double>(l.caracteres) / l.total : 0.0, crete);
+  std::fflush(stdout);
+}
+
+// The four page kinds, their ground truths and the two-column page's zones.
+int faire_pages(const Demande& d) {
+  const std::string texte = e2e::lire_texte_utf8(d.texte);
+  if (texte.empty()) {
+    std::fprintf(stderr, "cannot read the text %s\n", d.texte.c_str());
+    return 1;
+  }
+  std::error_code ec;
+  fs::create_directories(d.faire_pages, ec);
+  platform::FontSpec police;
+  if (d.police) {
+    police.name = d.police->nom;
+    police.size = d.police->taille;
+    police.bold = d.police->gras;
+    police.italic = d.police->italique;
+  }
+  for (const e2e::GenrePage g : e2e::kGenresPage) {
+    const e2e::PageFaite page = e2e::faire_page(g, texte, police);
+    const fs::path base = fs::path(d.faire_pages) / e2e::nom_page(g);
+    if (!page.image.save_bmp(base.string() + ".bmp")) {
+      std::fprintf(stderr, "cannot write %s.bmp\n", base.c_str());
+      return 1;
+    }
+    std::ofstream(base.string() + ".txt", std::ios::binary) << cp1252::to_utf8(page.verite);
+    if (!page.colonnes.empty()) {
+      std::ofstream z(base.string() + ".colonnes");
+      for (const e2e::RectanglePage& r : page.colonnes)
+        z << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
+    }
+    std::printf("%s.bmp  %dx%d  %zu characters%s\n", base.c_str(), page.image.width(), page.image.height(),
+                e2e::replier_blancs(page.verite).size(),
+                g == e2e::GenrePage::dpi300 ? "  (recognise with --image-size 32)" : "");
+  }
+  std::printf("image size for the 300 dpi page: %d\n", kTailleImage300);
+  return 0;
+}
+
+std::string stem(const std::string& chemin) { return fs::path(chemin).stem().string(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Demande> demande = lire_arguments(argc, argv);
+  if (!demande) {
+    usage();
+    return 2;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::Application app(argc, argv);
+  std::vector<std::string> echecs;
+  platform::testing::set_failure_reporter([&echecs](const std::string& m) { echecs.push_back(m); });
+  if (!demande->faire_pages.empty()) return faire_pages(*demande);
+
+  // Every page is opened by its absolute path: the program folder becomes
+  // the current folder.
+  std::vector<PageDemandee> pages = demande->pages;
+  for (PageDemandee& p : pages) {
+    p.chemin = fs::absolute(p.chemin).string();
+    if (p.verite) p.verite = fs::absolute(*p.verite).string();
+  }
+  const fs::path dossier = fs::absolute(demande->dossier.empty() ? fs::current_path() : fs::path(demande->dossier));
+  std::error_code ec;
+  fs::current_path(dossier, ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot enter the program folder %s\n", dossier.c_str());
+    return 1;
+  }
+  std::string nom_dossier = dossier.string();
+  if (nom_dossier.back() != '/') nom_dossier += '/';
+  definir_dossier_programme(nom_dossier);
+  OCR* f = e2e::demarrer_fenetres();
+  if (!f) {
+    std::fprintf(stderr, "the memory of %s never finished loading\n", nom_dossier.c_str());
+    return 1;
+  }
+  std::printf("program folder %s\n", nom_dossier.c_str());
+
+  if (demande->police) {
+    const auto debut = Horloge::now();
+    const std::string appris = e2e::apprendre_police(*f, *demande->police);
+    const double s = std::chrono::duration<double>(Horloge::now() - debut).count();
+    std::printf("font learnt: %s %.1f pt%s%s in %.2f s\n", cp1252::to_utf8(demande->police->nom).c_str(),
+                demande->police->taille, demande->police->gras ? " bold" : "",
+                demande->police->italique ? " italic" : "", s);
+    std::printf("%s\n", cp1252::to_utf8(appris.substr(0, std::min<size_t>(appris.size(), 400))).c_str());
+  }
+
+  const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;
+  const std::optional<std::string> ocrad = demande->autres ? trouver_programme("ocrad") : std::nullopt;
+  if (demande->autres && !tesseract) std::printf("tesseract: not installed (Debian packages tesseract-ocr, tesseract-ocr-fra), skipped\n");
+  if (demande->autres && !ocrad) std::printf("ocrad: not installed (Debian package ocrad), skipped\n");
+  const fs::path scratch = fs::temp_directory_path() / ("bench_page_" + std::to_string(getpid()));
+  fs::create_directories(scratch, ec);
+
+  entete();
+  for (const PageDemandee& p : pages) {
+    const std::string nom = stem(p.chemin);
+    const fs::path beside = fs::path(p.chemin).replace_extension();
+    std::optional<std::string> verite;
+    if (p.verite) verite = lire_verite(*p.verite);
+    else if (fs::exists(beside.string() + ".txt")) verite = lire_verite(beside.string() + ".txt");
+    e2e::ReglagesPage r = p.reglages;
+    if (fs::exists(beside.string() + ".colonnes")) r.colonnes = lire_colonnes(beside.string() + ".colonnes");
+
+    const auto mesurer = [&](const std::string& programme, const std::string& texte) {
+      Ligne l;
+      l.page = nom;
+      l.programme = programme;
+      l.caracteres = e2e::replier_blancs(texte).size();
+      if (verite) l.erreur = e2e::mesurer_erreur(*verite, texte);
+      return l;
+    };
+
+    echecs.clear();
+    remettre_crete();
+    const auto debut = Horloge::now();
+    if (!e2e::charger_page(*f, p.chemin, r)) {
+      Ligne l;
+      l.page = nom;
+      l.programme = "scrivok";
+      l.note = "the page could not be opened";
+      imprimer(l);
+      continue;
+    }
+    const double chargement = std::chrono::duration<double>(Horloge::now() - debut).count();
+    const e2e::Extraction x = e2e::extraire(*f);
+    Ligne l = mesurer("scrivok", x.texte);
+    l.etapes = x.temps;
+    l.total = x.temps.total;
+    l.crete_ko = crete_processus_ko();
+    imprimer(l);
+    std::printf("%-14s %-10s page opened in %.3f s (not in the total)\n", "", "", chargement);
+    for (const std::string& e : echecs) std::printf("%-14s %-10s dialog: %s\n", "", "", e.c_str());
+
+    if (!tesseract && !ocrad) continue;
+    platform::Picture image;
+    const std::string ppm = (scratch / (nom + ".ppm")).string();
+    if (!image.load(p.chemin) || !ecrire_ppm(image, ppm)) continue;
+    if (tesseract) {
+      const RunExterne t = lancer(*tesseract, {ppm, "stdout", "-l", "fra"});
+      Ligne lt = mesurer("tesseract", cp1252::from_utf8(t.sortie));
+      lt.total = t.secondes;
+      if (!t.lance || t.statut != 0) lt.note = "failed (is tesseract-ocr-fra installed?)";
+      imprimer(lt);
+    }
+    if (ocrad) {
+      const RunExterne o = lancer(*ocrad, {"-F", "utf8", ppm});
+      Ligne lo = mesurer("ocrad", cp1252::from_utf8(o.sortie));
+      lo.total = o.secondes;
+      if (!o.lance || o.statut != 0) lo.note = "failed";
+      imprimer(lo);
+    }
+  }
+  fs::remove_all(scratch, ec);
+  std::printf("(seconds; CER against the ground truth with white space folded; peakMB: this program's "
+              "peak resident memory while it opens and extracts the page)\n");
+  forms::detruire_tout();
+  return 0;
+}

@@ -1,0 +1,297 @@
+#pragma once
+// A user's session with the real windows, as the end-to-end tests and the
+// page benchmark both drive it: the program started as it starts itself, a
+// font taught wholesale through "&Police" and "&Extraire", a page picture
+// opened through "Ouvrir un fichier" and confirmed in the options window
+// with the settings a user would change there, and "&Extraire" run on it
+// with the time of each stage noted from what the main window shows.
+//
+// Dialogs are answered through platform::testing::Dialogs, one script per
+// step; a dialog nobody scripted is reported through the layer's failure
+// reporter and cancelled. Call from the user-interface thread, with the
+// application object alive and the program folder current.
+//
+// Header only: the end-to-end tests and the page benchmark share it, and the
+// benchmark is built without the test tree.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/cp1252.h"
+#include "common/program.h"
+#include "common/progress.h"
+#include "pages.h"
+#include "page/apercu.h"
+#include "page/filtre1.h"
+#include "platform/dialogs.h"
+#include "platform/testing.h"
+#include "shell/main_window/OCR.h"
+#include "shell/program/demarrage_programme.h"
+
+namespace e2e {
+
+using Horloge = std::chrono::steady_clock;
+
+// How long a step may wait for a window or for the memory, milliseconds.
+inline constexpr int kAttenteMaxi = 60000;
+// Event-loop pass while waiting, milliseconds.
+inline constexpr int kPasAttente = 10;
+
+// Runs the event loop until `pret` holds or the wait runs out; whether it holds.
+inline bool attendre(const std::function<bool()>& pret, int ms = kAttenteMaxi) {
+  const auto fin = Horloge::now() + std::chrono::milliseconds(ms);
+  while (!pret()) {
+    if (Horloge::now() > fin) return false;
+    platform::testing::process_events(kPasAttente);
+  }
+  return true;
+}
+
+// The program started as main() starts it, without waiting for the splash:
+// the main window is loaded, every command installed, the memory loaded.
+// Null when the memory never came.
+inline OCR* demarrer_fenetres() {
+  forms::detruire_tout();
+  drapeau_extraction().arreter();
+  forms::OCR_sans_charger().terminer = [] {};
+  shell::demarrer_programme({});
+  OCR& f = forms::OCR();
+  if (!attendre([&f] { return f.memoire_prete(); })) return nullptr;
+  return &f;
+}
+
+struct Police {
+  std::string nom;  // family, Windows-1252
+  double taille = 12;  // points
+  bool gras = false;
+  bool italique = false;
+};
+
+// Whether the font differs from the one the font label holds: "&Police"
+// only starts font learning when the dialog's answer changes the font.
+inline bool police_differente(const OCR& f, const Police& p) {
+  const platform::Label& e = f.Etiquette2;
+  return e.FontName() != p.nom || e.FontSize() != p.taille || e.FontBold() != p.gras || e.FontItalic() != p.italique;
+}
+
+// The font learnt wholesale: "&Police" answered with the font, then
+// "&Extraire" with its three questions answered: no adapted shapes,
+// unknown characters recorded, into the exact memory. Returns the result
+// text, which lists the characters learnt. When the font is the one the
+// label already holds, another size is chosen first, as a user would do to
+// make the font dialog count.
+inline std::string apprendre_police(OCR& f, const Police& p) {
+  if (!police_differente(f, p)) {
+    platform::testing::Dialogs d;
+    d.answer_font(platform::testing::FontAnswer{p.nom, p.taille + 1, p.gras, p.italique});
+    platform::testing::pick(f.Menu_police);
+  }
+  {
+    platform::testing::Dialogs d;
+    d.answer_font(platform::testing::FontAnswer{p.nom, p.taille, p.gras, p.italique});
+    platform::testing::pick(f.Menu_police);
+  }
+  {
+    platform::testing::Dialogs d;
+    d.expect_message(cp1252::from_utf8("Faut-il inclure dans la recherche les formes adaptées?"), platform::vbNo);
+    d.expect_message(cp1252::from_utf8("Désirez-vous faire un enregistrement systématique des caractères inconnus?"),
+                     platform::vbYes);
+    d.expect_message(
+        cp1252::from_utf8("Désirez-vous faire l'enregistrement dans les emplacements libres du module de forme?"),
+        platform::vbNo);
+    platform::testing::pick(f.menu_extraire);
+  }
+  return f.Texte1.Text();
+}
+
+// What a user sets in the options window before confirming a page, and the
+// ink tolerance of the main window. A value below 0 leaves the setting as it is.
+struct ReglagesPage {
+  int taille_image = -1;     // percent, "Taille de l'image"
+  int orthographe = -1;      // spelling level, 0..100
+  int tolerance_encre = -1;  // percent, the main window's ink-colour tolerance
+  // Column zones in page pixels; none leaves the column count as it is.
+  std::vector<RectanglePage> colonnes;
+};
+
+namespace detail {
+
+// The column zones drawn on the preview as the pointer draws them: the
+// counter's arrow, a click on one corner, a move to the opposite one, a
+// click there. The page is at actual size in the preview once it is shown.
+inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colonnes) {
+  Apercu& a = apercu_page();
+  a.changer_compteur(GenreZone::Colonne, 0);
+  for (const RectanglePage& c : colonnes) {
+    a.monter_compteur(GenreZone::Colonne);
+    const double x = a.page().gauche;
+    const double y = a.page().haut;
+    a.appui(x + c.gauche, y + c.haut);
+    a.relache(x + c.gauche, y + c.haut);
+    a.deplacement(x + c.gauche + c.largeur, y + c.haut + c.hauteur);
+    a.appui(x + c.gauche + c.largeur, y + c.haut + c.hauteur);
+    a.relache(x + c.gauche + c.largeur, y + c.haut + c.hauteur);
+  }
+  f1.afficher_zones();
+}
+
+inline void regler_options(filtre1& f1, const ReglagesPage& r) {
+  if (r.taille_image >= 0) f1.jauge1.set_Value(r.taille_image);
+  if (r.orthographe >= 0) f1.jauge8.set_Value(r.orthographe);
+  if (!r.colonnes.empty()) tracer_colonnes(f1, r.colonnes);
+}
+
+}  // namespace detail
+
+// The page picture opened through "Ouvrir un fichier"; the options window
+// that the load shows gets the settings and its "&OK". False when the
+// options window never showed (the picture could not be read).
+inline bool charger_page(OCR& f, const std::string& chemin, const ReglagesPage& r) {
+  bool options_vues = false;
+  // Polls from the event loop while the load waits for the options window.
+  auto guetter = std::make_shared<std::function<void()>>();
+  const auto fin = Horloge::now() + std::chrono::milliseconds(kAttenteMaxi);
+  *guetter = [&options_vues, &r, guetter, fin] {
+    filtre1* f1 = forms::emplacement_filtre1().peek();
+    if (f1 && f1->Visible()) {
+      options_vues = true;
+      detail::regler_options(*f1, r);
+      platform::testing::click(f1->Commande1);
+      return;
+    }
+    if (Horloge::now() < fin) platform::testing::after(kPasAttente, *guetter);
+  };
+  platform::testing::Dialogs d;
+  d.answer_open(chemin);
+  platform::testing::after(kPasAttente, *guetter);
+  platform::testing::pick(f.charger_fichier);
+  // The poll holds itself alive through its own copy; end that cycle.
+  *guetter = [] {};
+  if (r.tolerance_encre >= 0) f.jauge1.set_Value(r.tolerance_encre);
+  return options_vues;
+}
+
+// Seconds of each stage of one extraction, told apart by the stage captions
+// the main window shows and by the first corrected text it receives.
+struct Chronologie {
+  double binarisation = 0;  // from the command to separation: start, filter, binarisation
+  double separation = 0;
+  double reconnaissance = 0;
+  double assemblage = 0;    // text assembly, up to the first text of the correction chain
+  double correction = 0;    // the correction chain, to the end of the command
+  double total = 0;
+};
+
+enum class Etape { binarisation, separation, reconnaissance, assemblage, correction };
+
+// The stage each caption belongs to; nothing for the captions that end a run.
+inline std::optional<Etape> etape_de_legende(const std::string& legende) {
+  struct Legende {
+    const char* texte;  // UTF-8
+    Etape etape;
+  };
+  static const Legende legendes[] = {
+      {"Utilisation du filtre", Etape::binarisation},
+      {"Analyse de l'image", Etape::binarisation},
+      {"Séparation des caractères", Etape::separation},
+      {"Séparation car. + filtre", Etape::separation},
+      {"Sortie des caractères", Etape::reconnaissance},
+      {"Mise en colonne", Etape::assemblage},
+      {"Caractères hors alignement", Etape::assemblage},
+      {"Tri des caractères", Etape::assemblage},
+      {"tri des lignes", Etape::assemblage},
+      {"Caractères composés", Etape::assemblage},
+      {"Caractères équivoques", Etape::assemblage},
+      {"Correction du texte", Etape::correction},
+      {"Mise en forme", Etape::correction},
+  };
+  for (const Legende& l : legendes) {
+    if (cp1252::from_utf8(l.texte) == legende) return l.etape;
+  }
+  return std::nullopt;
+}
+
+namespace detail {
+
+// Notes when each stage first shows, then passes everything on to the main
+// window's own sink.
+class Chronometre : public Avancement {
+ public:
+  explicit Chronometre(Avancement& suite) : suite_(suite), debut_(Horloge::now()) {}
+  void etape(const std::string& texte) override {
+    if (const std::optional<Etape> e = etape_de_legende(texte)) noter(*e);
+    suite_.etape(texte);
+  }
+  void pourcentage(int valeur) override { suite_.pourcentage(valeur); }
+  int valeur_pourcentage() const override { return suite_.valeur_pourcentage(); }
+  bool fenetre_reduite() const override { return suite_.fenetre_reduite(); }
+  void titre_fenetre(const std::string& texte) override { suite_.titre_fenetre(texte); }
+
+  // The result text changed: the first text after assembly began is the
+  // correction chain's start.
+  void texte_change(const std::string& texte) {
+    if (!texte.empty() && atteinte_[static_cast<int>(Etape::assemblage)]) noter(Etape::correction);
+  }
+
+  Chronologie terminer() const {
+    const auto fin = Horloge::now();
+    double bornes[6];
+    bornes[0] = 0;
+    bornes[5] = secondes(fin);
+    // A stage never shown lasts nothing: it starts where the next one does.
+    for (int e = 4; e >= 1; --e) bornes[e] = atteinte_[e] ? secondes(instants_[e]) : bornes[e + 1];
+    Chronologie c;
+    c.binarisation = bornes[1] - bornes[0];
+    c.separation = bornes[2] - bornes[1];
+    c.reconnaissance = bornes[3] - bornes[2];
+    c.assemblage = bornes[4] - bornes[3];
+    c.correction = bornes[5] - bornes[4];
+    c.total = bornes[5];
+    return c;
+  }
+
+ private:
+  void noter(Etape e) {
+    const int i = static_cast<int>(e);
+    if (atteinte_[i]) return;
+    atteinte_[i] = true;
+    instants_[i] = Horloge::now();
+  }
+  double secondes(Horloge::time_point t) const { return std::chrono::duration<double>(t - debut_).count(); }
+
+  Avancement& suite_;
+  Horloge::time_point debut_;
+  bool atteinte_[5] = {};
+  Horloge::time_point instants_[5];
+};
+
+}  // namespace detail
+
+struct Extraction {
+  std::string texte;  // OCR.Texte1 at the end, Windows-1252
+  Chronologie temps;
+};
+
+// "&Extraire" on the loaded page, timed; the result text as it ends.
+inline Extraction extraire(OCR& f) {
+  Avancement& fenetre = avancement();
+  detail::Chronometre chrono(fenetre);
+  definir_avancement(&chrono);
+  const std::function<void()> change_avant = f.Texte1.Change;
+  f.Texte1.Change = [&f, &chrono, change_avant] {
+    chrono.texte_change(f.Texte1.Text());
+    if (change_avant) change_avant();
+  };
+  platform::testing::pick(f.menu_extraire);
+  Extraction r;
+  r.temps = chrono.terminer();
+  f.Texte1.Change = change_avant;
+  definir_avancement(&fenetre);
+  r.texte = f.Texte1.Text();
+  return r;
+}
+
+}  // namespace e2e
