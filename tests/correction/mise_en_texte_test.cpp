@@ -39,8 +39,13 @@ table_car_t page(const std::vector<std::string>& lignes) {
   return t;
 }
 
+// The layout alone: no mark joined, no look-alike relabelled, no correction
+// (the page's i is drawn as one tall box, which the look-alike rules would
+// take for an l).
 Etapes_assemblage assemblage_neutre() {
   Etapes_assemblage e;
+  e.caracteres_composes = nullptr;
+  e.caracteres_equivoques = nullptr;
   e.correction = etapes_neutres();
   return e;
 }
