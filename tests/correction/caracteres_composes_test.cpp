@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "mise_en_texte_cas.h"
 
 namespace {
@@ -139,6 +142,34 @@ TEST(CaracteresComposes, MorceauSurUnS) {
       {{boite(15, 28, 17, 33, ","), boite(10, 20, 20, 30, "S")}, {"", "S"}, "a capital S, found after the piece"},
       {{s, boite(15, 28, 17, 33, ",a")}, {"s", ",a"}, "a piece with a second code stays"},
   });
+}
+
+TEST(CaracteresComposes, LesJonctionsNeDependentPasDeLaPlaceSurLaPage) {
+  // The joins compare the boxes with one another only: moving the whole page
+  // sideways changes none of them, whichever columns the boxes fall in.
+  std::mt19937 alea(7);
+  const std::string codes = ".'`^-,oilIaAeEuUsjJ?0O";
+  for (int page = 0; page < 20; ++page) {
+    table_car_t t;
+    for (int k = 0; k < 200; ++k) {
+      const int x = static_cast<int>(alea() % 300), y = static_cast<int>(alea() % 200);
+      const int w = alea() % 20 == 0 ? 1200 + static_cast<int>(alea() % 400) : static_cast<int>(alea() % 12);
+      const int h = static_cast<int>(alea() % 25);
+      std::string c(1, codes[alea() % codes.size()]);
+      if (alea() % 8 == 0) c += "t";
+      t.push_back(boite(x, y, x + w, y + h, c));
+    }
+    const std::vector<std::string> reference = apres_jonctions(t);
+    EXPECT_GT(std::count(reference.begin(), reference.end(), ""), 0) << "the page holds joins";
+    for (int decalage : {1, 5, 8, 15, 16, 17, 640, -3000}) {
+      table_car_t deplace = t;
+      for (Caractere& c : deplace) {
+        c.car_x1 = static_cast<int16_t>(c.car_x1 + decalage);
+        c.car_x2 = static_cast<int16_t>(c.car_x2 + decalage);
+      }
+      EXPECT_EQ(apres_jonctions(deplace), reference) << "page " << page << ", moved by " << decalage;
+    }
+  }
 }
 
 TEST(CaracteresComposes, AvancementEtArret) {

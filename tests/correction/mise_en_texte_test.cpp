@@ -141,6 +141,27 @@ TEST(MiseEnTexte, ArretPendantLaDetectionDesLignes) {
   EXPECT_EQ(resultat.texte, "");
 }
 
+TEST(MiseEnTexte, LesMarquesEtLesCaracteresEquivoquesDuProgramme) {
+  // The program's own steps: the dot joins its stem before the layout, so
+  // that it is not read as a character of its own, and the O after the
+  // taller h is read as an o just before the text is built.
+  Avancement_enregistre suivi;
+  Extraction_en_cours run;
+  table_car_t t = {boite(2, 0, 3, 1, "."), boite(1, 5, 3, 15, "l"), boite(6, 0, 13, 15, "h"),
+                   boite(16, 5, 23, 15, "O")};
+  Etapes_assemblage e;
+  e.correction = etapes_neutres();
+  Reglages_assemblage r;
+  r.sans_espaces = true;
+  Texte_resultat resultat;
+  ASSERT_TRUE(mise_en_texte(t, 4, r, resultat, e));
+  EXPECT_EQ(resultat.texte, "iho");
+  const std::vector<std::string> attendues = {"Caractères composés", "Caractères hors alignement",
+                                              "Tri des caractères", "tri des lignes", "Caractères équivoques",
+                                              "Terminé"};
+  EXPECT_EQ(suivi.etapes, attendues);
+}
+
 TEST(MiseEnTexte, NombreDeBoitesDuFichierDesImages) {
   struct CasFichier {
     int octets;  // -1: no file
