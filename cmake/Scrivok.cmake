@@ -1,7 +1,9 @@
 # Helpers shared by every subsystem folder, so that a new folder needs only
 # its own CMakeLists.txt and nothing above it changes.
 
-set(SCRIVOK_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# Designated initializers leave members at their defaults on purpose; trigraphs
+# no longer exist in C++20, so "??" in a string is only text.
+set(SCRIVOK_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers -Wno-trigraphs)
 
 # scrivok_add_subdirs(): every child folder holding a CMakeLists.txt.
 macro(scrivok_add_subdirs)

@@ -19,7 +19,7 @@ void tour_de_chaine(std::string& texte, const Etapes_correction& etapes) {
 }
 
 bool niveau_avec_passe(int niveau) {
-  return std::find(kNiveauxOrthographe.begin(), kNiveauxOrthographe.end(), niveau) != kNiveauxOrthographe.end();
+  return std::find(kNiveauxAvecPasse.begin(), kNiveauxAvecPasse.end(), niveau) != kNiveauxAvecPasse.end();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct Etapes_correction {
   std::function<std::span<const EtapeChaine>(int francais)> regles;
   // The standard replacement list of the language (rempls_f.zub, rempls_E.zub).
   std::function<void(std::string& texte, int francais)> remplacements;
-  // The dictionary spelling pass of one level (one of kNiveauxOrthographe)
+  // The dictionary spelling pass of one level (one of kNiveauxAvecPasse)
   // over the result text. It yields and tests the stop request itself.
   std::function<void(int niveau, Texte_resultat& resultat)> orthographe;
   // The case restoration of the result text; runs after every assembly.
@@ -55,7 +55,7 @@ Etapes_correction etapes_correction_programme();
 
 // The spelling levels that have a pass, in the order the driver compares the
 // options' level with them; any other level (0 among them) runs no pass.
-inline constexpr std::array<int, 11> kNiveauxOrthographe = {100, 75, 50, 35, 30, 25, 20, 15, 10, 5, 2};
+inline constexpr std::array<int, 11> kNiveauxAvecPasse = {100, 75, 50, 35, 30, 25, 20, 15, 10, 5, 2};
 
 // Drives texte_travail through the chain into resultat:
 //   resultat := texte_travail (the raw text shows while the rules run);

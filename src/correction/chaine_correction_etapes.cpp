@@ -4,12 +4,14 @@
 // show it at their yields; the window is given their final text here.
 #include "common/progress.h"
 #include "correction/chaine_correction.h"
-#include "correction/chaine_correction_attente.h"
+#include "correction/dictionary/dialogue_fenetres.h"
 #include "correction/dictionary/langue.h"
 #include "correction/fichier_regles.h"
 #include "correction/mise_en_forme.h"
 #include "correction/remplacements.h"
 #include "correction/rules_en/chaines.h"
+#include "correction/spelling/hote_programme.h"
+#include "correction/spelling/orthographe.h"
 
 Etapes_correction etapes_correction_programme() {
   Etapes_correction e;
@@ -17,8 +19,10 @@ Etapes_correction etapes_correction_programme() {
   e.regles = [](int francais) { return etapes_regles(francais); };
   e.remplacements = [](std::string& texte, int francais) { appliquer_remplacements(texte, francais); };
   e.orthographe = [](int niveau, Texte_resultat& resultat) {
-    passe_orthographe(niveau, resultat.texte, resultat.montrer);
-    resultat.definir(std::move(resultat.texte));
+    // Its one message (a text too long to be wholly corrected) is a message box.
+    static Dialogue_fenetres dialogue;
+    Hote_programme hote(resultat.montrer, dialogue);
+    resultat.definir(passe_orthographe(niveau, std::move(resultat.texte), hote));
   };
   e.mise_en_forme = [](Texte_resultat& resultat) {
     mise_en_forme(resultat.texte, chemin_dico(), avancement(), {resultat.montrer, resultat.proteger});

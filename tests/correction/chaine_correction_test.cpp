@@ -123,8 +123,8 @@ TEST(ChaineCorrection, UnePasseDOrthographeParNiveau) {
         ++passes;
         EXPECT_TRUE(l.starts_with("orthographe " + std::to_string(niveau) + ":")) << l;
       }
-    const bool a_une_passe = std::find(kNiveauxOrthographe.begin(), kNiveauxOrthographe.end(), niveau) !=
-                             kNiveauxOrthographe.end();
+    const bool a_une_passe = std::find(kNiveauxAvecPasse.begin(), kNiveauxAvecPasse.end(), niveau) !=
+                             kNiveauxAvecPasse.end();
     EXPECT_EQ(passes, a_une_passe ? 1 : 0) << niveau;
     EXPECT_EQ(ch.journal.back().substr(0, 13), "mise_en_forme") << niveau;
   }

@@ -18,7 +18,9 @@ TEST(LayerText, QtCharactersMapToTheirBytes) {
                         {"a\r\nb", "a\r\nb"}, {"∞", "?"}};
   for (const auto& c : cases) {
     EXPECT_EQ(platform::from_qstring(QString::fromUtf8(c.utf8)), c.bytes) << c.utf8;
-    if (std::string(c.bytes) != "?") EXPECT_EQ(platform::to_qstring(c.bytes), QString::fromUtf8(c.utf8)) << c.utf8;
+    if (std::string(c.bytes) != "?") {
+      EXPECT_EQ(platform::to_qstring(c.bytes), QString::fromUtf8(c.utf8)) << c.utf8;
+    }
   }
 }
 

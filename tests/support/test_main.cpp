@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/application.h"
 #include "platform/testing.h"
 
@@ -9,6 +11,9 @@
 // instead of waiting for a user.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Windows stay offscreen unless the caller chose otherwise, also when CTest
+  // lists the tests of a program.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::Application app(argc, argv);
   platform::testing::set_failure_reporter([](const std::string& message) { ADD_FAILURE() << message; });
   return RUN_ALL_TESTS();

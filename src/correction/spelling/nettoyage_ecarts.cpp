@@ -1,0 +1,24 @@
+// The last step of every spelling pass: uncertain gaps become spaces and
+// runs of spaces shrink to one.
+#include <algorithm>
+
+#include "common/cp1252.h"
+#include "correction/spelling/orthographe_internal.h"
+
+namespace {
+// Longest text whose gaps and spaces are tidied (characters).
+constexpr size_t kLongueurMaximale = 30000;
+}  // namespace
+
+std::string nettoyage_ecarts(std::string texte, Hote_orthographe& hote) {
+  if (texte.size() > kLongueurMaximale) {
+    hote.montrer_texte(texte);
+    hote.informer(cp1252::from_utf8("Le texte extrait est trop long pour être totalement corrigé."),
+                  cp1252::from_utf8("Corrections d'espaces"));
+    return texte;
+  }
+  std::replace(texte.begin(), texte.end(), kEspaceDouteux, ' ');
+  const auto fin = std::unique(texte.begin(), texte.end(), [](char a, char b) { return a == ' ' && b == ' '; });
+  texte.erase(fin, texte.end());
+  return texte;
+}

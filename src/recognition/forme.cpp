@@ -1,0 +1,143 @@
+#include "recognition/forme.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/binary_file.h"
+
+namespace {
+
+// Image rows a grid row covers.
+constexpr int kLignesParCase = 5;
+// Highest seuil_forme: "Tolérance maxi" at 0 %.
+constexpr int kSeuilFormeMax = 20;
+// Slots a shape file may number (slots are 16-bit on the callers' side).
+constexpr int kEmplacementsMax = 32767;
+
+uint64_t mot_de(const uint8_t* octets) {
+  uint64_t m = 0;
+  for (int i = 7; i >= 0; --i) m = (m << 8) | octets[i];
+  return m;
+}
+
+}  // namespace
+
+float& forme_trouvee() {
+  static float valeur = 0;
+  return valeur;
+}
+
+grille_forme lire_grille(const std::vector<std::string>& img_lignes, const Lecture_grille& lecture) {
+  std::array<int, 128> encre{};
+  const int lignes = std::min<int>(static_cast<int>(img_lignes.size()), grille_forme::kLignes * kLignesParCase);
+  const int colonnes = std::min(lecture.largeur_case * lecture.colonnes, Image_car::kColonnes);
+  for (int y = 0; y < lignes; ++y) {
+    const std::string& ligne = img_lignes[y];
+    const int fin = std::min<int>(colonnes, static_cast<int>(ligne.size()));
+    for (int x = 0; x < fin; ++x)
+      if (ligne[x] == '!') ++encre[(y / kLignesParCase) * grille_forme::kColonnes + x / lecture.largeur_case];
+  }
+  grille_forme g;
+  for (int i = 0; i < 128; ++i)
+    g.cases[i] = encre[i] == 0 ? kCaseVide : encre[i] >= lecture.seuil_plein ? kCasePleine : kCasePartielle;
+  return g;
+}
+
+grille_forme lire_grille(const Image_car& image, const Lecture_grille& lecture) {
+  return lire_grille(image.lignes(), lecture);
+}
+
+int seuil_forme(const Options_extraction& options) {
+  if (options.tolerance_forme_0) return 0;
+  const auto v = static_cast<int16_t>(options.tolerance_maxi);
+  const int s = static_cast<int>(std::trunc((40 - std::trunc(v / 2.5)) / 2));
+  return std::clamp(s, 0, kSeuilFormeMax);
+}
+
+Grille_paquet Grille_paquet::depuis(const signature_forme& s) {
+  Grille_paquet p;
+  for (int k = 0; k < 4; ++k) p.mots[k] = mot_de(s.octets.data() + 8 * k);
+  return p;
+}
+
+Grille_paquet Grille_paquet::depuis(const grille_forme& g) { return depuis(signature_forme::depuis(g)); }
+
+MemoireFormes::Version MemoireFormes::version_de(const std::string& chemin) {
+  Version v;
+  v.chemin = chemin;
+  struct stat st {};
+  if (::stat(chemin.c_str(), &st) != 0) return v;
+  v.longueur = st.st_size;
+  v.date = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return v;
+}
+
+void MemoireFormes::actualiser(const std::string& chemin_forme, const std::string& chemin_compresse) {
+  for (const std::string* chemin : {&chemin_forme, &chemin_compresse}) {
+    struct stat st {};
+    if (::stat(chemin->c_str(), &st) != 0) {
+      BinaryFile f;
+      f.open(*chemin);  // created empty, as the original's opening did
+    }
+  }
+  const Version forme = version_de(chemin_forme);
+  const Version compresse = version_de(chemin_compresse);
+  if (!a_jour_ || !(forme == forme_)) lire_formes(chemin_forme);
+  if (!a_jour_ || !(compresse == compresse_)) lire_compressees(chemin_compresse);
+  forme_ = forme;
+  compresse_ = compresse;
+  a_jour_ = true;
+}
+
+void MemoireFormes::lire_formes(const std::string& chemin) {
+  ++lectures_;
+  paquets_.clear();
+  drapeaux_.clear();
+  codes_.clear();
+  cases_.clear();
+  std::string octets;
+  if (!read_whole_file(chemin, octets)) return;
+  const size_t n = std::min<size_t>((octets.size() + Enr_forme::kTaille - 1) / Enr_forme::kTaille, kEmplacementsMax);
+  octets.resize(n * Enr_forme::kTaille, '\0');
+  paquets_.resize(n);
+  drapeaux_.resize(n);
+  codes_.resize(n);
+  cases_.resize(n);
+  for (size_t s = 0; s < n; ++s) {
+    const auto* o = reinterpret_cast<const uint8_t*>(octets.data()) + s * Enr_forme::kTaille;
+    std::memcpy(cases_[s].cases.data(), o, 128);
+    std::memcpy(codes_[s].data(), o + 128, 5);
+    uint8_t d = 0;
+    if (std::all_of(codes_[s].begin(), codes_[s].end(), [](uint8_t b) { return b == 0; })) d |= kLibre;
+    if (std::any_of(cases_[s].cases.begin(), cases_[s].cases.end(), [](uint8_t b) { return b > kCaseVide; }))
+      d |= kIrreguliere;
+    else
+      paquets_[s] = Grille_paquet::depuis(cases_[s]);
+    drapeaux_[s] = d;
+  }
+}
+
+void MemoireFormes::lire_compressees(const std::string& chemin) {
+  ++lectures_;
+  compressees_.clear();
+  std::string octets;
+  if (!read_whole_file(chemin, octets)) return;
+  const size_t n = (octets.size() + Enr_compresse::kTaille - 1) / Enr_compresse::kTaille;
+  octets.resize(n * Enr_compresse::kTaille, '\0');
+  compressees_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const auto* o = reinterpret_cast<const uint8_t*>(octets.data()) + i * Enr_compresse::kTaille;
+    signature_forme s;
+    std::memcpy(s.octets.data(), o, 32);
+    compressees_[i].signature = Grille_paquet::depuis(s);
+    std::memcpy(compressees_[i].code.data(), o + 32, 5);
+  }
+}
+
+MemoireFormes& memoire_formes() {
+  static MemoireFormes m;
+  return m;
+}

@@ -1,0 +1,60 @@
+// The host that the main window gives the pass: what it reads and where it
+// sends things.
+#include "correction/spelling/hote_programme.h"
+
+#include <gtest/gtest.h>
+
+#include "common/program.h"
+#include "common/progress.h"
+
+namespace {
+
+class Avancement_note : public Avancement {
+ public:
+  void etape(const std::string& t) override { etape_ = t; }
+  void pourcentage(int v) override { valeur_ = v; }
+  std::string etape_;
+  int valeur_ = -1;
+};
+
+class Dialogue_note : public Dialogue_dico {
+ public:
+  bool demander(const std::string&, const std::string&, Icone) override { return false; }
+  void informer(const std::string& t, const std::string& ti, Icone i) override {
+    texte = t;
+    titre = ti;
+    icone = i;
+  }
+  std::string texte, titre;
+  Icone icone = Icone::question;
+};
+
+TEST(HoteProgramme, StopsWhenTheExtractionFlagIsBackToIdle) {
+  Dialogue_note dialogue;
+  Hote_programme hote(nullptr, dialogue);
+  drapeau_extraction().demarrer();
+  EXPECT_FALSE(hote.arret_demande()) << "Stop. &Ext.: the extraction runs";
+  drapeau_extraction().arreter();
+  EXPECT_TRUE(hote.arret_demande()) << "&Extraire: stopped";
+}
+
+TEST(HoteProgramme, SendsProgressTextAndMessageWhereTheMainWindowShowsThem) {
+  Avancement_note avancement_note;
+  definir_avancement(&avancement_note);
+  Dialogue_note dialogue;
+  std::string montre;
+  Hote_programme hote([&](const std::string& t) { montre = t; }, dialogue);
+  hote.etape("Correction du texte");
+  hote.pourcentage(42);
+  hote.montrer_texte("abc");
+  hote.informer("texte", "titre");
+  definir_avancement(nullptr);
+  EXPECT_EQ(avancement_note.etape_, "Correction du texte");
+  EXPECT_EQ(avancement_note.valeur_, 42);
+  EXPECT_EQ(montre, "abc");
+  EXPECT_EQ(dialogue.texte, "texte");
+  EXPECT_EQ(dialogue.titre, "titre");
+  EXPECT_EQ(dialogue.icone, Dialogue_dico::Icone::aucune) << "a plain OK box";
+}
+
+}  // namespace
