@@ -2,6 +2,7 @@
 // 35 to 100: the rows of tolerated recognition confusions tried in order, the
 // first that holds deciding the cost and how far each side moves. What the
 // levels do not share is switched by their Regles_positions.
+#include <algorithm>
 #include <cstring>
 
 #include "common/cp1252.h"
@@ -47,7 +48,9 @@ bool parmi(std::string_view s, const char* const (&liste)[N]) {
   return false;
 }
 
-// Text characters dropped as noise when no other row takes them.
+// Text characters dropped as noise when no other row takes them. Level 75
+// lists "?" among them and the lower levels do not; it makes no difference,
+// since the "?" rows take every "?" first.
 bool caractere_fin(char c) { return dans("|ftr_-,.'`^\xA8/\\?", "li", c); }
 bool lettre_bruit(char c) { return dans("1|", "ojiltf", c); }
 bool voisin_bruit(char c) { return dans("?`',_-.][)(|", "iltf", c); }

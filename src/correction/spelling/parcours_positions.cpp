@@ -2,6 +2,7 @@
 // line is a possible start of an entry; a position that finds nothing is
 // looked up again over its line joined to the next, so that a word cut by a
 // line break is put back together on the first line.
+#include <algorithm>
 #include <cmath>
 
 #include "common/cp1252.h"
@@ -145,9 +146,9 @@ bool Parcours_positions::jonction_lignes() {
   const std::string premiere(reste_);
   const std::string mot_maj = cp1252::upper(l.mot);
   const std::string premiere_maj = cp1252::upper(premiere);
+  const bool fin_gardee = std::string_view(kFinsGardees).find(premiere.back()) != std::string_view::npos;
   const bool garde_premiere =
-      mot_maj.starts_with(premiere_maj + ' ') ||
-      (mot_maj.starts_with(premiere_maj) && std::string_view(kFinsGardees).find(premiere.back()) != std::string_view::npos);
+      mot_maj.starts_with(premiere_maj + ' ') || (mot_maj.starts_with(premiere_maj) && fin_gardee);
   if (garde_premiere) {
     fin_ = d0 - 1 + static_cast<long>(premiere.size());
     remplacer(joint, premiere);
