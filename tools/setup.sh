@@ -8,6 +8,8 @@ packages=(
   libwmf-dev libsane-dev libxtst-dev
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth
   wfrench wamerican
+  # The page benchmark runs these two other OCR programs beside this one.
+  tesseract-ocr tesseract-ocr-fra ocrad
 )
 missing=()
 for p in "${packages[@]}"; do
