@@ -123,7 +123,7 @@ namespace detail {
 // counter's arrow, a click on one corner, a move to the opposite one, a
 // click there. The page is at actual size in the preview once it is shown.
 inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colonnes) {
-  Apercu& a = apercu_page();
+  Apercu& a = f1.apercu();
   a.changer_compteur(GenreZone::Colonne, 0);
   for (const RectanglePage& c : colonnes) {
     a.monter_compteur(GenreZone::Colonne);
@@ -144,34 +144,49 @@ inline void regler_options(filtre1& f1, const ReglagesPage& r) {
   if (!r.colonnes.empty()) tracer_colonnes(f1, r.colonnes);
 }
 
+// The wait for the options window during one load, shared by the polls
+// that the event loop runs.
+struct GuetOptions {
+  bool actif = true;
+  bool vu = false;
+  ReglagesPage reglages;
+  Horloge::time_point fin;
+};
+
+inline void guetter_options(const std::shared_ptr<GuetOptions>& g) {
+  if (!g->actif) return;
+  filtre1* f1 = forms::emplacement_filtre1().peek();
+  if (f1 && f1->Visible()) {
+    g->actif = false;
+    g->vu = true;
+    // Offscreen, a window shown is not made the active one by itself: the
+    // user's first click on it does that, and its preview takes the page then.
+    platform::testing::activate(*f1);
+    detail::regler_options(*f1, g->reglages);
+    platform::testing::click(f1->Commande1);
+    return;
+  }
+  if (Horloge::now() < g->fin) platform::testing::after(kPasAttente, [g] { guetter_options(g); });
+}
+
 }  // namespace detail
 
 // The page picture opened through "Ouvrir un fichier"; the options window
 // that the load shows gets the settings and its "&OK". False when the
 // options window never showed (the picture could not be read).
 inline bool charger_page(OCR& f, const std::string& chemin, const ReglagesPage& r) {
-  bool options_vues = false;
-  // Polls from the event loop while the load waits for the options window.
-  auto guetter = std::make_shared<std::function<void()>>();
-  const auto fin = Horloge::now() + std::chrono::milliseconds(kAttenteMaxi);
-  *guetter = [&options_vues, &r, guetter, fin] {
-    filtre1* f1 = forms::emplacement_filtre1().peek();
-    if (f1 && f1->Visible()) {
-      options_vues = true;
-      detail::regler_options(*f1, r);
-      platform::testing::click(f1->Commande1);
-      return;
-    }
-    if (Horloge::now() < fin) platform::testing::after(kPasAttente, *guetter);
-  };
-  platform::testing::Dialogs d;
-  d.answer_open(chemin);
-  platform::testing::after(kPasAttente, *guetter);
-  platform::testing::pick(f.charger_fichier);
-  // The poll holds itself alive through its own copy; end that cycle.
-  *guetter = [] {};
+  auto guet = std::make_shared<detail::GuetOptions>();
+  guet->reglages = r;
+  guet->fin = Horloge::now() + std::chrono::milliseconds(kAttenteMaxi);
+  {
+    platform::testing::Dialogs d;
+    d.answer_open(chemin);
+    platform::testing::after(kPasAttente, [guet] { detail::guetter_options(guet); });
+    platform::testing::pick(f.charger_fichier);
+  }
+  guet->actif = false;
   if (r.tolerance_encre >= 0) f.jauge1.set_Value(r.tolerance_encre);
-  return options_vues;
+  return guet->vu;
 }
 
 // Seconds of each stage of one extraction, told apart by the stage captions

@@ -1,0 +1,48 @@
+#pragma once
+// What the end-to-end tests share: the French text of the pages, the
+// learnt font, and a program folder holding the files the program ships.
+#include <filesystem>
+#include <string>
+
+#include "e2e/pages.h"
+#include "e2e/seance.h"
+#include "support/fixtures.h"
+
+namespace e2e {
+
+inline std::string texte_francais() { return lire_texte_utf8(std::string(SCRIVOK_E2E_DATA) + "/texte_fr.txt"); }
+
+// The font the tests teach the program and draw their pages in.
+inline Police police_apprise() { return Police{"DejaVu Sans", 12, false, false}; }
+
+inline platform::FontSpec police_page() {
+  const Police p = police_apprise();
+  platform::FontSpec f;
+  f.name = p.nom;
+  f.size = p.taille;
+  f.bold = p.gras;
+  f.italic = p.italique;
+  f.antialias = false;
+  return f;
+}
+
+// A fresh program folder (the current folder for the object's life) with the
+// rule files, replacement lists and dictionaries of the build's program folder.
+class DossierProgramme {
+ public:
+  DossierProgramme() {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& e : fs::directory_iterator(SCRIVOK_PROGRAM_DIR)) {
+      const std::string ext = e.path().extension().string();
+      if (e.is_regular_file() && (ext == ".qvx" || ext == ".zub")) {
+        fs::copy_file(e.path(), fs::path(dossier_.path()) / e.path().filename());
+      }
+    }
+  }
+  const fixtures::ProgramFolder& dossier() const { return dossier_; }
+
+ private:
+  fixtures::ProgramFolder dossier_;
+};
+
+}  // namespace e2e

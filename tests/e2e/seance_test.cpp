@@ -1,0 +1,107 @@
+// The user's session that the end-to-end tests and the page benchmark drive:
+// the settings it gives the options window and the stages it times.
+#include "e2e/seance.h"
+
+#include <gtest/gtest.h>
+
+#include "e2e/donnees.h"
+#include "page/reglages_extraction.h"
+
+namespace {
+
+TEST(Seance, EveryStageCaptionNamesItsStage) {
+  struct Cas {
+    const char* legende;  // UTF-8
+    std::optional<e2e::Etape> etape;
+  } cas[] = {
+      {"Utilisation du filtre", e2e::Etape::binarisation},
+      {"Analyse de l'image", e2e::Etape::binarisation},
+      {"Séparation des caractères", e2e::Etape::separation},
+      {"Séparation car. + filtre", e2e::Etape::separation},
+      {"Sortie des caractères", e2e::Etape::reconnaissance},
+      {"Caractères hors alignement", e2e::Etape::assemblage},
+      {"Tri des caractères", e2e::Etape::assemblage},
+      {"Correction du texte", e2e::Etape::correction},
+      {"Mise en forme", e2e::Etape::correction},
+      {"Terminé", std::nullopt},
+      {"Attente", std::nullopt},
+      {"Separation des caracteres", std::nullopt},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(e2e::etape_de_legende(cp1252::from_utf8(c.legende)), c.etape) << c.legende;
+}
+
+class SeanceFenetres : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reglages_extraction() = ReglagesExtraction();
+    f = e2e::demarrer_fenetres();
+    ASSERT_NE(f, nullptr);
+  }
+  void TearDown() override {
+    forms::detruire_tout();
+    reglages_extraction() = ReglagesExtraction();
+  }
+  e2e::DossierProgramme dossier;
+  OCR* f = nullptr;
+};
+
+TEST_F(SeanceFenetres, OptionsWindowTakesTheSettingsAndTheColumnZones) {
+  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::colonnes, e2e::texte_francais(), e2e::police_page());
+  const std::string chemin = dossier.dossier().file("page.bmp");
+  ASSERT_TRUE(page.image.save_bmp(chemin));
+  e2e::ReglagesPage r;
+  r.taille_image = 64;
+  r.orthographe = 35;
+  r.tolerance_encre = 55;
+  r.colonnes = page.colonnes;
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, r));
+  const ReglagesExtraction& reg = reglages_extraction();
+  EXPECT_EQ(reg.valeur(valeur::kTailleImage), 64);
+  EXPECT_EQ(reg.valeur(valeur::kOrthographe), 35);
+  EXPECT_EQ(reg.valeur(valeur::kToleranceCouleur), 55);
+  const std::vector<::RectanglePage> zones = apercu_page().zones_en_pixels_page(GenreZone::Colonne);
+  ASSERT_EQ(zones.size(), page.colonnes.size());
+  for (size_t k = 0; k < zones.size(); ++k) {
+    const e2e::RectanglePage& c = page.colonnes[k];
+    EXPECT_DOUBLE_EQ(zones[k].x1, c.gauche) << k;
+    EXPECT_DOUBLE_EQ(zones[k].y1, c.haut) << k;
+    EXPECT_DOUBLE_EQ(zones[k].x2, c.gauche + c.largeur) << k;
+    EXPECT_DOUBLE_EQ(zones[k].y2, c.haut + c.hauteur) << k;
+  }
+  EXPECT_EQ(apercu_page().zones.compteur(GenreZone::Extraction), 0) << "the clicks drew no extraction zone";
+
+  // A second page without zones asked for keeps the ones drawn, as the
+  // options window does; a settings value below 0 is left alone.
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  EXPECT_EQ(reg.valeur(valeur::kTailleImage), 64);
+  EXPECT_EQ(apercu_page().zones_en_pixels_page(GenreZone::Colonne).size(), page.colonnes.size());
+}
+
+TEST_F(SeanceFenetres, AnUnreadablePictureNeverShowsTheOptionsWindow) {
+  const std::string chemin = dossier.dossier().file("vide.bmp");
+  fixtures::write_file(chemin, "BM");
+  std::vector<std::string> echecs;
+  platform::testing::set_failure_reporter([&echecs](const std::string& m) { echecs.push_back(m); });
+  const bool vu = e2e::charger_page(*f, chemin, e2e::ReglagesPage{});
+  platform::testing::set_failure_reporter([](const std::string& m) { ADD_FAILURE() << m; });
+  EXPECT_FALSE(vu);
+}
+
+TEST_F(SeanceFenetres, StagesOfARunAddUpToItsTimeAndTheWindowStillShowsThem) {
+  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::nette, e2e::texte_francais(), e2e::police_page());
+  const std::string chemin = dossier.dossier().file("page.bmp");
+  ASSERT_TRUE(page.image.save_bmp(chemin));
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  const Avancement* fenetre = &avancement();
+  const e2e::Extraction x = e2e::extraire(*f);
+  const e2e::Chronologie& t = x.temps;
+  EXPECT_GT(t.binarisation, 0);
+  EXPECT_GT(t.separation, 0);
+  for (double s : {t.reconnaissance, t.assemblage, t.correction}) EXPECT_GE(s, 0);
+  EXPECT_NEAR(t.binarisation + t.separation + t.reconnaissance + t.assemblage + t.correction, t.total, 1e-9);
+  EXPECT_EQ(f->Etiquette3.Caption(), cp1252::from_utf8("Terminé")) << "the window's own sink got every caption";
+  EXPECT_EQ(&avancement(), fenetre) << "the window's sink is given back";
+  EXPECT_EQ(x.texte, f->Texte1.Text());
+}
+
+}  // namespace
