@@ -166,6 +166,9 @@ TEST_F(Cascade, StagesByTheOptions) {
       {"a record above tol_ocr stays the result; the doubled tolerance accepts it before variant 5",
        [](auto& o) { o.recherche_minimale = 0; }, 24, 48, {{1, {avec_ecarts(l, 30), "b"}}}, false, 0,
        "F P0 P1 P2 P3 P4", 30, "b"},
+      {"a record found by variant 1 within tol_ocr ends the cascade before variant 2",
+       [](auto& o) { o.recherche_minimale = 0; }, 10, 48, {{1, {Image_car::depuis_lignes(variante(1, l)), "v"}}}, false, 0,
+       "F P0 P1", 0, "v"},
       {"a record beyond tol_maxi is never taken", {}, 24, 48, {{1, {avec_ecarts(l, 49), "b"}}}, false, 0, "F P0", rien, ""},
       {"an exact shape ends the cascade", {}, 24, 48, {}, true, 0, "F", 0, "s"},
   };
