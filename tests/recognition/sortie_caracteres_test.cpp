@@ -282,3 +282,38 @@ TEST_F(SortieCaracteres, FontLearningHandsOverTheOneCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SortieCaracteres, AdaptedShapesOfTheRun) {
+  // Slot 1 holds the letter as the widened reading sees it.
+  const Lignes_image l = lettre_l();
+  Enr_forme f;
+  f.grille = lire_grille(l, kLectureElargie);
+  f.code.poser("a");
+  fixtures::write_file(dossier.file("forme.zub"), std::string(reinterpret_cast<const char*>(&f), sizeof f));
+  formes_modifiees();
+  etat_memoire().nb_formes = 1;
+  fixtures::write_file(dossier.file("ocr.zub"), "");
+  charger_memoire_precise();
+  struct Cas {
+    const char* pourquoi;
+    int16_t formes_adaptees;
+    std::string codes;
+    float forme;
+  };
+  const Cas cas[] = {
+      {"with adapted shapes the widened reading finds slot 1", 1, "a", 20001},
+      {"without them nothing is found", 0, "?", 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    page({Sorte::Lettre});
+    etat_extraction().formes_adaptees = c.formes_adaptees;
+    sortie_caracteres(poste);
+    EXPECT_EQ(codes(table_car()[0]), c.codes);
+    EXPECT_EQ(forme_trouvee(), c.forme);
+  }
+}
+
+}  // namespace
