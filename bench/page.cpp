@@ -5,15 +5,18 @@
 // same pages when Debian's packages are installed.
 //
 //   bench_page [--folder DIR] [--font NAME --size PT [--style S]] [--others|--no-others]
-//              [--image-size N] [--ink-tolerance N] [--spelling N] [--truth FILE] PAGE ...
+//              [--show-text] [--image-size N] [--ink-tolerance N] [--spelling N] [--text FILE]
+//              [[--truth FILE] PAGE ...]
 //   bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]
 //
 // Settings apply to the pages named after them, so that one run can give each
 // page its own; --truth applies to the next page only, otherwise PAGE's
 // ground truth is the file beside it with the extension .txt (UTF-8 or
-// Windows-1252), and its column zones the file with the extension .colonnes
-// (one zone a line: left top width height, in page pixels). --make-pages
-// writes the four page kinds of the end-to-end tests, with those files.
+// Windows-1252). A file beside it with the extension .reglages holds the
+// page's own settings, one a line: "image-size N", or "column L T W H" for
+// each column zone in page pixels. With no PAGE, the four page kinds of the
+// end-to-end tests are made in a scratch folder and recognised with their
+// settings; --make-pages writes them, with those files, into DIR instead.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,6 +63,7 @@ struct Demande {
   std::string dossier;
   std::optional<e2e::Police> police;
   bool autres = true;
+  bool montrer_texte = false;
   std::string faire_pages;
   std::string texte = kTexteParDefaut.string();
   std::vector<PageDemandee> pages;
@@ -68,8 +72,8 @@ struct Demande {
 void usage() {
   std::fprintf(stderr,
                "usage: bench_page [--folder DIR] [--font NAME --size PT [--style regular|bold|italic|bold-italic]]\n"
-               "                  [--no-others] [--image-size N] [--ink-tolerance N] [--spelling N]\n"
-               "                  [--truth FILE] PAGE ...\n"
+               "                  [--no-others] [--show-text] [--image-size N] [--ink-tolerance N] [--spelling N]\n"
+               "                  [--text FILE] [[--truth FILE] PAGE ...]\n"
                "       bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]\n");
 }
 
@@ -143,12 +147,15 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       if (!nombre(0, 100, courant.tolerance_encre)) return std::nullopt;
     } else if (a == "--spelling") {
       if (!nombre(0, 100, courant.orthographe)) return std::nullopt;
+    } else if (a == "--show-text") {
+      d.montrer_texte = true;
     } else if (a == "--no-others") {
       d.autres = false;
     } else if (a == "--others") {
       d.autres = true;
     } else if (a == "--help" || a == "-h") {
-      return std::nullopt;
+      usage();
+      std::exit(0);
     } else if (!a.empty() && a[0] == '-') {
       std::fprintf(stderr, "unknown option %s\n", a.c_str());
       return std::nullopt;
@@ -158,7 +165,6 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
     }
   }
   if (police_donnee) d.police = police;
-  if (d.faire_pages.empty() && d.pages.empty() && !d.police) return std::nullopt;
   return d;
 }
 
@@ -188,12 +194,27 @@ std::string lire_verite(const std::string& chemin) {
   return utf8_valide(octets) ? cp1252::from_utf8(octets) : octets;
 }
 
-std::vector<e2e::RectanglePage> lire_colonnes(const std::string& chemin) {
-  std::vector<e2e::RectanglePage> zones;
+// The page's own settings file; nothing changes when it is missing.
+void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
   std::ifstream f(chemin);
-  e2e::RectanglePage r;
-  while (f >> r.gauche >> r.haut >> r.largeur >> r.hauteur) zones.push_back(r);
-  return zones;
+  std::string ligne;
+  bool colonnes_lues = false;
+  while (std::getline(f, ligne)) {
+    std::istringstream s(ligne);
+    std::string cle;
+    s >> cle;
+    if (cle == "image-size") {
+      int v = 0;
+      if (s >> v && v >= 1 && v <= 100) r.taille_image = v;
+    } else if (cle == "column") {
+      e2e::RectanglePage z;
+      if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {
+        if (!colonnes_lues) r.colonnes.clear();
+        colonnes_lues = true;
+        r.colonnes.push_back(z);
+      }
+    }
+  }
 }
 
 // The page as a binary PPM, which both other programs read.
@@ -324,15 +345,16 @@ void imprimer(const Ligne& l) {
   std::fflush(stdout);
 }
 
-// The four page kinds, their ground truths and the two-column page's zones.
-int faire_pages(const Demande& d) {
+// The four page kinds written into `dossier` from the text, each with its
+// ground truth and its settings file; the pages as the run takes them.
+std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs::path& dossier) {
   const std::string texte = e2e::lire_texte_utf8(d.texte);
   if (texte.empty()) {
     std::fprintf(stderr, "cannot read the text %s\n", d.texte.c_str());
-    return 1;
+    return std::nullopt;
   }
   std::error_code ec;
-  fs::create_directories(d.faire_pages, ec);
+  fs::create_directories(dossier, ec);
   platform::FontSpec police;
   if (d.police) {
     police.name = d.police->nom;
@@ -340,25 +362,26 @@ int faire_pages(const Demande& d) {
     police.bold = d.police->gras;
     police.italic = d.police->italique;
   }
+  std::vector<PageDemandee> pages;
   for (const e2e::GenrePage g : e2e::kGenresPage) {
     const e2e::PageFaite page = e2e::faire_page(g, texte, police);
-    const fs::path base = fs::path(d.faire_pages) / e2e::nom_page(g);
-    if (!page.image.save_bmp(base.string() + ".bmp")) {
+    const std::string base = (dossier / e2e::nom_page(g)).string();
+    if (!page.image.save_bmp(base + ".bmp")) {
       std::fprintf(stderr, "cannot write %s.bmp\n", base.c_str());
-      return 1;
+      return std::nullopt;
     }
-    std::ofstream(base.string() + ".txt", std::ios::binary) << cp1252::to_utf8(page.verite);
-    if (!page.colonnes.empty()) {
-      std::ofstream z(base.string() + ".colonnes");
-      for (const e2e::RectanglePage& r : page.colonnes)
-        z << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
-    }
-    std::printf("%s.bmp  %dx%d  %zu characters%s\n", base.c_str(), page.image.width(), page.image.height(),
-                e2e::replier_blancs(page.verite).size(),
-                g == e2e::GenrePage::dpi300 ? "  (recognise with --image-size 32)" : "");
+    std::ofstream(base + ".txt", std::ios::binary) << cp1252::to_utf8(page.verite);
+    PageDemandee p;
+    p.chemin = base + ".bmp";
+    std::ofstream reglages(base + ".reglages");
+    if (g == e2e::GenrePage::dpi300) reglages << "image-size " << kTailleImage300 << "\n";
+    for (const e2e::RectanglePage& r : page.colonnes)
+      reglages << "column " << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
+    pages.push_back(p);
+    std::printf("%s.bmp  %dx%d  %zu characters\n", base.c_str(), page.image.width(), page.image.height(),
+                e2e::replier_blancs(page.verite).size());
   }
-  std::printf("image size for the 300 dpi page: %d\n", kTailleImage300);
-  return 0;
+  return pages;
 }
 
 std::string stem(const std::string& chemin) { return fs::path(chemin).stem().string(); }
@@ -375,17 +398,24 @@ int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   std::vector<std::string> echecs;
   platform::testing::set_failure_reporter([&echecs](const std::string& m) { echecs.push_back(m); });
-  if (!demande->faire_pages.empty()) return faire_pages(*demande);
+  if (!demande->faire_pages.empty()) return faire_pages(*demande, demande->faire_pages) ? 0 : 1;
 
+  const fs::path scratch = fs::temp_directory_path() / ("bench_page_" + std::to_string(getpid()));
+  std::error_code ec;
+  fs::create_directories(scratch, ec);
+  std::vector<PageDemandee> pages = demande->pages;
+  if (pages.empty()) {
+    const std::optional<std::vector<PageDemandee>> faites = faire_pages(*demande, scratch / "pages");
+    if (!faites) return 1;
+    pages = *faites;
+  }
   // Every page is opened by its absolute path: the program folder becomes
   // the current folder.
-  std::vector<PageDemandee> pages = demande->pages;
   for (PageDemandee& p : pages) {
     p.chemin = fs::absolute(p.chemin).string();
     if (p.verite) p.verite = fs::absolute(*p.verite).string();
   }
   const fs::path dossier = fs::absolute(demande->dossier.empty() ? fs::current_path() : fs::path(demande->dossier));
-  std::error_code ec;
   fs::current_path(dossier, ec);
   if (ec) {
     std::fprintf(stderr, "cannot enter the program folder %s\n", dossier.c_str());
@@ -415,9 +445,6 @@ int main(int argc, char** argv) {
   const std::optional<std::string> ocrad = demande->autres ? trouver_programme("ocrad") : std::nullopt;
   if (demande->autres && !tesseract) std::printf("tesseract: not installed (Debian packages tesseract-ocr, tesseract-ocr-fra), skipped\n");
   if (demande->autres && !ocrad) std::printf("ocrad: not installed (Debian package ocrad), skipped\n");
-  const fs::path scratch = fs::temp_directory_path() / ("bench_page_" + std::to_string(getpid()));
-  fs::create_directories(scratch, ec);
-
   entete();
   for (const PageDemandee& p : pages) {
     const std::string nom = stem(p.chemin);
@@ -426,7 +453,7 @@ int main(int argc, char** argv) {
     if (p.verite) verite = lire_verite(*p.verite);
     else if (fs::exists(beside.string() + ".txt")) verite = lire_verite(beside.string() + ".txt");
     e2e::ReglagesPage r = p.reglages;
-    if (fs::exists(beside.string() + ".colonnes")) r.colonnes = lire_colonnes(beside.string() + ".colonnes");
+    lire_reglages_page(beside.string() + ".reglages", r);
 
     const auto mesurer = [&](const std::string& programme, const std::string& texte) {
       Ligne l;
@@ -457,6 +484,7 @@ int main(int argc, char** argv) {
     imprimer(l);
     std::printf("%-14s %-10s page opened in %.3f s (not in the total)\n", "", "", chargement);
     for (const std::string& e : echecs) std::printf("%-14s %-10s dialog: %s\n", "", "", e.c_str());
+    if (demande->montrer_texte) std::printf("%s\n", cp1252::to_utf8(x.texte).c_str());
 
     if (!tesseract && !ocrad) continue;
     platform::Picture image;
