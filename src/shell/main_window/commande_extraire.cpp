@@ -14,6 +14,7 @@
 #include "recognition/binarisation.h"
 #include "recognition/extraction.h"
 #include "recognition/separation.h"
+#include "recognition/sortie_caracteres.h"
 #include "shell/main_window/OCR.h"
 
 namespace shell {
@@ -62,6 +63,19 @@ void PosteOCR::separation_caracteres() {
   boites_separation().noter(table_car(), r.caracteres);
   if (!r.avertissement.empty())
     platform::msgbox(r.avertissement, platform::vbExclamation, cp1252::from_utf8("Séparation des caractères"));
+}
+
+void PosteOCR::sortie_caracteres() {
+  PosteSortie p;
+  p.ajouter_texte = [this](const std::string& t) { f_.Texte1.AppendText(t); };
+  p.vider_caractere = [this] {
+    f_.Texte2.set_Text("");
+    f_.Image2.Cls();
+  };
+  p.uniquement_inconnus = [this] { return f_.Coche2.Value() != 0; };
+  p.attendre_caractere = attendre_caractere;
+  p.apprendre_caractere = apprendre_caractere;
+  ::sortie_caracteres(p);
 }
 
 void PosteOCR::mise_en_texte() {
