@@ -1,10 +1,13 @@
 // The dictionary spelling pass over a page of 3000 characters against the
 // shipped French dictionary (345,502 entries; a generated one of 300,000
-// entries when the build has not made it), at each level built, and the
-// reading of the dictionary that every pass starts with.
+// entries when the build has not made it), at each level, the delay of a
+// stop during the strongest level, and the reading of the dictionary that
+// every pass starts with.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <random>
@@ -69,6 +72,24 @@ std::string page() {
   return texte.substr(0, kLongueurPage);
 }
 
+// The same page with one letter in three replaced at random: few positions
+// find a match, so most are looked up twice (on their own, then joined).
+std::string page_bruitee() {
+  std::string texte = page();
+  std::mt19937 alea(777);
+  for (auto& c : texte)
+    if (c >= 'a' && c <= 'z' && alea() % 3 == 0) c = static_cast<char>('a' + alea() % 26);
+  return texte;
+}
+
+void BM_PasseBruitee(benchmark::State& state) {
+  const int niveau = static_cast<int>(state.range(0));
+  const std::string texte = page_bruitee();
+  Hote_orthographe hote;
+  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), hote));
+}
+BENCHMARK(BM_PasseBruitee)->Arg(35)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_Passe(benchmark::State& state) {
   const int niveau = static_cast<int>(state.range(0));
   const std::string texte = page();
@@ -77,6 +98,38 @@ void BM_Passe(benchmark::State& state) {
   state.counters["entrees"] = static_cast<double>(dico().taille());
 }
 BENCHMARK(BM_Passe)->Arg(2)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Arg(25)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Passe)->Arg(35)->Arg(50)->Arg(75)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// How long a stop asked at a random moment of a level-100 pass takes to end
+// it: the host raises the flag after a given number of yields and the time
+// from then to the pass's return is measured (the longest of the runs).
+class Hote_arret : public Hote_orthographe {
+ public:
+  explicit Hote_arret(long cessions) : reste_(cessions) {}
+  void ceder() override {
+    if (--reste_ == 0) demande_ = std::chrono::steady_clock::now();
+  }
+  bool arret_demande() override { return reste_ <= 0; }
+  std::chrono::steady_clock::time_point demande_{};
+
+ private:
+  long reste_;
+};
+
+void BM_DelaiArret(benchmark::State& state) {
+  const std::string texte = page();
+  std::mt19937 alea(99);
+  double pire = 0;
+  for (auto _ : state) {
+    Hote_arret hote(1 + static_cast<long>(alea() % 5000));
+    benchmark::DoNotOptimize(corriger_orthographe(100, texte, dico(), hote));
+    const auto fin = std::chrono::steady_clock::now();
+    if (hote.demande_ != std::chrono::steady_clock::time_point{})
+      pire = std::max(pire, std::chrono::duration<double, std::milli>(fin - hote.demande_).count());
+  }
+  state.counters["pire_ms"] = pire;
+}
+BENCHMARK(BM_DelaiArret)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_LectureDico(benchmark::State& state) {
   const std::string contenu = contenu_dico();

@@ -12,6 +12,8 @@
 #include <functional>
 
 #include "common/records.h"
+#include "correction/caracteres_composes.h"
+#include "correction/caracteres_equivoques.h"
 #include "correction/chaine_correction.h"
 
 // A column zone drawn on the options window's preview, in pixels of the work
@@ -41,14 +43,14 @@ struct Reglages_assemblage {
   int niveau_orthographe = 0;  // 0 = no spelling pass, and no "¤" written
 };
 
-// The steps of the assembly that belong to other files. An empty step does
-// nothing.
+// The steps of the assembly that belong to other files; by default the
+// program's own. An empty step does nothing.
 struct Etapes_assemblage {
   // Marks joined to their letters (a mark's first code set to 0), after the
   // column stacking. Receives the number of boxes.
-  std::function<void(table_car_t& table, int n)> caracteres_composes;
+  std::function<void(table_car_t& table, int n)> caracteres_composes = ::caracteres_composes;
   // Look-alike characters relabelled, after the gaps are measured.
-  std::function<void(table_car_t& table, int n)> caracteres_equivoques;
+  std::function<void(table_car_t& table, int n)> caracteres_equivoques = ::caracteres_equivoques;
   Etapes_correction correction = etapes_correction_programme();
 };
 

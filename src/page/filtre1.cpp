@@ -8,6 +8,7 @@
 #include "page/fenetre_principale.h"
 #include "page/fichier_options.h"
 #include "page/prereglages.h"
+#include "page/libelles_reconnaissance.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -99,19 +100,13 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   // Shape analysis frame.
   Cadre1.set_Caption("Analyse de forme");
   Cadre1.Move(kGauche, 4560, 5160, 3180);
-  Option5.set_Caption("Commencer par l'analyse de forme");
-  Option6.set_Caption("Terminer par l'analyse de forme");
-  Option7.set_Caption(ansi("Faire l'analyse de forme apr\xc3\xa8s la 1\xc2\xb0 reconnaisance."));
+  Option5.set_Caption(cp1252::from_utf8(kLibellesAnalyseForme[0]));
+  Option6.set_Caption(cp1252::from_utf8(kLibellesAnalyseForme[1]));
+  Option7.set_Caption(cp1252::from_utf8(kLibellesAnalyseForme[2]));
   for (int i = 4; i < 7; ++i) options_[i]->Move(120, 260 + 260 * (i - 4), 4900, kHauteurLigne);
   platform::CheckBox* coches[6] = {&Coche1, &Coche2, &Coche3, &Coche4, &Coche5, &Coche6};
-  const char* cases[6] = {"Rercherche minimale",
-                          "Formes adapt\xc3\xa9" "es",
-                          "Sans espaces",
-                          "Rechercher les caract\xc3\xa8res existants",
-                          "Afficher le d\xc3\xa9roulement",
-                          "Tol\xc3\xa9rance forme 0%"};
   for (int i = 0; i < 6; ++i) {
-    coches[i]->set_Caption(ansi(cases[i]));
+    coches[i]->set_Caption(cp1252::from_utf8(kLibellesCoches[i]));
     coches[i]->Move(120, 1100 + 260 * i, 4900, kHauteurLigne);
   }
   Etiquette_orthographe.set_Caption("Correction d'orthographe");

@@ -51,6 +51,18 @@ class X11Keystrokes : public Keystrokes {
     return true;
   }
 
+  bool is_front(std::string_view title) override {
+    auto* previous = XSetErrorHandler(ignore_errors);
+    const Window w = find_under(DefaultRootWindow(d_), title, 1);
+    bool front = false;
+    if (w != 0) {
+      const Window f = front_window();
+      front = f != 0 && (f == w || contains(f, w) || contains(w, f));
+    }
+    XSetErrorHandler(previous);
+    return front;
+  }
+
   bool send(std::string_view text) override {
     bool ok = true;
     for (const TypedKey& k : key_presses(text)) {
@@ -175,6 +187,45 @@ class X11Keystrokes : public Keystrokes {
     return found;
   }
 
+  // The window manager's active window, or the keyboard focus without one.
+  Window front_window() {
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    Window active = 0;
+    const Atom net_active = XInternAtom(d_, "_NET_ACTIVE_WINDOW", False);
+    if (XGetWindowProperty(d_, DefaultRootWindow(d_), net_active, 0, 1, False, XA_WINDOW, &type, &format, &n, &after,
+                           &data) == Success &&
+        data) {
+      if (n == 1 && format == 32) active = *reinterpret_cast<Window*>(data);
+      XFree(data);
+    }
+    if (active != 0) return active;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d_, &focus, &revert);
+    return focus == PointerRoot ? 0 : focus;
+  }
+
+  // True when `inner` lies somewhere under `outer` (a frame and its client).
+  bool contains(Window outer, Window inner) {
+    Window w = inner;
+    for (int depth = 0; depth < 8 && w != 0; ++depth) {
+      Window root = 0;
+      Window up = 0;
+      Window* children = nullptr;
+      unsigned int n = 0;
+      if (!XQueryTree(d_, w, &root, &up, &children, &n)) return false;
+      if (children) XFree(children);
+      if (up == outer) return true;
+      if (up == root) return false;
+      w = up;
+    }
+    return false;
+  }
+
   Window find(std::string_view title) {
     auto* previous = XSetErrorHandler(ignore_errors);  // windows may vanish while we look
     const Window w = find_under(DefaultRootWindow(d_), title, 1);
@@ -234,9 +285,12 @@ bool RecordingKeystrokes::activate(std::string_view title) {
   return true;
 }
 
+bool RecordingKeystrokes::is_front(std::string_view title) { return !active.empty() && active == title && window_exists(title); }
+
 bool RecordingKeystrokes::send(std::string_view text) {
   sent.emplace_back(text);
   for (const TypedKey& k : key_presses(text)) keys.push_back(k);
+  if (front_lost_after >= 0 && static_cast<int>(keys.size()) >= front_lost_after) active.clear();
   return true;
 }
 

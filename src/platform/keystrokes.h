@@ -27,6 +27,9 @@ class Keystrokes {
   virtual bool window_exists(std::string_view title) = 0;
   // False when no such window is open.
   virtual bool activate(std::string_view title) = 0;
+  // True while the window of that title is the one in front (it has the
+  // keyboard); false when it is not or is gone.
+  virtual bool is_front(std::string_view title) = 0;
   // Types the text into the window that has the keyboard. False when the
   // keys could not be sent (no display).
   virtual bool send(std::string_view text) = 0;
@@ -42,10 +45,13 @@ class RecordingKeystrokes : public Keystrokes {
  public:
   bool window_exists(std::string_view title) override;
   bool activate(std::string_view title) override;
+  bool is_front(std::string_view title) override;
   bool send(std::string_view text) override;
 
   std::vector<std::string> windows;
-  std::string active;  // the title last activated
+  std::string active;  // the title last activated, "" once it lost the front
+  // After this many keys in all the active window loses the front (-1 never).
+  int front_lost_after = -1;
   std::vector<std::string> sent;
   std::vector<TypedKey> keys;
 };
@@ -56,6 +62,7 @@ class NoKeystrokes : public Keystrokes {
  public:
   bool window_exists(std::string_view) override { return false; }
   bool activate(std::string_view) override { return false; }
+  bool is_front(std::string_view) override { return false; }
   bool send(std::string_view) override { return false; }
 };
 

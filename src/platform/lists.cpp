@@ -244,9 +244,12 @@ ListBox::ListBox(Container& c, bool sorted) : ListControl(c, new QListView(c.cli
   v->setEditTriggers(QAbstractItemView::NoEditTriggers);
   v->setUniformItemSizes(true);
   filter_events_of(v->viewport());
-  QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, widget_,
-                   [this](const QModelIndex& current, const QModelIndex&) {
-                     user_selected(current.isValid() ? current.row() : -1);
+  // The selection, not the current row: a list that gets the focus makes its
+  // first row current without selecting it, and that is no click.
+  QObject::connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, widget_,
+                   [this, v](const QItemSelection&, const QItemSelection&) {
+                     const QModelIndexList rows = v->selectionModel()->selectedRows();
+                     user_selected(rows.isEmpty() ? -1 : rows.front().row());
                    });
 }
 

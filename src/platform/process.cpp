@@ -20,6 +20,12 @@ class SystemPrograms : public Programs {
     for (const std::string& a : c.arguments) args << to_qstring(a);
     return QProcess::startDetached(to_qstring(c.program), args);
   }
+  bool start_in(const CommandLine& c, std::string_view folder) override {
+    if (c.program.empty()) return false;
+    QStringList args;
+    for (const std::string& a : c.arguments) args << to_qstring(a);
+    return QProcess::startDetached(to_qstring(c.program), args, to_qstring(std::string(folder)));
+  }
 };
 
 Programs* g_programs = nullptr;
@@ -84,6 +90,14 @@ bool RecordingPrograms::start(std::string_view command_line) {
   CommandLine c = split_command_line(command_line);
   if (c.program.empty()) return false;
   started.push_back(std::move(c));
+  folders.emplace_back();
+  return result;
+}
+
+bool RecordingPrograms::start_in(const CommandLine& command, std::string_view folder) {
+  if (command.program.empty()) return false;
+  started.push_back(command);
+  folders.emplace_back(folder);
   return result;
 }
 

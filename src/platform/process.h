@@ -29,6 +29,10 @@ class Programs {
   // Starts the program of the line without waiting for it. False when the
   // line is empty or the program could not be started.
   virtual bool start(std::string_view command_line) = 0;
+  // Starts `command.program` with `command.arguments` as they are, in the
+  // folder `folder` ("" = the program's own current folder, which is never
+  // changed), without waiting. False when it could not be started.
+  virtual bool start_in(const CommandLine& command, std::string_view folder) = 0;
 };
 
 // Starts programs with QProcess::startDetached; the texts are Windows-1252.
@@ -38,8 +42,11 @@ std::unique_ptr<Programs> make_system_programs();
 class RecordingPrograms : public Programs {
  public:
   bool start(std::string_view command_line) override;
+  bool start_in(const CommandLine& command, std::string_view folder) override;
   std::vector<std::string> lines;
   std::vector<CommandLine> started;
+  // The folder of each start, "" for start() and for none.
+  std::vector<std::string> folders;
   bool result = true;
 };
 

@@ -75,7 +75,8 @@ class Dialogs {
 
   // Every dialog asked for while this object lives, in order.
   const std::vector<Shown>& shown() const { return shown_; }
-  int pending() const { return static_cast<int>(answers_.size()); }
+  // Answers scripted and not used yet.
+  int pending() const { return static_cast<int>(answers_.size() - next_); }
 
   struct Answer {
     DialogKind kind;

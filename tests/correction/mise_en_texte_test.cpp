@@ -39,8 +39,13 @@ table_car_t page(const std::vector<std::string>& lignes) {
   return t;
 }
 
+// The layout alone: no mark joined, no look-alike relabelled, no correction
+// (the page's i is drawn as one tall box, which the look-alike rules would
+// take for an l).
 Etapes_assemblage assemblage_neutre() {
   Etapes_assemblage e;
+  e.caracteres_composes = nullptr;
+  e.caracteres_equivoques = nullptr;
   e.correction = etapes_neutres();
   return e;
 }
@@ -134,6 +139,27 @@ TEST(MiseEnTexte, ArretPendantLaDetectionDesLignes) {
   EXPECT_EQ(t[1].car_ligne, 1) << "the line flags set before the stop stay";
   EXPECT_EQ(t[2].car_ligne, 0);
   EXPECT_EQ(resultat.texte, "");
+}
+
+TEST(MiseEnTexte, LesMarquesEtLesCaracteresEquivoquesDuProgramme) {
+  // The program's own steps: the dot joins its stem before the layout, so
+  // that it is not read as a character of its own, and the O after the
+  // taller h is read as an o just before the text is built.
+  Avancement_enregistre suivi;
+  Extraction_en_cours run;
+  table_car_t t = {boite(2, 0, 3, 1, "."), boite(1, 5, 3, 15, "l"), boite(6, 0, 13, 15, "h"),
+                   boite(16, 5, 23, 15, "O")};
+  Etapes_assemblage e;
+  e.correction = etapes_neutres();
+  Reglages_assemblage r;
+  r.sans_espaces = true;
+  Texte_resultat resultat;
+  ASSERT_TRUE(mise_en_texte(t, 4, r, resultat, e));
+  EXPECT_EQ(resultat.texte, "iho");
+  const std::vector<std::string> attendues = {"Caractères composés", "Caractères hors alignement",
+                                              "Tri des caractères", "tri des lignes", "Caractères équivoques",
+                                              "Terminé"};
+  EXPECT_EQ(suivi.etapes, attendues);
 }
 
 TEST(MiseEnTexte, NombreDeBoitesDuFichierDesImages) {

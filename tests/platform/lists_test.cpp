@@ -142,3 +142,24 @@ TEST(ComboBox, EditTextAndListChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListBox, FocusAloneIsNoClickButAKeyThatSelectsIs) {
+  Window w;
+  w.Show();
+  script::activate(w);
+  int clicks = 0;
+  w.Liste2.Click = [&] { ++clicks; };
+  for (const char* t : {"un", "deux", "trois"}) w.Liste2.AddItem(t);
+  w.Liste2.SetFocus();
+  script::process_events(20);
+  EXPECT_EQ(clicks, 0) << "getting the focus selects nothing";
+  EXPECT_EQ(w.Liste2.ListIndex(), -1);
+  script::press_key(w.Liste2, vbKeyDown);
+  script::process_events(20);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GE(w.Liste2.ListIndex(), 0);
+}
+
+}  // namespace

@@ -32,35 +32,11 @@ constexpr Ensemble kVoisinsBruit{"?`',_-.][)(|", "iltf"};
 // Letters that the text may lack.
 constexpr Ensemble kLettresFines{"|ft;.,:", "rli"};
 
-constexpr const char* kTriplesFinaux[] = {"_.-", "-_.", "..-", "-.-", "-._", "._.", "---", "--.", ".-.", "--_",
-                                          "_..", "-__", "_-_", "-..", "__.", "_-.", ".._", "_--", "...", "___"};
-constexpr const char* kDoublesPointVirgule[] = {"_,", "-,", ".,"};
-constexpr const char* kDoublesDeuxPoints[] = {"_.", "-.", ".."};
-constexpr const char* kSimplesVirgule = "_-.,`'\xA8^";
-// An entry ending with one of these takes no comma.
-constexpr const char* kFinsSansVirgule = ",.-_'^\xA8`";
-
 bool est_ecart(char c) { return c == ' ' || c == kEspaceDouteux; }
-
-template <size_t N>
-bool parmi(std::string_view s, const char* const (&liste)[N]) {
-  for (const char* x : liste)
-    if (s == x) return true;
-  return false;
-}
-
-std::string_view fin_de(std::string_view mot, size_t n) { return mot.size() <= n ? mot : mot.substr(mot.size() - n); }
-
-struct Meilleur {
-  std::string mot;  // texte_candidat of the best
-  int suite = 0;
-  int pos_mot = 0;
-  int cout = 0;
-};
 
 class Comparaison_30 {
  public:
-  Comparaison_30(std::string_view reste, Meilleur& meilleur)
+  Comparaison_30(std::string_view reste, Meilleur_correspondance& meilleur)
       : reste_(reste), longueur_(static_cast<int>(reste.size())), limite_(static_cast<double>(reste.size()) / 4),
         meilleur_(meilleur) {
     const size_t g = reste.find(kEspaceDouteux);
@@ -77,14 +53,19 @@ class Comparaison_30 {
  private:
   char texte(int p) const { return p >= 1 && p <= longueur_ ? reste_[p - 1] : 0; }
   size_t prefixe(size_t n) const { return std::min(n, mot_.size()); }
-  void ponctuation_finale(int& fin);
-  void retenir_meilleur(int fin);
+  void ponctuation_finale(int& fin) {
+    ::ponctuation_finale(reste_, mot_, fin, ajout_);
+    longueur_candidat_ = mot_.size() + ajout_.size();
+  }
+  void retenir_meilleur(int fin) {
+    ::retenir_meilleur(reste_, premier_ecart_, mot_, ajout_, fin, pos_mot_, nb_differences_, meilleur_);
+  }
 
   std::string_view reste_;
   int longueur_;
   double limite_;
   int premier_ecart_;
-  Meilleur& meilleur_;
+  Meilleur_correspondance& meilleur_;
 
   std::string_view mot_;
   std::string ajout_;  // what the comparison appends to texte_candidat
@@ -198,63 +179,12 @@ size_t Comparaison_30::comparer(std::string_view mot) {
   return 0;
 }
 
-void Comparaison_30::ponctuation_finale(int& fin) {
-  const int n = longueur_ - fin;
-  if (n < 1 || n > 3) return;
-  const std::string_view apres = reste_.substr(fin, n);
-  const std::string_view fin_mot = fin_de(mot_, n);
-  if (apres == fin_mot) return;
-  if (n == 3) {
-    if (!mot_.ends_with("...") && parmi(apres, kTriplesFinaux)) {
-      ajout_ += "...";
-      fin += 3;
-    }
-  } else if (n == 2) {
-    if (parmi(apres, kDoublesPointVirgule)) {
-      ajout_ += ";";
-      fin += 2;
-    } else if (!mot_.ends_with("..") && parmi(apres, kDoublesDeuxPoints)) {
-      ajout_ += ":";
-      fin += 2;
-    }
-  } else {
-    const bool sans_virgule = !mot_.empty() && mot_.back() != 0 && std::strchr(kFinsSansVirgule, mot_.back());
-    if (!sans_virgule && apres[0] != 0 && std::strchr(kSimplesVirgule, apres[0])) {
-      ajout_ += ",";
-      fin += 1;
-    }
-  }
-  longueur_candidat_ = mot_.size() + ajout_.size();
-}
-
-void Comparaison_30::retenir_meilleur(int fin) {
-  const int s = meilleur_.suite;
-  if (fin + 1 < s) return;
-  const std::string candidat = std::string(mot_) + ajout_;
-  if (fin < longueur_) {
-    if (!est_ecart(texte(fin))) {
-      const size_t espace = mot_.find(' ');
-      // A match of a group of words that stops inside a word is no match.
-      if (espace != std::string_view::npos && fin > static_cast<int>(espace) + 1) return;
-      ++nb_differences_;
-    }
-    if (candidat.find(' ') == std::string::npos && fin > premier_ecart_) ++nb_differences_;
-  }
-  if (candidat.size() < meilleur_.mot.size())
-    nb_differences_ += static_cast<int>((meilleur_.mot.size() - candidat.size()) / 2);
-  const int nb = nb_differences_;
-  const bool meilleur =
-      s == 0 || (fin + 1 == s && nb == meilleur_.cout && pos_mot_ > meilleur_.pos_mot) ||
-      (fin + 1 == s && nb < meilleur_.cout) || (fin + 1 > s && nb - (fin + 1 - s) / 2 <= meilleur_.cout);
-  if (nb <= static_cast<double>(fin) / 4 && meilleur) meilleur_ = {candidat, fin + 1, pos_mot_, nb};
-}
-
 }  // namespace
 
 Resultat_lecture lire_dico_30(std::string_view reste, const Dico_orthographe& dico, Veille& veille) {
   const int longueur = static_cast<int>(reste.size());
   const std::string reste_maj = cp1252::upper(reste);
-  Meilleur meilleur;
+  Meilleur_correspondance meilleur;
   Comparaison_30 comparaison(reste, meilleur);
   std::string prefixe_rejete;
   const size_t n = dico.taille();

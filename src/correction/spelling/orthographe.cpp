@@ -27,17 +27,17 @@ std::string orthographe_25(std::string t, const Dico_orthographe& d, Hote_orthog
 std::string orthographe_30(std::string t, const Dico_orthographe& d, Hote_orthographe& h) {
   return parcours_texte(30, std::move(t), d, h);
 }
-std::string orthographe_35(std::string t, const Dico_orthographe&, Hote_orthographe& h) {
-  return nettoyage_ecarts(std::move(t), h);
+std::string orthographe_35(std::string t, const Dico_orthographe& d, Hote_orthographe& h) {
+  return parcours_positions(35, std::move(t), d, h);
 }
-std::string orthographe_50(std::string t, const Dico_orthographe&, Hote_orthographe& h) {
-  return nettoyage_ecarts(std::move(t), h);
+std::string orthographe_50(std::string t, const Dico_orthographe& d, Hote_orthographe& h) {
+  return parcours_positions(50, std::move(t), d, h);
 }
-std::string orthographe_75(std::string t, const Dico_orthographe&, Hote_orthographe& h) {
-  return nettoyage_ecarts(std::move(t), h);
+std::string orthographe_75(std::string t, const Dico_orthographe& d, Hote_orthographe& h) {
+  return parcours_positions(75, std::move(t), d, h);
 }
-std::string orthographe_100(std::string t, const Dico_orthographe&, Hote_orthographe& h) {
-  return nettoyage_ecarts(std::move(t), h);
+std::string orthographe_100(std::string t, const Dico_orthographe& d, Hote_orthographe& h) {
+  return parcours_positions(100, std::move(t), d, h);
 }
 
 namespace {

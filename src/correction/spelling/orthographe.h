@@ -16,8 +16,7 @@
 #include "correction/spelling/dico_orthographe.h"
 
 // The values of the options window's "Correction d'orthographe" gauge.
-// 0 runs no pass. Levels 35 to 100 only run the final clean-up of gaps and
-// spaces until their own passes are built.
+// 0 runs no pass.
 constexpr int kNiveauxOrthographe[] = {0, 2, 5, 10, 15, 20, 25, 30, 35, 50, 75, 100};
 
 // What the pass reads and writes outside its text. Every member has a silent
@@ -66,7 +65,8 @@ std::string orthographe_15(std::string texte, const Dico_orthographe& dico, Hote
 std::string orthographe_20(std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
 std::string orthographe_25(std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
 std::string orthographe_30(std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
-// Levels 35 to 100: for now the final clean-up of gaps and spaces only.
+// Levels 35 to 100 look the dictionary up at every position of a line, and
+// again over the line joined to the next where a position finds nothing.
 std::string orthographe_35(std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
 std::string orthographe_50(std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
 std::string orthographe_75(std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);

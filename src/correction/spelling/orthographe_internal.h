@@ -1,11 +1,12 @@
 #pragma once
-// The steps of the spelling passes of levels 2 to 30 that tests reach one by
-// one: the dictionary scan of one word start, the yield and stop guard, and
-// the small rules of the walk.
+// The steps of the spelling passes that tests reach one by one: the
+// dictionary scans, the yield and stop guard, the comparison of the upper
+// levels and the small rules of the walk.
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "correction/spelling/confusions_tolerees.h"
 #include "correction/spelling/dico_orthographe.h"
@@ -74,3 +75,93 @@ std::string nettoyage_lignes(std::string texte);
 
 // The walk of levels 2 to 30; `niveau` chooses the comparison.
 std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
+
+// Puts `r` in place of the text from `debut` to `fin` (1-based, inclusive),
+// with the case of `reste_ligne` when r equals it in capitals and a space in
+// front unless a space or a line break precedes; `fin` then stands for the
+// character before the one after the text put in, minus two (the walk's next
+// step starts at fin + 3).
+void remplacer_reste_ligne(std::string& texte, long debut, long& fin, std::string_view reste_ligne, std::string r);
+// The stretch that a best match of `reste_ligne` replaces and what goes in
+// its place (the entry and a space), from the match's suite_meilleur.
+void etendue_remplacement(std::string& texte, long debut, long& fin, std::string_view reste_ligne,
+                          const std::string& mot, int suite);
+
+// The best match of a scan (levels 30 and up).
+struct Meilleur_correspondance {
+  std::string mot;  // texte_candidat of the best, appended text included
+  int suite = 0;    // end position in reste_ligne + 1; 0: none
+  int pos_mot = 0;  // characters of the entry used
+  int cout = 0;     // nb_differences when it was recorded
+};
+
+// Levels 30 and up, at the end of a match that stopped before the text ran
+// out or at its end: noise marks that close the line taken in as punctuation
+// ("...", ";", ":" or ","), appended to `ajout` and moving the end `fin`.
+void ponctuation_finale(std::string_view reste_ligne, std::string_view mot, int& fin, std::string& ajout);
+// Levels 30 and up: the costs of how a match ends, then whether it becomes
+// the best. `premier_ecart`: 1-based position of the first "¤" of
+// reste_ligne, 0 when there is none.
+void retenir_meilleur(std::string_view reste_ligne, int premier_ecart, std::string_view mot, std::string_view ajout,
+                      int fin, int pos_mot, int nb_differences, Meilleur_correspondance& meilleur);
+
+// Levels 35 to 100: what sets each apart, as data over one comparison.
+struct Regles_positions {
+  int niveau;
+  // "?" with its neighbour read as one character, and one "?" for two
+  // characters of the entry.
+  bool paires_interrogation;
+  // The readings of 75: marks around an "i", confusion_groupe, mark runs for
+  // "f" or "t", one text character for two of the entry, "olo" for "%".
+  bool lectures_larges;
+  // The readings of 100: three marks for "%", a third stray-mark test.
+  bool lectures_completes;
+  // The missing thin letter is not taken when T+1 is the last character.
+  bool lettre_fine_loin_de_la_fin;
+  // A match ended by a character that fits nothing, with the entry used up,
+  // counts one character of the entry more than it has.
+  bool fin_compte_un_de_plus;
+  // The next line is joined only when it has at least this many characters.
+  size_t jonction_minimum;
+};
+// niveau: 35, 50, 75 or 100.
+const Regles_positions& regles_positions(int niveau);
+
+// The comparison of one entry with reste_ligne at levels 35 to 100. Built
+// once per scan; compare() the entries in file order.
+class Comparaison_positions {
+ public:
+  Comparaison_positions(std::string_view reste_ligne, const Regles_positions& regles,
+                        Meilleur_correspondance& meilleur);
+  // Returns how many characters of the entry become prefixe_rejete (0: the
+  // entry was matched or dropped without a rejection).
+  size_t comparer(std::string_view mot);
+
+ private:
+  char texte(int p) const { return p >= 1 && p <= longueur_ ? reste_[p - 1] : 0; }
+  bool au_dessus_limite(int nb) const { return static_cast<double>(nb) > limite_; }
+
+  std::string_view reste_;
+  int longueur_;
+  double limite_;
+  int premier_ecart_;
+  const Regles_positions& regles_;
+  Meilleur_correspondance& meilleur_;
+};
+
+// First scan of one position (levels 35 to 100): the whole dictionary, an
+// entry equal to the rest of the line ending it at once.
+Resultat_lecture lire_dico_positions(std::string_view reste_ligne, const Dico_orthographe& dico,
+                                     const Regles_positions& regles, Veille& veille);
+// The scan of jonction_lignes over the rest of the line joined to the next
+// one, `longueur_suivante` characters long: only entries no longer than the
+// next line whose first space, if any, is among their first four characters.
+// `premiers_espaces[i]`: 1-based position of entry i's first space, 0 when
+// it has none.
+Resultat_lecture lire_dico_jonction(std::string_view reste_joint, size_t longueur_suivante,
+                                    const Dico_orthographe& dico, const std::vector<uint8_t>& premiers_espaces,
+                                    const Regles_positions& regles, Veille& veille);
+
+// The walk of levels 35 to 100: every position of a line looked up, and
+// looked up again joined to the next line when it finds nothing.
+std::string parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);

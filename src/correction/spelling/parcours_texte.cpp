@@ -138,19 +138,36 @@ void Parcours::etendue_remplacement(const Resultat_lecture& l) {
 }
 
 void Parcours::remplacer_reste_ligne(std::string r) {
-  if (cp1252::upper(r) == cp1252::upper(reste_)) r = casse_majoritaire(r, reste_);
-  if (debut_ > 1 && car(t_, debut_ - 1) != ' ' && !(car(t_, debut_ - 2) == '\r' && car(t_, debut_ - 1) == '\n'))
-    r.insert(r.begin(), ' ');
-  const long longueur = static_cast<long>(t_.size());
-  std::string nouveau = t_.substr(0, debut_ - 1);
-  nouveau += r;
-  if (fin_ < longueur) nouveau.append(t_, fin_, std::string::npos);
-  t_ = std::move(nouveau);
+  ::remplacer_reste_ligne(t_, debut_, fin_, reste_, std::move(r));
   veille_.texte_modifie();
-  fin_ = debut_ + static_cast<long>(r.size()) - 3;
 }
 
 }  // namespace
+
+void remplacer_reste_ligne(std::string& t, long debut, long& fin, std::string_view reste, std::string r) {
+  if (cp1252::upper(r) == cp1252::upper(reste)) r = casse_majoritaire(r, reste);
+  if (debut > 1 && car(t, debut - 1) != ' ' && !(car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n'))
+    r.insert(r.begin(), ' ');
+  const long longueur = static_cast<long>(t.size());
+  std::string nouveau = t.substr(0, debut - 1);
+  nouveau += r;
+  if (fin < longueur) nouveau.append(t, fin, std::string::npos);
+  t = std::move(nouveau);
+  fin = debut + static_cast<long>(r.size()) - 3;
+}
+
+void etendue_remplacement(std::string& t, long debut, long& fin, std::string_view reste, const std::string& mot,
+                          int suite) {
+  std::string r = mot;
+  int s = suite;
+  if (car(reste, s) == kEspaceDouteux || car(reste, s) == ' ') {
+    ++s;
+    r += ' ';
+  }
+  fin = debut - 2 + s;
+  if (car(reste, s) != ' ' && car(reste, s - 1) != kEspaceDouteux) r += ' ';
+  remplacer_reste_ligne(t, debut, fin, reste, std::move(r));
+}
 
 bool ligne_parasite(std::string_view ligne) {
   for (const char* p : kLignesParasites)

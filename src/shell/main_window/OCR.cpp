@@ -4,6 +4,8 @@
 
 #include "common/cp1252.h"
 #include "platform/application.h"
+#include "shell/main_window/commandes.h"
+#include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/infojour.h"
 #include "shell/main_window/options.h"
 #include "shell/main_window/present.h"
@@ -218,6 +220,7 @@ OCR::OCR() : avancement_(std::make_unique<Sortie_avancement>(*this)) {
   commande(menu_propos, [this] { menu_propos_Click(); });
   commande(menu_info_j, [this] { menu_info_j_Click(); });
   commande(menu_fenetre_car, [this] { menu_fenetre_car_Click(); });
+  commandes::installer(*this);
 
   Move(0, 0, 12000, 9000);
   definir_avancement(avancement_.get());
@@ -305,6 +308,7 @@ platform::FormSlot<::infojour>& slot_infojour() {
 ::infojour& infojour() { return slot_infojour()(); }
 
 void detruire_tout() {
+  commandes::reinitialiser_fenetres_outils();
   slot_infojour().destroy();
   slot_propos().destroy();
   slot_options().destroy();

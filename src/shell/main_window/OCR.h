@@ -163,6 +163,9 @@ class OCR : public platform::Form {
   platform::Label Label1{Image8};
   platform::ControlArray<platform::TextBox> Texte3;  // ink red, green, blue
   platform::PictureBox Image3{static_cast<platform::Container&>(Image8)};  // ink-colour swatch
+  platform::ControlArray<platform::SpinButton> Spin1;  // beside Texte3(0..2), and 3 beside jauge1
+  // The main window's common dialog (open file, font, colour).
+  platform::CommonDialog Dialogue1;
 
   // --- Commands of the shell ---------------------------------------------------
   void Menu_quitter_Click();

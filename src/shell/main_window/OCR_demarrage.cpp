@@ -9,6 +9,7 @@
 #include "memory/memoire_precise.h"
 #include "platform/desktop.h"
 #include "shell/main_window/OCR.h"
+#include "shell/main_window/commandes.h"
 #include "shell/settings/reglages.h"
 #include "shell/startup/barre_outils.h"
 #include "shell/startup/demarrage.h"
@@ -46,6 +47,7 @@ void OCR::Form_Load() {
   preparer_images();
   lire_reglages();
   relire_texte();
+  commandes::charger_menus_exterieurs(*this);
   lire_barre();
   Jauge2.set_Value(0);
   construire_tables_differences();

@@ -3,6 +3,9 @@
 #include "common/program.h"
 #include "platform/dialogs.h"
 #include "shell/main_window/OCR.h"
+#include "shell/main_window/chargement_ocr.h"
+#include "shell/main_window/commande_extraire.h"
+#include "shell/main_window/encre_ocr.h"
 #include "shell/main_window/present.h"
 #include "shell/program/liaison_apercu.h"
 #include "shell/program/liaison_reglages.h"
@@ -15,6 +18,9 @@ void demarrer_programme(const std::vector<std::string>& arguments) {
   platform::set_application_title("SCRIVOK");
   lier_reglages_extraction(forms::OCR_sans_charger());
   lier_apercu(forms::OCR_sans_charger());
+  installer_extraction(forms::OCR_sans_charger());
+  installer_encre(forms::OCR_sans_charger());
+  installer_chargement(forms::OCR_sans_charger());
   auto& splash = forms::present();
   splash.Show();
   splash.activer();

@@ -55,4 +55,6 @@ std::array<Place_bouton, kElementsBarre> placer_boutons(const Coches_barre& coch
   return places;
 }
 
+bool traducteur_en_francais(int francais) { return francais != 0; }
+
 }  // namespace shell

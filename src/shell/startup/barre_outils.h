@@ -34,4 +34,12 @@ struct Place_bouton {
 // after a group that shows at least one button.
 std::array<Place_bouton, kElementsBarre> placer_boutons(const Coches_barre& coches);
 
+// How long a button's hint stays in the status bar (ms).
+constexpr int kDureeIndice = 4000;
+
+// Whether the translator button puts the result text into the translator's
+// French box: for any nonzero language flag (French correction data, -1 from
+// the set chooser or 1 from a new multific.zub), else into its English box.
+bool traducteur_en_francais(int francais);
+
 }  // namespace shell

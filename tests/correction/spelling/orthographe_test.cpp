@@ -39,9 +39,9 @@ TEST(Orthographe, EachLevelEndsWithNoGapAndNoDoubleSpace) {
   EXPECT_EQ(corriger(7, "a" + kEcart + "b", {"a"}), "a b") << "a level that is not one runs no pass";
 }
 
-TEST(Orthographe, LevelsAboveThirtyOnlyTidyForNow) {
+TEST(Orthographe, LevelsAboveThirtyRunTheirOwnPass) {
   for (int niveau : {35, 50, 75, 100})
-    EXPECT_EQ(corriger(niveau, "chcval\r\n...\r\nx", {"cheval"}), "chcval\r\n...\r\nx") << niveau;
+    EXPECT_EQ(corriger(niveau, "xchcval\r\n...\r\nx", {"cheval"}), "x cheval \r\nx") << niveau;
 }
 
 TEST(Orthographe, TidiesGapsAndSpacesUpToThirtyThousandCharacters) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1252.h"
+#include "platform/clock.h"
 #include "platform/testing.h"
 #include "session.h"
 
@@ -14,16 +15,26 @@ TEST(BarreOCR, HintShowsForFourSecondsThenClears) {
   Session s;
   OCR& f = s.demarrer();
   f.Show();
+  platform::FixedClock horloge({2024, 5, 1, 23, 59, 58, 0});
+  platform::use_clock(&horloge);
   ASSERT_TRUE(f.Commande[2].MouseMove);
   f.Commande[2].MouseMove(0, 0, 10, 10);
   EXPECT_EQ(f.Etiquette4.Caption(), "Extraire / Stopper l'extraction");
   EXPECT_TRUE(f.Etiquette4.Visible());
   EXPECT_TRUE(f.Minuterie1.Enabled());
   EXPECT_EQ(f.Minuterie1.Interval(), 4000);
+  horloge.advance_ms(3999);
   f.Minuterie1.Tick();
+  EXPECT_EQ(f.Etiquette4.Caption(), "Extraire / Stopper l'extraction") << "an early tick leaves the hint";
+  EXPECT_TRUE(f.Minuterie1.Enabled());
+  EXPECT_EQ(f.Minuterie1.Interval(), 1) << "and waits for the rest";
+  horloge.advance_ms(1);
+  f.Minuterie1.Tick();
+  platform::use_clock(nullptr);
   EXPECT_EQ(f.Etiquette4.Caption(), "");
   EXPECT_FALSE(f.Etiquette4.Visible());
   EXPECT_FALSE(f.Minuterie1.Enabled());
+  EXPECT_EQ(f.Minuterie1.Interval(), 4000);
   f.Commande[6].MouseMove(0, 0, 1, 1);
   EXPECT_EQ(f.Etiquette4.Caption(), cp1252::from_utf8("Afficher la fenêtre de caractères"));
 }

@@ -161,9 +161,9 @@ TEST(DemarrageOCR, CommandsThatNeedTheMemoryWaitForItAndNeedACommand) {
   EXPECT_TRUE(g.Commande[2].Enabled()) << "the button follows its item";
   EXPECT_TRUE(g.menu_texte.Enabled()) << "a sub-menu that waits for the memory opens after the load";
   EXPECT_TRUE(g.Texte1.Enabled());
-  EXPECT_FALSE(g.menu_multifichier.Enabled()) << "no command yet: stays disabled";
-  EXPECT_FALSE(g.Commande[11].Enabled());
-  EXPECT_FALSE(g.menu_nouveau.Enabled());
+  EXPECT_FALSE(g.menu_macro_exec.Enabled()) << "no command yet: stays disabled";
+  EXPECT_FALSE(g.Commande[13].Enabled());
+  EXPECT_FALSE(g.menu_scanner_choix_2.Enabled());
   EXPECT_TRUE(g.Menu_quitter.Enabled());
   EXPECT_TRUE(g.Commande[0].Enabled());
   EXPECT_TRUE(g.menu_options.Enabled());

@@ -1,0 +1,58 @@
+#include "page/chargement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+const char* const kFiltreImages =
+    "Fichiers *.JPG|*.jpg|Fichiers *.GIF|*.gif|Fichiers *.BMP|*.BMP|Fichiers *.DIB|*.DIB|Fichiers *.ICO|*.ICO|"
+    "Fichiers *.WMF|*.WMF|Tous fichiers *.*|*.*";
+
+namespace {
+// The codes whose triple caption sizes the sample page.
+constexpr int kPremierCodeMesure = 33;
+constexpr int kDernierCodeMesure = 128;
+
+int entier(double v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace
+
+CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const CadrePage& actuel) {
+  double l = actuel.largeur;
+  double h = actuel.hauteur;
+  if (pane_largeur > 0 && pane_hauteur > 0) {
+    const float rapport_l = static_cast<float>(largeur) / static_cast<float>(pane_largeur);
+    const float rapport_h = static_cast<float>(hauteur) / static_cast<float>(pane_hauteur);
+    const float k = rapport_l >= rapport_h ? rapport_l : rapport_h;
+    if (k > 0 && std::isfinite(k)) {
+      l = largeur / static_cast<double>(k);
+      h = hauteur / static_cast<double>(k);
+    }
+  }
+  CadrePage c;
+  c.largeur = entier(l);
+  c.hauteur = entier(h);
+  c.gauche = entier((pane_largeur - l) / 2);
+  c.haut = entier((pane_hauteur - h) / 2);
+  return c;
+}
+
+bool motif_nu_manuel(const std::string& nom) { return nom == "*.bmp"; }
+bool motif_nu_simple(const std::string& nom) { return nom.compare(0, 2, "*.") == 0; }
+
+EchantillonPolice dessiner_echantillon_police(const platform::FontSpec& police) {
+  EchantillonPolice e;
+  platform::FontSpec trace = police;
+  // Only ink and background: the page is there to be binarised.
+  trace.antialias = false;
+  for (int c = kPremierCodeMesure; c <= kDernierCodeMesure; ++c) {
+    const std::string legende = "  " + std::string(3, static_cast<char>(c)) + "  ";
+    const platform::TextSize t = platform::measure_text(legende, trace);
+    e.largeur = std::max(e.largeur, t.width);
+    e.hauteur_ligne = t.height;
+    e.derniere_legende = legende;
+  }
+  e.page = platform::Picture(std::max(1, e.largeur), std::max(1, 2 * e.hauteur_ligne), kFondPage);
+  e.page.print_text(0, 0, "  A  ", trace, 0x000000);
+  return e;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Putting a new page into the main window: the fit of the shown page into the
+// image pane, the names that the file commands refuse, and the sample page
+// that the font command draws. Plain functions over plain data.
+#include <string>
+
+#include "platform/picture.h"
+
+// The picture filter of both file commands (seven pairs of description and
+// pattern); the first pair is the one selected when the dialog opens.
+extern const char* const kFiltreImages;
+// Open-dialog flags: path must exist, read-only box hidden, overwrite prompt.
+constexpr int kDrapeauxOuvrirImage = 2054;
+
+// A rectangle of the shown page in the pane's pixels.
+struct CadrePage {
+  int gauche = 0;
+  int haut = 0;
+  int largeur = 0;
+  int hauteur = 0;
+  bool operator==(const CadrePage&) const = default;
+};
+
+// ajuster_page: the box of a picture of largeur x hauteur pixels fitted into
+// a pane whose inner size is pane_largeur x pane_hauteur. The page touches
+// two opposite sides of the pane and is centred in the other direction; a
+// tie of the two ratios (compared in single precision) fits by width. A
+// picture that gives no usable factor (zero width, an empty pane) keeps the
+// size of `actuel` and is only centred. Sizes and places are rounded to
+// whole pixels, a half to the even neighbour.
+CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const CadrePage& actuel);
+
+// The names that end a file command as a dialog left on its pattern would:
+// the manual command refuses only "*.bmp" exactly, the simple command every
+// name starting with "*.".
+bool motif_nu_manuel(const std::string& nom);
+bool motif_nu_simple(const std::string& nom);
+
+// The font sample: a page one text line of the font wide enough for the
+// widest of "  ccc  " over codes 33..128, and two label heights high, with
+// "  A  " printed in black at its top left on the light grey background.
+struct EchantillonPolice {
+  platform::Picture page;
+  int largeur = 0;  // L, pixels
+  int hauteur_ligne = 0;  // the label's height: one line of the font
+  // The label's caption at the end of the measure (code 128), whose size the
+  // font learning later gives its one-character pages.
+  std::string derniere_legende;
+};
+// The background of the hidden full-size page picture (R = G = B = 224).
+constexpr platform::Colour kFondPage = platform::rgb(224, 224, 224);
+EchantillonPolice dessiner_echantillon_police(const platform::FontSpec& police);

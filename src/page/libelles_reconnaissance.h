@@ -1,0 +1,20 @@
+#pragma once
+// Captions of the recognition settings that the options window and the
+// recognition-options window both show, UTF-8 (convert with cp1252::from_utf8).
+
+// Option5 to Option7: when shape analysis runs.
+inline constexpr const char* kLibellesAnalyseForme[3] = {
+    "Commencer par l'analyse de forme",
+    "Terminer par l'analyse de forme",
+    "Faire l'analyse de forme apr\xc3\xa8s la 1\xc2\xb0 reconnaisance.",
+};
+
+// Coche1 to Coche6.
+inline constexpr const char* kLibellesCoches[6] = {
+    "Rercherche minimale",
+    "Formes adapt\xc3\xa9" "es",
+    "Sans espaces",
+    "Rechercher les caract\xc3\xa8res existants",
+    "Afficher le d\xc3\xa9roulement",
+    "Tol\xc3\xa9rance forme 0%",
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The page commands of the main window: a picture file, the clipboard, the
+// object window, the scanner and the font sample, by the manual road (the
+// page is prepared in the options window, the user extracts) and by the
+// simple road (the page is prepared in the simple-mode window, the
+// extraction starts once it is confirmed).
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/lists.h"
+#include "platform/picture.h"
+
+class OCR;
+
+namespace shell {
+
+// Installs the commands of "&Edition" that load a page, the object window's
+// links and "&Police" on `f` (before or after its start-up).
+void installer_chargement(OCR& f);
+
+// The fit of the shown page into the image pane once the preparing window
+// has closed; it also stops a running extraction ("&Extraire") and keeps the
+// page as loaded for the next extraction.
+void ajuster_page(OCR& f);
+
+// The commands, as the menu items run them.
+void charger_fichier_Click(OCR& f);
+void charger_presse_Click(OCR& f);
+void Charger_ole_Click(OCR& f);
+void menu_scanner_Click(OCR& f);
+void menu_scanner_choix_Click(OCR& f);
+void menu_scanner_2_Click(OCR& f);
+void charger_fichier_2_Click(OCR& f);
+void charger_presse_2_Click(OCR& f);
+void Menu_police_Click(OCR& f);
+
+}  // namespace shell
+
+// The list of scanners that "Sélectionner la source" shows: the user picks
+// one and confirms; the answer is the index chosen, or nothing.
+class choix_scanner : public platform::Form {
+ public:
+  choix_scanner();
+  std::optional<size_t> choisir(const std::vector<std::string>& sources);
+
+  platform::ListBox Liste1{*this};
+  platform::CommandButton Commande1{*this, "OK"};
+  platform::CommandButton Commande2{*this, "Annuler"};
+
+ private:
+  std::optional<size_t> choix_;
+};
+
+namespace forms {
+platform::FormSlot<::choix_scanner>& emplacement_choix_scanner();
+}  // namespace forms

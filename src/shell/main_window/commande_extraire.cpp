@@ -1,0 +1,114 @@
+#include "shell/main_window/commande_extraire.h"
+
+#include <memory>
+
+#include "common/cp1252.h"
+#include "common/program.h"
+#include "correction/mise_en_texte.h"
+#include "page/apercu.h"
+#include "page/reglages_extraction.h"
+#include "page/tri_boites.h"
+#include "page/filtre1.h"
+#include "page/filtre2.h"
+#include "platform/dialogs.h"
+#include "recognition/binarisation.h"
+#include "recognition/extraction.h"
+#include "recognition/separation.h"
+#include "shell/main_window/OCR.h"
+
+namespace shell {
+
+namespace {
+// Size of the options window's emptied preview pictures, pixels.
+constexpr int kApercuVide = 10;
+}  // namespace
+
+void PosteOCR::liberer_apercu() {
+  if (filtre1* f1 = forms::emplacement_filtre1().peek()) {
+    for (platform::PictureBox* p : {static_cast<platform::PictureBox*>(&f1->Dessin1), &f1->Image4}) {
+      p->set_Picture(platform::Picture());
+      p->Move(p->Left(), p->Top(), kApercuVide, kApercuVide);
+    }
+  }
+  f_.Refresh();
+}
+
+void PosteOCR::vider_texte_pas() { f_.Texte2.set_Text(""); }
+
+void PosteOCR::vider_resultats() {
+  f_.Image2.Cls();
+  f_.Texte1.set_Text("");
+}
+
+void PosteOCR::montrer_page(const platform::Picture& image) {
+  f_.Dessin1.set_Picture(image);
+  f_.Dessin1.Refresh();
+}
+
+ZonesPage PosteOCR::zones() {
+  filtre1& f1 = forms::filtre1();
+  return zones_page(f1.zones, f1.Dessin1.Left(), f1.Dessin1.Top());
+}
+
+int PosteOCR::hauteur_vue_caractere() { return f_.Image2.ScaleHeight(); }
+
+void PosteOCR::sablier(bool actif) { platform::set_hourglass(actif); }
+
+void PosteOCR::attendre_options_reconnaissance() { ::attendre_options_reconnaissance(forms::filtre2()); }
+
+void PosteOCR::separation_caracteres() {
+  const Resultat_separation r = ::separation_caracteres(*this);
+  // Re-recognition writes each record's codes beside the box separation gave it.
+  boites_separation().noter(table_car(), r.caracteres);
+  if (!r.avertissement.empty())
+    platform::msgbox(r.avertissement, platform::vbExclamation, cp1252::from_utf8("Séparation des caractères"));
+}
+
+void PosteOCR::mise_en_texte() {
+  const Options_extraction o = reglages_extraction().options();
+  Reglages_assemblage reglages;
+  reglages.sans_espaces = o.sans_espaces != 0;
+  reglages.niveau_orthographe = o.niveau_orthographe;
+  // Column zones in pixels of the work picture: page pixels scaled by the
+  // image size, as the extraction zones are.
+  const Apercu& apercu = apercu_page();
+  const double echelle = o.taille_image / 100.0;
+  reglages.colonnes.nombre = apercu.zones.compteur(GenreZone::Colonne);
+  for (int k = 1; k <= Colonnes::kZones; ++k) {
+    const RectanglePage z = apercu.zone_en_pixels_page(GenreZone::Colonne, k);
+    Zone_colonne& c = reglages.colonnes.zones[k - 1];
+    c.gauche = z.x1 * echelle;
+    c.haut = z.y1 * echelle;
+    c.largeur = (z.x2 - z.x1) * echelle;
+    c.hauteur = (z.y2 - z.y1) * echelle;
+  }
+  Texte_resultat resultat;
+  resultat.montrer = [this](const std::string& t) { f_.Texte1.set_Text(t); };
+  resultat.proteger = [this](bool lecture_seule) { f_.Texte1.set_Locked(lecture_seule); };
+  ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat);
+}
+
+void installer_extraction(OCR& f) {
+  auto poste = std::make_shared<PosteOCR>(f);
+  PosteOCR* p = poste.get();
+  f.commande(f.menu_extraire, [p] { commande_extraire(*p); });
+  f.a_la_destruction(poste);
+
+  // The caption follows the run flag while the window lives.
+  auto vivante = std::make_shared<bool>(true);
+  OCR* fenetre = &f;
+  f.menu_extraire.set_Caption(drapeau_extraction().caption());
+  drapeau_extraction().on_change([fenetre, vivante](const std::string& c) {
+    if (*vivante) fenetre->menu_extraire.set_Caption(c);
+  });
+  struct Gardien {
+    explicit Gardien(std::shared_ptr<bool> v) : vivante(std::move(v)) {}
+    Gardien(const Gardien&) = delete;
+    Gardien& operator=(const Gardien&) = delete;
+    ~Gardien() { *vivante = false; }
+    std::shared_ptr<bool> vivante;
+  };
+  f.a_la_destruction(std::make_shared<Gardien>(vivante));
+}
+
+}  // namespace shell

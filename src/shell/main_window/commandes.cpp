@@ -1,0 +1,24 @@
+#include "shell/main_window/commandes.h"
+
+#include "common/program.h"
+#include "shell/main_window/OCR.h"
+#include "shell/main_window/commandes_internal.h"
+
+namespace commandes {
+
+void installer(OCR& f) {
+  installer_fenetres(f);
+  installer_texte(f);
+  installer_nouveau(f);
+  installer_sauvegarde(f);
+  installer_menus_exterieurs(f);
+  installer_barre(f);
+  installer_dictionnaire(f);
+}
+
+void arreter_extraction(OCR& f) {
+  drapeau_extraction().arreter();
+  f.menu_extraire.set_Caption(DrapeauExtraction::kRepos);
+}
+
+}  // namespace commandes

@@ -1,0 +1,32 @@
+// The dictionary commands of the main window's menus, and the two windows of
+// the dictionary subsystem behind their doors.
+#include "correction/dictionary/commandes_dico.h"
+
+#include "shell/main_window/OCR.h"
+#include "shell/main_window/commandes_fenetres.h"
+#include "shell/main_window/commandes_internal.h"
+
+namespace commandes {
+
+void installer_dictionnaire(OCR& f) {
+  auto& o = fenetres_outils();
+  o.rempl_s = []() -> platform::Form& {
+    auto& w = forms::rempl_s();
+    w.set_principale(forms::OCR_existant());
+    return w;
+  };
+  o.ajout_dico_fic = []() -> platform::Form& {
+    auto& w = forms::ajout_dico_fic();
+    w.set_principale(forms::OCR_existant());
+    return w;
+  };
+  f.commande(f.menu_envoi_dico, [&f] { commandes_dico::envoyer_texte(f, f.Texte1.Text()); });
+  f.commande(f.menu_texte4, [&f] { commandes_dico::envoyer_selection(f.Texte1.SelText()); });
+  // No macro editor yet: nothing of it to close.
+  f.commande(f.menu_sup_dico, [&f] { commandes_dico::supprimer_texte(f, f.Texte1.Text(), nullptr); });
+  f.commande(f.menu_texte5, [&f] { commandes_dico::supprimer_selection(f.Texte1.SelText()); });
+  f.commande(f.menu_fic_dico, [&f] { commandes_dico::ajouter_fichier(f); });
+  f.commande(f.menu_remplacement, [&f] { commandes_dico::remplacements(f); });
+}
+
+}  // namespace commandes

@@ -1,0 +1,206 @@
+// The commands that open a tool window: which window, whether a running
+// extraction is stopped first, and whether the main window is disabled
+// before or after the window shows.
+#include "shell/main_window/commandes_fenetres.h"
+
+#include <map>
+#include <memory>
+
+#include "common/cp1252.h"
+#include "common/program.h"
+#include "shell/external_menus/menu_act.h"
+#include "shell/main_window/OCR.h"
+#include "shell/main_window/commandes.h"
+#include "shell/main_window/commandes_internal.h"
+
+fenetre_outil::fenetre_outil(std::string nom, const std::string& titre, bool desactive_active)
+    : nom_(std::move(nom)), desactive_active_(desactive_active) {
+  set_Caption(titre);
+  Move(0, 0, 6000, 4200);
+  Texte1.Move(120, 120, 5600, 1200);
+  Texte2.Move(120, 1440, 5600, 1200);
+  ListeModifiable1.Move(120, 2760, 3000, 315);
+  Commande_quitter.Move(4400, 3240, 1320, 420);
+  const bool traducteur = nom_ == "english";
+  Texte1.set_Visible(traducteur);
+  Texte2.set_Visible(traducteur);
+  ListeModifiable1.set_Visible(nom_ == "ortho");
+  Commande_quitter.Click = [this] {
+    if (principale_) {
+      principale_->set_Enabled(true);
+      principale_->Refresh();
+    }
+    Unload();
+  };
+}
+
+void fenetre_outil::Form_Load() {
+  centre_on_screen();
+  principale_active_au_chargement = principale_ == nullptr || principale_->Enabled();
+  extraction_au_chargement = extraction_en_cours();
+}
+
+void fenetre_outil::Form_Activate() {
+  if (desactive_active_ && principale_) principale_->set_Enabled(false);
+}
+
+namespace commandes {
+
+namespace {
+
+std::map<std::string, std::unique_ptr<fenetre_outil>>& minimales() {
+  static std::map<std::string, std::unique_ptr<fenetre_outil>> m;
+  return m;
+}
+
+struct Modele {
+  const char* nom;
+  const char* titre;
+  bool desactive_active;
+};
+const Modele kModeles[] = {
+    {"ortho", "Aide au texte", false},          {"multific", "Multifichier", false},
+    {"tri_dico", "Range dictionnaire", false},  {"english", "Traducteur", false},
+    {"rempl_s", "Remplacements standard", false}, {"forme", "Forme", true},
+    {"editer", "Editeur", true},                {"rtf", "Exportation RTF", false},
+    {"ajout_dico_fic", "Envoyer vers dictionnaire depuis fichier", false}, {"aide1", "Aide", false},
+};
+
+fenetre_outil& minimale(const std::string& nom) {
+  auto& p = minimales()[nom];
+  if (!p) {
+    for (const Modele& m : kModeles)
+      if (nom == m.nom) p = std::make_unique<fenetre_outil>(m.nom, m.titre, m.desactive_active);
+    if (!p) p = std::make_unique<fenetre_outil>(nom, nom, false);
+  }
+  p->set_principale(forms::OCR_existant());
+  p->load();
+  return *p;
+}
+
+Fenetres_outils portes_minimales() {
+  Fenetres_outils o;
+  o.ortho = [] () -> platform::Form& { return minimale("ortho"); };
+  o.multific = [] () -> platform::Form& { return minimale("multific"); };
+  o.tri_dico = [] () -> platform::Form& { return minimale("tri_dico"); };
+  o.english = [] () -> platform::Form& { return minimale("english"); };
+  o.rempl_s = [] () -> platform::Form& { return minimale("rempl_s"); };
+  o.forme = [] () -> platform::Form& { return minimale("forme"); };
+  o.editer = [] () -> platform::Form& { return minimale("editer"); };
+  o.rtf = [] () -> platform::Form& { return minimale("rtf"); };
+  o.ajout_dico_fic = [] () -> platform::Form& { return minimale("ajout_dico_fic"); };
+  o.aide1 = [] () -> platform::Form& { return minimale("aide1"); };
+  o.texte_traducteur = [](bool francaise, const std::string& texte) {
+    auto& e = minimale("english");
+    (francaise ? e.Texte1 : e.Texte2).set_Text(texte);
+  };
+  o.mot_aide = [](const std::string& mot) { minimale("ortho").ListeModifiable1.set_Text(mot); };
+  return o;
+}
+
+// The selection without its leading and trailing spaces (spaces only).
+std::string sans_espaces(const std::string& s) {
+  size_t debut = 0;
+  size_t fin = s.size();
+  while (debut < fin && s[debut] == ' ') ++debut;
+  while (fin > debut && s[fin - 1] == ' ') --fin;
+  return s.substr(debut, fin - debut);
+}
+
+}  // namespace
+
+Fenetres_outils& fenetres_outils() {
+  static Fenetres_outils o = portes_minimales();
+  return o;
+}
+
+void reinitialiser_fenetres_outils() {
+  fenetres_outils() = portes_minimales();
+  minimales().clear();
+}
+
+fenetre_outil* fenetre_minimale(const std::string& nom) {
+  auto it = minimales().find(nom);
+  return it == minimales().end() ? nullptr : it->second.get();
+}
+
+void installer_fenetres(OCR& f) {
+  auto& o = fenetres_outils();
+  // Shown with the main window left enabled.
+  f.commande(f.menu_aide, [&o] { o.aide1().Show(); });
+  // Shown, then the main window disabled.
+  f.commande(f.menu_aide_texte, [&f, &o] {
+    o.ortho().Show();
+    f.set_Enabled(false);
+  });
+  f.commande(f.menu_multifichier, [&f, &o] {
+    f.set_Enabled(false);
+    o.multific().Show();
+  });
+  f.commande(f.menu_rage_dico, [&f, &o] {
+    platform::Form& w = o.tri_dico();
+    w.Show();
+    w.Refresh();
+    f.set_Enabled(false);
+  });
+  f.commande(f.menu_traducteur, [&f, &o] {
+    platform::Form& w = o.english();
+    w.Show();
+    w.Refresh();
+    f.set_Enabled(false);
+  });
+  f.commande(f.menu_remplacement, [&f, &o] {
+    platform::Form& w = o.rempl_s();
+    w.Show();
+    w.Refresh();
+    f.set_Enabled(false);
+  });
+  // The memory editors: the extraction stops first; they disable the main
+  // window themselves.
+  f.commande(f.menu_forme, [&f, &o] {
+    arreter_extraction(f);
+    o.forme().Show();
+  });
+  f.commande(f.menu_editer, [&f, &o] {
+    arreter_extraction(f);
+    o.editer().Show();
+  });
+  f.commande(f.menu_rtf, [&f, &o] {
+    arreter_extraction(f);
+    platform::Form& w = o.rtf();
+    w.Show();
+    w.Refresh();
+    f.set_Enabled(false);
+  });
+  f.commande(f.conv_rtf, [&f, &o] {
+    arreter_extraction(f);
+    f.set_Enabled(false);
+    o.rtf().Show();
+  });
+  f.commande(f.menu_fic_dico, [&f, &o] {
+    arreter_extraction(f);
+    f.Etiquette3.set_Caption("Enregistrement dico.");
+    f.Jauge2.set_Value(0);
+    platform::Form& w = o.ajout_dico_fic();
+    w.Show();
+    w.Refresh();
+    f.set_Enabled(false);
+    f.Refresh();
+  });
+  f.commande(f.menu_menus_c, [&f] {
+    auto& m = forms::menu_act();
+    m.set_Visible(true);
+    m.Show();
+    m.Refresh();
+    f.set_Enabled(false);
+  });
+  f.commande(f.menu_texte6, [&f, &o] {
+    platform::Form& w = o.ortho();
+    w.Show();
+    w.Refresh();
+    f.set_Enabled(false);
+    o.mot_aide(sans_espaces(f.Texte1.SelText()));
+  });
+}
+
+}  // namespace commandes

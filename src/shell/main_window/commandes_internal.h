@@ -1,0 +1,20 @@
+#pragma once
+// The installers of each group of commands, called by commandes::installer.
+class OCR;
+
+namespace commandes {
+void installer_fenetres(OCR& f);
+void installer_texte(OCR& f);
+void installer_nouveau(OCR& f);
+void installer_sauvegarde(OCR& f);
+void installer_menus_exterieurs(OCR& f);
+void installer_barre(OCR& f);
+void installer_dictionnaire(OCR& f);
+}  // namespace commandes
+
+#include <string>
+namespace commandes {
+// The texts of the two information boxes of "&Aide".
+std::string texte_info();
+std::string texte_au_plus_simple();
+}  // namespace commandes

@@ -1,0 +1,378 @@
+// The page commands of the main window by both roads, with the options
+// window and the simple-mode window answered from the event loop.
+#include "shell/main_window/chargement_ocr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "common/program.h"
+#include "support/sample_images.h"
+#include "page/chargement.h"
+#include "page/etat_page.h"
+#include "page/feuil_ole.h"
+#include "page/fichier_options.h"
+#include "page/filtre1.h"
+#include "page/filtre4.h"
+#include "page/reglages_extraction.h"
+#include "platform/clipboard.h"
+#include "platform/scanner.h"
+#include "platform/testing.h"
+#include "recognition/extraction_poste.h"
+#include "shell/main_window/commande_extraire.h"
+#include "shell/main_window/encre_ocr.h"
+#include "shell/main_window/session.h"
+#include "shell/startup/etat_shell.h"
+
+namespace {
+
+using platform::testing::after;
+using platform::testing::click;
+using platform::testing::Dialogs;
+using platform::testing::pick;
+using testing_shell::Session;
+
+std::string octets(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+class Chargement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reglages_extraction() = ReglagesExtraction();
+    etat_extraction() = EtatExtraction();
+    etat_page().page_separee = 0;
+    avant_presse = platform::use_clipboard(&presse);
+    f = &s.demarrer({}, [](OCR& o) {
+      shell::installer_extraction(o);
+      shell::installer_encre(o);
+      shell::installer_chargement(o);
+    });
+    // The extraction itself is counted, not run.
+    f->commande(f->menu_extraire, [this] { ++extractions; });
+    etat_extraction().code_police = 5;
+    etat_page().page_separee = 1;
+  }
+  void TearDown() override {
+    s.finir();
+    forms::emplacement_filtre1().destroy();
+    forms::emplacement_filtre4().destroy();
+    platform::use_clipboard(avant_presse);
+    reglages_extraction() = ReglagesExtraction();
+    etat_extraction() = EtatExtraction();
+  }
+  // The options window's "&OK" once it is shown, noting that it was.
+  void confirmer_options(int ms = 30) {
+    after(ms, [this] {
+      auto* f1 = forms::emplacement_filtre1().peek();
+      options_vues += f1 && f1->Visible() ? 1 : 0;
+      if (f1 && f1->Visible()) click(f1->Commande1);
+    });
+  }
+  void dans_filtre4(std::function<void(filtre4&)> action) {
+    after(30, [action] {
+      auto* f4 = forms::emplacement_filtre4().peek();
+      ASSERT_TRUE(f4 && f4->Visible());
+      action(*f4);
+    });
+  }
+  void attendre_ajuste(const platform::Picture& p) {
+    const CadrePage c = ajuster_page(p.width(), p.height(), f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
+    EXPECT_EQ(f->Dessin1.Left(), c.gauche);
+    EXPECT_EQ(f->Dessin1.Top(), c.haut);
+    EXPECT_EQ(f->Dessin1.Width(), c.largeur);
+    EXPECT_EQ(f->Dessin1.Height(), c.hauteur);
+    EXPECT_TRUE(f->Dessin1.Stretch());
+  }
+
+  Session s;
+  OCR* f = nullptr;
+  platform::MemoryClipboard presse;
+  platform::Clipboard* avant_presse = nullptr;
+  int extractions = 0;
+  int options_vues = 0;
+};
+
+bool memes_pixels(const platform::Picture& a, const platform::Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
+TEST_F(Chargement, PictureFilesByTheManualRoad) {
+  platform::Picture bmp(30, 20, 0xFFFFFF);
+  bmp.box(3, 4, 9, 12, platform::rgb(200, 10, 10), true);
+  ASSERT_TRUE(bmp.save_bmp(s.dossier().file("page.bmp")));
+  fixtures::write_file(s.dossier().file("page.gif"), octets(sample_images::kGif));
+  fixtures::write_file(s.dossier().file("page.jpg"), octets(sample_images::kJpeg));
+  struct Case {
+    const char* nom;
+    int w, h;
+  };
+  for (const Case& c : {Case{"page.bmp", 30, 20}, Case{"page.gif", 2, 2}, Case{"page.jpg", 16, 8}}) {
+    etat_shell().options_pretes = 0;
+    options_vues = 0;
+    Dialogs d;
+    d.answer_open(s.dossier().file(c.nom));
+    confirmer_options();
+    pick(f->charger_fichier);
+    EXPECT_EQ(d.shown().at(0).text, kFiltreImages);
+    EXPECT_EQ(options_vues, 1) << c.nom;
+    EXPECT_EQ(f->Image4.picture().width(), c.w) << c.nom;
+    EXPECT_EQ(f->Image4.picture().height(), c.h) << c.nom;
+    EXPECT_TRUE(f->Enabled()) << c.nom;
+    EXPECT_EQ(etat_shell().options_pretes, 1);
+    EXPECT_EQ(etat_page().page_separee, 0);
+    EXPECT_EQ(etat_extraction().code_police, 0);
+    attendre_ajuste(f->Image4.picture());
+    EXPECT_EQ(extractions, 0) << "the extraction is left to the user";
+    platform::Picture lue;
+    lue.load(s.dossier().file(c.nom));
+    EXPECT_TRUE(memes_pixels(f->Image4.picture(), lue)) << c.nom;
+    EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, lue)) << c.nom << ": kept for the extraction";
+  }
+
+  // BMP: the exact pixels.
+  Dialogs d;
+  d.answer_open(s.dossier().file("page.bmp"));
+  confirmer_options();
+  pick(f->charger_fichier);
+  EXPECT_TRUE(memes_pixels(f->Image4.picture(), bmp));
+  EXPECT_TRUE(memes_pixels(f->Dessin1.picture(), bmp));
+}
+
+TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
+  fixtures::write_file(s.dossier().file("texte.bmp"), "not a picture\r\n");
+  platform::Picture bmp(4, 4, 0);
+  bmp.save_bmp(s.dossier().file("*.bmp"));
+  const platform::Picture avant = f->Image4.picture();
+  const CadrePage cadre{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
+  struct Case {
+    std::optional<std::string> nom;
+    const char* why;
+  };
+  const Case cases[] = {{std::nullopt, "cancelled"},
+                        {s.dossier().file("texte.bmp"), "unreadable"},
+                        {"*.bmp", "bare pattern"}};
+  for (const Case& c : cases) {
+    Dialogs d;
+    d.answer_open(c.nom);
+    pick(f->charger_fichier);
+    EXPECT_TRUE(memes_pixels(f->Image4.picture(), avant)) << c.why;
+    EXPECT_EQ(etat_shell().options_pretes, 0) << c.why;
+    EXPECT_EQ(etat_page().page_separee, 1) << c.why;
+    EXPECT_EQ(etat_extraction().code_police, 5) << c.why;
+    EXPECT_EQ((CadrePage{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
+    EXPECT_EQ(forms::emplacement_filtre1().peek() && forms::emplacement_filtre1().peek()->Visible(), false);
+  }
+  // The simple command refuses every "*." name.
+  Dialogs d;
+  d.answer_open("*.gif");
+  pick(f->charger_fichier_2);
+  EXPECT_TRUE(memes_pixels(f->Image4.picture(), avant));
+  EXPECT_EQ(extractions, 0);
+}
+
+TEST_F(Chargement, SimpleRoadOkCancelAndAdvancedSettings) {
+  platform::Picture p(40, 30, 0xFFFFFF);
+  const platform::Colour c = 64 + 256 * 128 + 65536 * 255;
+  p.set_pixel(5, 6, c);
+  presse.set_picture(p);
+  auto& r = reglages_extraction();
+  const auto encre = [&] { return f->Texte3[0].Text() + "," + f->Texte3[1].Text() + "," + f->Texte3[2].Text(); };
+
+  // OK with a picked colour.
+  dans_filtre4([&](filtre4& f4) {
+    EXPECT_FALSE(f->Enabled()) << "the main window waits";
+    const double z = f4.vue().zoom();
+    f4.Picture1_MouseUp(platform::vbLeftButton, 0, f4.Image1.Left() + 5.5 * z, f4.Image1.Top() + 6.5 * z);
+    f4.jauge1.set_Value(55);
+    click(f4.Command5);
+  });
+  pick(f->charger_presse_2);
+  EXPECT_EQ(encre(), "64,128,255");
+  EXPECT_EQ(f->Image3.BackColor(), c);
+  EXPECT_EQ(f->jauge1.Value(), 55);
+  EXPECT_EQ(extractions, 1);
+  EXPECT_TRUE(f->Enabled());
+  attendre_ajuste(p);
+  EXPECT_FALSE(forms::emplacement_filtre4().peek()->loaded()) << "unloaded at the end";
+
+  // OK without a click: black.
+  dans_filtre4([&](filtre4& f4) { click(f4.Command5); });
+  pick(f->charger_presse_2);
+  EXPECT_EQ(encre(), "0,0,0");
+  EXPECT_EQ(extractions, 2);
+
+  // Annuler: nothing extracted, the options to prepare again.
+  r.definir_texte_encre(0, "9");
+  dans_filtre4([&](filtre4& f4) { click(f4.Command4); });
+  pick(f->charger_presse_2);
+  EXPECT_EQ(etat_shell().options_pretes, 0);
+  EXPECT_EQ(extractions, 2);
+  EXPECT_EQ(encre(), "9,0,0");
+
+  // Réglages avancés: on through the options window, the colour dropped.
+  dans_filtre4([&](filtre4& f4) {
+    f4.Picture2.set_BackColor(c);
+    click(f4.Command8);
+    confirmer_options();
+  });
+  pick(f->charger_presse_2);
+  EXPECT_EQ(options_vues, 1);
+  EXPECT_EQ(extractions, 3);
+  EXPECT_EQ(encre(), "9,0,0");
+  EXPECT_EQ(etat_shell().options_pretes, 1);
+}
+
+TEST_F(Chargement, FirstLoadAppliesTheSavedOptionsASecondDoesNot) {
+  ReglagesExtraction sauvees;
+  sauvees.definir(valeur::kPointsMini, 7);
+  enregistrer_options(sauvees);
+  presse.set_picture(platform::Picture(10, 10, 0));
+  confirmer_options();
+  pick(f->charger_presse);
+  EXPECT_EQ(reglages_extraction().valeur(valeur::kPointsMini), 7);
+  reglages_extraction().definir(valeur::kPointsMini, 8);
+  confirmer_options();
+  pick(f->charger_presse);
+  EXPECT_EQ(reglages_extraction().valeur(valeur::kPointsMini), 8);
+  EXPECT_EQ(options_vues, 2);
+}
+
+TEST_F(Chargement, FontSampleDrawsTheSamplePageAndStartsFontLearning) {
+  {
+    Dialogs d;
+    d.answer_font(std::nullopt);
+    pick(f->Menu_police);
+  }
+  EXPECT_EQ(etat_page().page_separee, 1) << "the same font: nothing changes";
+  EXPECT_EQ(etat_extraction().code_police, 5);
+
+  Dialogs d;
+  d.answer_font(platform::testing::FontAnswer{"DejaVu Sans", 14, true, false});
+  pick(f->Menu_police);
+  platform::FontSpec police;
+  police.name = "DejaVu Sans";
+  police.size = 14;
+  police.bold = true;
+  const EchantillonPolice e = dessiner_echantillon_police(police);
+  const platform::Picture& page = f->Image4.picture();
+  EXPECT_EQ(page.width(), e.largeur);
+  EXPECT_EQ(page.height(), 2 * e.hauteur_ligne);
+  EXPECT_TRUE(memes_pixels(page, e.page));
+  std::set<platform::Colour> couleurs;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) couleurs.insert(page.pixel(x, y));
+  EXPECT_EQ(couleurs, (std::set<platform::Colour>{0, kFondPage}));
+  EXPECT_EQ(page.pixel(0, 0), kFondPage);
+  EXPECT_EQ(etat_extraction().code_police, 32);
+  EXPECT_EQ(etat_page().page_separee, 0);
+  EXPECT_EQ(forms::filtre1().Etiquette18.Caption(), "0");
+  EXPECT_FALSE(forms::filtre1().Visible()) << "no window is shown";
+  EXPECT_EQ(f->Etiquette2.FontName(), "DejaVu Sans");
+  EXPECT_EQ(f->Etiquette2.Caption(), "  \x80\x80\x80  ");
+  attendre_ajuste(page);
+  EXPECT_EQ(extractions, 0);
+}
+
+TEST_F(Chargement, ScannerByBothRoadsThroughSanesTestDevice) {
+  fixtures::write_file(s.dossier().file("dll.conf"), "test\n");
+  fixtures::write_file(s.dossier().file("test.conf"), "number_of_devices 1\nresolution 25\n");
+  setenv("SANE_CONFIG_DIR", s.dossier().path().c_str(), 1);
+  std::unique_ptr<platform::Scanner> sane = platform::make_sane_scanner();
+  if (sane->sources().empty()) {
+    unsetenv("SANE_CONFIG_DIR");
+    GTEST_SKIP() << "SANE's test backend is not installed";
+  }
+  platform::Scanner* avant = platform::use_scanner(sane.get());
+  confirmer_options();
+  pick(f->menu_scanner);
+  const platform::Picture manuel = f->Image4.picture();
+  EXPECT_GT(manuel.width(), 10);
+  EXPECT_EQ(manuel.width(), presse.picture().width());
+  EXPECT_EQ(manuel.height(), presse.picture().height());
+  EXPECT_EQ(options_vues, 1);
+
+  presse.clear();
+  dans_filtre4([](filtre4& f4) { click(f4.Command5); });
+  pick(f->menu_scanner_2);
+  EXPECT_EQ(f->Image4.picture().width(), manuel.width());
+  EXPECT_EQ(f->Image4.picture().height(), manuel.height());
+  EXPECT_EQ(extractions, 1);
+  platform::use_scanner(avant);
+  unsetenv("SANE_CONFIG_DIR");
+}
+
+TEST_F(Chargement, NoScannerLoadsNothingStale) {
+  platform::ScriptedScanner aucun;
+  platform::Scanner* avant = platform::use_scanner(&aucun);
+  const platform::Picture page = f->Image4.picture();
+  presse.set_picture(platform::Picture(3, 3, 0));
+  f->Etiquette3.set_Caption("Autre");
+  f->Jauge2.set_Value(50);
+  pick(f->menu_scanner_2);
+  EXPECT_EQ(f->Etiquette3.Caption(), "Attente");
+  EXPECT_EQ(f->Jauge2.Value(), 0);
+  pick(f->menu_scanner);
+  EXPECT_TRUE(memes_pixels(f->Image4.picture(), page)) << "the clipboard's older picture is not the page";
+  EXPECT_EQ(extractions, 0);
+  EXPECT_EQ(etat_shell().options_pretes, 0);
+  {
+    Dialogs d;  // no device: nothing to choose, no dialog
+    pick(f->menu_scanner_choix);
+  }
+
+  // A source chosen in the list is the one scanned.
+  aucun.devices = {{"a:0", "Maker A"}, {"b:0", "Maker B"}};
+  after(30, [] {
+    auto& c = forms::emplacement_choix_scanner()();
+    EXPECT_EQ(c.Liste1.ListCount(), 2);
+    c.Liste1.set_ListIndex(1);
+    click(c.Commande1);
+  });
+  pick(f->menu_scanner_choix_2);
+  EXPECT_EQ(aucun.selected(), "b:0");
+  platform::use_scanner(avant);
+}
+
+TEST_F(Chargement, ObjectWindowHandsItsPictureOverAsThePage) {
+  ASSERT_TRUE(platform::Picture(6, 5, platform::rgb(1, 2, 3)).save_bmp(s.dossier().file("dessin.bmp")));
+  pick(f->Charger_ole);
+  auto& o = forms::feuil_ole();
+  EXPECT_TRUE(o.Visible());
+  EXPECT_FALSE(f->Enabled());
+  o.editeur = "/bin/cp \"" + s.dossier().file("dessin.bmp") + "\"";
+  click(o.Commande8);
+  for (int i = 0; i < 100 && o.Image1.picture().width() != 6; ++i) {
+    platform::testing::process_events(20);
+    o.surveiller();
+  }
+  ASSERT_EQ(o.Image1.picture().width(), 6);
+  confirmer_options();
+  click(o.Commande1);
+  EXPECT_EQ(options_vues, 1);
+  EXPECT_EQ(f->Image4.picture().pixel(0, 0), platform::rgb(1, 2, 3));
+  EXPECT_EQ(f->Dessin1.picture().width(), 6);
+  EXPECT_TRUE(f->Enabled());
+  EXPECT_FALSE(o.loaded());
+  EXPECT_EQ(etat_shell().options_pretes, 1);
+  attendre_ajuste(f->Image4.picture());
+}
+
+TEST(ChargementMemoire, CommandsThatChainIntoAnExtractionWaitForTheMemory) {
+  Session s;
+  forms::detruire_tout();
+  OCR& f = forms::OCR_sans_charger();  // not started: the memory is not loaded
+  platform::MemoryClipboard presse;
+  platform::Clipboard* avant = platform::use_clipboard(&presse);
+  presse.set_picture(platform::Picture(5, 5, 0));
+  shell::charger_presse_2_Click(f);
+  shell::charger_presse_Click(f);
+  EXPECT_EQ(f.Image4.picture().width() == 5, false);
+  EXPECT_FALSE(forms::emplacement_filtre4().peek() && forms::emplacement_filtre4().peek()->Visible());
+  platform::use_clipboard(avant);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The main window's Extract command and ink controls over the driver and
+// the settings object.
+#include "shell/main_window/commande_extraire.h"
+
+#include <gtest/gtest.h>
+
+#include "common/cp1252.h"
+#include "common/program.h"
+#include "page/tri_boites.h"
+#include "page/etat_page.h"
+#include "page/reglages_extraction.h"
+#include "platform/testing.h"
+#include "shell/main_window/chargement_ocr.h"
+#include "shell/main_window/encre_ocr.h"
+#include "shell/main_window/session.h"
+
+namespace {
+
+using platform::testing::click;
+using platform::testing::Dialogs;
+using platform::testing::pick;
+using testing_shell::Session;
+
+class CommandeExtraire : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reglages_extraction() = ReglagesExtraction();
+    etat_extraction() = EtatExtraction();
+    etat_page().page_separee = 0;
+    f = &s.demarrer({}, [](OCR& o) {
+      shell::installer_extraction(o);
+      shell::installer_encre(o);
+      shell::installer_chargement(o);
+    });
+  }
+  void TearDown() override {
+    definir_ceder([] { platform::testing::process_events(0); });
+    drapeau_extraction().arreter();
+    s.finir();
+    reglages_extraction() = ReglagesExtraction();
+    etat_extraction() = EtatExtraction();
+  }
+  Session s;
+  OCR* f = nullptr;
+};
+
+TEST_F(CommandeExtraire, ARunShowsItsFlagAndTheMenuOrButtonTwoStopsIt) {
+  struct Case {
+    const char* why;
+    std::function<void(OCR&)> arreter;
+  };
+  const Case cases[] = {
+      {"the menu item", [](OCR& o) { pick(o.menu_extraire); }},
+      {"toolbar button 2", [](OCR& o) { o.Commande[2].set_Enabled(true), click(o.Commande[2]); }},
+  };
+  EXPECT_EQ(f->menu_extraire.Shortcut(), "F5");
+  for (const Case& c : cases) {
+    etat_extraction().page_chargee = platform::Picture(20, 10, 0xFFFFFF);
+    std::remove(chemin_programme("OCR.tmp").c_str());
+    int cessions = 0;
+    std::string pendant;
+    definir_ceder([&] {
+      if (++cessions != 5) return;
+      pendant = f->menu_extraire.Caption();
+      f->Jauge2.set_Value(30);
+      c.arreter(*f);
+    });
+    pick(f->menu_extraire);
+    EXPECT_EQ(pendant, "Stop. &Ext.") << c.why;
+    EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire") << c.why;
+    EXPECT_EQ(f->Jauge2.Value(), 0) << c.why;
+    EXPECT_EQ(f->Etiquette3.Caption(), "Attente") << c.why;
+    EXPECT_FALSE(fixtures::file_exists(chemin_programme("OCR.tmp"))) << c.why << ": no later stage ran";
+  }
+}
+
+TEST_F(CommandeExtraire, AFullRunBinarisesTheLoadedPageAndSeparatesItsCharacters) {
+  platform::Picture p(24, 8, 0xFFFFFF);
+  p.box(2, 2, 5, 5, 0, true);
+  p.box(12, 1, 15, 6, 0, true);
+  etat_extraction().page_chargee = p;
+  definir_ceder([] {});
+  pick(f->menu_extraire);
+  EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire");
+  EXPECT_TRUE(fixtures::file_exists(chemin_programme("OCR.tmp")));
+  EXPECT_EQ(fixtures::read_file(chemin_programme("OCR1.tmp")).size(), 2u * Image_car::kTaille)
+      << "one image record per character";
+  EXPECT_EQ(boites_separation().par_enregistrement.size(), 2u) << "each record keeps the box separation gave it";
+  EXPECT_EQ(f->Etiquette3.Caption(), cp1252::from_utf8("Terminé"));
+}
+
+TEST_F(CommandeExtraire, InkArrowsGaugeLabelAndColourDialog) {
+  auto& r = reglages_extraction();
+  ASSERT_EQ(f->Spin1.count(), 4);
+  struct Case {
+    const char* texte;
+    const char* apres;
+    const char* why;
+  };
+  const Case haut[] = {{"255", "255", "at 255 nothing"}, {"254", "255", "254 -> 255"}};
+  for (const Case& c : haut) {
+    f->Texte3[0].set_Text(c.texte);
+    f->Spin1[0].press_up();
+    EXPECT_EQ(f->Texte3[0].Text(), c.apres) << c.why;
+  }
+  f->Texte3[1].set_Text("0");
+  f->Spin1[1].press_down();
+  EXPECT_EQ(f->Texte3[1].Text(), "0") << "at 0 nothing";
+  f->jauge1.set_Value(40);
+  f->Spin1[3].press_up();
+  EXPECT_EQ(f->jauge1.Value(), 41);
+  EXPECT_EQ(f->Label1.Caption(), "41%");
+  EXPECT_EQ(r.valeur(valeur::kToleranceCouleur), 41);
+  f->jauge1.set_Value(100);
+  f->Spin1[3].press_up();
+  EXPECT_EQ(f->jauge1.Value(), 100);
+
+  {
+    Dialogs d;
+    d.answer_color(255);
+    click(f->Image3);
+  }
+  EXPECT_EQ(f->Texte3[0].Text(), "255");
+  EXPECT_EQ(f->Texte3[1].Text(), "0");
+  EXPECT_EQ(f->Texte3[2].Text(), "0");
+  EXPECT_EQ(f->Image3.BackColor(), 255) << "the swatch turns red";
+
+  // F7's item opens the same dialog; a cancel rewrites the swatch's values.
+  f->Texte3[1].set_Text("12.6");
+  EXPECT_EQ(f->menu_couleur.Shortcut(), "F7");
+  {
+    Dialogs d;
+    d.answer_color(std::nullopt);
+    pick(f->menu_couleur);
+    EXPECT_EQ(d.shown().size(), 1u);
+  }
+  EXPECT_EQ(f->Texte3[0].Text(), "255");
+  EXPECT_EQ(f->Texte3[1].Text(), "13");
+  EXPECT_EQ(f->Image3.BackColor(), 255 + 256 * 13);
+}
+
+}  // namespace

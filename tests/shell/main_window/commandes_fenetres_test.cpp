@@ -1,0 +1,110 @@
+// The commands that open a tool window: whether a running extraction is
+// stopped first and when the main window is disabled, against the stand-in
+// windows, which record what they found when they loaded.
+#include <gtest/gtest.h>
+
+#include "common/program.h"
+#include "platform/testing.h"
+#include "session.h"
+#include "shell/external_menus/menu_act.h"
+#include "shell/main_window/commandes_fenetres.h"
+
+namespace {
+
+namespace script = platform::testing;
+using testing_shell::Session;
+
+enum class Principale { reste_active, desactivee_avant, desactivee_apres, par_la_fenetre };
+
+void lancer_extraction(OCR& f) {
+  drapeau_extraction().demarrer();
+  f.menu_extraire.set_Caption("Stop. &Ext.");
+}
+
+TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
+  struct Cas {
+    platform::MenuItem OCR::*commande;
+    const char* fenetre;
+    bool arret;
+    Principale principale;
+  };
+  const Cas cas[] = {
+      {&OCR::menu_aide, "aide1", false, Principale::reste_active},
+      {&OCR::menu_aide_texte, "ortho", false, Principale::desactivee_apres},
+      {&OCR::menu_multifichier, "multific", false, Principale::desactivee_avant},
+      {&OCR::menu_rage_dico, "tri_dico", false, Principale::desactivee_apres},
+      {&OCR::menu_traducteur, "english", false, Principale::desactivee_apres},
+      {&OCR::menu_forme, "forme", true, Principale::par_la_fenetre},
+      {&OCR::menu_editer, "editer", true, Principale::par_la_fenetre},
+      {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
+      {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
+      {&OCR::menu_texte6, "ortho", false, Principale::desactivee_apres},
+  };
+  for (const Cas& c : cas) {
+    Session s;
+    OCR& f = s.demarrer();
+    f.Texte1.set_Text("du texte");  // "&Dictionnaire" needs a text
+    f.Show();
+    lancer_extraction(f);
+    script::pick(f.*c.commande);
+    fenetre_outil* w = commandes::fenetre_minimale(c.fenetre);
+    ASSERT_NE(w, nullptr) << c.fenetre;
+    EXPECT_TRUE(w->Visible()) << c.fenetre;
+    EXPECT_EQ(w->extraction_au_chargement, !c.arret) << c.fenetre << ": the run is stopped before the window shows";
+    EXPECT_EQ(f.menu_extraire.Caption(), c.arret ? "&Extraire" : "Stop. &Ext.") << c.fenetre;
+    EXPECT_EQ(extraction_en_cours(), !c.arret) << c.fenetre;
+    EXPECT_EQ(w->principale_active_au_chargement, c.principale != Principale::desactivee_avant) << c.fenetre;
+    EXPECT_EQ(f.Enabled(), c.principale == Principale::reste_active || c.principale == Principale::par_la_fenetre)
+        << c.fenetre;
+    if (c.principale == Principale::par_la_fenetre) {
+      script::activate(*w);
+      EXPECT_FALSE(f.Enabled()) << c.fenetre << " disables the main window when active";
+    }
+    script::click(w->Commande_quitter);
+    EXPECT_TRUE(f.Enabled()) << c.fenetre << ": closing gives the main window back";
+    EXPECT_FALSE(w->loaded()) << c.fenetre;
+    drapeau_extraction().arreter();
+  }
+}
+
+TEST(CommandesFenetres, TheMenuEditorShowsAndLeavesARunAlone) {
+  Session s;
+  OCR& f = s.demarrer();
+  lancer_extraction(f);
+  script::pick(f.menu_menus_c);
+  ASSERT_NE(forms::menu_act_existant(), nullptr);
+  EXPECT_TRUE(forms::menu_act_existant()->Visible());
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(f.menu_extraire.Caption(), "Stop. &Ext.") << "the menu editor leaves a run alone";
+  script::click(forms::menu_act_existant()->Commande4);
+  EXPECT_TRUE(f.Enabled());
+  drapeau_extraction().arreter();
+}
+
+TEST(CommandesFenetres, TranslatorButtonCopiesTheTextIntoTheBoxOfTheLanguage) {
+  struct Cas {
+    int francais;
+    bool boite_francaise;
+  };
+  const Cas cas[] = {{-1, true}, {1, true}, {0, false}};
+  for (const Cas& c : cas) {
+    Session s;
+    fixtures::write_file(s.dossier().file("multific.zub"), std::to_string(c.francais) + "\r\n1Fichier standard\r\n");
+    OCR& f = s.demarrer();
+    f.Texte1.set_Text("Bonjour\r\nmonde");
+    f.Commande[4].Click();
+    fenetre_outil* e = commandes::fenetre_minimale("english");
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Visible());
+    EXPECT_FALSE(f.Enabled());
+    EXPECT_EQ(e->Texte1.Text(), c.boite_francaise ? "Bonjour\r\nmonde" : "") << "francais " << c.francais;
+    EXPECT_EQ(e->Texte2.Text(), c.boite_francaise ? "" : "Bonjour\r\nmonde") << "francais " << c.francais;
+  }
+  Session s;
+  OCR& f = s.demarrer();
+  f.Texte1.set_Text("x");
+  script::pick(f.menu_traducteur);
+  EXPECT_EQ(commandes::fenetre_minimale("english")->Texte1.Text(), "") << "the menu copies nothing";
+}
+
+}  // namespace
