@@ -67,7 +67,7 @@ void route_precise(VuePanneau& v, const std::string& texte) {
   // The same check as the learning of unknown characters, made before the
   // old record loses its code, so that a refused write loses nothing.
   if (!debut_enregistrement(premier_libre_precis(fichiers.file(1).length()))) {
-    v.msgbox(message_fichier_precis_incomplet(), platform::vbOKOnly | platform::vbExclamation, titre_enregistrer());
+    v.msgbox(message_fichier_precis_incomplet(), platform::vbOKOnly | platform::vbExclamation, titre_question_enregistrer());
     return;
   }
   panneau_supprimer(v);
@@ -77,7 +77,7 @@ void route_precise(VuePanneau& v, const std::string& texte) {
 }
 
 void route_script(VuePanneau& v, const std::string& texte) {
-  if (v.msgbox(question_script(), platform::vbYesNo | platform::vbCritical, titre_enregistrer()) != platform::vbYes)
+  if (v.msgbox(question_script(), platform::vbYesNo | platform::vbCritical, titre_question_enregistrer()) != platform::vbYes)
     return;
   panneau_supprimer(v);
   if (!ecrire_script(etat_panneau().img_chaine, texte)) return;
@@ -250,16 +250,16 @@ void panneau_memoire(VuePanneau& v) {
     return;
   }
   if (forme_trouvee() != 0) {
-    if (v.msgbox(question_forme_connue(), platform::vbYesNo, titre_enregistrer()) == platform::vbYes)
+    if (v.msgbox(question_forme_connue(), platform::vbYesNo, titre_question_enregistrer()) == platform::vbYes)
       route_precise(v, texte);
     return;
   }
   if (v.vue_schema()) {
-    const int r = v.msgbox(question_vue_schema(), platform::vbYesNoCancel, titre_enregistrer());
+    const int r = v.msgbox(question_vue_schema(), platform::vbYesNoCancel, titre_question_enregistrer());
     if (r == platform::vbYes) route_forme(v, texte);
     if (r == platform::vbNo) route_precise(v, texte);
   } else {
-    const int r = v.msgbox(question_vue_pixels(), platform::vbYesNoCancel, titre_enregistrer());
+    const int r = v.msgbox(question_vue_pixels(), platform::vbYesNoCancel, titre_question_enregistrer());
     if (r == platform::vbYes) route_precise(v, texte);
     if (r == platform::vbNo) route_forme(v, texte);
   }
@@ -301,4 +301,4 @@ std::string question_script() {
       "ci-dessous. Faut-il continuer?");
 }
 std::string message_plus_detecte() { return cp1252::from_utf8("Ce caractère ne pourra plus être détecté"); }
-std::string titre_enregistrer() { return "Enregistrer"; }
+std::string titre_question_enregistrer() { return "Enregistrer"; }

@@ -145,4 +145,4 @@ std::string question_vue_schema();
 std::string question_vue_pixels();
 std::string question_script();
 std::string message_plus_detecte();
-std::string titre_enregistrer();
+std::string titre_question_enregistrer();

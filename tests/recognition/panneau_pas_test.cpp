@@ -279,7 +279,7 @@ TEST_F(Panneau, KeysOfTheStepBox) {
   EXPECT_EQ(ligne().car_score, 1);
   // Enter with "&Mémoire" enabled asks where to store.
   platform::testing::Dialogs d;
-  d.expect_message(question_vue_pixels(), platform::vbCancel, titre_enregistrer());
+  d.expect_message(question_vue_pixels(), platform::vbCancel, titre_question_enregistrer());
   ASSERT_TRUE(attendre(kRien, [&] {
     vue.texte = "q";
     panneau_touche(vue, 13);
@@ -371,7 +371,7 @@ TEST_F(Panneau, MemoireRoutesByLengthAndView) {
     SetUp();
     vue.schema = c.schema;
     platform::testing::Dialogs d;
-    d.expect_message(c.question, c.reponse, titre_enregistrer());
+    d.expect_message(c.question, c.reponse, titre_question_enregistrer());
     bool memoire = true, supprimer = false;
     enseigner(kRien, c.texte, [&] {
       panneau_memoire(vue);
@@ -411,7 +411,7 @@ TEST_F(Panneau, KnownShapeAsksBeforeAnExactRecord) {
   reglages_extraction().definir(valeur::kRechercherExistants, 1);
   for (int reponse : {platform::vbNo, platform::vbYes}) {
     platform::testing::Dialogs d;
-    d.expect_message(question_forme_connue(), reponse, titre_enregistrer());
+    d.expect_message(question_forme_connue(), reponse, titre_question_enregistrer());
     enseigner(resultat(0, "a"), "a", [&] { panneau_memoire(vue); });
     EXPECT_EQ(fichier("ocr.zub").size(), reponse == platform::vbYes ? 405u : 0u);
   }
@@ -423,7 +423,7 @@ TEST_F(Panneau, FullShapeMemoryFallsBackToTheExactMemory) {
   const std::string formes = fichier("forme.zub");
   vue.schema = true;
   platform::testing::Dialogs d;
-  d.expect_message(question_vue_schema(), platform::vbYes, titre_enregistrer());
+  d.expect_message(question_vue_schema(), platform::vbYes, titre_question_enregistrer());
   enseigner(kRien, "k", [&] { panneau_memoire(vue); });
   EXPECT_EQ(fichier("forme.zub"), formes);
   EXPECT_EQ(fichier("ocr.zub").substr(400, 5), std::string("k\0\0\0\0", 5));
@@ -432,7 +432,7 @@ TEST_F(Panneau, FullShapeMemoryFallsBackToTheExactMemory) {
 TEST_F(Panneau, TeachingAgainBlanksTheOldRecordFirstAndReusesIt) {
   memoire_precise({{{"!"}, "a"}, {bloc(), "o"}, {{"!!"}, "b"}});
   platform::testing::Dialogs d;
-  d.expect_message(question_vue_pixels(), platform::vbYes, titre_enregistrer());
+  d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
   // Exact records are not searched first: the nearest search met it as "o".
   enseigner(resultat(3, "o"), "0", [&] { panneau_memoire(vue); });
   const std::string f = fichier("ocr.zub");
@@ -450,7 +450,7 @@ TEST_F(Panneau, ExactRoadRefusesAFileOfPartRecords) {
   ouvrir_precis();
   const std::string avant = fichier("ocr.zub");
   platform::testing::Dialogs d;
-  d.expect_message(question_vue_pixels(), platform::vbYes, titre_enregistrer());
+  d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
   d.expect_message(message_fichier_precis_incomplet(), platform::vbOK);
   enseigner(kRien, "0", [&] {
     panneau_memoire(vue);

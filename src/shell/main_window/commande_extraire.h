@@ -24,6 +24,7 @@ class PosteOCR : public PosteExtraction {
   void attendre_options_reconnaissance() override;
   void separation_caracteres() override;
   void mise_en_texte() override;
+  void apprentissage_police() override;
 
  private:
   OCR& f_;
