@@ -6,6 +6,7 @@
 #include "page/fichier_options.h"
 #include "page/reglages_extraction.h"
 #include "platform/events.h"
+#include "recognition/enregistrement_inconnus.h"
 #include "shell/main_window/OCR.h"
 #include "shell/startup/etat_shell.h"
 
@@ -44,7 +45,7 @@ void VuePanneauOCR::focus_texte_pas() { f_.Texte2.SetFocus(); }
 bool VuePanneauOCR::bouton_actif(Bouton b) const { return bouton(f_, b).Enabled(); }
 void VuePanneauOCR::activer_bouton(Bouton b, bool actif) { bouton(f_, b).set_Enabled(actif); }
 
-bool VuePanneauOCR::pas_a_pas() const { return f_.menus_pas_pas.Checked(); }
+bool VuePanneauOCR::pas_a_pas() const { return reglages_extraction().valeur(valeur::kPasAPas) != 0; }
 void VuePanneauOCR::cocher_pas_a_pas(bool oui) {
   reglages_extraction().definir(valeur::kPasAPas, oui ? -1 : 0);
   f_.menus_pas_pas.set_Checked(oui);
@@ -95,6 +96,28 @@ void VuePanneauOCR::charger_options() { ::charger_options(); }
 void VuePanneauOCR::patienter() {
   platform::do_events_now();
   std::this_thread::sleep_for(std::chrono::milliseconds(kPauseAttenteMs));
+}
+
+PosteSortie poste_sortie(OCR& f) {
+  OCR* fenetre = &f;
+  PosteSortie p;
+  p.ajouter_texte = [fenetre](const std::string& t) { fenetre->Texte1.set_Text(fenetre->Texte1.Text() + t); };
+  p.vider_caractere = [fenetre] {
+    fenetre->Texte2.set_Text("");
+    fenetre->Image2.Cls();
+  };
+  p.uniquement_inconnus = [fenetre] { return fenetre->Coche2.Value() == 1; };
+  p.attendre_caractere = [fenetre] {
+    VuePanneauOCR v(*fenetre);
+    const Etat_sortie& s = etat_sortie();
+    attendre_caractere(v, s.car_courant, s.img_lignes, s.img_chaine);
+  };
+  p.apprendre_caractere = [fenetre] {
+    VuePanneauOCR v(*fenetre);
+    Etat_sortie& s = etat_sortie();
+    apprendre_inconnu({s.car_courant, &s.img_lignes, &s.img_chaine, &s.long_memoire}, v);
+  };
+  return p;
 }
 
 void installer_panneau(OCR& f) {

@@ -4,6 +4,7 @@
 // "&Pas à pas" (F8) and "&Shématisé en extraction" (F9): the recognition's
 // panel handling bound to the window's controls.
 #include "recognition/panneau_pas.h"
+#include "recognition/sortie_caracteres.h"
 
 class OCR;
 
@@ -42,6 +43,11 @@ class VuePanneauOCR : public VuePanneau {
  private:
   OCR& f_;
 };
+
+// What the recognition run shows and asks in the main window: its trace in
+// the result text, the step-mode wait on the panel and, in font learning, the
+// learning of unknown characters with its log and the panel.
+PosteSortie poste_sortie(OCR& f);
 
 // Wires the panel's controls and the two menu items of `f` to the panel
 // handling; the buttons start disabled and "Uniquement ?" checked.
