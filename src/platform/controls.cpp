@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -330,6 +331,25 @@ void TextBox::set_SelText(const std::string& t) {
   updated.replace(start, len, t);
   set_Text(updated);
   set_SelStart(start + static_cast<int>(t.size()));
+}
+
+void TextBox::AppendText(const std::string& t) {
+  // A CR LF pair cut between the old text and the new one is shown as one
+  // line end: show the whole text again in that case only.
+  const bool pair_cut = !text_.empty() && text_.back() == '\r' && !t.empty() && t.front() == '\n';
+  if (pair_cut || !impl_->plain) {
+    set_Text(text_ + t);
+    return;
+  }
+  text_ += t;
+  const QString piece = Impl::display(t, multi_line_);
+  impl_->shown += piece;
+  impl_->updating = true;
+  QTextCursor c(impl_->plain->document());
+  c.movePosition(QTextCursor::End);
+  c.insertText(piece);
+  impl_->updating = false;
+  if (Change) run_handler("TextBox.Change", Change);
 }
 
 void TextBox::type_character(int key_ascii) {

@@ -77,6 +77,9 @@ class TextBox : public Control {
   void set_SelLength(int len);
   // Replaces the selection (inserts at the caret when none); runs Change.
   void set_SelText(const std::string& t);
+  // Adds `t` at the end of the text, without showing the whole text again
+  // (a long trace written piece by piece stays fast); runs Change.
+  void AppendText(const std::string& t);
 
   std::function<void()> Change;
   std::function<void()> Click;

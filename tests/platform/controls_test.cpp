@@ -79,6 +79,24 @@ TEST(TextBox, TypingEditsTheModelInPlace) {
   EXPECT_EQ(w.Texte2.SelStart(), 1);
 }
 
+TEST(TextBox, AppendedPiecesKeepTheModelAndLaterTypingLandsRight) {
+  Window w;
+  w.Show();
+  int changes = 0;
+  w.Texte2.Change = [&] { ++changes; };
+  w.Texte2.set_Text("");
+  changes = 0;
+  for (const char* piece : {"ab", "\r\nc", "d\r", "\ne"}) w.Texte2.AppendText(piece);
+  EXPECT_EQ(w.Texte2.Text(), "ab\r\ncd\r\ne") << "a CR LF cut between two pieces stays one pair";
+  EXPECT_EQ(changes, 4);
+  w.Texte2.SetFocus();
+  w.Texte2.set_SelStart(static_cast<int>(w.Texte2.Text().size()));
+  script::type(w.Texte2, "!");
+  EXPECT_EQ(w.Texte2.Text(), "ab\r\ncd\r\ne!") << "the widget shows what the model holds";
+  w.Texte1.AppendText("x");
+  EXPECT_EQ(w.Texte1.Text(), "x") << "single-line boxes too";
+}
+
 TEST(TextBox, SingleLineKeepsLineEndsOneForOne) {
   Window w;
   w.Texte1.set_Text("a\r\nb");

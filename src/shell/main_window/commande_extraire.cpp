@@ -14,7 +14,10 @@
 #include "recognition/binarisation.h"
 #include "recognition/extraction.h"
 #include "recognition/separation.h"
+#include "recognition/sortie_caracteres.h"
 #include "shell/main_window/OCR.h"
+#include "shell/panel/panneau_ocr.h"
+#include "shell/panel/police_ocr.h"
 
 namespace shell {
 
@@ -87,6 +90,10 @@ void PosteOCR::mise_en_texte() {
   resultat.proteger = [this](bool lecture_seule) { f_.Texte1.set_Locked(lecture_seule); };
   ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat);
 }
+
+void PosteOCR::sortie_caracteres() { ::sortie_caracteres(poste_sortie(f_)); }
+
+void PosteOCR::apprentissage_police() { apprentissage_police_ocr(f_, *this); }
 
 void installer_extraction(OCR& f) {
   auto poste = std::make_shared<PosteOCR>(f);

@@ -23,7 +23,9 @@ class PosteOCR : public PosteExtraction {
   void sablier(bool actif) override;
   void attendre_options_reconnaissance() override;
   void separation_caracteres() override;
+  void sortie_caracteres() override;
   void mise_en_texte() override;
+  void apprentissage_police() override;
 
  private:
   OCR& f_;

@@ -7,6 +7,7 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "page/tri_boites.h"
+#include "memory/memoire_precise.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
 #include "platform/testing.h"
@@ -86,6 +87,28 @@ TEST_F(CommandeExtraire, AFullRunBinarisesTheLoadedPageAndSeparatesItsCharacters
   EXPECT_EQ(fixtures::read_file(chemin_programme("OCR1.tmp")).size(), 2u * Image_car::kTaille)
       << "one image record per character";
   EXPECT_EQ(boites_separation().par_enregistrement.size(), 2u) << "each record keeps the box separation gave it";
+  EXPECT_EQ(f->Etiquette3.Caption(), cp1252::from_utf8("Terminé"));
+}
+
+TEST_F(CommandeExtraire, CharactersInTheMemoryComeBackAsTheResultText) {
+  platform::Picture p(40, 12, 0xFFFFFF);
+  p.box(2, 2, 7, 9, 0, true);     // a block
+  p.box(20, 2, 21, 9, 0, true);   // a bar
+  p.box(24, 2, 29, 3, 0, true);   // a slab
+  etat_extraction().page_chargee = p;
+  definir_ceder([] {});
+  pick(f->menu_extraire);
+  // Teach the memory the three images separation made, then extract again.
+  const std::string images = fixtures::read_file(chemin_programme("OCR1.tmp"));
+  ASSERT_EQ(images.size(), 3u * Image_car::kTaille);
+  std::string memoire;
+  for (int i = 0; i < 3; ++i) memoire += images.substr(i * Image_car::kTaille, Image_car::kTaille) + std::string(1, "xyz"[i]) + std::string(4, '\0');
+  fixtures::write_file(chemin_programme("ocr.zub"), memoire);
+  charger_memoire_precise();
+  etat_page().page_separee = 0;
+  pick(f->menu_extraire);
+  EXPECT_EQ(f->Texte1.Text(), "X yz")
+      << "codes in reading order, a word gap where the page has one, the text start in capitals";
   EXPECT_EQ(f->Etiquette3.Caption(), cp1252::from_utf8("Terminé"));
 }
 
