@@ -209,9 +209,9 @@ void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
     } else if (cle == "column") {
       e2e::RectanglePage z;
       if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {
-        if (!colonnes_lues) r.colonnes.clear();
+        if (!colonnes_lues) r.colonnes.emplace();
         colonnes_lues = true;
-        r.colonnes.push_back(z);
+        r.colonnes->push_back(z);
       }
     }
   }

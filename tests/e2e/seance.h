@@ -113,8 +113,9 @@ struct ReglagesPage {
   int taille_image = -1;     // percent, "Taille de l'image"
   int orthographe = -1;      // spelling level, 0..100
   int tolerance_encre = -1;  // percent, the main window's ink-colour tolerance
-  // Column zones in page pixels; none leaves the column count as it is.
-  std::vector<RectanglePage> colonnes;
+  // Column zones in page pixels, drawn in place of those of the preview; an
+  // empty list takes the column count to 0; nothing leaves the zones as they are.
+  std::optional<std::vector<RectanglePage>> colonnes;
 };
 
 namespace detail {
@@ -141,7 +142,7 @@ inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colon
 inline void regler_options(filtre1& f1, const ReglagesPage& r) {
   if (r.taille_image >= 0) f1.jauge1.set_Value(r.taille_image);
   if (r.orthographe >= 0) f1.jauge8.set_Value(r.orthographe);
-  if (!r.colonnes.empty()) tracer_colonnes(f1, r.colonnes);
+  if (r.colonnes) tracer_colonnes(f1, *r.colonnes);
 }
 
 // The wait for the options window during one load, shared by the polls

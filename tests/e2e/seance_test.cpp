@@ -34,6 +34,7 @@ class SeanceFenetres : public ::testing::Test {
  protected:
   void SetUp() override {
     reglages_extraction() = ReglagesExtraction();
+    apercu_page().zones = Zones{};
     f = e2e::demarrer_fenetres();
     ASSERT_NE(f, nullptr);
   }
@@ -61,6 +62,7 @@ TEST_F(SeanceFenetres, OptionsWindowTakesTheSettingsAndTheColumnZones) {
   EXPECT_EQ(reg.valeur(valeur::kToleranceCouleur), 55);
   const std::vector<::RectanglePage> zones = apercu_page().zones_en_pixels_page(GenreZone::Colonne);
   ASSERT_EQ(zones.size(), page.colonnes.size());
+  ASSERT_EQ(apercu_page().zones.compteur(GenreZone::Colonne), 2);
   for (size_t k = 0; k < zones.size(); ++k) {
     const e2e::RectanglePage& c = page.colonnes[k];
     EXPECT_DOUBLE_EQ(zones[k].x1, c.gauche) << k;
@@ -75,6 +77,12 @@ TEST_F(SeanceFenetres, OptionsWindowTakesTheSettingsAndTheColumnZones) {
   ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
   EXPECT_EQ(reg.valeur(valeur::kTailleImage), 64);
   EXPECT_EQ(apercu_page().zones_en_pixels_page(GenreZone::Colonne).size(), page.colonnes.size());
+  // An empty list takes the column count back to 0.
+  e2e::ReglagesPage sans;
+  sans.colonnes.emplace();
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, sans));
+  EXPECT_EQ(apercu_page().zones.compteur(GenreZone::Colonne), 0);
+  EXPECT_TRUE(apercu_page().zones_en_pixels_page(GenreZone::Colonne).empty());
 }
 
 TEST_F(SeanceFenetres, AnUnreadablePictureNeverShowsTheOptionsWindow) {
