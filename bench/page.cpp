@@ -38,6 +38,8 @@
 #include "../tests/e2e/taux_erreur.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/records.h"
+#include "memory/memoire_precise.h"
 #include "platform/application.h"
 #include "platform/testing.h"
 
@@ -432,13 +434,20 @@ int main(int argc, char** argv) {
   std::printf("program folder %s\n", nom_dossier.c_str());
 
   if (demande->police) {
+    const auto enregistrements = [] {
+      std::error_code e;
+      const auto taille = fs::file_size(chemin_programme(etat_memoire().fichiers.fichier_precis), e);
+      return e ? 0 : static_cast<long>(taille / Enr_precis::kTaille);
+    };
+    const long avant = enregistrements();
     const auto debut = Horloge::now();
     const std::string appris = e2e::apprendre_police(*f, *demande->police);
     const double s = std::chrono::duration<double>(Horloge::now() - debut).count();
-    std::printf("font learnt: %s %.1f pt%s%s in %.2f s\n", cp1252::to_utf8(demande->police->nom).c_str(),
-                demande->police->taille, demande->police->gras ? " bold" : "",
-                demande->police->italique ? " italic" : "", s);
-    std::printf("%s\n", cp1252::to_utf8(appris.substr(0, std::min<size_t>(appris.size(), 400))).c_str());
+    std::printf("font learnt: %s %.1f pt%s%s in %.2f s, exact memory %ld -> %ld records\n",
+                cp1252::to_utf8(demande->police->nom).c_str(), demande->police->taille,
+                demande->police->gras ? " bold" : "", demande->police->italique ? " italic" : "", s, avant,
+                enregistrements());
+    if (demande->montrer_texte) std::printf("%s\n", cp1252::to_utf8(appris).c_str());
   }
 
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;
