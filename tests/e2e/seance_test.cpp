@@ -88,11 +88,11 @@ TEST_F(SeanceFenetres, OptionsWindowTakesTheSettingsAndTheColumnZones) {
 TEST_F(SeanceFenetres, AnUnreadablePictureNeverShowsTheOptionsWindow) {
   const std::string chemin = dossier.dossier().file("vide.bmp");
   fixtures::write_file(chemin, "BM");
-  std::vector<std::string> echecs;
-  platform::testing::set_failure_reporter([&echecs](const std::string& m) { echecs.push_back(m); });
-  const bool vu = e2e::charger_page(*f, chemin, e2e::ReglagesPage{});
-  platform::testing::set_failure_reporter([](const std::string& m) { ADD_FAILURE() << m; });
-  EXPECT_FALSE(vu);
+  // The load gives up quietly: no dialog beyond the open dialog, and the
+  // session does not wait out its time for the options window.
+  const auto debut = e2e::Horloge::now();
+  EXPECT_FALSE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  EXPECT_LT(e2e::Horloge::now() - debut, std::chrono::seconds(5));
 }
 
 TEST_F(SeanceFenetres, StagesOfARunAddUpToItsTimeAndTheWindowStillShowsThem) {
