@@ -16,6 +16,8 @@
 #include "recognition/separation.h"
 #include "recognition/sortie_caracteres.h"
 #include "shell/main_window/OCR.h"
+#include "shell/panel/panneau_ocr.h"
+#include "shell/panel/police_ocr.h"
 
 namespace shell {
 
@@ -65,19 +67,6 @@ void PosteOCR::separation_caracteres() {
     platform::msgbox(r.avertissement, platform::vbExclamation, cp1252::from_utf8("Séparation des caractères"));
 }
 
-void PosteOCR::sortie_caracteres() {
-  PosteSortie p;
-  p.ajouter_texte = [this](const std::string& t) { f_.Texte1.AppendText(t); };
-  p.vider_caractere = [this] {
-    f_.Texte2.set_Text("");
-    f_.Image2.Cls();
-  };
-  p.uniquement_inconnus = [this] { return f_.Coche2.Value() != 0; };
-  p.attendre_caractere = attendre_caractere;
-  p.apprendre_caractere = apprendre_caractere;
-  ::sortie_caracteres(p);
-}
-
 void PosteOCR::mise_en_texte() {
   const Options_extraction o = reglages_extraction().options();
   Reglages_assemblage reglages;
@@ -101,6 +90,10 @@ void PosteOCR::mise_en_texte() {
   resultat.proteger = [this](bool lecture_seule) { f_.Texte1.set_Locked(lecture_seule); };
   ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat);
 }
+
+void PosteOCR::sortie_caracteres() { ::sortie_caracteres(poste_sortie(f_)); }
+
+void PosteOCR::apprentissage_police() { apprentissage_police_ocr(f_, *this); }
 
 void installer_extraction(OCR& f) {
   auto poste = std::make_shared<PosteOCR>(f);

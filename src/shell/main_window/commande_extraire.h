@@ -2,8 +2,6 @@
 // The main window's "&Extraire" (menu, F5 and toolbar button 2): the
 // extraction driver run with the main window's pictures and windows. The
 // item's caption is the run flag: it follows drapeau_extraction().
-#include <functional>
-
 #include "recognition/extraction_poste.h"
 
 class OCR;
@@ -27,10 +25,7 @@ class PosteOCR : public PosteExtraction {
   void separation_caracteres() override;
   void sortie_caracteres() override;
   void mise_en_texte() override;
-  // The character panel's hooks of the recognition stage (step-mode wait,
-  // learning of a font's character); empty until the panel installs them.
-  std::function<void()> attendre_caractere;
-  std::function<void()> apprendre_caractere;
+  void apprentissage_police() override;
 
  private:
   OCR& f_;

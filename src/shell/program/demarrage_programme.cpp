@@ -7,6 +7,7 @@
 #include "shell/main_window/commande_extraire.h"
 #include "shell/main_window/encre_ocr.h"
 #include "shell/main_window/present.h"
+#include "shell/panel/panneau_ocr.h"
 #include "shell/program/liaison_apercu.h"
 #include "shell/program/liaison_reglages.h"
 #include "shell/startup/etat_shell.h"
@@ -20,6 +21,7 @@ void demarrer_programme(const std::vector<std::string>& arguments) {
   lier_apercu(forms::OCR_sans_charger());
   installer_extraction(forms::OCR_sans_charger());
   installer_encre(forms::OCR_sans_charger());
+  installer_panneau(forms::OCR_sans_charger());
   installer_chargement(forms::OCR_sans_charger());
   auto& splash = forms::present();
   splash.Show();

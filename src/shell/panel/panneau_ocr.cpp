@@ -1,0 +1,167 @@
+#include "shell/panel/panneau_ocr.h"
+
+#include <chrono>
+#include <thread>
+
+#include "page/fichier_options.h"
+#include "page/reglages_extraction.h"
+#include "platform/events.h"
+#include "recognition/enregistrement_inconnus.h"
+#include "shell/main_window/OCR.h"
+#include "shell/startup/etat_shell.h"
+
+namespace shell {
+
+namespace {
+
+// Height of the panel's title strip, pixels (165 twips).
+constexpr int kHauteurTitre = 11;
+// Pause between two passes of the event loop while a character waits, so
+// that the wait does not spin the processor; ms.
+constexpr int kPauseAttenteMs = 2;
+
+platform::CommandButton& bouton(OCR& f, VuePanneau::Bouton b) {
+  switch (b) {
+    case VuePanneau::Bouton::Ok:
+      return f.Commande5;
+    case VuePanneau::Bouton::Memoire:
+      return f.Commande6;
+    case VuePanneau::Bouton::Supprimer:
+      break;
+  }
+  return f.Commande7;
+}
+
+}  // namespace
+
+std::string VuePanneauOCR::texte_pas() const { return f_.Texte2.Text(); }
+void VuePanneauOCR::definir_texte_pas(const std::string& texte) { f_.Texte2.set_Text(texte); }
+void VuePanneauOCR::selectionner_texte_pas(int debut, int longueur) {
+  f_.Texte2.set_SelStart(debut);
+  f_.Texte2.set_SelLength(longueur);
+}
+void VuePanneauOCR::focus_texte_pas() { f_.Texte2.SetFocus(); }
+
+bool VuePanneauOCR::bouton_actif(Bouton b) const { return bouton(f_, b).Enabled(); }
+void VuePanneauOCR::activer_bouton(Bouton b, bool actif) { bouton(f_, b).set_Enabled(actif); }
+
+bool VuePanneauOCR::pas_a_pas() const { return reglages_extraction().valeur(valeur::kPasAPas) != 0; }
+void VuePanneauOCR::cocher_pas_a_pas(bool oui) {
+  reglages_extraction().definir(valeur::kPasAPas, oui ? -1 : 0);
+  f_.menus_pas_pas.set_Checked(oui);
+}
+bool VuePanneauOCR::vue_schema() const { return f_.menu_schéma.Checked(); }
+void VuePanneauOCR::cocher_vue_schema(bool oui) {
+  f_.menu_schéma.set_Checked(oui);
+  etat_shell().vue_schematique = oui ? 1 : 0;
+}
+bool VuePanneauOCR::uniquement_inconnus() const { return f_.Coche2.Value() == 1; }
+void VuePanneauOCR::cocher_uniquement_inconnus(bool oui) { f_.Coche2.set_Value(oui ? 1 : 0); }
+
+void VuePanneauOCR::montrer_controles_pas(bool oui) {
+  for (platform::Control* c : {static_cast<platform::Control*>(&f_.Texte2), static_cast<platform::Control*>(&f_.Coche2),
+                               static_cast<platform::Control*>(&f_.Commande5),
+                               static_cast<platform::Control*>(&f_.Commande6),
+                               static_cast<platform::Control*>(&f_.Commande7)})
+    c->set_Visible(oui);
+}
+
+void VuePanneauOCR::montrer_caractere(const platform::Picture& dessin) {
+  if (dessin.empty())
+    f_.Image2.Cls();
+  else
+    f_.Image2.set_Picture(dessin);
+  f_.Image2.Refresh();
+}
+
+void VuePanneauOCR::ajouter_journal(const std::string& ligne) {
+  platform::TextBox& t = f_.Texte1;
+  t.set_Text(t.Text() + ligne);
+  // The caret at the end scrolls the box to the new line, which is what the
+  // Down-arrow key of the original did once the line was in place.
+  t.SetFocus();
+  t.set_SelStart(static_cast<int>(t.Text().size()));
+  t.Refresh();
+}
+
+bool VuePanneauOCR::fenetre_reduite() const { return f_.windowState() == platform::WindowState::Minimized; }
+
+int VuePanneauOCR::panneau_gauche() const { return f_.Image8.Left(); }
+int VuePanneauOCR::panneau_haut() const { return f_.Image8.Top(); }
+void VuePanneauOCR::deplacer_panneau(int gauche, int haut) { f_.Image8.Move(gauche, haut); }
+int VuePanneauOCR::hauteur_titre() const { return kHauteurTitre; }
+
+void VuePanneauOCR::charger_options() { ::charger_options(); }
+
+void VuePanneauOCR::patienter() {
+  platform::do_events_now();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPauseAttenteMs));
+}
+
+PosteSortie poste_sortie(OCR& f) {
+  OCR* fenetre = &f;
+  PosteSortie p;
+  p.ajouter_texte = [fenetre](const std::string& t) { fenetre->Texte1.AppendText(t); };
+  p.vider_caractere = [fenetre] {
+    fenetre->Texte2.set_Text("");
+    fenetre->Image2.Cls();
+  };
+  p.uniquement_inconnus = [fenetre] { return fenetre->Coche2.Value() == 1; };
+  p.attendre_caractere = [fenetre] {
+    VuePanneauOCR v(*fenetre);
+    const Etat_sortie& s = etat_sortie();
+    attendre_caractere(v, s.car_courant, s.img_lignes, s.img_chaine);
+  };
+  p.apprendre_caractere = [fenetre] {
+    VuePanneauOCR v(*fenetre);
+    Etat_sortie& s = etat_sortie();
+    apprendre_inconnu({s.car_courant, &s.img_lignes, &s.img_chaine, &s.long_memoire}, v);
+  };
+  return p;
+}
+
+void installer_panneau(OCR& f) {
+  OCR* fenetre = &f;
+  auto vue = [fenetre] { return VuePanneauOCR(*fenetre); };
+  for (platform::CommandButton* b : {&f.Commande5, &f.Commande6, &f.Commande7}) b->set_Enabled(false);
+  f.Coche2.set_Value(1);
+  f.Commande5.Click = [vue] {
+    auto v = vue();
+    panneau_ok(v);
+  };
+  f.Commande6.Click = [vue] {
+    auto v = vue();
+    panneau_memoire(v);
+  };
+  f.Commande7.Click = [vue] {
+    auto v = vue();
+    panneau_supprimer(v);
+  };
+  f.Texte2.KeyDown = [vue](int& key_code, int) {
+    auto v = vue();
+    panneau_touche(v, key_code);
+  };
+  f.Image2.DblClick = [vue] {
+    auto v = vue();
+    panneau_changer_vue(v);
+  };
+  f.Image8.MouseDown = [vue](int, int, double x, double y) {
+    auto v = vue();
+    panneau_souris_bas(v, x, y);
+  };
+  f.Image8.MouseMove = [vue](int boutons, int, double x, double y) {
+    auto v = vue();
+    panneau_souris_deplace(v, boutons, x, y);
+  };
+  f.Image8.MouseUp = [](int, int, double, double) { panneau_souris_haut(); };
+  f.commande(f.menus_pas_pas, [vue] {
+    auto v = vue();
+    panneau_pas_a_pas(v);
+  });
+  f.commande(f.menu_schéma, [vue] {
+    auto v = vue();
+    panneau_changer_vue(v);
+  });
+}
+
+}  // namespace shell

@@ -1,0 +1,50 @@
+#include "shell/panel/police_ocr.h"
+
+#include "page/chargement.h"
+#include "shell/main_window/OCR.h"
+
+namespace shell {
+
+bool PortePoliceOCR::pas_a_pas() const { return f_.menus_pas_pas.Checked(); }
+
+void PortePoliceOCR::ecrire_resultat(const std::string& texte) { f_.Texte1.set_Text(texte); }
+
+void PortePoliceOCR::vider_caractere() {
+  f_.Image2.Cls();
+  f_.Image2.Refresh();
+}
+
+platform::FontSpec PortePoliceOCR::police() const {
+  platform::FontSpec p;
+  p.name = f_.Etiquette2.FontName();
+  p.size = f_.Etiquette2.FontSize();
+  p.bold = f_.Etiquette2.FontBold();
+  p.italic = f_.Etiquette2.FontItalic();
+  p.antialias = false;
+  return p;
+}
+
+int PortePoliceOCR::largeur_page() const { return f_.Etiquette2.Width(); }
+int PortePoliceOCR::hauteur_page() const { return f_.Etiquette2.Height(); }
+
+void PortePoliceOCR::montrer_etape(const platform::Picture& page) {
+  f_.Image4.set_Picture(page);
+  platform::Image& d = f_.Dessin1;
+  d.set_Stretch(false);
+  d.set_Picture(page);
+  d.Refresh();
+  const CadrePage c = ajuster_page(page.width(), page.height(), f_.Image1.ScaleWidth(), f_.Image1.ScaleHeight(),
+                                   {d.Left(), d.Top(), d.Width(), d.Height()});
+  d.Move(c.gauche, c.haut, c.largeur, c.hauteur);
+  d.set_Stretch(true);
+  f_.Image1.Refresh();
+  f_.Image4.Refresh();
+  d.Refresh();
+}
+
+void apprentissage_police_ocr(OCR& f, PosteExtraction& poste) {
+  PortePoliceOCR porte(f);
+  apprentissage_police(poste, porte);
+}
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#pragma once
+// Font learning as the main window runs it: the questions as message boxes,
+// the log in the result text, the learning font and page size of the label
+// OCR.Etiquette2, each step's page shown in the page view fitted to the pane.
+#include "recognition/extraction_poste.h"
+#include "recognition/police_apprentissage.h"
+
+class OCR;
+
+namespace shell {
+
+class PortePoliceOCR : public PortePolice {
+ public:
+  explicit PortePoliceOCR(OCR& f) : f_(f) {}
+  bool pas_a_pas() const override;
+  void ecrire_resultat(const std::string& texte) override;
+  void vider_caractere() override;
+  platform::FontSpec police() const override;
+  int largeur_page() const override;
+  int hauteur_page() const override;
+  void montrer_etape(const platform::Picture& page) override;
+
+ private:
+  OCR& f_;
+};
+
+// The run of the Extract command while a font is being learnt, with `poste`
+// (the main window's extraction door) for each step's extraction.
+void apprentissage_police_ocr(OCR& f, PosteExtraction& poste);
+
+}  // namespace shell
