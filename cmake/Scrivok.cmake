@@ -31,13 +31,14 @@ endfunction()
 # scrivok_test(NAME SOURCES ... DEPS ...): a GoogleTest program whose cases CTest lists one by one.
 # Window tests run offscreen; every test starts in its own temporary program folder
 # when it asks for one (tests/support).
+# PROPERTIES ... are added to every case's test properties.
 function(scrivok_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${SCRIVOK_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} scrivok_test_main GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 ${ARG_PROPERTIES})
 endfunction()

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/cp1252.h"
+#include "page/etat_page.h"
 
 namespace {
 
@@ -144,22 +145,30 @@ filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
   Command2.Click = [this] { Command2_Click(); };
   Command11.Click = [this] { Command11_Click(); };
   Command8.Click = [this] { Command8_Click(); };
+  Command3.Click = [this] { Command3_Click(); };
+  Command9.Click = [this] { Command9_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Command10.Click = [this] { Command10_Click(); };
   Command4.Click = [this] { Command4_Click(); };
   Command5.Click = [this] { Command5_Click(); };
 }
 
 void filtre4::Form_Load() {
   centre_on_screen();
-  page_ = liens_filtre4().page_principale ? liens_filtre4().page_principale() : platform::Picture();
-  Image1.set_Picture(page_);
-  vue_.charger(page_.width(), page_.height(), Picture1.ScaleWidth(), Picture1.ScaleHeight());
-  centrer_vue();
+  montrer(liens_filtre4().page_principale ? liens_filtre4().page_principale() : platform::Picture());
   Picture2.set_BackColor(0x000000);
   jauge1.set_Value(reglages_.valeur(valeur::kToleranceCouleur));
 }
 
 void filtre4::Form_Activate() {
   if (auto* f = liens_filtre4().fenetre_principale) f->set_Enabled(false);
+}
+
+void filtre4::montrer(const platform::Picture& page) {
+  page_ = page;
+  Image1.set_Picture(page_);
+  vue_.charger(page_.width(), page_.height(), Picture1.ScaleWidth(), Picture1.ScaleHeight());
+  centrer_vue();
 }
 
 void filtre4::centrer_vue() {
@@ -220,6 +229,22 @@ void filtre4::Command11_Click() {
 void filtre4::Command8_Click() {
   if (liens_filtre4().reglages_avances) liens_filtre4().reglages_avances();
   Unload();
+}
+
+void filtre4::Command3_Click() { transformer(Transformation::MiroirHorizontal); }
+void filtre4::Command9_Click() { transformer(Transformation::MiroirVertical); }
+void filtre4::Command1_Click() { transformer(Transformation::QuartGauche); }
+void filtre4::Command10_Click() { transformer(Transformation::QuartDroite); }
+
+void filtre4::transformer(Transformation t) {
+  platform::Hourglass sablier;
+  // The work copy is the source, read whole before anything is written.
+  Picture3.set_Picture(page_);
+  const platform::Picture resultat = transformer_page(Picture3.picture(), t);
+  if (liens_filtre4().remplacer_page) liens_filtre4().remplacer_page(resultat, t);
+  // The next extraction separates the transformed page, not the stored characters of the old one.
+  etat_page().page_separee = 0;
+  montrer(resultat);
 }
 
 void filtre4::Command4_Click() {

@@ -4,6 +4,9 @@
 // zoom, "Options par défaut!", and the three ways out: "OK" (the ink colour
 // and tolerance go to the main window and the page is extracted), "Annuler"
 // (nothing extracted) and "Réglages avancés" (on through the options window).
+// "Miroir", "V.", "Pivoter" and "+" turn or mirror the page itself: the main
+// window's pictures take the new page and the viewer shows it at zoom 1,
+// centred.
 //
 // The window reads the page and the tolerance when it is loaded; it writes
 // the ink colour and the tolerance through the settings object that the main
@@ -11,6 +14,7 @@
 #include <functional>
 
 #include "page/reglages_extraction.h"
+#include "page/transformations.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -48,12 +52,16 @@ struct VueFiltre4 {
 
 // What the window takes from the program, installed with the main window:
 // the main window (disabled while this one is shown), its full-size page
-// OCR.Image4, what "Annuler" does to the loading road (options_pretes := 0)
-// and what "Réglages avancés" shows (the options window). Empty members do
-// nothing (the window alone in tests).
+// OCR.Image4, what "Annuler" does to the loading road (options_pretes := 0),
+// what "Réglages avancés" shows (the options window) and the replacement of
+// the main window's pages by a transformed one (OCR.Image5, OCR.Image4 and
+// the page kept for the extraction take it; OCR.Dessin1 is placed with
+// placer_vue_principale_simple). Empty members do nothing (the window alone
+// in tests).
 struct LiensFiltre4 {
   platform::Form* fenetre_principale = nullptr;
   std::function<platform::Picture()> page_principale;
+  std::function<void(const platform::Picture& page, Transformation t)> remplacer_page;
   std::function<void()> abandon;
   std::function<void()> reglages_avances;
 };
@@ -92,6 +100,9 @@ class filtre4 : public platform::Form {
 
   // The viewer's release of a mouse button at (x, y), viewer pixels.
   void Picture1_MouseUp(int button, int shift, double x, double y);
+  // The page as the window holds it: the main window's at load, then each
+  // transform's result.
+  const platform::Picture& page() const { return page_; }
 
  protected:
   void Form_Load() override;
@@ -108,6 +119,14 @@ class filtre4 : public platform::Form {
   void Command2_Click();
   void Command11_Click();
   void Command8_Click();
+  void Command3_Click();
+  void Command9_Click();
+  void Command1_Click();
+  void Command10_Click();
+  // One of the four transforms, on the page as the last one left it.
+  void transformer(Transformation t);
+  // The view of a page at zoom 1, centred.
+  void montrer(const platform::Picture& page);
   void Command4_Click();
   void Command5_Click();
 

@@ -89,8 +89,14 @@ void placer(RectangleVue& r, const GeometrieZone& g, Transformation t, const Cad
   r.hauteur = p.hauteur;
 }
 
-Cadre centrer(double l, double h, double pane_largeur, double pane_hauteur) {
-  return {(pane_largeur - l) / 2, (pane_hauteur - h) / 2, l, h};
+int pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+CadrePage centrer(int l, int h, int pane_largeur, int pane_hauteur) {
+  return {pixel((pane_largeur - l) / 2.0), pixel((pane_hauteur - h) / 2.0), l, h};
+}
+
+CadrePage ajuster_pleine_taille(int l, int h, int pane_largeur, int pane_hauteur) {
+  return ajuster_page(l, h, pane_largeur, pane_hauteur, CadrePage{0, 0, l, h});
 }
 
 }  // namespace
@@ -155,17 +161,16 @@ void placer_zones(Zones& z, const GeometrieZones& g, Transformation t, const Cad
     for (int i = 0; i < Zones::kEmplacements; ++i) placer(z.emplacements[k][i], g.emplacements[k][i], t, page);
 }
 
-Cadre ajuster_dans(int l, int h, double pane_largeur, double pane_hauteur) {
-  if (l <= 0 || h <= 0 || pane_largeur <= 0 || pane_hauteur <= 0) return centrer(l, h, pane_largeur, pane_hauteur);
-  const double kl = l / pane_largeur;
-  const double kh = h / pane_hauteur;
-  const double k = kl >= kh ? kl : kh;
-  return centrer(l / k, h / k, pane_largeur, pane_hauteur);
+CadrePage placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                const CadrePage& avant) {
+  if (t == Transformation::InversionCouleurs) return avant;
+  if (est_quart_de_tour(t)) return ajuster_pleine_taille(l, h, pane_largeur, pane_hauteur);
+  return centrer(l, h, pane_largeur, pane_hauteur);
 }
 
-Cadre placer_vue_principale(Transformation t, int l, int h, double pane_largeur, double pane_hauteur,
-                            const Cadre& avant) {
+CadrePage placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                       const CadrePage& avant) {
   if (t == Transformation::InversionCouleurs) return avant;
-  if (est_quart_de_tour(t)) return ajuster_dans(l, h, pane_largeur, pane_hauteur);
-  return centrer(l, h, pane_largeur, pane_hauteur);
+  if (est_quart_de_tour(t)) return ajuster_pleine_taille(l, h, pane_largeur, pane_hauteur);
+  return {avant.gauche, avant.haut, l, h};
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "page/chargement.h"
 #include "page/zones.h"
 #include "platform/picture.h"
 
@@ -60,13 +61,15 @@ void placer_zones(Zones& z, const GeometrieZones& g, Transformation t, const Cad
 RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& page);
 
 // Where the main window's page view OCR.Dessin1 stands after a transform
-// into a page of l x h pixels, in the image pane OCR.Image1 of
-// pane_largeur x pane_hauteur: the inversion keeps `avant`; the quarter turns
-// fit the page into the pane keeping its proportions; the half turn and the
-// mirrors show it at full size; both are centred in the pane. A pane of size
-// 0 keeps the page at full size.
-Cadre placer_vue_principale(Transformation t, int l, int h, double pane_largeur, double pane_hauteur,
-                            const Cadre& avant);
-// The fitting alone (ajuster_page): scaled by the larger of l / pane width
-// and h / pane height, then centred.
-Cadre ajuster_dans(int l, int h, double pane_largeur, double pane_hauteur);
+// of the options window into a page of l x h pixels, in the image pane
+// OCR.Image1 of pane_largeur x pane_hauteur: the inversion keeps `avant`; the
+// quarter turns fit the page into the pane with ajuster_page (the view has
+// just taken the page's full size, which a pane of size 0 leaves it); the
+// half turn and the mirrors show it at full size centred in the pane.
+CadrePage placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                const CadrePage& avant);
+// The same after a transform of the simple-mode window: the quarter turns
+// fit as above; the mirrors (and the half turn) show the page at full size
+// where the view stood; the inversion keeps `avant`.
+CadrePage placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                       const CadrePage& avant);

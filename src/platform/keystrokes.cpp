@@ -20,6 +20,9 @@ namespace {
 constexpr std::chrono::milliseconds kKeyPause{2};
 // Pause after a change of the keyboard map: clients reload it on notice.
 constexpr std::chrono::milliseconds kRemapPause{20};
+// Before the borrowed key loses its symbol for good: a busy receiver may
+// still be about to read the last borrowed key through the current map.
+constexpr std::chrono::milliseconds kRestorePause{250};
 // Unicode characters outside Latin-1 have keysyms at this offset.
 constexpr unsigned long kUnicodeKeysym = 0x01000000;
 
@@ -117,7 +120,7 @@ class X11Keystrokes : public Keystrokes {
   // Gives the borrowed key back its empty mapping.
   void restore_spare() {
     if (spare_ == 0) return;
-    std::this_thread::sleep_for(kRemapPause);
+    std::this_thread::sleep_for(kRestorePause);
     KeySym none[2] = {NoSymbol, NoSymbol};
     XChangeKeyboardMapping(d_, spare_, 2, none, 1);
     XSync(d_, False);

@@ -1,12 +1,17 @@
 // The simple-mode window: zoom and scrolling, the colour picked in the page,
-// the tolerance, "Options par défaut!" and the three ways out.
+// the tolerance, "Options par défaut!", the four transforms and the three
+// ways out.
 #include "page/filtre4.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "common/cp1252.h"
+#include "page/etat_page.h"
 #include "platform/testing.h"
 
 namespace {
@@ -237,6 +242,99 @@ TEST_F(Filtre4, CancelAndAdvancedSettingsWriteNothingIntoTheMainWindow) {
     EXPECT_EQ(r.valeur(kToleranceCouleur), 40);
     EXPECT_EQ(abandons, 1);
   }
+}
+
+// A page whose every pixel has its own colour.
+platform::Picture page_numerotee(int w, int h) {
+  platform::Picture p(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.set_pixel(x, y, platform::rgb(10 + x, 20 + y, 30));
+  return p;
+}
+
+bool memes_pixels(const platform::Picture& a, const platform::Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
+TEST_F(Filtre4, EachTransformButtonReplacesThePageAndResetsTheView) {
+  const int W = 300, H = 200;
+  struct Case {
+    platform::CommandButton filtre4::*bouton;
+    Transformation t;
+    int w, h;  // of the result
+    std::function<std::pair<int, int>(int, int)> cible;
+    const char* why;
+  };
+  const Case cases[] = {
+      {&filtre4::Command1, Transformation::QuartGauche, H, W, [&](int x, int y) { return std::pair{y, W - 1 - x}; },
+       "\"Pivoter\": a quarter to the left"},
+      {&filtre4::Command10, Transformation::QuartDroite, H, W, [&](int x, int y) { return std::pair{H - 1 - y, x}; },
+       "\"+\": a quarter to the right"},
+      {&filtre4::Command3, Transformation::MiroirHorizontal, W, H,
+       [&](int x, int y) { return std::pair{W - 1 - x, y}; }, "\"Miroir\": left to right"},
+      {&filtre4::Command9, Transformation::MiroirVertical, W, H, [&](int x, int y) { return std::pair{x, H - 1 - y}; },
+       "\"V.\": top to bottom"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<Transformation, platform::Picture>> remplacees;
+    liens_filtre4().remplacer_page = [&](const platform::Picture& p, Transformation t) {
+      remplacees.emplace_back(t, p);
+    };
+    page = page_numerotee(W, H);
+    auto& f = forms::filtre4();
+    f.Show();
+    platform::testing::click(f.Command6);
+    ASSERT_DOUBLE_EQ(f.vue().zoom(), 2);
+    etat_page().page_separee = 1;
+    platform::testing::click(f.*(c.bouton));
+    ASSERT_EQ(remplacees.size(), 1u) << c.why;
+    EXPECT_EQ(remplacees[0].first, c.t) << c.why;
+    const platform::Picture& r = remplacees[0].second;
+    ASSERT_EQ(r.width(), c.w) << c.why;
+    ASSERT_EQ(r.height(), c.h) << c.why;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{W - 1, 0}, std::pair{7, H - 1}, std::pair{W - 1, H - 1}}) {
+      const auto [tx, ty] = c.cible(x, y);
+      EXPECT_EQ(r.pixel(tx, ty), page.pixel(x, y)) << c.why << " (" << x << ", " << y << ")";
+    }
+    EXPECT_TRUE(memes_pixels(f.page(), r)) << c.why << ": the window holds the new page";
+    EXPECT_TRUE(memes_pixels(f.Picture3.picture(), page)) << c.why << ": the work copy is the source";
+    EXPECT_EQ(etat_page().page_separee, 0) << c.why;
+    EXPECT_DOUBLE_EQ(f.vue().zoom(), 1) << c.why;
+    EXPECT_EQ(f.vue().largeur_page, c.w) << c.why;
+    EXPECT_EQ(f.vue().hauteur_page, c.h) << c.why;
+    EXPECT_EQ(f.Image1.Height(), c.h) << c.why;
+    centree(f, c.why);
+    f.Unload();
+  }
+}
+
+TEST_F(Filtre4, TransformsChainOnTheNewPageAndTheColourIsPickedFromIt) {
+  page = page_numerotee(5, 3);
+  auto& f = forms::filtre4();
+  f.Show();
+  struct Case {
+    std::vector<platform::CommandButton filtre4::*> boutons;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{&filtre4::Command1, &filtre4::Command10}, "\"Pivoter\" then \"+\""},
+      {{&filtre4::Command1, &filtre4::Command1, &filtre4::Command1, &filtre4::Command1}, "four quarter turns"},
+      {{&filtre4::Command3, &filtre4::Command3}, "two \"Miroir\""},
+      {{&filtre4::Command9, &filtre4::Command9}, "two \"V.\""},
+  };
+  for (const Case& c : cases) {
+    for (auto b : c.boutons) platform::testing::click(f.*b);
+    EXPECT_TRUE(memes_pixels(f.page(), page)) << c.why << " gives the page back";
+  }
+  // After "Pivoter" the page point (0, 0) holds the source's (4, 0).
+  platform::testing::click(f.Command1);
+  ASSERT_EQ(f.page().width(), 3);
+  f.Picture1_MouseUp(platform::vbLeftButton, 0, f.Image1.Left() + 0.5, f.Image1.Top() + 0.5);
+  EXPECT_EQ(f.Picture2.BackColor(), page.pixel(4, 0));
 }
 
 }  // namespace

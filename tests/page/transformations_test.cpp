@@ -146,27 +146,44 @@ TEST(Transformations, ThePageViewOfTheMainWindowIsFittedOrCentred) {
   struct Cas {
     T t;
     int l, h;
-    Cadre attendu;
+    CadrePage attendu;
     std::string pourquoi;
   };
-  const Cadre avant{5, 6, 70, 80};
+  const CadrePage avant{5, 6, 70, 80};
   const std::vector<Cas> cas = {
-      {T::QuartGauche, 300, 600, {(400 - 150) / 2.0, 0, 150, 300}, "taller than the pane: fitted to its height"},
-      {T::QuartDroite, 800, 100, {0, (300 - 50) / 2.0, 400, 50}, "wider: fitted to its width"},
-      {T::QuartGauche, 100, 30, {0, (300 - 120) / 2.0, 400, 120}, "a small page is enlarged to fit"},
-      {T::DemiTour, 800, 100, {(400 - 800) / 2.0, (300 - 100) / 2.0, 800, 100}, "full size, centred"},
+      {T::QuartGauche, 300, 600, {(400 - 150) / 2, 0, 150, 300}, "taller than the pane: fitted to its height"},
+      {T::QuartDroite, 800, 100, {0, (300 - 50) / 2, 400, 50}, "wider: fitted to its width"},
+      {T::QuartGauche, 100, 30, {0, (300 - 120) / 2, 400, 120}, "a small page is enlarged to fit"},
+      // k = 60 / 400: 400 x 106.67, top (300 - 106.67) / 2 = 96.67, as a load fits it.
+      {T::QuartDroite, 60, 16, {0, 97, 400, 107}, "sizes and places in whole pixels"},
+      {T::DemiTour, 800, 100, {(400 - 800) / 2, (300 - 100) / 2, 800, 100}, "full size, centred"},
       {T::MiroirHorizontal, 20, 10, {190, 145, 20, 10}, "full size, centred"},
+      {T::MiroirVertical, 21, 10, {190, 145, 21, 10}, "(400 - 21) / 2 = 189.5: half to even"},
       {T::InversionCouleurs, 800, 100, avant, "the inversion keeps the view's place"},
   };
-  for (const Cas& c : cas) {
-    const Cadre r = placer_vue_principale(c.t, c.l, c.h, 400, 300, avant);
-    EXPECT_DOUBLE_EQ(r.gauche, c.attendu.gauche) << c.pourquoi;
-    EXPECT_DOUBLE_EQ(r.haut, c.attendu.haut) << c.pourquoi;
-    EXPECT_DOUBLE_EQ(r.largeur, c.attendu.largeur) << c.pourquoi;
-    EXPECT_DOUBLE_EQ(r.hauteur, c.attendu.hauteur) << c.pourquoi;
-  }
-  const Cadre vide = ajuster_dans(100, 50, 0, 0);
-  EXPECT_EQ(vide.largeur, 100) << "no pane: no scaling, no division by zero";
+  for (const Cas& c : cas) EXPECT_EQ(placer_vue_principale(c.t, c.l, c.h, 400, 300, avant), c.attendu) << c.pourquoi;
+  EXPECT_EQ(placer_vue_principale(T::QuartGauche, 100, 50, 0, 0, avant), (CadrePage{-50, -25, 100, 50}))
+      << "no pane: no scaling, no division by zero";
+}
+
+TEST(Transformations, ThePageViewAfterTheSimpleModeWindowKeepsItsPlaceForTheMirrors) {
+  struct Cas {
+    T t;
+    int l, h;
+    CadrePage attendu;
+    std::string pourquoi;
+  };
+  const CadrePage avant{5, 6, 70, 80};
+  const std::vector<Cas> cas = {
+      {T::QuartGauche, 300, 600, {125, 0, 150, 300}, "\"Pivoter\": fitted and centred"},
+      {T::QuartDroite, 800, 100, {0, 125, 400, 50}, "\"+\": fitted and centred"},
+      {T::MiroirHorizontal, 800, 100, {5, 6, 800, 100}, "\"Miroir\": full size at the former place"},
+      {T::MiroirVertical, 20, 10, {5, 6, 20, 10}, "\"V.\": full size at the former place"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(placer_vue_principale_simple(c.t, c.l, c.h, 400, 300, avant), c.attendu) << c.pourquoi;
+  EXPECT_EQ(placer_vue_principale_simple(T::QuartDroite, 100, 50, 0, 0, avant), (CadrePage{-50, -25, 100, 50}))
+      << "no pane: no scaling, no division by zero";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "page/fichier_options.h"
 #include "page/filtre1.h"
 #include "page/filtre4.h"
+#include "page/transformations.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/scanner.h"
@@ -47,6 +48,20 @@ bool prendre_page(OCR& f, const platform::Picture& p) {
   f.Image4.set_Picture(p);
   etat_extraction().page_chargee = p;
   return true;
+}
+
+// A page turned or mirrored in the simple-mode window replaces the loaded
+// one everywhere the loaders put it.
+void remplacer_page_simple(OCR& f, const platform::Picture& p, Transformation t) {
+  f.Image5.set_Picture(p);
+  f.Image4.set_Picture(p);
+  etat_extraction().page_chargee = p;
+  platform::Image& vue = f.Dessin1;
+  vue.set_Picture(p);
+  const CadrePage c = placer_vue_principale_simple(t, p.width(), p.height(), f.Image1.ScaleWidth(),
+                                                   f.Image1.ScaleHeight(),
+                                                   {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
+  vue.Move(c.gauche, c.haut, c.largeur, c.hauteur);
 }
 
 // The options window prepared once, at the first load of the run.
@@ -285,6 +300,7 @@ void installer_chargement(OCR& f) {
   auto& liens = liens_filtre4();
   liens.fenetre_principale = o;
   liens.page_principale = [o] { return o->Image4.picture(); };
+  liens.remplacer_page = [o](const platform::Picture& p, Transformation t) { remplacer_page_simple(*o, p, t); };
   liens.abandon = [] { etat_shell().options_pretes = 0; };
   liens.reglages_avances = [o] { montrer_options(*o); };
   struct Gardien {

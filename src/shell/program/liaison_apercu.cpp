@@ -1,6 +1,5 @@
 #include "shell/program/liaison_apercu.h"
 
-#include <cmath>
 #include <memory>
 
 #include "page/fenetre_principale.h"
@@ -8,12 +7,6 @@
 #include "shell/main_window/OCR.h"
 
 namespace shell {
-
-namespace {
-
-int pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-}  // namespace
 
 void lier_apercu(OCR& f) {
   auto& liens = liens_fenetre_principale();
@@ -25,11 +18,10 @@ void lier_apercu(OCR& f) {
     fenetre->Image4.set_Picture(page);
     platform::Image& vue = fenetre->Dessin1;
     vue.set_Picture(page);
-    const Cadre avant{static_cast<double>(vue.Left()), static_cast<double>(vue.Top()),
-                      static_cast<double>(vue.Width()), static_cast<double>(vue.Height())};
-    const Cadre c = placer_vue_principale(t, page.width(), page.height(), fenetre->Image1.ScaleWidth(),
-                                          fenetre->Image1.ScaleHeight(), avant);
-    vue.Move(pixel(c.gauche), pixel(c.haut), pixel(c.largeur), pixel(c.hauteur));
+    const CadrePage c = placer_vue_principale(t, page.width(), page.height(), fenetre->Image1.ScaleWidth(),
+                                              fenetre->Image1.ScaleHeight(),
+                                              {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
+    vue.Move(c.gauche, c.haut, c.largeur, c.hauteur);
   };
   // The main window may go before the options window: the links go with it.
   struct Gardien {

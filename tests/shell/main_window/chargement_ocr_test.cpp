@@ -16,6 +16,7 @@
 #include "page/filtre1.h"
 #include "page/filtre4.h"
 #include "page/reglages_extraction.h"
+#include "page/transformations.h"
 #include "platform/clipboard.h"
 #include "platform/scanner.h"
 #include "platform/testing.h"
@@ -224,6 +225,49 @@ TEST_F(Chargement, SimpleRoadOkCancelAndAdvancedSettings) {
   EXPECT_EQ(extractions, 3);
   EXPECT_EQ(encre(), "9,0,0");
   EXPECT_EQ(etat_shell().options_pretes, 1);
+}
+
+TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
+  platform::Picture p(40, 30, 0xFFFFFF);
+  p.set_pixel(0, 0, 0x0000FF);
+  presse.set_picture(p);
+  struct Case {
+    platform::CommandButton filtre4::*bouton;
+    Transformation t;
+    const char* why;
+  };
+  const Case cases[] = {
+      {&filtre4::Command1, Transformation::QuartGauche, "\"Pivoter\""},
+      {&filtre4::Command10, Transformation::QuartDroite, "\"+\""},
+      {&filtre4::Command3, Transformation::MiroirHorizontal, "\"Miroir\""},
+      {&filtre4::Command9, Transformation::MiroirVertical, "\"V.\""},
+  };
+  for (const Case& c : cases) {
+    const platform::Picture attendue = transformer_page(p, c.t);
+    dans_filtre4([&](filtre4& f4) {
+      const CadrePage avant{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
+      etat_page().page_separee = 1;
+      click(f4.*(c.bouton));
+      EXPECT_TRUE(memes_pixels(f->Image4.picture(), attendue)) << c.why;
+      EXPECT_TRUE(memes_pixels(f->Image5.picture(), attendue)) << c.why;
+      EXPECT_TRUE(memes_pixels(f->Dessin1.picture(), attendue)) << c.why;
+      EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, attendue)) << c.why << ": the page to extract";
+      EXPECT_EQ(etat_page().page_separee, 0) << c.why;
+      const CadrePage vue{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
+      if (est_quart_de_tour(c.t))
+        EXPECT_EQ(vue, ajuster_page(attendue.width(), attendue.height(), f->Image1.ScaleWidth(),
+                                    f->Image1.ScaleHeight(), {}))
+            << c.why << ": fitted into the pane";
+      else
+        EXPECT_EQ(vue, (CadrePage{avant.gauche, avant.haut, attendue.width(), attendue.height()}))
+            << c.why << ": full size at its former place";
+      click(f4.Command4);
+    });
+    pick(f->charger_presse_2);
+    EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, attendue))
+        << c.why << ": after \"Annuler\" the next extraction still reads the transformed page";
+    EXPECT_EQ(extractions, 0);
+  }
 }
 
 TEST_F(Chargement, FirstLoadAppliesTheSavedOptionsASecondDoesNot) {
