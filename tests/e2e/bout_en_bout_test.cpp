@@ -20,6 +20,7 @@
 #include "recognition/extraction_poste.h"
 #include "shell/settings/reglages.h"
 #include "shell/startup/etat_shell.h"
+#include "support/page_image.h"
 
 namespace {
 
@@ -136,6 +137,22 @@ TEST_F(BoutEnBout, ColumnZonesReadTheColumnsOneAfterTheOther) {
   // The right column's first line follows its last on the left.
   const std::string lu = e2e::replier_blancs(lire(e2e::GenrePage::colonnes, {}).extraction.texte);
   EXPECT_NE(lu.find(cp1252::from_utf8("de lourds pan")), std::string::npos) << cp1252::to_utf8(lu);
+}
+
+// Two lines drawn in the learnt font come back as two lines, with their word
+// gaps and the line break between them. The words keep clear of what this
+// font cannot give back whole: dotted letters (font learning cannot learn a
+// character drawn in two pieces) and a one-pixel stem before a narrow letter
+// (the gap rules read that gap as a word gap). The second line starts in
+// small letters: after a line that ends in a letter, case restoration writes
+// a word there in small letters.
+TEST_F(BoutEnBout, TwoLinesComeBackWithTheirSpacesAndLineBreak) {
+  const std::string chemin = dossier.dossier().file("deux_lignes.bmp");
+  ASSERT_TRUE(fixtures::save_page_bmp(chemin, {"Un chat dort sous un arbre", "un vent doux passe sur nos champs"},
+                                      e2e::police_page()));
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, {}));
+  const e2e::Extraction e = e2e::extraire(*f);
+  EXPECT_EQ(e.texte, "Un chat dort sous un arbre\r\nun vent doux passe sur nos champs");
 }
 
 }  // namespace
