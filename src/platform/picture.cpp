@@ -166,14 +166,14 @@ bool read_whole(const std::string& path, std::string& out) {
 
 }  // namespace
 
-QFont to_qfont(const FontSpec& spec) {
-  QFont f(to_qstring(spec.name));
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * kDotsPerInch / kPointsPerInch))));
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
-  f.setStrikeOut(spec.strikeout);
-  f.setStyleStrategy(spec.antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+QFont to_qfont(const FontSpec& font) {
+  QFont f(to_qstring(font.name));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kDotsPerInch / kPointsPerInch))));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  f.setStrikeOut(font.strikeout);
+  f.setStyleStrategy(font.antialias ? QFont::PreferAntialias : QFont::NoAntialias);
   return f;
 }
 

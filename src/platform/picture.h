@@ -82,6 +82,6 @@ class Picture {
 
 // The Qt font of a font description, sized as Windows does at 96 dots per
 // inch (12 points = 16 pixels of em height). For the window layer only.
-QFont to_qfont(const FontSpec& spec);
+QFont to_qfont(const FontSpec& font);
 
 }  // namespace platform
