@@ -82,6 +82,25 @@ std::string page_bruitee() {
   return texte;
 }
 
+// The same page as a recognition that could not read some characters leaves
+// it: one character in twelve, letters and marks alike, is a "?". A "?" may
+// stand for nearly any character, so few entries are rejected early.
+std::string page_interrogations() {
+  std::string texte = page();
+  std::mt19937 alea(4242);
+  for (auto& c : texte)
+    if (c != '\r' && c != '\n' && c != ' ' && alea() % 12 == 0) c = '?';
+  return texte;
+}
+
+void BM_PasseInterrogations(benchmark::State& state) {
+  const int niveau = static_cast<int>(state.range(0));
+  const std::string texte = page_interrogations();
+  Hote_orthographe hote;
+  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), hote));
+}
+BENCHMARK(BM_PasseInterrogations)->Arg(35)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_PasseBruitee(benchmark::State& state) {
   const int niveau = static_cast<int>(state.range(0));
   const std::string texte = page_bruitee();

@@ -3,7 +3,7 @@
 // first that holds deciding the cost and how far each side moves. What the
 // levels do not share is switched by their Regles_positions.
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "common/cp1252.h"
 #include "correction/spelling/confusions.h"
@@ -33,18 +33,41 @@ constexpr int kCoutPourcentLu = 2;
 // A stray mark after two others, at 100.
 constexpr int kCoutTroisiemeMarque = 3;
 
-uint8_t u(char c) { return static_cast<uint8_t>(c); }
+constexpr uint8_t u(char c) { return static_cast<uint8_t>(c); }
 char petite(char c) { return static_cast<char>(cp1252::lower(u(c))); }
 char capitale(char c) { return static_cast<char>(cp1252::upper(u(c))); }
-bool dans(const char* ensemble, char c) { return c != 0 && std::strchr(ensemble, c) != nullptr; }
+
+// The characters of a literal as a table built while compiling: the
+// comparison asks these questions for every character of every entry it
+// tries, so one bit test stands for a search through the literal.
+class Ensemble {
+ public:
+  consteval Ensemble(const char* s) {
+    for (; *s != 0; ++s) bits_[u(*s) >> 6] |= uint64_t{1} << (u(*s) & 63);
+  }
+  bool contient(char c) const { return (bits_[u(c) >> 6] >> (u(c) & 63) & 1) != 0; }
+
+ private:
+  uint64_t bits_[4] = {};
+};
+
+bool dans(Ensemble ensemble, char c) { return ensemble.contient(c); }
 // `exacts` as written, `sans_casse` in small letters.
-bool dans(const char* exacts, const char* sans_casse, char c) { return dans(exacts, c) || dans(sans_casse, petite(c)); }
+bool dans(Ensemble exacts, Ensemble sans_casse, char c) { return dans(exacts, c) || dans(sans_casse, petite(c)); }
 bool est_ecart(char c) { return c == ' ' || c == kEspaceDouteux; }
+
+// s is the literal x, compared in place (the lists are short literals).
+bool egal(std::string_view s, const char* x) {
+  size_t i = 0;
+  for (; i < s.size(); ++i)
+    if (x[i] == 0 || x[i] != s[i]) return false;
+  return x[i] == 0;
+}
 
 template <size_t N>
 bool parmi(std::string_view s, const char* const (&liste)[N]) {
   for (const char* x : liste)
-    if (s == x) return true;
+    if (egal(s, x)) return true;
   return false;
 }
 

@@ -22,8 +22,12 @@ const Regles_positions kRegles[] = {
      .lettre_fine_loin_de_la_fin = false, .fin_compte_un_de_plus = false, .jonction_minimum = 0},
 };
 
+// Asked of nearly every entry; the beginnings are a few characters long.
 bool commence_par(std::string_view s, std::string_view debut) {
-  return s.size() >= debut.size() && s.compare(0, debut.size(), debut) == 0;
+  if (s.size() < debut.size()) return false;
+  for (size_t k = 0; k < debut.size(); ++k)
+    if (s[k] != debut[k]) return false;
+  return true;
 }
 
 // Where a scan stands: the rejected beginning and the best so far.
