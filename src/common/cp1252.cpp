@@ -12,30 +12,6 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-struct CaseTables {
-  std::array<uint8_t, 256> up{};
-  std::array<uint8_t, 256> low{};
-  CaseTables() {
-    for (int i = 0; i < 256; ++i) up[i] = low[i] = static_cast<uint8_t>(i);
-    auto pair = [this](int small, int capital) {
-      up[small] = static_cast<uint8_t>(capital);
-      low[capital] = static_cast<uint8_t>(small);
-    };
-    for (int c = 'a'; c <= 'z'; ++c) pair(c, c - 32);
-    for (int c = 0xE0; c <= 0xFE; ++c)
-      if (c != 0xF7) pair(c, c - 32);
-    pair(0x9A, 0x8A);  // š Š
-    pair(0x9C, 0x8C);  // œ Œ
-    pair(0x9E, 0x8E);  // ž Ž
-    pair(0xFF, 0x9F);  // ÿ Ÿ
-  }
-};
-
-const CaseTables& cases() {
-  static const CaseTables t;
-  return t;
-}
-
 void append_utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -96,8 +72,6 @@ std::string to_utf8(std::string_view bytes) {
   return out;
 }
 
-uint8_t upper(uint8_t c) { return cases().up[c]; }
-uint8_t lower(uint8_t c) { return cases().low[c]; }
 
 std::string upper(std::string_view s) {
   std::string out(s);

@@ -2,6 +2,7 @@
 // Windows-1252, the encoding of every engine string and every file.
 // The tables are explicit so that case folding and conversions never depend
 // on the locale of the machine.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +22,38 @@ std::optional<uint8_t> from_unicode(char32_t cp);
 std::string from_utf8(std::string_view utf8);
 std::string to_utf8(std::string_view bytes);
 
+namespace detail {
+struct CaseTables {
+  std::array<uint8_t, 256> up{};
+  std::array<uint8_t, 256> low{};
+};
+
+constexpr CaseTables make_case_tables() {
+  CaseTables t;
+  for (int i = 0; i < 256; ++i) t.up[i] = t.low[i] = static_cast<uint8_t>(i);
+  auto pair = [&t](int small, int capital) {
+    t.up[small] = static_cast<uint8_t>(capital);
+    t.low[capital] = static_cast<uint8_t>(small);
+  };
+  for (int c = 'a'; c <= 'z'; ++c) pair(c, c - 32);
+  for (int c = 0xE0; c <= 0xFE; ++c)
+    if (c != 0xF7) pair(c, c - 32);
+  pair(0x9A, 0x8A);  // š Š
+  pair(0x9C, 0x8C);  // œ Œ
+  pair(0x9E, 0x8E);  // ž Ž
+  pair(0xFF, 0x9F);  // ÿ Ÿ
+  return t;
+}
+
+inline constexpr CaseTables kCases = make_case_tables();
+
+}  // namespace detail
+
 // Case of one byte as the original's UCase/LCase under Windows-1252:
-// a-z, the accented letters E0..FE (not F7), and š œ ž ÿ.
-uint8_t upper(uint8_t c);
-uint8_t lower(uint8_t c);
+// a-z, the accented letters E0..FE (not F7), and š œ ž ÿ. Inline over tables
+// built at compile time: case folding sits in the spelling passes' inner loops.
+inline uint8_t upper(uint8_t c) { return detail::kCases.up[c]; }
+inline uint8_t lower(uint8_t c) { return detail::kCases.low[c]; }
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 
