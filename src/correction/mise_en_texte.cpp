@@ -52,7 +52,10 @@ bool mise_en_texte(table_car_t& table, int n, const Reglages_assemblage& reglage
   n = std::clamp(n, 0, static_cast<int>(table.size()));
 
   initialiser_ordre(table);
-  if (reglages.colonnes.nombre != 0) mise_en_colonne(table, n, reglages.colonnes);
+  if (reglages.colonnes.nombre != 0) {
+    mise_en_colonne(table, n, reglages.colonnes);
+    ordonner_apres_colonnes(table, n);
+  }
   if (etapes.caracteres_composes) etapes.caracteres_composes(table, n);
   if (!hors_alignement(table, n, resultat)) return false;
   if (!tri_caracteres(table, n, resultat)) return false;

@@ -60,3 +60,11 @@ void mise_en_colonne(table_car_t& table, int n, const Colonnes& colonnes) {
     avancement().pourcentage((k + 2) * kPourcentParZone);
   }
 }
+
+void ordonner_apres_colonnes(table_car_t& table, int n) {
+  n = std::clamp(n, 0, static_cast<int>(table.size()));
+  std::stable_sort(table.begin(), table.begin() + n, [](const Caractere& a, const Caractere& b) {
+    return a.car_y1 != b.car_y1 ? a.car_y1 < b.car_y1 : a.car_x1 < b.car_x1;
+  });
+  for (int i = 0; i < n; ++i) table[i].car_ordre = i;
+}

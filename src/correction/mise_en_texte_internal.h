@@ -22,6 +22,12 @@ void initialiser_ordre(table_car_t& table);
 // first; each zone's left edge goes to x = 0. Runs whatever the count; the
 // driver calls it only when the count is not 0.
 void mise_en_colonne(table_car_t& table, int n, const Colonnes& colonnes);
+// After the stacking, rows 0 to n - 1 are put in the order separation would
+// have met the stacked boxes (top, then left), whole rows moving. The later
+// steps take row order for page order: left in separation order, the rows of
+// two columns side by side stay interleaved line by line, and the
+// out-of-alignment moves then mix a column whose lines now lie far apart.
+void ordonner_apres_colonnes(table_car_t& table, int n);
 
 // Moves a row that separation found after a box it stands left of and
 // entirely below (a letter found after the apostrophe to its right) in front

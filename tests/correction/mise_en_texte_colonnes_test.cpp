@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "correction/mise_en_texte.h"
 #include "correction/mise_en_texte_internal.h"
 #include "mise_en_texte_cas.h"
@@ -64,8 +66,13 @@ TEST(MiseEnColonne, SeulementQuandLeCompteNEstPasNul) {
     ASSERT_TRUE(mise_en_texte(p.table, 5, {p.colonnes}, resultat, etapes));
     if (nombre != 0) {
       // Every zone is tested whatever the count: with 1, zone 2 still moves.
-      EXPECT_EQ(coins(p.table[2]), (Coins{10, 30, 20, 40})) << nombre;
-      EXPECT_EQ(coins(p.table[1]), (Coins{10, 90, 20, 100})) << nombre;
+      // The stacked rows are then put in page order: find the boxes by code.
+      const auto boite_de = [&p](const char* code) {
+        return *std::find_if(p.table.begin(), p.table.begin() + 5,
+                             [code](const Caractere& c) { return codes_de(c) == code; });
+      };
+      EXPECT_EQ(coins(boite_de("D")), (Coins{10, 30, 20, 40})) << nombre;
+      EXPECT_EQ(coins(boite_de("G")), (Coins{10, 90, 20, 100})) << nombre;
     } else {
       EXPECT_EQ(coins(p.table[2]), (Coins{210, 60, 220, 70})) << "count 0: nothing moves";
       EXPECT_EQ(coins(p.table[1]), (Coins{40, 60, 50, 70})) << "count 0: nothing moves";

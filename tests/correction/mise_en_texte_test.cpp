@@ -69,6 +69,33 @@ TEST(MiseEnTexte, PageDeDeuxLignes) {
   }
 }
 
+// Two columns side by side, read through two column zones: the left column's
+// lines, then the right one's. Separation meets their boxes line across line;
+// left in that order, the stacked left column's lines lie far from the rows
+// beside them and the out-of-alignment moves mix them.
+TEST(MiseEnTexte, ColonnesCoteACoteLuesUneApresLAutre) {
+  Extraction_en_cours run;
+  const std::vector<std::string> gauche = {"un chat", "le vent", "une mer", "des bois"};
+  const std::vector<std::string> droite = {"sous nos", "grands", "arbres", "verts"};
+  table_car_t t = page(gauche);
+  for (Caractere c : page(droite)) {
+    c.car_x1 = static_cast<int16_t>(c.car_x1 + 200);
+    c.car_x2 = static_cast<int16_t>(c.car_x2 + 200);
+    t.push_back(c);
+  }
+  std::stable_sort(t.begin(), t.end(), [](const Caractere& a, const Caractere& b) {
+    return a.car_y1 != b.car_y1 ? a.car_y1 < b.car_y1 : a.car_x1 < b.car_x1;
+  });
+  const int n = static_cast<int>(t.size());
+  Reglages_assemblage r;
+  r.colonnes.nombre = 2;
+  r.colonnes.zones[0] = {0, 0, 150, 130};    // zone 1, the left column
+  r.colonnes.zones[1] = {190, 0, 150, 130};  // zone 2, the right column
+  Texte_resultat resultat;
+  ASSERT_TRUE(mise_en_texte(t, n, r, resultat, assemblage_neutre()));
+  EXPECT_EQ(resultat.texte, "un chat\r\nle vent\r\nune mer\r\ndes bois\r\nsous nos\r\ngrands\r\narbres\r\nverts");
+}
+
 TEST(MiseEnTexte, PageVide) {
   // No box: every step still shows its caption, and the chain, the spelling
   // pass and the case restoration run over the empty text.

@@ -92,9 +92,7 @@ TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
       // that is not read at all.
       {"300 dpi page through the image size", e2e::GenrePage::dpi300, {.taille_image = kTailleImage300}, 0.95},
       {"grey paper with noise, default ink tolerance", e2e::GenrePage::grise, {}, 0.15},
-      // The right column reads as well as a single column does; the left
-      // one's characters come out out of order.
-      {"two columns through column zones", e2e::GenrePage::colonnes, {}, 0.50},
+      {"two columns through column zones", e2e::GenrePage::colonnes, {}, 0.14},
   };
   for (const Cas& c : cas) {
     const Lu l = lire(c.genre, c.reglages);
