@@ -256,14 +256,7 @@ void filtre4::Command4_Click() {
 void filtre4::Command5_Click() {
   if (auto* f = liens_filtre4().fenetre_principale) f->set_Enabled(true);
   Hide();
-  // c = R + 256 G + 65536 B, split blue first as the boxes are written.
-  const platform::Colour c = Picture2.BackColor();
-  const int bleu = c / 65536;
-  const int vert = (c - bleu * 65536) / 256;
-  const int rouge = c - bleu * 65536 - vert * 256;
-  reglages_.definir_texte_encre(2, std::to_string(bleu));
-  reglages_.definir_texte_encre(1, std::to_string(vert));
-  reglages_.definir_texte_encre(0, std::to_string(rouge));
+  reglages_.definir_couleur_encre(Picture2.BackColor());
   reglages_.definir(valeur::kToleranceCouleur, jauge1.Value());
 }
 

@@ -175,6 +175,15 @@ bool ReglagesExtraction::definir(int n, int v) {
   }
 }
 
+void ReglagesExtraction::definir_couleur_encre(int32_t c) {
+  const int32_t bleu = c / 65536;
+  const int32_t vert = (c - bleu * 65536) / 256;
+  const int32_t rouge = c - bleu * 65536 - vert * 256;
+  definir_texte_encre(2, std::to_string(bleu));
+  definir_texte_encre(1, std::to_string(vert));
+  definir_texte_encre(0, std::to_string(rouge));
+}
+
 void ReglagesExtraction::definir_texte_encre(int i, const std::string& texte) {
   texte_encre_.at(i) = texte;
   v_.valeur(valeur::kEncreRouge + i) = nombre_au_debut(texte);

@@ -110,6 +110,9 @@ class ReglagesExtraction {
   // The ink-colour boxes OCR.Texte3(0..2) hold text as typed.
   const std::string& texte_encre(int i) const { return texte_encre_.at(i); }
   void definir_texte_encre(int i, const std::string& texte);
+  // Writes colour R + 256 G + 65536 B into the three boxes: blue first, then
+  // green, then red.
+  void definir_couleur_encre(int32_t couleur);
 
   // The arrow pairs Spin1..Spin8: spin 1..7 step jauge1..jauge7 by one within
   // 1..their bound, spin 8 steps jauge8 along the spelling ladder. Each closes

@@ -67,14 +67,7 @@ void encre_fleche_haut(ReglagesExtraction& r, int k) {
   if (v < kCanalMaxi) r.definir_texte_encre(k, texte_nombre(v + 1));
 }
 
-void appliquer_couleur_encre(ReglagesExtraction& r, int32_t c) {
-  const int32_t b = c / 65536;
-  const int32_t g = (c - b * 65536) / 256;
-  const int32_t rouge = c - b * 65536 - g * 256;
-  r.definir_texte_encre(2, std::to_string(b));
-  r.definir_texte_encre(1, std::to_string(g));
-  r.definir_texte_encre(0, std::to_string(rouge));
-}
+void appliquer_couleur_encre(ReglagesExtraction& r, int32_t c) { r.definir_couleur_encre(c); }
 
 void choisir_couleur_encre(ReglagesExtraction& r, platform::CommonDialog& dialogue) {
   dialogue.Color = couleur_echantillon(r);
