@@ -14,6 +14,7 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "correction/boites_caracteres.h"
 #include "correction/caracteres_composes_ensemble.h"
 
 namespace {
@@ -53,11 +54,7 @@ bool compagnon(int16_t code) {
 
 bool compagnon_ou_rien(int16_t code) { return code == 0 || compagnon(code); }
 
-bool seule(const Caractere& c) {
-  for (int k = 1; k < kCodesLus; ++k)
-    if (c.car_codes[k] != 0) return false;
-  return true;
-}
+using boites::seule;
 
 // How a base's codes are tested, and which of its codes the join writes.
 enum class Forme {

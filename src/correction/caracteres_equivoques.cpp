@@ -13,14 +13,13 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "correction/boites_caracteres.h"
 #include "correction/caracteres_composes_ensemble.h"
 #include "correction/proportions.h"
 
 namespace {
 
 constexpr int kPourcentTotal = 100;
-// The codes that make a box single when all are 0 (codes 2 to 5).
-constexpr int kCodesLus = 5;
 
 constexpr int16_t kO = 111;
 constexpr int16_t kI = 105;
@@ -131,14 +130,9 @@ const std::array<Regle, 6> kReglesTroisAvant = {{
     {kAnt, kTiges, true, kGrandes, false, true, Taille::Fenetre, kPeu, kAssez, Nouveau::Code, kL},
 }};
 
-bool seule(const Caractere& c) {
-  for (int k = 1; k < kCodesLus; ++k)
-    if (c.car_codes[k] != 0) return false;
-  return true;
-}
-
-int32_t hauteur(const Caractere& c) { return int32_t{c.car_y2} - c.car_y1; }
-int32_t largeur(const Caractere& c) { return int32_t{c.car_x2} - c.car_x1; }
+using boites::seule;
+using boites::hauteur;
+using boites::largeur;
 
 bool taille_convient(const Regle& r, const Caractere& R, const Caractere& N) {
   const double hr = hauteur(R), hn = hauteur(N);

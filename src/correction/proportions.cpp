@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "correction/boites_caracteres.h"
+
 namespace {
 
 constexpr int16_t kL = 108;
@@ -21,17 +23,10 @@ constexpr double kFacteurProportion = 0.9;
 // within [0.9 h, 1.1 h].
 constexpr double kHauteurMini = 0.9;
 constexpr double kHauteurMaxi = 1.1;
-// The codes that make a box single when all are 0 (codes 2 to 5).
-constexpr int kCodesLus = 5;
 
-bool seule(const Caractere& c) {
-  for (int k = 1; k < kCodesLus; ++k)
-    if (c.car_codes[k] != 0) return false;
-  return true;
-}
-
-int32_t hauteur(const Caractere& c) { return int32_t{c.car_y2} - c.car_y1; }
-int32_t largeur(const Caractere& c) { return int32_t{c.car_x2} - c.car_x1; }
+using boites::seule;
+using boites::hauteur;
+using boites::largeur;
 
 // Each product is rounded to a 32-bit float before it is compared.
 float produit(double facteur, double valeur) { return static_cast<float>(facteur * valeur); }
