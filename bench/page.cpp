@@ -4,8 +4,8 @@
 // measured against ground-truth texts, beside Tesseract and Ocrad run on the
 // same pages when Debian's packages are installed.
 //
-//   bench_page [--folder DIR] [--font NAME --size PT [--style S]] [--others|--no-others]
-//              [--show-text] [--image-size N] [--ink-tolerance N] [--spelling N] [--text FILE]
+//   bench_page [--folder DIR] [--font NAME --size PT [--style S] [--no-pieces]] [--others|--no-others]
+//              [--show-text] [--image-size N] [--ocr-tolerance N] [--ink-tolerance N] [--spelling N] [--text FILE]
 //              [[--truth FILE] PAGE ...]
 //   bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]
 //
@@ -13,7 +13,7 @@
 // page its own; --truth applies to the next page only, otherwise PAGE's
 // ground truth is the file beside it with the extension .txt (UTF-8 or
 // Windows-1252). A file beside it with the extension .reglages holds the
-// page's own settings, one a line: "image-size N", or "column L T W H" for
+// page's own settings, one a line: "image-size N", "ocr-tolerance N", or "column L T W H" for
 // each column zone in page pixels. With no PAGE, the four page kinds of the
 // end-to-end tests are made in a scratch folder and recognised with their
 // settings; --make-pages writes them, with those files, into DIR instead.
@@ -54,6 +54,9 @@ using Horloge = std::chrono::steady_clock;
 const fs::path kTexteParDefaut = fs::path(__FILE__).parent_path().parent_path() / "tests/e2e/data/texte_fr.txt";
 // The image size that brings a 300 dpi page back to 96 dpi, percent.
 constexpr int kTailleImage300 = 32;
+// The recognition tolerance for that page: its characters are resampled,
+// never quite the learnt images.
+constexpr int kToleranceOcr300 = 90;
 
 struct PageDemandee {
   std::string chemin;
@@ -66,6 +69,7 @@ struct Demande {
   std::optional<e2e::Police> police;
   bool autres = true;
   bool montrer_texte = false;
+  bool pieces = true;  // after --font: the characters in several pieces taught in step mode
   std::string faire_pages;
   std::string texte = kTexteParDefaut.string();
   std::vector<PageDemandee> pages;
@@ -74,7 +78,7 @@ struct Demande {
 void usage() {
   std::fprintf(stderr,
                "usage: bench_page [--folder DIR] [--font NAME --size PT [--style regular|bold|italic|bold-italic]]\n"
-               "                  [--no-others] [--show-text] [--image-size N] [--ink-tolerance N] [--spelling N]\n"
+               "                  [--no-pieces] [--no-others] [--show-text] [--image-size N] [--ocr-tolerance N] [--ink-tolerance N] [--spelling N]\n"
                "                  [--text FILE] [[--truth FILE] PAGE ...]\n"
                "       bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]\n");
 }
@@ -145,12 +149,16 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       }
     } else if (a == "--image-size") {
       if (!nombre(1, 100, courant.taille_image)) return std::nullopt;
+    } else if (a == "--ocr-tolerance") {
+      if (!nombre(0, 100, courant.tolerance_ocr)) return std::nullopt;
     } else if (a == "--ink-tolerance") {
       if (!nombre(0, 100, courant.tolerance_encre)) return std::nullopt;
     } else if (a == "--spelling") {
       if (!nombre(0, 100, courant.orthographe)) return std::nullopt;
     } else if (a == "--show-text") {
       d.montrer_texte = true;
+    } else if (a == "--no-pieces") {
+      d.pieces = false;
     } else if (a == "--no-others") {
       d.autres = false;
     } else if (a == "--others") {
@@ -208,6 +216,9 @@ void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
     if (cle == "image-size") {
       int v = 0;
       if (s >> v && v >= 1 && v <= 100) r.taille_image = v;
+    } else if (cle == "ocr-tolerance") {
+      int v = 0;
+      if (s >> v && v >= 0 && v <= 100) r.tolerance_ocr = v;
     } else if (cle == "column") {
       e2e::RectanglePage z;
       if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {
@@ -347,6 +358,15 @@ void imprimer(const Ligne& l) {
   std::fflush(stdout);
 }
 
+platform::FontSpec police_de(const e2e::Police& p) {
+  platform::FontSpec police;
+  police.name = p.nom;
+  police.size = p.taille;
+  police.bold = p.gras;
+  police.italic = p.italique;
+  return police;
+}
+
 // The four page kinds written into `dossier` from the text, each with its
 // ground truth and its settings file; the pages as the run takes them.
 std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs::path& dossier) {
@@ -357,13 +377,7 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
   }
   std::error_code ec;
   fs::create_directories(dossier, ec);
-  platform::FontSpec police;
-  if (d.police) {
-    police.name = d.police->nom;
-    police.size = d.police->taille;
-    police.bold = d.police->gras;
-    police.italic = d.police->italique;
-  }
+  const platform::FontSpec police = d.police ? police_de(*d.police) : platform::FontSpec{};
   std::vector<PageDemandee> pages;
   for (const e2e::GenrePage g : e2e::kGenresPage) {
     const e2e::PageFaite page = e2e::faire_page(g, texte, police);
@@ -376,7 +390,10 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
     PageDemandee p;
     p.chemin = base + ".bmp";
     std::ofstream reglages(base + ".reglages");
+    // Settings stay from one page to the next: each kind names its tolerance.
     if (g == e2e::GenrePage::dpi300) reglages << "image-size " << kTailleImage300 << "\n";
+    reglages << "ocr-tolerance " << (g == e2e::GenrePage::dpi300 ? kToleranceOcr300 : Options_extraction{}.tolerance_ocr)
+             << "\n";
     for (const e2e::RectanglePage& r : page.colonnes)
       reglages << "column " << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
     pages.push_back(p);
@@ -448,6 +465,12 @@ int main(int argc, char** argv) {
                 demande->police->gras ? " bold" : "", demande->police->italique ? " italic" : "", s, avant,
                 enregistrements());
     if (demande->montrer_texte) std::printf("%s\n", cp1252::to_utf8(appris).c_str());
+    if (demande->pieces) {
+      const auto debut_pieces = Horloge::now();
+      const int pieces = e2e::enseigner_pieces(*f, police_de(*demande->police), scratch.string());
+      std::printf("pieces of i, j and the accented letters taught in step mode: %d stored in %.2f s, exact memory -> %ld records\n",
+                  pieces, std::chrono::duration<double>(Horloge::now() - debut_pieces).count(), enregistrements());
+    }
   }
 
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;

@@ -468,7 +468,15 @@ void Form::Show(bool modal) {
   if (impl_->window) impl_->window->setWindowModality(Qt::NonModal);
 }
 
-void Form::Hide() { impl_->window->hide(); }
+void Form::Hide() {
+  impl_->window->hide();
+  // A hidden window is no longer the active one, whether or not the window
+  // system activates another: shown again, it is activated anew.
+  if (g_active == this) {
+    g_active = nullptr;
+    if (loaded_) FormInternals::fire_deactivate(*this);
+  }
+}
 
 bool Form::Unload() {
   if (!loaded_) return true;

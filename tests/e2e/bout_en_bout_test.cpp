@@ -1,6 +1,7 @@
 // A page from picture to text, as a user works: the program started in a
 // fresh program folder, a font taught wholesale through "&Police" and
-// "&Extraire", page pictures opened through "Ouvrir un fichier", confirmed in
+// "&Extraire", the characters drawn in several pieces taught in step mode,
+// page pictures opened through "Ouvrir un fichier", confirmed in
 // the options window and extracted, the result text read from OCR.Texte1 and
 // measured against the text the page holds.
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ class BoutEnBout : public ::testing::Test {
     f = e2e::demarrer_fenetres();
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
     journal = e2e::apprendre_police(*f, e2e::police_apprise());
+    pieces = e2e::enseigner_pieces(*f, e2e::police_page(), dossier.dossier().path());
   }
   void TearDown() override {
     forms::detruire_tout();
@@ -67,6 +69,7 @@ class BoutEnBout : public ::testing::Test {
   e2e::DossierProgramme dossier;
   OCR* f = nullptr;
   std::string journal;
+  int pieces = 0;
 };
 
 // A spelling level that runs a dictionary pass over the text, one of the
@@ -75,24 +78,35 @@ class BoutEnBout : public ::testing::Test {
 constexpr int kNiveauOrthographe = 5;
 // The image size that brings a 300 dpi page back to the learnt size, percent.
 constexpr int kTailleImage300 = 32;
+// The recognition tolerance a user lowers to for a page brought back to
+// size: its characters are resampled, never quite the learnt images.
+constexpr int kToleranceOcr300 = 90;
 
-// The error rates are what the program reaches today, rounded up by about a
-// point: a fault that costs a few characters in a hundred shows.
+// The error rates are what the program reaches today, rounded up: a fault
+// that costs a few characters in a hundred shows. Settings stay from one
+// page to the next, so each case names the spelling level and the
+// tolerance it reads with.
 TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
+  constexpr int kToleranceDefaut = Options_extraction{}.tolerance_ocr;
   struct Cas {
     const char* pourquoi;
     e2e::GenrePage genre;
     e2e::ReglagesPage reglages;
     double taux_maxi;
   } cas[] = {
-      {"clean page, default options", e2e::GenrePage::nette, {}, 0.14},
-      {"clean page, a spelling level", e2e::GenrePage::nette, {.orthographe = kNiveauOrthographe}, 0.145},
-      // Shrunk to the learnt size, the strokes come out thicker than the learnt
-      // ones and few characters are found: this bound only catches a page
-      // that is not read at all.
-      {"300 dpi page through the image size", e2e::GenrePage::dpi300, {.taille_image = kTailleImage300}, 0.95},
-      {"grey paper with noise, default ink tolerance", e2e::GenrePage::grise, {}, 0.15},
-      {"two columns through column zones", e2e::GenrePage::colonnes, {}, 0.14},
+      {"clean page, default options", e2e::GenrePage::nette, {.orthographe = 0, .tolerance_ocr = kToleranceDefaut},
+       0.015},
+      {"clean page, a spelling level", e2e::GenrePage::nette,
+       {.orthographe = kNiveauOrthographe, .tolerance_ocr = kToleranceDefaut}, 0.025},
+      {"grey paper with noise, default ink tolerance", e2e::GenrePage::grise,
+       {.orthographe = 0, .tolerance_ocr = kToleranceDefaut}, 0.035},
+      {"two columns through column zones", e2e::GenrePage::colonnes,
+       {.orthographe = 0, .tolerance_ocr = kToleranceDefaut}, 0.015},
+      // Shrunk to the learnt size, the characters are resampled and never
+      // quite the learnt images: even with a lower tolerance about a third
+      // of them are misread. This bound only catches a page read worse.
+      {"300 dpi page through the image size and a lower tolerance", e2e::GenrePage::dpi300,
+       {.taille_image = kTailleImage300, .orthographe = 0, .tolerance_ocr = kToleranceOcr300}, 0.40},
   };
   for (const Cas& c : cas) {
     const Lu l = lire(c.genre, c.reglages);
@@ -102,28 +116,45 @@ TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
   }
 }
 
-// Where the built-in rules and the learnt characters allow it, the clean page
-// comes out exactly: words, word gaps, punctuation and the accented letters
-// joined to their letters.
-TEST_F(BoutEnBout, CleanPageStretchesComeOutExactly) {
-  const Lu l = lire(e2e::GenrePage::nette, {});
-  const std::string lu = e2e::replier_blancs(l.extraction.texte);
-  const char* const passages[] = {
-      "se trouve au bord d'une",
-      "calme, entre deux",
-      "se répand dans les rues",
-      "les garçons",
-      "des récoltes passées et des",
-      "à l'ombre des grands arbres quand l'automne",
-      "après une longue",
-      "on partage un repas",
-      "un morceau de fromage et un verre de",
-      "où l'on prépare",
-      "une année généreuse",
+// The clean page comes out exactly, word gaps, punctuation, capitals and
+// accented letters included, but for the words below, each read the way
+// the layout's own rules read it.
+TEST_F(BoutEnBout, CleanPageComesOutExactlyButForWhatTheLayoutRulesMake) {
+  struct Ecart {
+    const char* ecrit;  // UTF-8, as on the page
+    const char* lu;     // as read
+    const char* pourquoi;
+  } ecarts[] = {
+      // A gap after a box as thin as i or l, as wide as half the next box,
+      // is a word gap for the gap rule that looks at no letter.
+      {"soleil,", "soleil ,", "a one-stroke l before a comma"},
+      {"samedi,", "samedi ,", "a one-stroke i before a comma"},
+      {"attire", "atti re", "a one-stroke i before r"},
+      {"soir,", "soi r,", "a one-stroke i before r"},
+      {"écrire", "écri re", "a one-stroke i before r"},
+      // A box read as two characters doubles the gaps around it.
+      {"fleurs", "fl eurs", "the pair fl is one box"},
+      {"pourtant", "pou rtant", "the pair rt is one box"},
+      // The f of a touching fi reaches above the dot, which then stays a
+      // full stop and ends a sentence; after it, "ll" reads L'.
+      {"filles", "fi. L'es", "the dot of a touching fi"},
+      // Two dots over a stem: the first makes an i, the second joins nothing.
+      {"maïs", "mais", "the diaeresis of ï"},
+      // One bar image stands for I, l and the apostrophe; the look-alike step
+      // decides by height and neighbours.
+      {"Ils", "Lls", "I read as l, then capitalised"},
+      {"jusqu'aux", "jusqu laux", "an apostrophe read as l"},
   };
-  for (const char* p : passages) {
-    EXPECT_NE(lu.find(cp1252::from_utf8(p)), std::string::npos) << p << "\n" << cp1252::to_utf8(lu);
+  const Lu l = lire(e2e::GenrePage::nette, {});
+  std::string attendu = e2e::replier_blancs(l.page.verite);
+  for (const Ecart& e : ecarts) {
+    const std::string ecrit = cp1252::from_utf8(e.ecrit);
+    const std::size_t p = attendu.find(ecrit);
+    ASSERT_NE(p, std::string::npos) << e.ecrit;
+    attendu.replace(p, ecrit.size(), cp1252::from_utf8(e.lu));
   }
+  EXPECT_EQ(cp1252::to_utf8(e2e::replier_blancs(l.extraction.texte)), cp1252::to_utf8(attendu));
+  EXPECT_GT(pieces, 0) << "step mode taught the pieces of i, j and the accents";
 }
 
 // Without zones the two columns are read line across line; the zones put the

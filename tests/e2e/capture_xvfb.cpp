@@ -1,5 +1,6 @@
 // Under a virtual X server: the main window after a user's first steps (a
-// font learnt, a page opened and extracted), saved as the picture that the
+// font learnt, the pieces of i, j and the accents taught in step mode, a page
+// opened and extracted), saved as the picture that the
 // README shows. The picture goes to the test artefacts.
 #include <gtest/gtest.h>
 
@@ -25,12 +26,13 @@ TEST(PremiersPas, MainWindowAfterAnExtraction) {
   ASSERT_NE(f, nullptr);
   f->Show();
   e2e::apprendre_police(*f, e2e::police_apprise());
+  EXPECT_GT(e2e::enseigner_pieces(*f, e2e::police_page(), dossier.dossier().path()), 0);
   const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::nette, e2e::texte_francais(), e2e::police_page());
   const std::string chemin = dossier.dossier().file("page.bmp");
   ASSERT_TRUE(page.image.save_bmp(chemin));
   ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
   const e2e::Extraction x = e2e::extraire(*f);
-  EXPECT_LT(e2e::taux_erreur_caracteres(page.verite, x.texte), 0.5) << "the window shows a page that was read";
+  EXPECT_LT(e2e::taux_erreur_caracteres(page.verite, x.texte), 0.05) << "the window shows a page that was read";
   platform::testing::process_events(300);
 
   const std::string png = artefact("premiers_pas.png");

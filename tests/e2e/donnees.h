@@ -12,8 +12,12 @@ namespace e2e {
 
 inline std::string texte_francais() { return lire_texte_utf8(std::string(SCRIVOK_E2E_DATA) + "/texte_fr.txt"); }
 
-// The font the tests teach the program and draw their pages in.
-inline Police police_apprise() { return Police{"DejaVu Sans", 12, false, false}; }
+// The font the tests teach the program and draw their pages in. At 20
+// points on a 96-dot page the letters are about 27 pixels tall, still less
+// than 10-point print scanned at 300 dots per inch; at 12 points the strokes
+// are one pixel wide and full stops two pixels, which the default point
+// limit of separation drops with the dots of the i and the j.
+inline Police police_apprise() { return Police{"DejaVu Sans", 20, false, false}; }
 
 inline platform::FontSpec police_page() {
   const Police p = police_apprise();

@@ -13,7 +13,9 @@
 //
 // Header only: the end-to-end tests and the page benchmark share it, and the
 // benchmark is built without the test tree.
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +30,8 @@
 #include "page/filtre1.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
+#include "recognition/panneau_pas.h"
+#include "recognition/separation.h"
 #include "shell/main_window/OCR.h"
 #include "shell/program/demarrage_programme.h"
 
@@ -112,6 +116,7 @@ inline std::string apprendre_police(OCR& f, const Police& p) {
 struct ReglagesPage {
   int taille_image = -1;     // percent, "Taille de l'image"
   int orthographe = -1;      // spelling level, 0..100
+  int tolerance_ocr = -1;    // percent, "Tolérance OCR"
   int tolerance_encre = -1;  // percent, the main window's ink-colour tolerance
   // Column zones in page pixels, drawn in place of those of the preview; an
   // empty list takes the column count to 0; nothing leaves the zones as they are.
@@ -122,7 +127,9 @@ namespace detail {
 
 // The column zones drawn on the preview as the pointer draws them: the
 // counter's arrow, a click on one corner, a move to the opposite one, a
-// click there. The page is at actual size in the preview once it is shown.
+// click there. The page is at actual size in the preview once it is shown;
+// the preview takes points beyond its visible part, so the page is not
+// zoomed out first (a zoom would also scale the empty slots).
 inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colonnes) {
   Apercu& a = f1.apercu();
   a.changer_compteur(GenreZone::Colonne, 0);
@@ -141,6 +148,7 @@ inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colon
 
 inline void regler_options(filtre1& f1, const ReglagesPage& r) {
   if (r.taille_image >= 0) f1.jauge1.set_Value(r.taille_image);
+  if (r.tolerance_ocr >= 0) f1.jauge2.set_Value(r.tolerance_ocr);
   if (r.orthographe >= 0) f1.jauge8.set_Value(r.orthographe);
   if (r.colonnes) tracer_colonnes(f1, *r.colonnes);
 }
@@ -308,6 +316,106 @@ inline Extraction extraire(OCR& f) {
   definir_avancement(&fenetre);
   r.texte = f.Texte1.Text();
   return r;
+}
+
+// The characters a font run cannot teach, because they are drawn in several
+// pieces, and what a user types in step mode for each piece: the letter's
+// body under its letter, a mark above it under the small character that the
+// layout joins to that letter (a dot makes i or j, a quote é, a grave accent
+// à è ù, a circumflex â ê î ô û). The pairs are the learning list's pairs
+// with an i, whose letters may touch. UTF-8.
+struct CaractereEnPieces {
+  const char* caractere;
+  const char* corps;
+  char marque;
+};
+inline constexpr CaractereEnPieces kCaracteresEnPieces[] = {
+    {"i", "i", '.'},   {"j", "j", '.'},   {"à", "a", '`'},   {"â", "a", '^'},   {"é", "e", '\''},
+    {"è", "e", '`'},   {"ê", "e", '^'},   {"î", "i", '^'},   {"ô", "o", '^'},   {"ù", "u", '`'},
+    {"û", "u", '^'},   {"fi", "fi", '.'}, {"gi", "gi", '.'}, {"Pi", "Pi", '.'}, {"si", "si", '.'},
+    {"Si", "Si", '.'}, {"in", "in", '.'},
+};
+
+namespace detail {
+
+// The text a user types for the piece in row `rang` of a page drawn with one
+// character, or nothing to leave the piece as it was read: a mark is a piece
+// less than half as tall as the tallest, the body the only piece that is not
+// a mark (a pair whose letters do not touch has two bodies, each already
+// known on its own).
+inline std::optional<std::string> texte_de_piece(const table_car_t& t, std::size_t rang,
+                                                 const CaractereEnPieces& c) {
+  std::size_t n = 0;
+  int hauteur_maxi = 0;
+  for (; n < t.size() && t[n].car_x2 != 0; ++n) hauteur_maxi = std::max(hauteur_maxi, t[n].car_y2 - t[n].car_y1);
+  if (rang >= n) return std::nullopt;
+  const auto est_marque = [&](std::size_t i) { return 2 * (t[i].car_y2 - t[i].car_y1) < hauteur_maxi; };
+  if (est_marque(rang)) return std::string(1, c.marque);
+  std::size_t corps = 0;
+  for (std::size_t i = 0; i < n; ++i) corps += est_marque(i) ? 0 : 1;
+  if (corps != 1) return std::nullopt;
+  return cp1252::from_utf8(c.corps);
+}
+
+// The user at the character panel during one step-mode extraction of such a
+// page: each waiting piece is read, and when the panel offers another text
+// and lets it be stored, the piece's own text is typed, "&Mémoire" stores it
+// in the exact-character memory (Yes to the question), then "&Ok" goes on.
+struct GuetPanneau {
+  bool actif = true;
+  CaractereEnPieces caractere{};
+  int appris = 0;
+};
+
+inline void repondre_panneau(OCR& f, const std::shared_ptr<GuetPanneau>& g) {
+  if (!g->actif) return;
+  if (f.Commande5.Enabled()) {
+    const std::optional<std::string> texte =
+        texte_de_piece(table_car(), static_cast<std::size_t>(etat_panneau().car_affiche), g->caractere);
+    if (texte && f.Texte2.Text() != *texte && f.Commande6.Enabled()) {
+      f.Texte2.set_Text(*texte);
+      platform::testing::Dialogs d;
+      d.answer_message(platform::vbYes);
+      platform::testing::click(f.Commande6);
+      ++g->appris;
+    }
+    platform::testing::click(f.Commande5);
+  }
+  platform::testing::after(kPasAttente / 2, [&f, g] { repondre_panneau(f, g); });
+}
+
+}  // namespace detail
+
+// After a font run, the pieces of the characters it skipped are taught as a
+// user does it: each character drawn alone on a page in the font (written
+// into `dossier` and removed again), opened, extracted in step mode with
+// "Uniquement ?" unchecked, and every piece answered at the panel. Step mode
+// is off again at the end. Returns the number of pieces stored.
+inline int enseigner_pieces(OCR& f, const platform::FontSpec& police, const std::string& dossier) {
+  platform::FontSpec nette = police;
+  nette.antialias = false;
+  const int hauteur = platform::font_metrics(nette).height;
+  if (!f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
+  f.Coche2.set_Value(0);
+  int appris = 0;
+  for (const CaractereEnPieces& c : kCaracteresEnPieces) {
+    const std::string texte = "  " + cp1252::from_utf8(c.caractere) + "  ";
+    platform::Picture page(platform::text_width(texte, nette) + 2 * hauteur, 3 * hauteur,
+                           platform::rgb(255, 255, 255));
+    page.print_text(hauteur, hauteur, texte, nette, 0);
+    const std::string chemin = (std::filesystem::path(dossier) / "caractere_en_pieces.bmp").string();
+    if (!page.save_bmp(chemin) || !charger_page(f, chemin, {})) continue;
+    auto guet = std::make_shared<detail::GuetPanneau>();
+    guet->caractere = c;
+    platform::testing::after(kPasAttente / 2, [&f, guet] { detail::repondre_panneau(f, guet); });
+    extraire(f);
+    guet->actif = false;
+    appris += guet->appris;
+    std::error_code ec;
+    std::filesystem::remove(chemin, ec);
+  }
+  if (f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
+  return appris;
 }
 
 }  // namespace e2e

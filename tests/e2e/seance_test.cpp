@@ -30,6 +30,49 @@ TEST(Seance, EveryStageCaptionNamesItsStage) {
   for (const Cas& c : cas) EXPECT_EQ(e2e::etape_de_legende(cp1252::from_utf8(c.legende)), c.etape) << c.legende;
 }
 
+// What the user types at the panel for each piece of a page drawn with one
+// character: boxes as separation leaves them (left, top, right, bottom),
+// the rows after the last piece empty.
+TEST(Seance, EachPieceOfAOneCharacterPageGetsItsOwnText) {
+  struct Boite {
+    int16_t x1, y1, x2, y2;
+  };
+  const e2e::CaractereEnPieces i{"i", "i", '.'};
+  const e2e::CaractereEnPieces gi{"gi", "gi", '.'};
+  const e2e::CaractereEnPieces e_aigu{"é", "e", '\''};
+  struct Cas {
+    const char* pourquoi;
+    std::vector<Boite> pieces;
+    e2e::CaractereEnPieces caractere;
+    std::size_t rang;
+    std::optional<std::string> texte;
+  } cas[] = {
+      {"dot of an i", {{5, 0, 7, 2}, {5, 5, 7, 19}}, i, 0, "."},
+      {"stem of an i", {{5, 0, 7, 2}, {5, 5, 7, 19}}, i, 1, "i"},
+      {"a stem alone, its dot dropped by separation", {{5, 5, 7, 19}}, i, 0, "i"},
+      {"accent over its e", {{6, 0, 10, 3}, {3, 6, 15, 19}}, e_aigu, 0, "'"},
+      {"the e under it", {{6, 0, 10, 3}, {3, 6, 15, 19}}, e_aigu, 1, "e"},
+      {"a touching pair is one body", {{1, 5, 14, 24}, {16, 0, 18, 2}}, gi, 0, "gi"},
+      {"letters of a pair that do not touch are left as read",
+       {{1, 5, 12, 24}, {16, 0, 18, 2}, {16, 5, 18, 19}},
+       gi,
+       2,
+       std::nullopt},
+      {"their dot is still a dot", {{1, 5, 12, 24}, {16, 0, 18, 2}, {16, 5, 18, 19}}, gi, 1, "."},
+      {"a row past the pieces", {{5, 5, 7, 19}}, i, 3, std::nullopt},
+  };
+  for (const Cas& c : cas) {
+    table_car_t t(8);
+    for (std::size_t k = 0; k < c.pieces.size(); ++k) {
+      t[k].car_x1 = c.pieces[k].x1;
+      t[k].car_y1 = c.pieces[k].y1;
+      t[k].car_x2 = c.pieces[k].x2;
+      t[k].car_y2 = c.pieces[k].y2;
+    }
+    EXPECT_EQ(e2e::detail::texte_de_piece(t, c.rang, c.caractere), c.texte) << c.pourquoi;
+  }
+}
+
 class SeanceFenetres : public ::testing::Test {
  protected:
   void SetUp() override {

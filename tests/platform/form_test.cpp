@@ -215,6 +215,17 @@ TEST(Form, ActivateOnlyWhenFocusMovesBetweenOurWindows) {
   script::process_events();
   script::activate(a);
   EXPECT_EQ(a.activates, a_first + 1) << "not on return from another program";
+
+  // Hidden, it is no longer the active window, even where the window system
+  // activates nothing in its place: shown again, it is activated anew.
+  a.Hide();
+  EXPECT_EQ(a.deactivates, 2);
+  a.Show();
+  script::activate(a);
+  EXPECT_EQ(a.activates, a_first + 2) << "shown again after a hide";
+  const int b_deactivates = b.deactivates;
+  b.Hide();
+  EXPECT_EQ(b.deactivates, b_deactivates) << "hiding a window that is not the active one";
 }
 
 TEST(Form, ModalShowReturnsWhenHidden) {
