@@ -23,8 +23,15 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   return *this;
 }
 
+namespace {
+uint64_t g_generation_ecritures = 0;
+}  // namespace
+
+uint64_t generation_ecritures() { return g_generation_ecritures; }
+
 bool BinaryFile::open(const std::string& path, Mode mode) {
   close();
+  if (mode == Mode::LectureEcriture) ++g_generation_ecritures;
   const int flags = mode == Mode::Lecture ? O_RDONLY : (O_RDWR | O_CREAT);
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   if (fd_ < 0) return false;
@@ -74,6 +81,7 @@ std::string BinaryFile::read(int64_t position, int64_t length) const {
 
 bool BinaryFile::write(int64_t position, std::string_view bytes) {
   if (fd_ < 0 || position < 1) return false;
+  ++g_generation_ecritures;
   size_t done = 0;
   while (done < bytes.size()) {
     const auto n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, position - 1 + static_cast<int64_t>(done));

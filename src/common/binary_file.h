@@ -66,5 +66,10 @@ class OpenFiles {
 // The program's one registry.
 OpenFiles& fichiers_ouverts();
 
+// Grows with every write and every opening for writing made through
+// BinaryFile: a reader that keeps a file's contents need not look at the
+// file again while this has not moved.
+uint64_t generation_ecritures();
+
 // Reads a whole file, or nothing when it cannot be opened.
 bool read_whole_file(const std::string& path, std::string& out);

@@ -1,24 +1,70 @@
 #include "common/records.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 void Image_car::poser(int x, int y, bool encre) {
   const auto masque = static_cast<uint8_t>(0x80 >> (x % 8));
   auto& b = octets[y * kOctetsLigne + x / 8];
   b = encre ? (b | masque) : (b & ~masque);
 }
 
+namespace {
+
+// The eight characters of each byte of a row, bit 7 first.
+const std::array<std::array<char, 8>, 256>& motifs_octets() {
+  static const auto motifs = [] {
+    std::array<std::array<char, 8>, 256> m{};
+    for (int b = 0; b < 256; ++b)
+      for (int k = 0; k < 8; ++k) m[b][k] = (b >> (7 - k)) & 1 ? '!' : ' ';
+    return m;
+  }();
+  return motifs;
+}
+
+// The byte of eight characters: bit 7 - k set when character k is "!".
+// The characters are compared all at once: a zero byte of x marks a "!",
+// its high bit is gathered into place by one multiplication whose partial
+// products never overlap.
+uint8_t octet_de(const char* huit) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t w = 0;
+    std::memcpy(&w, huit, 8);
+    const uint64_t x = w ^ 0x2121212121212121ULL;
+    const uint64_t non_nuls = ((x & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | x;
+    const uint64_t hauts = ~non_nuls & 0x8080808080808080ULL;
+    return static_cast<uint8_t>(((hauts >> 7) * 0x8040201008040201ULL) >> 56);
+  } else {
+    uint8_t v = 0;
+    for (int k = 0; k < 8; ++k) v = static_cast<uint8_t>((v << 1) | (huit[k] == '!'));
+    return v;
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> Image_car::lignes() const {
+  const auto& motifs = motifs_octets();
   std::vector<std::string> out(kLignes, std::string(kColonnes, ' '));
-  for (int y = 0; y < kLignes; ++y)
-    for (int x = 0; x < kColonnes; ++x)
-      if (encre(x, y)) out[y][x] = '!';
+  for (int y = 0; y < kLignes; ++y) {
+    char* ligne = out[y].data();
+    for (int b = 0; b < kOctetsLigne; ++b) std::memcpy(ligne + 8 * b, motifs[octets[y * kOctetsLigne + b]].data(), 8);
+  }
   return out;
 }
 
 Image_car Image_car::depuis_lignes(const std::vector<std::string>& lignes) {
   Image_car img;
-  for (int y = 0; y < kLignes && y < static_cast<int>(lignes.size()); ++y)
-    for (int x = 0; x < kColonnes && x < static_cast<int>(lignes[y].size()); ++x)
-      if (lignes[y][x] == '!') img.poser(x, y, true);
+  for (int y = 0; y < kLignes && y < static_cast<int>(lignes.size()); ++y) {
+    const std::string& ligne = lignes[y];
+    if (ligne.size() >= static_cast<size_t>(kColonnes)) {
+      for (int b = 0; b < kOctetsLigne; ++b) img.octets[y * kOctetsLigne + b] = octet_de(ligne.data() + 8 * b);
+      continue;
+    }
+    for (int x = 0; x < static_cast<int>(ligne.size()); ++x)
+      if (ligne[x] == '!') img.poser(x, y, true);
+  }
   return img;
 }
 

@@ -76,6 +76,9 @@ MemoireFormes::Version MemoireFormes::version_de(const std::string& chemin) {
 }
 
 void MemoireFormes::actualiser(const std::string& chemin_forme, const std::string& chemin_compresse) {
+  if (a_jour_ && generation_vue_ == generation_ecritures() && forme_.chemin == chemin_forme &&
+      compresse_.chemin == chemin_compresse)
+    return;
   for (const std::string* chemin : {&chemin_forme, &chemin_compresse}) {
     struct stat st {};
     if (::stat(chemin->c_str(), &st) != 0) {
@@ -90,6 +93,7 @@ void MemoireFormes::actualiser(const std::string& chemin_forme, const std::strin
   forme_ = forme;
   compresse_ = compresse;
   a_jour_ = true;
+  generation_vue_ = generation_ecritures();
 }
 
 void MemoireFormes::lire_formes(const std::string& chemin) {

@@ -61,7 +61,8 @@ class MemoireFormes {
  public:
   // Brings both files up to date: a file is read again when its path, length
   // or modification time changed, or after invalider(). A missing file is
-  // created empty; a file that cannot be read holds no record.
+  // created empty; a file that cannot be read holds no record. The files are
+  // looked at again only after a write of this program's files.
   void actualiser(const std::string& chemin_forme, const std::string& chemin_compresse);
   // Makes the next actualiser() read both files again.
   void invalider() { a_jour_ = false; }
@@ -99,6 +100,9 @@ class MemoireFormes {
   static constexpr uint8_t kIrreguliere = 2;
 
   bool a_jour_ = false;
+  // generation_ecritures() when both files were last looked at: until it
+  // moves, nothing of this program has written them.
+  uint64_t generation_vue_ = 0;
   Version forme_;
   Version compresse_;
   std::vector<Forme_compressee> compressees_;

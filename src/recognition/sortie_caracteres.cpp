@@ -44,12 +44,14 @@ class Sortie {
     demarrer();
     BinaryFile& caracteres = fichiers_ouverts().file(kFichierCaracteres);
     table_car_t& table = table_car();
-    for (int64_t p = 1; p <= caracteres.length(); p += Image_car::kTaille) {
+    // Nothing writes the separated characters while they are read.
+    const int64_t longueur = caracteres.length();
+    for (int64_t p = 1; p <= longueur; p += Image_car::kTaille) {
       const int64_t rang = (p - 1) / Image_car::kTaille;
       // A file longer than the table (not written by separation) ends the run
       // at the last row the table holds.
       if (rang >= static_cast<int64_t>(table.size())) break;
-      if (!caractere(p, caracteres.length(), table[static_cast<size_t>(rang)])) {
+      if (!caractere(p, longueur, table[static_cast<size_t>(rang)])) {
         fichiers_ouverts().close_all();
         return;
       }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "support/fixtures.h"
 
 namespace {
@@ -29,6 +33,25 @@ TEST(Records, ImageBitsAreRowByRowLeftmostInBitSeven) {
   const auto lines = img.lignes();
   EXPECT_EQ(lines[0].substr(0, 10), "!        !");
   EXPECT_EQ(Image_car::depuis_lignes(lines), img);
+}
+
+// Only "!" is ink: characters one bit away from it ("¡", a quote, a blank)
+// are background, in rows of any length and beyond column 79.
+TEST(Records, ImageFromRowsTakesOnlyExclamationMarksAsInk) {
+  const std::string proches = "! \"\x01\xa1\x20\x21\xff\x00#";
+  std::mt19937 aleatoire(5);
+  for (int essai = 0; essai < 200; ++essai) {
+    std::vector<std::string> lignes(essai % 7 == 0 ? 23 : 45);
+    for (std::string& l : lignes) {
+      const size_t longueur = aleatoire() % 3 == 0 ? aleatoire() % 90 : 80;
+      for (size_t x = 0; x < longueur; ++x) l += proches[aleatoire() % proches.size()];
+    }
+    Image_car attendu;
+    for (int y = 0; y < 40 && y < static_cast<int>(lignes.size()); ++y)
+      for (int x = 0; x < 80 && x < static_cast<int>(lignes[y].size()); ++x) attendu.poser(x, y, lignes[y][x] == '!');
+    ASSERT_EQ(Image_car::depuis_lignes(lignes), attendu) << essai;
+    ASSERT_EQ(Image_car::depuis_lignes(attendu.lignes()), attendu) << essai;
+  }
 }
 
 TEST(Records, CodesAreNulPaddedAndAllNulMeansFree) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/binary_file.h"
 #include "common/diff_tables.h"
 #include "memory/memoire_precise.h"
 #include "recognition/analyse_forme_internal.h"
@@ -486,10 +487,17 @@ TEST(MemoireFormes, ReadOnceAndAgainWhenChanged) {
   fixtures::write_shape_file(dossier.file("forme.zub"), {{kCar, "b"}});
   formes_modifiees();
   EXPECT_EQ(code(), 'b');
-  // A file that changes length is seen without being told.
+  // A file changed from outside is looked at again once the program writes
+  // a file of its own, as every extraction does when it opens its scratch
+  // files; until then the characters of a run need no look at the disk.
   fixtures::write_shape_file(dossier.file("forme.zub"), {{kUnFaibleVide, "z"}, {kCar, "c"}});
   etat_memoire().nb_formes = 2;
-  EXPECT_EQ(code(), 'c');
+  EXPECT_EQ(code(), 'b');
+  {
+    BinaryFile scratch;
+    ASSERT_TRUE(scratch.open(dossier.file("OCR.tmp")));
+  }
+  EXPECT_EQ(code(), 'c') << "a file that changed length is seen without being told";
   // Another set reads its own files.
   fixtures::write_shape_file(dossier.file("forme.zu3"), {{kCar, "3"}});
   etat_memoire().fichiers = jeu_fichiers::du_jeu(3);
