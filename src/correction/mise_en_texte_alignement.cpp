@@ -3,6 +3,8 @@
 // below it is found after it. Such a row is moved in front of the box it
 // belongs before, among the boxes that begin above the bottom of the box
 // before them.
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "common/cp1252.h"
@@ -33,47 +35,74 @@ void poser_ligne(Caractere& destination, const Caractere& source) {
 //
 // This is the row-by-row rule (for each i, the first such m is moved to i
 // and the search goes on with the former row i at i + 1) done in one sweep:
-// the candidates are the rows that begin above bas, found once.
+// the candidates are the rows that begin above bas, found once; only they
+// can take or be taken, so the other rows only keep their order between.
 struct PasseAlignement {
   std::vector<int> candidats;  // rows >= a that are printable and begin above bas
   std::vector<char> pris;      // indexed by row
+  std::vector<int> devant;     // for each row taken, the row it goes in front of
   std::vector<int> ordre;      // the new order of rows a .. n - 1
   std::vector<Caractere> copie;
+  // The highest top of the printable rows from each row on: the search for
+  // candidates stops where every row left begins below bas.
+  std::vector<int32_t> haut_mini;
+
+  void preparer(const table_car_t& table, int n) {
+    pris.assign(n, 0);
+    devant.assign(n, -1);
+    haut_mini.assign(n + 1, INT32_MAX);
+    recalculer(table, 0, n);
+  }
+
+  void recalculer(const table_car_t& table, int a, int n) {
+    for (int i = n - 1; i >= a; --i)
+      haut_mini[i] = std::min(haut_mini[i + 1], est_imprimable(table[i]) ? int32_t{table[i].car_y1} : INT32_MAX);
+  }
 
   bool executer(table_car_t& table, int a, int n) {
     const int bas = table[a - 1].car_y2;
     candidats.clear();
-    for (int i = a; i < n; ++i)
+    for (int i = a; i < n && haut_mini[i] <= bas; ++i)
       if (est_imprimable(table[i]) && table[i].car_y1 <= bas) candidats.push_back(i);
     if (candidats.size() < 2) return false;
 
-    ordre.clear();
     bool deplace = false;
-    size_t suivant = 0;  // first candidate after the row looked at
-    for (int e = a; e < n; ++e) {
+    for (size_t j = 0; j < candidats.size(); ++j) {
+      const int e = candidats[j];
       if (pris[e]) continue;
-      while (suivant < candidats.size() && candidats[suivant] <= e) ++suivant;
       const Caractere& ce = table[e];
-      // A row taken in front of e begins below e's bottom and above bas.
-      if (est_imprimable(ce) && ce.car_y1 <= bas && ce.car_y2 < bas) {
-        for (size_t k = suivant; k < candidats.size(); ++k) {
-          const int m = candidats[k];
-          if (pris[m]) continue;
-          const Caractere& cm = table[m];
-          if (cm.car_x1 < ce.car_x1 && ce.car_y2 < cm.car_y1) {
-            ordre.push_back(m);
-            pris[m] = 1;
-            deplace = true;
-          }
+      if (ce.car_y2 >= bas) continue;
+      for (size_t k = j + 1; k < candidats.size(); ++k) {
+        const int m = candidats[k];
+        if (pris[m]) continue;
+        const Caractere& cm = table[m];
+        if (cm.car_x1 < ce.car_x1 && ce.car_y2 < cm.car_y1) {
+          pris[m] = 1;
+          devant[m] = e;
+          deplace = true;
         }
       }
-      ordre.push_back(e);
     }
     if (!deplace) return false;
 
+    // Each row not taken, in index order, with the rows taken in front of it
+    // just before it, in the order they were taken (increasing rows).
+    std::vector<std::vector<int>> avant(n - a);
+    for (int m : candidats)
+      if (pris[m]) avant[devant[m] - a].push_back(m);
+    ordre.clear();
+    for (int e = a; e < n; ++e) {
+      if (pris[e]) continue;
+      for (int m : avant[e - a]) ordre.push_back(m);
+      ordre.push_back(e);
+    }
     copie.assign(table.begin() + a, table.begin() + n);
     for (size_t k = 0; k < ordre.size(); ++k) poser_ligne(table[a + k], copie[ordre[k] - a]);
-    for (int m : candidats) pris[m] = 0;
+    for (int m : candidats) {
+      pris[m] = 0;
+      devant[m] = -1;
+    }
+    recalculer(table, a, n);
     return true;
   }
 };
@@ -86,7 +115,7 @@ bool hors_alignement(table_car_t& table, int n, Texte_resultat& resultat) {
   resultat.definir("");
 
   PasseAlignement passe;
-  passe.pris.assign(n, 0);
+  passe.preparer(table, n);
   int jauge = 0;
   for (int a = 0; a < n; ++a) {
     if (a >= 1 && est_imprimable(table[a])) passe.executer(table, a, n);

@@ -47,7 +47,14 @@ bool peut_preceder(const Caractere& i, const Caractere& a) {
 
 class Tri {
  public:
-  Tri(table_car_t& table, int n) : t_(table), n_(n), rang_(rangs_lecture(table, n)), listes_(n), faites_(n, 0) {}
+  Tri(table_car_t& table, int n)
+      : t_(table), n_(n), rang_(rangs_lecture(table, n)), listes_(n), faites_(n, 0), haut_mini_(n + 1, INT32_MAX) {
+    // The sort moves ranks, never rows: the highest top of the printable rows
+    // from each row on stays what it is, and ends a list's scan as soon as
+    // every row left begins below the bottom of the row it is made for.
+    for (int i = n - 1; i >= 0; --i)
+      haut_mini_[i] = std::min(haut_mini_[i + 1], est_imprimable(t_[i]) ? int32_t{t_[i].car_y1} : INT32_MAX);
+  }
 
   bool executer() {
     Jauge jauge;
@@ -113,7 +120,8 @@ class Tri {
     if (faites_[a]) return true;
     if (total_ >= kCandidatsMaximum) return false;
     std::vector<int>& l = listes_[a];
-    for (int i = a + 1; i < n_; ++i)
+    const int32_t bas = t_[a].car_y2;
+    for (int i = a + 1; i < n_ && haut_mini_[i] <= bas; ++i)
       if (peut_preceder(t_[i], t_[a])) l.push_back(i);
     total_ += l.size();
     faites_[a] = 1;
@@ -141,6 +149,7 @@ class Tri {
   std::vector<int> rang_;
   std::vector<std::vector<int>> listes_;
   std::vector<char> faites_;
+  std::vector<int32_t> haut_mini_;  // the highest top of the printable rows from i on
   size_t total_ = 0;
 };
 

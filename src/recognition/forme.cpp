@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -31,23 +32,40 @@ float& forme_trouvee() {
 }
 
 grille_forme lire_grille(const std::vector<std::string>& img_lignes, const Lecture_grille& lecture) {
+  return lire_grille(Image_car::depuis_lignes(img_lignes), lecture);
+}
+
+grille_forme lire_grille(const Image_car& image, const Lecture_grille& lecture) {
   std::array<int, 128> encre{};
-  const int lignes = std::min<int>(static_cast<int>(img_lignes.size()), grille_forme::kLignes * kLignesParCase);
   const int colonnes = std::min(lecture.largeur_case * lecture.colonnes, Image_car::kColonnes);
-  for (int y = 0; y < lignes; ++y) {
-    const std::string& ligne = img_lignes[y];
-    const int fin = std::min<int>(colonnes, static_cast<int>(ligne.size()));
-    for (int x = 0; x < fin; ++x)
-      if (ligne[x] == '!') ++encre[(y / kLignesParCase) * grille_forme::kColonnes + x / lecture.largeur_case];
+  for (int y = 0; y < grille_forme::kLignes * kLignesParCase; ++y) {
+    // Columns 0..63 of the row in `gauche`, column 0 its highest bit;
+    // columns 64..79 in the low 16 bits of `droite`, column 64 the highest.
+    const uint8_t* o = image.octets.data() + y * Image_car::kOctetsLigne;
+    uint64_t gauche = 0;
+    for (int b = 0; b < 8; ++b) gauche = (gauche << 8) | o[b];
+    const uint32_t droite = (static_cast<uint32_t>(o[8]) << 8) | o[9];
+    // Ink cells in columns debut .. fin - 1 (debut < fin).
+    const auto compte = [&](int debut, int fin) {
+      int n = 0;
+      if (debut < 64) {
+        const int f = std::min(fin, 64);
+        n += std::popcount((gauche << debut) >> (64 - (f - debut)));
+      }
+      if (fin > 64) {
+        const int d = std::max(debut, 64);
+        n += std::popcount(((droite << (d - 64)) & 0xFFFFu) >> (16 - (fin - d)));
+      }
+      return n;
+    };
+    int* ligne_cases = encre.data() + (y / kLignesParCase) * grille_forme::kColonnes;
+    for (int c = 0, debut = 0; debut < colonnes; ++c, debut += lecture.largeur_case)
+      ligne_cases[c] += compte(debut, std::min(debut + lecture.largeur_case, colonnes));
   }
   grille_forme g;
   for (int i = 0; i < 128; ++i)
     g.cases[i] = encre[i] == 0 ? kCaseVide : encre[i] >= lecture.seuil_plein ? kCasePleine : kCasePartielle;
   return g;
-}
-
-grille_forme lire_grille(const Image_car& image, const Lecture_grille& lecture) {
-  return lire_grille(image.lignes(), lecture);
 }
 
 int seuil_forme(const Options_extraction& options) {

@@ -128,6 +128,32 @@ TEST(GrilleForme, OtherReadings) {
   }
 }
 
+// Every cell of every reading counts the ink of its own block, whatever the
+// image: random images against a count made pixel by pixel.
+TEST(GrilleForme, EveryCellCountsItsBlockOnRandomImages) {
+  std::mt19937 aleatoire(11);
+  for (const Lecture_grille* lecture : {&kLectureStandard, &kLectureElargie, &kLectureRetrecie}) {
+    for (int essai = 0; essai < 60; ++essai) {
+      Image_car image;
+      const unsigned densite = 1 + aleatoire() % 6;
+      for (int y = 1; y < 40; ++y)
+        for (int x = 1; x < 80; ++x) image.poser(x, y, aleatoire() % densite == 0);
+      std::array<int, 128> encre{};
+      const int colonnes = std::min(lecture->largeur_case * lecture->colonnes, 80);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < colonnes; ++x)
+          if (image.encre(x, y)) ++encre[(y / 5) * 16 + x / lecture->largeur_case];
+      const grille_forme g = lire_grille(image, *lecture);
+      for (int i = 0; i < 128; ++i) {
+        const uint8_t attendu =
+            encre[i] == 0 ? kCaseVide : encre[i] >= lecture->seuil_plein ? kCasePleine : kCasePartielle;
+        ASSERT_EQ(g.cases[i], attendu) << "cell " << i << ", reading " << lecture->largeur_case;
+      }
+      ASSERT_EQ(lire_grille(image.lignes(), *lecture), g);
+    }
+  }
+}
+
 TEST(SignatureForme, PacksFourCellsALowCellFirst) {
   const grille_forme g = fixtures::grid_from_art({"  .!"});
   const signature_forme s = signature_forme::depuis(g);
