@@ -297,6 +297,11 @@ void analyse_forme(const std::vector<std::string>& img_lignes, Caractere& car, f
   const Etat_memoire& etat = etat_memoire();
   MemoireFormes& memoire = memoire_formes();
   memoire.actualiser(chemin_programme(etat.fichiers.fichier_forme), chemin_programme(etat.fichiers.fichier_compresse));
+  // A memory without a shape to compare finds nothing, and only the adapted
+  // passes may still change the character (they refuse some codes).
+  const bool sans_forme = memoire.compressees().empty() &&
+                          (memoire.premier_occupe() == 0 || memoire.premier_occupe() > etat.nb_formes);
+  if (sans_forme && !formes_adaptees) return;
   Analyse a{car, base, seuil_forme(options), memoire, etat.nb_formes};
 
   const grille_forme g = lire_grille(img_lignes, kLectureStandard);

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +17,20 @@ constexpr int kLignesParCase = 5;
 constexpr int kSeuilFormeMax = 20;
 // Slots a shape file may number (slots are 16-bit on the callers' side).
 constexpr int kEmplacementsMax = 32767;
+
+// Set bits of each byte value: the cells of a grid cell are a few bits, and
+// the target may lack a popcount instruction.
+constexpr std::array<uint8_t, 256> kBitsOctet = [] {
+  std::array<uint8_t, 256> t{};
+  for (int v = 0; v < 256; ++v) t[v] = static_cast<uint8_t>((v & 1) + t[v / 2]);
+  return t;
+}();
+
+int compter_bits(uint64_t v) {
+  int n = 0;
+  for (; v != 0; v >>= 8) n += kBitsOctet[v & 0xFF];
+  return n;
+}
 
 uint64_t mot_de(const uint8_t* octets) {
   uint64_t m = 0;
@@ -50,11 +64,11 @@ grille_forme lire_grille(const Image_car& image, const Lecture_grille& lecture) 
       int n = 0;
       if (debut < 64) {
         const int f = std::min(fin, 64);
-        n += std::popcount((gauche << debut) >> (64 - (f - debut)));
+        n += compter_bits((gauche << debut) >> (64 - (f - debut)));
       }
       if (fin > 64) {
         const int d = std::max(debut, 64);
-        n += std::popcount(((droite << (d - 64)) & 0xFFFFu) >> (16 - (fin - d)));
+        n += compter_bits(((droite << (d - 64)) & 0xFFFFu) >> (16 - (fin - d)));
       }
       return n;
     };
@@ -120,6 +134,7 @@ void MemoireFormes::lire_formes(const std::string& chemin) {
   drapeaux_.clear();
   codes_.clear();
   cases_.clear();
+  premier_occupe_ = 0;
   std::string octets;
   if (!read_whole_file(chemin, octets)) return;
   const size_t n = std::min<size_t>((octets.size() + Enr_forme::kTaille - 1) / Enr_forme::kTaille, kEmplacementsMax);
@@ -134,6 +149,7 @@ void MemoireFormes::lire_formes(const std::string& chemin) {
     std::memcpy(codes_[s].data(), o + 128, 5);
     uint8_t d = 0;
     if (std::all_of(codes_[s].begin(), codes_[s].end(), [](uint8_t b) { return b == 0; })) d |= kLibre;
+    else if (premier_occupe_ == 0) premier_occupe_ = static_cast<int>(s) + 1;
     if (std::any_of(cases_[s].cases.begin(), cases_[s].cases.end(), [](uint8_t b) { return b > kCaseVide; }))
       d |= kIrreguliere;
     else

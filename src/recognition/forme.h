@@ -74,6 +74,8 @@ class MemoireFormes {
   // padded with NUL); those past them are free. For s in that range:
   int nombre_emplacements() const { return static_cast<int>(codes_.size()); }
   bool libre(int s) const { return drapeaux_[s - 1] & kLibre; }         // all five code bytes NUL
+  // The first slot that is not free, 0 when every slot is.
+  int premier_occupe() const { return premier_occupe_; }
   bool reguliere(int s) const { return !(drapeaux_[s - 1] & kIrreguliere); }  // every cell byte 0..3
   const Grille_paquet& paquet(int s) const { return paquets_[s - 1]; }  // meaningful when reguliere(s)
   const grille_forme& cases(int s) const { return cases_[s - 1]; }      // the cell bytes as stored
@@ -112,6 +114,7 @@ class MemoireFormes {
   std::vector<std::array<uint8_t, 5>> codes_;
   std::vector<grille_forme> cases_;
   int lectures_ = 0;
+  int premier_occupe_ = 0;
 };
 
 // The program's one copy, for the active set.
