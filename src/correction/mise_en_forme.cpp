@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -41,6 +42,29 @@ class Mots_des_groupes {
  private:
   std::unordered_set<std::string> mots_;
 };
+
+// Whether some entry of the dictionary may hold a space. Every byte of an
+// entry comes from the file after the first byte of a line (that byte counts
+// the characters shared with the line before, a space for none), so a file
+// whose every space opens a line holds no word group.
+bool espace_dans_une_entree(const std::string& contenu) {
+  for (std::size_t p = contenu.find(' '); p != std::string::npos; p = contenu.find(' ', p + 1))
+    if (p != 0 && contenu[p - 1] != '\n') return true;
+  return false;
+}
+
+// The last index made and the dictionary it was made from, kept for the
+// next passes: comparing the file with it costs far less than indexing it
+// again at every page.
+struct Index_garde {
+  std::string contenu;
+  std::shared_ptr<const Mots_des_groupes> mots;
+};
+
+Index_garde& index_garde() {
+  static Index_garde g;
+  return g;
+}
 
 enum class Contexte { majuscule_initiale, minuscules, inchange };
 
@@ -167,13 +191,19 @@ class Passe {
   // Reads the dictionary once for the pass, yielding every so many lines;
   // false when a stop came meanwhile.
   bool indexer_dictionnaire() {
-    Mots_des_groupes mots;
-    const Fichier_dico fichier = lire_fichier_dico(chemin_);
+    Fichier_dico fichier = lire_fichier_dico(chemin_);
+    Index_garde& garde = index_garde();
+    if (fichier.etat == Fichier_dico::Etat::lu && garde.mots && garde.contenu == fichier.contenu) {
+      mots_groupes_ = garde.mots;
+      return true;
+    }
+    auto mots = std::make_shared<Mots_des_groupes>();
     bool arrete = false;
     std::size_t lignes = 0;
-    if (fichier.etat == Fichier_dico::Etat::lu) {
+    const bool groupes_possibles = espace_dans_une_entree(fichier.contenu);
+    if (fichier.etat == Fichier_dico::Etat::lu && groupes_possibles) {
       parcourir_dico(fichier.contenu, [&](std::string_view, std::string_view entree) {
-        mots.ajouter_entree(entree);
+        mots->ajouter_entree(entree);
         if (++lignes % kLignesEntreCessions == 0) {
           ceder();
           if (!extraction_en_cours()) {
@@ -185,7 +215,11 @@ class Passe {
       });
     }
     if (arrete) return false;
-    mots_groupes_ = std::move(mots);
+    mots_groupes_ = mots;
+    if (fichier.etat == Fichier_dico::Etat::lu) {
+      garde.contenu = std::move(fichier.contenu);
+      garde.mots = std::move(mots);
+    }
     return true;
   }
 
@@ -207,7 +241,7 @@ class Passe {
   const std::string& chemin_;
   Avancement& avancement_;
   const Affichage_mise_en_forme& affichage_;
-  std::optional<Mots_des_groupes> mots_groupes_;
+  std::shared_ptr<const Mots_des_groupes> mots_groupes_;
   // 1-based start of the last word found; the first word starts at 1.
   std::size_t dernier_debut_ = 1;
   int barre_ = 0;

@@ -122,6 +122,14 @@ TEST_F(MiseEnForme, OnlyTheDictionarysWordGroupsInformTheCaseOfAMixedWord) {
   for (const Cas& c : cas) EXPECT_EQ(restaurer(c.entree, c.dico), c.attendu) << c.pourquoi;
 }
 
+// The index kept between passes follows the file: rewritten in place with
+// as many bytes, even within one tick of the file clock, it is read anew.
+TEST_F(MiseEnForme, ADictionaryChangedBetweenTwoPassesIsReadAnew) {
+  EXPECT_EQ(restaurer("Le ChAT", {"un chat"}), "Le chat");
+  EXPECT_EQ(restaurer("Le ChAT", {"UN CHAT"}), "Le CHAT");
+  EXPECT_EQ(restaurer("Le ChAT", {"un chat"}), "Le chat");
+}
+
 TEST_F(MiseEnForme, AMissingDictionaryLeavesTheWordsOwnLetters) {
   std::string texte = w("le ChAT");
   Journal journal;
@@ -187,15 +195,17 @@ TEST_F(MiseEnForme, AStopLeavesTheWordsBeforeItDecidedAndTheRestUntouched) {
 }
 
 // A dictionary of 2500 lines: reading it yields twice, after lines 1000 and 2000.
-void ecrire_grand_dico(const std::string& chemin) {
+// 2500 word groups; `premier` makes each dictionary its own, so that it
+// has not been indexed by an earlier pass.
+void ecrire_grand_dico(const std::string& chemin, int premier = 0) {
   std::vector<std::string> mots;
-  for (int i = 0; i < 2500; ++i) mots.push_back("groupe " + std::to_string(i));
+  for (int i = premier; i < premier + 2500; ++i) mots.push_back("groupe " + std::to_string(i));
   std::vector<std::string_view> entrees(mots.begin(), mots.end());
   fixtures::write_file(chemin, dictionnaire(entrees));
 }
 
 TEST_F(MiseEnForme, TheDictionaryIsReadOncePerPassAndOnlyForMixedWords) {
-  ecrire_grand_dico(chemin_dico());
+  ecrire_grand_dico(chemin_dico(), 10000);
   struct Cas {
     std::string_view texte;
     int lectures;
@@ -204,6 +214,7 @@ TEST_F(MiseEnForme, TheDictionaryIsReadOncePerPassAndOnlyForMixedWords) {
   const Cas cas[] = {
       {"chat CHAT 12", 0, "words in one case or without letters never need it"},
       {"ChAT ChAT cHat", 1, "three mixed words, one reading"},
+      {"ChAT", 0, "a dictionary indexed by an earlier pass is not indexed again"},
   };
   for (const Cas& c : cas) {
     cessions = 0;
@@ -215,7 +226,7 @@ TEST_F(MiseEnForme, TheDictionaryIsReadOncePerPassAndOnlyForMixedWords) {
 }
 
 TEST_F(MiseEnForme, AStopWhileTheDictionaryIsReadLeavesThatWordUntouched) {
-  ecrire_grand_dico(chemin_dico());
+  ecrire_grand_dico(chemin_dico(), 20000);
   // "le" is decided at the space; 7 yields later "ChAT" opens the dictionary,
   // which yields after its 1000th line.
   arret_a_la_cession = 7 + 1;
