@@ -38,9 +38,11 @@ class BoutEnBout : public ::testing::Test {
     ini::etat_reglages() = ini::EtatReglages{};
     f = e2e::demarrer_fenetres();
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
-    journal = e2e::apprendre_police(*f, e2e::police_apprise());
-    pieces = e2e::enseigner_pieces(*f, e2e::police_page(), dossier.dossier().path());
+    const e2e::Police police = police_a_apprendre();
+    journal = e2e::apprendre_police(*f, police);
+    pieces = e2e::enseigner_pieces(*f, e2e::police_dessin(police), dossier.dossier().path());
   }
+  virtual e2e::Police police_a_apprendre() const { return e2e::police_apprise(); }
   void TearDown() override {
     forms::detruire_tout();
     drapeau_extraction().arreter();
@@ -182,6 +184,22 @@ TEST_F(BoutEnBout, TwoLinesComeBackWithTheirSpacesAndLineBreak) {
   ASSERT_TRUE(e2e::charger_page(*f, chemin, {}));
   const e2e::Extraction e = e2e::extraire(*f);
   EXPECT_EQ(e.texte, "Un chat dort sous un arbre\r\nun vent doux passe sur nos champs");
+}
+
+// A user who scans at 300 dots per inch learns the font at the size its
+// letters have on the scan, and reads the page as it is, with a tolerance
+// lowered a little: each letter, drawn at its own place, never quite falls
+// on the same pixels.
+class BoutEnBout300 : public BoutEnBout {
+ protected:
+  e2e::Police police_a_apprendre() const override { return e2e::police_apprise_300dpi(); }
+};
+
+TEST_F(BoutEnBout300, A300DpiPageIsReadWithTheFontLearntAtItsSize) {
+  constexpr int kToleranceALaTaille = 95;
+  const Lu l = lire(e2e::GenrePage::dpi300, {.taille_image = 100, .orthographe = 0, .tolerance_ocr = kToleranceALaTaille});
+  EXPECT_LE(l.erreur.taux, 0.09) << l.erreur.erreurs << " errors in " << l.erreur.caracteres_attendus << "\n"
+                                 << cp1252::to_utf8(l.extraction.texte);
 }
 
 }  // namespace

@@ -19,8 +19,15 @@ inline std::string texte_francais() { return lire_texte_utf8(std::string(SCRIVOK
 // limit of separation drops with the dots of the i and the j.
 inline Police police_apprise() { return Police{"DejaVu Sans", 20, false, false}; }
 
-inline platform::FontSpec police_page() {
-  const Police p = police_apprise();
+// The learnt font at the size its letters have on a 300 dpi page drawn from
+// it: what a user learns to read such pages at their own size.
+inline Police police_apprise_300dpi() {
+  Police p = police_apprise();
+  p.taille = p.taille * kDpiScanner / kDpiEcran;
+  return p;
+}
+
+inline platform::FontSpec police_dessin(const Police& p) {
   platform::FontSpec f;
   f.name = p.nom;
   f.size = p.taille;
@@ -29,6 +36,8 @@ inline platform::FontSpec police_page() {
   f.antialias = false;
   return f;
 }
+
+inline platform::FontSpec police_page() { return police_dessin(police_apprise()); }
 
 // A fresh program folder (the current folder for the object's life) with the
 // rule files, replacement lists and dictionaries of the build's program folder.
