@@ -5,7 +5,7 @@
 // same pages when Debian's packages are installed.
 //
 //   bench_page [--folder DIR] [--font NAME --size PT [--style S] [--no-pieces]] [--others|--no-others]
-//              [--show-text] [--image-size N] [--ocr-tolerance N] [--ink-tolerance N] [--spelling N] [--text FILE]
+//              [--show-text] [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N] [--text FILE]
 //              [[--truth FILE] PAGE ...]
 //   bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]
 //
@@ -13,8 +13,8 @@
 // page its own; --truth applies to the next page only, otherwise PAGE's
 // ground truth is the file beside it with the extension .txt (UTF-8 or
 // Windows-1252). A file beside it with the extension .reglages holds the
-// page's own settings, one a line: "image-size N", "ocr-tolerance N", or "column L T W H" for
-// each column zone in page pixels. With no PAGE, the four page kinds of the
+// page's own settings, one a line: "image-size N", "ocr-tolerance N",
+// "maxi-tolerance N", or "column L T W H" for each column zone in page pixels. With no PAGE, the four page kinds of the
 // end-to-end tests are made in a scratch folder and recognised with their
 // settings; --make-pages writes them, with those files, into DIR instead.
 #include <fcntl.h>
@@ -78,7 +78,7 @@ struct Demande {
 void usage() {
   std::fprintf(stderr,
                "usage: bench_page [--folder DIR] [--font NAME --size PT [--style regular|bold|italic|bold-italic]]\n"
-               "                  [--no-pieces] [--no-others] [--show-text] [--image-size N] [--ocr-tolerance N] [--ink-tolerance N] [--spelling N]\n"
+               "                  [--no-pieces] [--no-others] [--show-text] [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N]\n"
                "                  [--text FILE] [[--truth FILE] PAGE ...]\n"
                "       bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]\n");
 }
@@ -151,6 +151,8 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       if (!nombre(1, 100, courant.taille_image)) return std::nullopt;
     } else if (a == "--ocr-tolerance") {
       if (!nombre(0, 100, courant.tolerance_ocr)) return std::nullopt;
+    } else if (a == "--maxi-tolerance") {
+      if (!nombre(0, 100, courant.tolerance_maxi)) return std::nullopt;
     } else if (a == "--ink-tolerance") {
       if (!nombre(0, 100, courant.tolerance_encre)) return std::nullopt;
     } else if (a == "--spelling") {
@@ -219,6 +221,9 @@ void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
     } else if (cle == "ocr-tolerance") {
       int v = 0;
       if (s >> v && v >= 0 && v <= 100) r.tolerance_ocr = v;
+    } else if (cle == "maxi-tolerance") {
+      int v = 0;
+      if (s >> v && v >= 0 && v <= 100) r.tolerance_maxi = v;
     } else if (cle == "column") {
       e2e::RectanglePage z;
       if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {
@@ -390,10 +395,14 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
     PageDemandee p;
     p.chemin = base + ".bmp";
     std::ofstream reglages(base + ".reglages");
-    // Settings stay from one page to the next: each kind names its tolerance.
-    if (g == e2e::GenrePage::dpi300) reglages << "image-size " << kTailleImage300 << "\n";
-    reglages << "ocr-tolerance " << (g == e2e::GenrePage::dpi300 ? kToleranceOcr300 : Options_extraction{}.tolerance_ocr)
-             << "\n";
+    // Settings stay from one page to the next: each kind names both
+    // tolerances (lowering the first one may lower the second).
+    if (g == e2e::GenrePage::dpi300) {
+      reglages << "image-size " << kTailleImage300 << "\n" << "ocr-tolerance " << kToleranceOcr300 << "\n";
+    } else {
+      reglages << "ocr-tolerance " << Options_extraction{}.tolerance_ocr << "\n"
+               << "maxi-tolerance " << Options_extraction{}.tolerance_maxi << "\n";
+    }
     for (const e2e::RectanglePage& r : page.colonnes)
       reglages << "column " << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
     pages.push_back(p);
@@ -477,64 +486,86 @@ int main(int argc, char** argv) {
   const std::optional<std::string> ocrad = demande->autres ? trouver_programme("ocrad") : std::nullopt;
   if (demande->autres && !tesseract) std::printf("tesseract: not installed (Debian packages tesseract-ocr, tesseract-ocr-fra), skipped\n");
   if (demande->autres && !ocrad) std::printf("ocrad: not installed (Debian package ocrad), skipped\n");
-  entete();
-  for (const PageDemandee& p : pages) {
-    const std::string nom = stem(p.chemin);
+  // Each page's lines: this program's, then the others'. This program reads
+  // every page first and the other programs run afterwards, so that neither
+  // side's runs come between the other's and cool its caches.
+  struct Resultats {
+    std::vector<Ligne> lignes;
+    std::vector<std::string> notes;  // printed under this program's line
+    std::string texte;               // --show-text
+  };
+  std::vector<Resultats> resultats(pages.size());
+  std::vector<std::optional<std::string>> verites(pages.size());
+  const auto mesurer = [&](std::size_t k, const std::string& programme, const std::string& texte) {
+    Ligne l;
+    l.page = stem(pages[k].chemin);
+    l.programme = programme;
+    l.caracteres = e2e::replier_blancs(texte).size();
+    if (verites[k]) l.erreur = e2e::mesurer_erreur(*verites[k], texte);
+    return l;
+  };
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    const PageDemandee& p = pages[k];
     const fs::path beside = fs::path(p.chemin).replace_extension();
-    std::optional<std::string> verite;
-    if (p.verite) verite = lire_verite(*p.verite);
-    else if (fs::exists(beside.string() + ".txt")) verite = lire_verite(beside.string() + ".txt");
+    if (p.verite) verites[k] = lire_verite(*p.verite);
+    else if (fs::exists(beside.string() + ".txt")) verites[k] = lire_verite(beside.string() + ".txt");
     e2e::ReglagesPage r = p.reglages;
     lire_reglages_page(beside.string() + ".reglages", r);
-
-    const auto mesurer = [&](const std::string& programme, const std::string& texte) {
-      Ligne l;
-      l.page = nom;
-      l.programme = programme;
-      l.caracteres = e2e::replier_blancs(texte).size();
-      if (verite) l.erreur = e2e::mesurer_erreur(*verite, texte);
-      return l;
-    };
 
     echecs.clear();
     remettre_crete();
     const auto debut = Horloge::now();
     if (!e2e::charger_page(*f, p.chemin, r)) {
       Ligne l;
-      l.page = nom;
+      l.page = stem(p.chemin);
       l.programme = "scrivok";
       l.note = "the page could not be opened";
-      imprimer(l);
+      resultats[k].lignes.push_back(l);
       continue;
     }
     const double chargement = std::chrono::duration<double>(Horloge::now() - debut).count();
     const e2e::Extraction x = e2e::extraire(*f);
-    Ligne l = mesurer("scrivok", x.texte);
+    Ligne l = mesurer(k, "scrivok", x.texte);
     l.etapes = x.temps;
     l.total = x.temps.total;
     l.crete_ko = crete_processus_ko();
-    imprimer(l);
-    std::printf("%-14s %-10s page opened in %.3f s (not in the total)\n", "", "", chargement);
-    for (const std::string& e : echecs) std::printf("%-14s %-10s dialog: %s\n", "", "", e.c_str());
-    if (demande->montrer_texte) std::printf("%s\n", cp1252::to_utf8(x.texte).c_str());
+    resultats[k].lignes.push_back(l);
+    char note[96];
+    std::snprintf(note, sizeof note, "%-14s %-10s page opened in %.3f s (not in the total)", "", "", chargement);
+    resultats[k].notes.push_back(note);
+    for (const std::string& e : echecs) resultats[k].notes.push_back(std::string(26, ' ') + "dialog: " + e);
+    resultats[k].texte = x.texte;
+  }
 
-    if (!tesseract && !ocrad) continue;
+  for (std::size_t k = 0; k < pages.size() && (tesseract || ocrad); ++k) {
+    const std::string nom = stem(pages[k].chemin);
     platform::Picture image;
     const std::string ppm = (scratch / (nom + ".ppm")).string();
-    if (!image.load(p.chemin) || !ecrire_ppm(image, ppm)) continue;
+    if (!image.load(pages[k].chemin) || !ecrire_ppm(image, ppm)) continue;
     if (tesseract) {
       const RunExterne t = lancer(*tesseract, {ppm, "stdout", "-l", "fra"});
-      Ligne lt = mesurer("tesseract", cp1252::from_utf8(t.sortie));
+      Ligne lt = mesurer(k, "tesseract", cp1252::from_utf8(t.sortie));
       lt.total = t.secondes;
       if (!t.lance || t.statut != 0) lt.note = "failed (is tesseract-ocr-fra installed?)";
-      imprimer(lt);
+      resultats[k].lignes.push_back(lt);
     }
     if (ocrad) {
       const RunExterne o = lancer(*ocrad, {"-F", "utf8", ppm});
-      Ligne lo = mesurer("ocrad", cp1252::from_utf8(o.sortie));
+      Ligne lo = mesurer(k, "ocrad", cp1252::from_utf8(o.sortie));
       lo.total = o.secondes;
       if (!o.lance || o.statut != 0) lo.note = "failed";
-      imprimer(lo);
+      resultats[k].lignes.push_back(lo);
+    }
+  }
+
+  entete();
+  for (const Resultats& r : resultats) {
+    for (std::size_t i = 0; i < r.lignes.size(); ++i) {
+      imprimer(r.lignes[i]);
+      if (i == 0) {
+        for (const std::string& n : r.notes) std::printf("%s\n", n.c_str());
+        if (demande->montrer_texte && !r.texte.empty()) std::printf("%s\n", cp1252::to_utf8(r.texte).c_str());
+      }
     }
   }
   fs::remove_all(scratch, ec);

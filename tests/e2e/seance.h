@@ -117,6 +117,7 @@ struct ReglagesPage {
   int taille_image = -1;     // percent, "Taille de l'image"
   int orthographe = -1;      // spelling level, 0..100
   int tolerance_ocr = -1;    // percent, "Tolérance OCR"
+  int tolerance_maxi = -1;   // percent, "Tolérance maxi", set after the one above
   int tolerance_encre = -1;  // percent, the main window's ink-colour tolerance
   // Column zones in page pixels, drawn in place of those of the preview; an
   // empty list takes the column count to 0; nothing leaves the zones as they are.
@@ -149,6 +150,7 @@ inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colon
 inline void regler_options(filtre1& f1, const ReglagesPage& r) {
   if (r.taille_image >= 0) f1.jauge1.set_Value(r.taille_image);
   if (r.tolerance_ocr >= 0) f1.jauge2.set_Value(r.tolerance_ocr);
+  if (r.tolerance_maxi >= 0) f1.jauge3.set_Value(r.tolerance_maxi);
   if (r.orthographe >= 0) f1.jauge8.set_Value(r.orthographe);
   if (r.colonnes) tracer_colonnes(f1, *r.colonnes);
 }
