@@ -4,19 +4,24 @@
 // measured against ground-truth texts, beside Tesseract and Ocrad run on the
 // same pages when Debian's packages are installed.
 //
-//   bench_page [--folder DIR] [--font NAME --size PT [--style S] [--no-pieces]] [--others|--no-others]
-//              [--show-text] [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N] [--text FILE]
-//              [[--truth FILE] PAGE ...]
+//   bench_page [--folder DIR] [--font NAME --size PT [--style S] [--no-pieces]]
+//              [--others|--no-others] [--repeat N] [--show-text] [--image-size N]
+//              [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N]
+//              [--text FILE] [[--truth FILE] PAGE ...]
 //   bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]
+//
+// --repeat N reads each page N times with each program and shows the fastest
+// run, for figures that the machine's other work disturbs less.
 //
 // Settings apply to the pages named after them, so that one run can give each
 // page its own; --truth applies to the next page only, otherwise PAGE's
 // ground truth is the file beside it with the extension .txt (UTF-8 or
 // Windows-1252). A file beside it with the extension .reglages holds the
 // page's own settings, one a line: "image-size N", "ocr-tolerance N",
-// "maxi-tolerance N", or "column L T W H" for each column zone in page pixels. With no PAGE, the four page kinds of the
-// end-to-end tests are made in a scratch folder and recognised with their
-// settings; --make-pages writes them, with those files, into DIR instead.
+// "maxi-tolerance N", or "column L T W H" for each column zone in page
+// pixels. With no PAGE, the four page kinds of the end-to-end tests are made
+// in a scratch folder and recognised with their settings; --make-pages writes
+// them, with those files, into DIR instead.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,6 +75,7 @@ struct Demande {
   bool autres = true;
   bool montrer_texte = false;
   bool pieces = true;  // after --font: the characters in several pieces taught in step mode
+  int repetitions = 1;  // runs of each program on each page; the fastest is shown
   std::string faire_pages;
   std::string texte = kTexteParDefaut.string();
   std::vector<PageDemandee> pages;
@@ -78,7 +84,8 @@ struct Demande {
 void usage() {
   std::fprintf(stderr,
                "usage: bench_page [--folder DIR] [--font NAME --size PT [--style regular|bold|italic|bold-italic]]\n"
-               "                  [--no-pieces] [--no-others] [--show-text] [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N]\n"
+               "                  [--no-pieces] [--no-others] [--repeat N] [--show-text] [--image-size N]\n"
+               "                  [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N]\n"
                "                  [--text FILE] [[--truth FILE] PAGE ...]\n"
                "       bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]\n");
 }
@@ -157,6 +164,8 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       if (!nombre(0, 100, courant.tolerance_encre)) return std::nullopt;
     } else if (a == "--spelling") {
       if (!nombre(0, 100, courant.orthographe)) return std::nullopt;
+    } else if (a == "--repeat") {
+      if (!nombre(1, 100, d.repetitions)) return std::nullopt;
     } else if (a == "--show-text") {
       d.montrer_texte = true;
     } else if (a == "--no-pieces") {
@@ -514,8 +523,23 @@ int main(int argc, char** argv) {
 
     echecs.clear();
     remettre_crete();
-    const auto debut = Horloge::now();
-    if (!e2e::charger_page(*f, p.chemin, r)) {
+    std::optional<Ligne> meilleure;
+    double chargement = 0;
+    for (int n = 0; n < demande->repetitions; ++n) {
+      const auto debut = Horloge::now();
+      if (!e2e::charger_page(*f, p.chemin, r)) break;
+      const double ouverture = std::chrono::duration<double>(Horloge::now() - debut).count();
+      const e2e::Extraction x = e2e::extraire(*f);
+      Ligne l = mesurer(k, "scrivok", x.texte);
+      l.etapes = x.temps;
+      l.total = x.temps.total;
+      if (!meilleure || l.total < meilleure->total) {
+        meilleure = l;
+        chargement = ouverture;
+        resultats[k].texte = x.texte;
+      }
+    }
+    if (!meilleure) {
       Ligne l;
       l.page = stem(p.chemin);
       l.programme = "scrivok";
@@ -523,18 +547,12 @@ int main(int argc, char** argv) {
       resultats[k].lignes.push_back(l);
       continue;
     }
-    const double chargement = std::chrono::duration<double>(Horloge::now() - debut).count();
-    const e2e::Extraction x = e2e::extraire(*f);
-    Ligne l = mesurer(k, "scrivok", x.texte);
-    l.etapes = x.temps;
-    l.total = x.temps.total;
-    l.crete_ko = crete_processus_ko();
-    resultats[k].lignes.push_back(l);
+    meilleure->crete_ko = crete_processus_ko();
+    resultats[k].lignes.push_back(*meilleure);
     char note[96];
     std::snprintf(note, sizeof note, "%-14s %-10s page opened in %.3f s (not in the total)", "", "", chargement);
     resultats[k].notes.push_back(note);
     for (const std::string& e : echecs) resultats[k].notes.push_back(std::string(26, ' ') + "dialog: " + e);
-    resultats[k].texte = x.texte;
   }
 
   for (std::size_t k = 0; k < pages.size() && (tesseract || ocrad); ++k) {
@@ -542,20 +560,26 @@ int main(int argc, char** argv) {
     platform::Picture image;
     const std::string ppm = (scratch / (nom + ".ppm")).string();
     if (!image.load(pages[k].chemin) || !ecrire_ppm(image, ppm)) continue;
-    if (tesseract) {
-      const RunExterne t = lancer(*tesseract, {ppm, "stdout", "-l", "fra"});
-      Ligne lt = mesurer(k, "tesseract", cp1252::from_utf8(t.sortie));
-      lt.total = t.secondes;
-      if (!t.lance || t.statut != 0) lt.note = "failed (is tesseract-ocr-fra installed?)";
-      resultats[k].lignes.push_back(lt);
-    }
-    if (ocrad) {
-      const RunExterne o = lancer(*ocrad, {"-F", "utf8", ppm});
-      Ligne lo = mesurer(k, "ocrad", cp1252::from_utf8(o.sortie));
-      lo.total = o.secondes;
-      if (!o.lance || o.statut != 0) lo.note = "failed";
-      resultats[k].lignes.push_back(lo);
-    }
+    // The fastest of the runs, or the first that failed.
+    const auto externe = [&](const std::string& programme, const std::vector<std::string>& arguments,
+                             const char* echec) {
+      Ligne meilleure;
+      for (int n = 0; n < demande->repetitions; ++n) {
+        const RunExterne x = lancer(programme == "tesseract" ? *tesseract : *ocrad, arguments);
+        Ligne l = mesurer(k, programme, cp1252::from_utf8(x.sortie));
+        l.total = x.secondes;
+        if (!x.lance || x.statut != 0) {
+          l.note = echec;
+          return l;
+        }
+        if (n == 0 || l.total < meilleure.total) meilleure = l;
+      }
+      return meilleure;
+    };
+    if (tesseract)
+      resultats[k].lignes.push_back(
+          externe("tesseract", {ppm, "stdout", "-l", "fra"}, "failed (is tesseract-ocr-fra installed?)"));
+    if (ocrad) resultats[k].lignes.push_back(externe("ocrad", {"-F", "utf8", ppm}, "failed"));
   }
 
   entete();

@@ -13,6 +13,9 @@ void filtre_et_ou(PosteExtraction& poste) {
                          r.valeur(valeur::kFiltreColler));
   p.largeur = r.valeur(valeur::kLargeurFiltre);
   p.hauteur = r.valeur(valeur::kHauteurFiltre);
+  // Without a filter the page is left as it is: no writable view of it, which
+  // would copy the picture that the page view shares.
+  if (p.choix != ChoixFiltre::Et && p.choix != ChoixFiltre::Ou) return;
   EtatExtraction& e = etat_extraction();
   filtre_et_ou(mutable_view_of(e.image4), p, avancement(), [&] { poste.montrer_page(e.image4); });
 }
