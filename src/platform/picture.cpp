@@ -160,6 +160,17 @@ QImage render_wmf(std::string_view bytes, double dpi) {
 bool read_whole(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
+  // In one read where the size is known: a scanned page is tens of megabytes.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size >= 0) {
+    in.seekg(0, std::ios::beg);
+    out.resize(static_cast<size_t>(size));
+    in.read(out.data(), size);
+    if (in.gcount() == size) return true;
+    in.clear();
+    in.seekg(0, std::ios::beg);
+  }
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
 }
@@ -324,7 +335,8 @@ bool Picture::load_from_bytes(std::string_view bytes) {
     *this = Picture(drawn);
     return !empty();
   }
-  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  // The reader works on the caller's bytes, without a copy of its own.
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
