@@ -142,10 +142,12 @@ TEST_F(BoutEnBout, CleanPageComesOutExactlyButForWhatTheLayoutRulesMake) {
       {"filles", "fi. L'es", "the dot of a touching fi"},
       // Two dots over a stem: the first makes an i, the second joins nothing.
       {"maïs", "mais", "the diaeresis of ï"},
-      // One bar image stands for I, l and the apostrophe; the look-alike step
-      // decides by height and neighbours.
+      // One bar image stands for I and l; the look-alike step decides by
+      // height and neighbours.
       {"Ils", "Lls", "I read as l, then capitalised"},
-      {"jusqu'aux", "jusqu laux", "an apostrophe read as l"},
+      // The gap before a narrow apostrophe is a word gap by the same rule,
+      // and an apostrophe that opens a word is then taken for an l.
+      {"jusqu'aux", "jusqu laux", "a gap before the apostrophe"},
   };
   const Lu l = lire(e2e::GenrePage::nette, {});
   std::string attendu = e2e::replier_blancs(l.page.verite);
