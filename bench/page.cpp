@@ -372,15 +372,6 @@ void imprimer(const Ligne& l) {
   std::fflush(stdout);
 }
 
-platform::FontSpec police_de(const e2e::Police& p) {
-  platform::FontSpec police;
-  police.name = p.nom;
-  police.size = p.taille;
-  police.bold = p.gras;
-  police.italic = p.italique;
-  return police;
-}
-
 // The four page kinds written into `dossier` from the text, each with its
 // ground truth and its settings file; the pages as the run takes them.
 std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs::path& dossier) {
@@ -391,7 +382,7 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
   }
   std::error_code ec;
   fs::create_directories(dossier, ec);
-  const platform::FontSpec police = d.police ? police_de(*d.police) : platform::FontSpec{};
+  const platform::FontSpec police = d.police ? e2e::police_dessin(*d.police) : platform::FontSpec{};
   std::vector<PageDemandee> pages;
   for (const e2e::GenrePage g : e2e::kGenresPage) {
     const e2e::PageFaite page = e2e::faire_page(g, texte, police);
@@ -485,7 +476,7 @@ int main(int argc, char** argv) {
     if (demande->montrer_texte) std::printf("%s\n", cp1252::to_utf8(appris).c_str());
     if (demande->pieces) {
       const auto debut_pieces = Horloge::now();
-      const int pieces = e2e::enseigner_pieces(*f, police_de(*demande->police), scratch.string());
+      const int pieces = e2e::enseigner_pieces(*f, e2e::police_dessin(*demande->police), scratch.string());
       std::printf("pieces of i, j and the accented letters taught in step mode: %d stored in %.2f s, exact memory -> %ld records\n",
                   pieces, std::chrono::duration<double>(Horloge::now() - debut_pieces).count(), enregistrements());
     }

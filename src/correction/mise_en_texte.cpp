@@ -1,6 +1,8 @@
 #include "correction/mise_en_texte.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "common/binary_file.h"
 #include "common/program.h"
@@ -25,6 +27,13 @@ bool est_imprimable(const Caractere& c) {
   for (int k = 0; k < kCodesImprimables; ++k)
     if (c.car_codes[k] >= kPremierCodeImprimable) return true;
   return false;
+}
+
+void hauts_minimaux(const table_car_t& table, int a, int n, std::vector<int32_t>& haut_mini) {
+  haut_mini.resize(static_cast<size_t>(n) + 1);
+  haut_mini[n] = INT32_MAX;
+  for (int i = n - 1; i >= a; --i)
+    haut_mini[i] = std::min(haut_mini[i + 1], est_imprimable(table[i]) ? int32_t{table[i].car_y1} : INT32_MAX);
 }
 
 bool premier_code_present(const Caractere& c) { return c.car_codes[0] != 0 && c.car_codes[0] != kCodeNonReconnu; }

@@ -3,7 +3,6 @@
 // below it is found after it. Such a row is moved in front of the box it
 // belongs before, among the boxes that begin above the bottom of the box
 // before them.
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -50,13 +49,7 @@ struct PasseAlignement {
   void preparer(const table_car_t& table, int n) {
     pris.assign(n, 0);
     devant.assign(n, -1);
-    haut_mini.assign(n + 1, INT32_MAX);
-    recalculer(table, 0, n);
-  }
-
-  void recalculer(const table_car_t& table, int a, int n) {
-    for (int i = n - 1; i >= a; --i)
-      haut_mini[i] = std::min(haut_mini[i + 1], est_imprimable(table[i]) ? int32_t{table[i].car_y1} : INT32_MAX);
+    hauts_minimaux(table, 0, n, haut_mini);
   }
 
   bool executer(table_car_t& table, int a, int n) {
@@ -102,7 +95,7 @@ struct PasseAlignement {
       pris[m] = 0;
       devant[m] = -1;
     }
-    recalculer(table, a, n);
+    hauts_minimaux(table, a, n, haut_mini);
     return true;
   }
 };

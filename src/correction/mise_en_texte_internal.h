@@ -11,6 +11,11 @@
 // A row takes part in the moves, the sort and the line detection when one of
 // its first five codes is a printable character (above 31).
 bool est_imprimable(const Caractere& c);
+// haut_mini[i] for i in a .. n - 1: the highest top (smallest car_y1) of the
+// printable rows i .. n - 1, INT32_MAX when there is none; haut_mini holds
+// n + 1 entries, the last one INT32_MAX. A scan for rows that begin above a
+// bottom can stop where haut_mini passes it.
+void hauts_minimaux(const table_car_t& table, int a, int n, std::vector<int32_t>& haut_mini);
 // The first code stands for a character: neither 0 (a mark joined to its
 // letter) nor 255 (not recognised).
 bool premier_code_present(const Caractere& c);

@@ -48,12 +48,9 @@ bool peut_preceder(const Caractere& i, const Caractere& a) {
 class Tri {
  public:
   Tri(table_car_t& table, int n)
-      : t_(table), n_(n), rang_(rangs_lecture(table, n)), listes_(n), faites_(n, 0), haut_mini_(n + 1, INT32_MAX) {
-    // The sort moves ranks, never rows: the highest top of the printable rows
-    // from each row on stays what it is, and ends a list's scan as soon as
-    // every row left begins below the bottom of the row it is made for.
-    for (int i = n - 1; i >= 0; --i)
-      haut_mini_[i] = std::min(haut_mini_[i + 1], est_imprimable(t_[i]) ? int32_t{t_[i].car_y1} : INT32_MAX);
+      : t_(table), n_(n), rang_(rangs_lecture(table, n)), listes_(n), faites_(n, 0) {
+    // The sort moves ranks, never rows: the highest tops stay what they are.
+    hauts_minimaux(table, 0, n, haut_mini_);
   }
 
   bool executer() {

@@ -27,16 +27,6 @@ inline Police police_apprise_300dpi() {
   return p;
 }
 
-inline platform::FontSpec police_dessin(const Police& p) {
-  platform::FontSpec f;
-  f.name = p.nom;
-  f.size = p.taille;
-  f.bold = p.gras;
-  f.italic = p.italique;
-  f.antialias = false;
-  return f;
-}
-
 inline platform::FontSpec police_page() { return police_dessin(police_apprise()); }
 
 // A fresh program folder (the current folder for the object's life) with the

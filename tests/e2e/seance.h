@@ -74,6 +74,17 @@ struct Police {
   bool italique = false;
 };
 
+// The font as the pages are drawn in it: without smoothing.
+inline platform::FontSpec police_dessin(const Police& p) {
+  platform::FontSpec f;
+  f.name = p.nom;
+  f.size = p.taille;
+  f.bold = p.gras;
+  f.italic = p.italique;
+  f.antialias = false;
+  return f;
+}
+
 // Whether the font differs from the one the font label holds: "&Police"
 // only starts font learning when the dialog's answer changes the font.
 inline bool police_differente(const OCR& f, const Police& p) {
