@@ -1,0 +1,3 @@
+#include "autoconfig/essai_auto.h"
+
+ResultatEssai EssaiProgramme::essai(PosteAuto& poste) { return {}; }
