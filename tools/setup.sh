@@ -8,6 +8,8 @@ packages=(
   libwmf-dev libsane-dev libxtst-dev
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth
   wfrench wamerican
+  # The translator's word files are made from these dictionaries (zlib reads them).
+  dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )
