@@ -123,7 +123,7 @@ void fenetre_auto::Form_Activate() {
   // window) starts nothing.
   if (!recherche_a_lancer_ || etat_auto().auto_en_cours != 0) return;
   recherche_a_lancer_ = false;
-  EssaiProgramme programme(reglages_);
+  EssaiProgramme programme(reglages_, etat_auto());
   executer_recherche(etat_auto(), reglages_, *poste_, etapes ? *etapes : programme);
 }
 

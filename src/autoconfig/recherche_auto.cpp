@@ -279,7 +279,7 @@ class Recherche {
     if (resultat.texte.empty()) return;
     if (!devient_meilleur(resultat.texte, e_.temps_essai, e_.meilleur_texte, e_.temps_meilleur)) return;
 
-    etiquette(etapes_.mise_en_texte(resultat.texte));
+    etiquette(etapes_.mise_en_texte(resultat));
     e_.meilleur_texte = e_.etiquette;
     e_.nouveau_meilleur = 1;
     e_.temps_meilleur = e_.temps_essai;
@@ -294,7 +294,7 @@ class Recherche {
   bool cloture() {
     if (b_inconnus()) return true;
     etiquette(e_.meilleur_texte);
-    const std::optional<std::string> corrige = etapes_.orthographe(kOrthographePleine, e_.meilleur_texte);
+    const std::optional<std::string> corrige = etapes_.orthographe(kOrthographePleine, e_.meilleur_texte, poste_);
     if (!corrige) return true;
     etiquette(*corrige);
     e_.texte_corrige_100 = *corrige;
@@ -303,7 +303,7 @@ class Recherche {
     for (const int niveau : kNiveauxSondes) {
       if (e_.reg.reg_niveau != kOrthographePleine) break;
       etiquette(e_.meilleur_texte);
-      etiquette(etapes_.orthographe(niveau, e_.meilleur_texte).value_or(e_.meilleur_texte));
+      etiquette(etapes_.orthographe(niveau, e_.meilleur_texte, poste_).value_or(e_.meilleur_texte));
       if (e_.etiquette == e_.texte_corrige_100) e_.reg.reg_niveau = static_cast<int16_t>(niveau);
       if (!ceder_et_continuer()) return false;
     }

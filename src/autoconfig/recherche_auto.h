@@ -74,11 +74,14 @@ class EtapesAuto {
   // The three trial stages (binarisation, separation, recognition) over the
   // sample zone of the copy, with the settings and the ink colour of the moment.
   virtual ResultatEssai essai(PosteAuto& poste) = 0;
-  // The assembled text of the trial just run, from its raw text.
-  virtual std::string mise_en_texte(const std::string& brut) { return brut; }
-  // The trial spelling pass of level 25, 50, 75 or 100 on `texte`; none when
-  // the program has no trial spelling passes (the closing probe then does not run).
-  virtual std::optional<std::string> orthographe(int niveau, const std::string& texte) { return std::nullopt; }
+  // The assembled text of the trial just run (its boxes in table_car()).
+  virtual std::string mise_en_texte(const ResultatEssai& essai) { return essai.texte; }
+  // The trial spelling pass of level 25, 50, 75 or 100 on `texte`, which
+  // yields through `poste` and ends early once auto_en_cours is 0; none when
+  // there is no pass to run (the closing probe then does not run).
+  virtual std::optional<std::string> orthographe(int niveau, const std::string& texte, PosteAuto& poste) {
+    return std::nullopt;
+  }
 };
 
 // The whole search, from its setup to "&Quitter".
