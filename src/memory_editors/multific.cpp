@@ -1,9 +1,9 @@
 #include "memory_editors/multific.h"
 
 #include "common/binary_file.h"
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
-#include "correction/dictionary/langue.h"
 #include "memory/memoire_precise.h"
 #include "platform/dialogs.h"
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "common/binary_file.h"
+#include "common/langue.h"
 #include "common/program.h"
-#include "correction/dictionary/langue.h"
 #include "memory/memoire_internal.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"

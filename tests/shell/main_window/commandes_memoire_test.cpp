@@ -3,9 +3,9 @@
 // chooses reaching the correction.
 #include <gtest/gtest.h>
 
+#include "common/langue.h"
 #include "common/program.h"
 #include "correction/chaine_correction.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/multific.h"
@@ -62,7 +62,6 @@ TEST(CommandesMemoire, EnglishChosenInTheChooserCorrectsInEnglish) {
   chaine_correction(texte, resultat, 5, etapes_correction_programme());
   drapeau_extraction().arreter();
   EXPECT_EQ(resultat.texte, "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
-  langue_correction() = Langue_correction{};
 }
 
 }  // namespace
