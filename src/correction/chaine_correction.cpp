@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/progress.h"
-#include "correction/dictionary/langue.h"
 
 namespace {
 
