@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/progress.h"
 #include "correction/construction_texte.h"
-#include "correction/dictionary/langue.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "correction/dictionary/langue.h"
+#include "common/langue.h"
 #include "correction/rules_en/chaines.h"
 #include "mise_en_texte_cas.h"
 #include "support/fixtures.h"

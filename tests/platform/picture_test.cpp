@@ -343,7 +343,7 @@ TEST(Picture, GifJpegIconAndMetafileLoad) {
   for (const Case& c : cases) {
     fixtures::write_file(folder.file(c.name), c.bytes);
     Picture p;
-    ASSERT_TRUE(p.load(folder.file(c.name))) << c.name;
+    ASSERT_TRUE(p.load(folder.file(c.name))) << c.name << ": " << platform::describe(p.load_error());
     EXPECT_EQ(p.width(), c.width) << c.name;
     EXPECT_EQ(p.height(), c.height) << c.name;
     for (const auto& [at, colour] : c.pixels) {

@@ -2,8 +2,11 @@
 // toolbar, memory set, and the commands that wait for the memory.
 #include <gtest/gtest.h>
 
-#include "memory/memoire_precise.h"
+#include "common/langue.h"
 #include "common/program.h"
+#include "correction/chaine_correction.h"
+#include "correction/dictionary/ligne_dico.h"
+#include "memory/memoire_precise.h"
 #include "platform/events.h"
 #include "platform/testing.h"
 #include "session.h"
@@ -124,9 +127,23 @@ TEST(DemarrageOCR, MemorySetChosenFromMultific) {
     if (c.contenu) write_file(s.dossier().file("multific.zub"), *c.contenu);
     s.demarrer();
     EXPECT_EQ(etat_memoire().fichiers, jeu_fichiers::du_jeu(c.jeu)) << c.pourquoi;
-    EXPECT_EQ(etat_shell().francais, c.francais) << c.pourquoi;
+    EXPECT_EQ(langue_correction().francais, c.francais) << c.pourquoi;
     EXPECT_TRUE(file_exists(s.dossier().file(jeu_fichiers::du_jeu(c.jeu).fichier_precis))) << c.pourquoi;
   }
+}
+
+TEST(DemarrageOCR, AnEnglishSetCorrectsWithTheEnglishChainAndDictionary) {
+  Session s;
+  write_file(s.dossier().file("multific.zub"), "0\r\n1Standard file\r\n");
+  write_file(s.dossier().file("dico_ang.zub"), ligne_dico_pleine("cheval") + "\r\n");
+  write_file(s.dossier().file("dico.zub"), ligne_dico_pleine("chameau") + "\r\n");
+  s.demarrer();
+  std::string texte = "chcval caf\xE9";
+  Texte_resultat resultat;
+  drapeau_extraction().demarrer();  // the spelling pass runs within an extraction
+  chaine_correction(texte, resultat, 5, etapes_correction_programme());
+  drapeau_extraction().arreter();
+  EXPECT_EQ(resultat.texte, "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
 }
 
 TEST(DemarrageOCR, ToolbarFileAndLayoutOfTheButtons) {

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
@@ -11,11 +12,15 @@ namespace testing_shell {
 
 Session::Session() { forms::detruire_tout(); }
 
-Session::~Session() { finir(); }
+Session::~Session() {
+  finir();
+  langue_correction() = Langue_correction{};
+}
 
 OCR& Session::demarrer(const std::vector<std::string>& arguments, const std::function<void(OCR&)>& avant) {
   forms::detruire_tout();
   etat_shell() = Etat_shell{};
+  langue_correction() = Langue_correction{};
   etat_shell().arguments = arguments;
   drapeau_extraction().arreter();
   OCR& f = forms::OCR_sans_charger();
