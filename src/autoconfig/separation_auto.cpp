@@ -51,7 +51,7 @@ Resultat_separation_auto separer_auto(const std::string& carte, const Entree_sep
     p = q + 1;
     groupe.construire(q, o.filtre_coller != 0, o.largeur_filtre, o.hauteur_filtre);
     forme_trouvee() = static_cast<float>(groupe.fragments());
-    const Caractere boite = groupe.boite(static_cast<int16_t>(e.largeur_page), static_cast<int16_t>(e.hauteur_page));
+    const Caractere boite = groupe.boite(e.largeur_page, e.hauteur_page);
     Caractere& rangee = table[static_cast<size_t>(r.caracteres)];
     rangee.car_x1 = boite.car_x1;
     rangee.car_y1 = boite.car_y1;

@@ -98,7 +98,7 @@ bool Groupe_encre::coller(int h, int v) {
   return false;
 }
 
-Caractere Groupe_encre::boite(int16_t largeur_depart, int16_t hauteur_depart) const {
+Caractere Groupe_encre::boite(int32_t largeur_depart, int32_t hauteur_depart) const {
   Caractere c;
   c.car_x1 = largeur_depart;
   c.car_x2 = 0;
@@ -106,8 +106,8 @@ Caractere Groupe_encre::boite(int16_t largeur_depart, int16_t hauteur_depart) co
   c.car_y2 = 0;
   for (int i = 0; i <= queue_ && i <= kDerniereEntree; ++i) {
     const int64_t p = file_[static_cast<size_t>(i)];
-    const auto x = static_cast<int16_t>(p - (p - 1) / w_ * w_);
-    const auto y = static_cast<int16_t>((p - 1) / w_);
+    const auto x = static_cast<int32_t>(p - (p - 1) / w_ * w_);
+    const auto y = static_cast<int32_t>((p - 1) / w_);
     c.car_x1 = std::min(c.car_x1, x);
     c.car_x2 = std::max(c.car_x2, x);
     c.car_y1 = std::min(c.car_y1, y);

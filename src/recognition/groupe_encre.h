@@ -38,7 +38,7 @@ class Groupe_encre {
 
   // The box over places 0..queue: x from 1 (column + 1), y from 0; it starts
   // from (largeur_depart, hauteur_depart, 0, 0).
-  Caractere boite(int16_t largeur_depart, int16_t hauteur_depart) const;
+  Caractere boite(int32_t largeur_depart, int32_t hauteur_depart) const;
   // The group scaled into the grid: f = 80 / (w + 1) when w / 2 > h, else
   // 40 / (h + 1); each pixel covers a block of about f + 1 cells a side,
   // anchored at the box's top-left corner; row 0 and column 0 of the grid are

@@ -120,7 +120,7 @@ bool Separateur::composante(int64_t q) {
   forme_trouvee() = static_cast<float>(groupe_.fragments());
   const int queue = groupe_.queue();
   const Caractere boite =
-      groupe_.boite(static_cast<int16_t>(e_.image.width), static_cast<int16_t>(e_.image.height));
+      groupe_.boite(e_.image.width, e_.image.height);
   table_car_t& table = *e_.table_car;
   if (t_ < kCaracteresMax) {
     table[t_].car_x1 = boite.car_x1;
