@@ -10,6 +10,8 @@ packages=(
   fonts-urw-base35
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth
   wfrench wamerican
+  # The translator's word files are made from these dictionaries (zlib reads them).
+  dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )

@@ -169,13 +169,15 @@ Qt::KeyboardModifiers qt_modifiers_of(int shift) {
   return m;
 }
 
-// One mouse event at the centre of the control; `held` are the buttons down
-// once the event has happened.
+// One mouse event where the control takes the mouse: a button on its mark
+// and its text only (near its left end), any other control at its centre.
+// `held` are the buttons down once the event has happened.
 void send_mouse(Control& control, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int shift) {
   QWidget* w = control.widget();
   if (!w->isEnabled() || !w->isVisibleTo(w->window())) return;
-  const QPointF centre = QRectF(w->rect()).center();
-  QMouseEvent e(type, centre, w->mapToGlobal(centre), button, held, qt_modifiers_of(shift));
+  const QRectF r(w->rect());
+  const QPointF p = qobject_cast<QAbstractButton*>(w) ? QPointF(std::min(8.0, r.width() / 2), r.center().y()) : r.center();
+  QMouseEvent e(type, p, w->mapToGlobal(p), button, held, qt_modifiers_of(shift));
   QApplication::sendEvent(w, &e);
 }
 }  // namespace

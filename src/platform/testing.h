@@ -109,11 +109,12 @@ void after(int ms, std::function<void()> action);
 void click(Control& control);
 // A user's choice of a menu item: nothing when disabled or invisible.
 void pick(MenuItem& item);
-// Real mouse events sent to the control's widget at its centre, in Qt's
-// order, so that its handlers see what a user's mouse gives them. `button` is
-// vbLeftButton, vbRightButton or vbMiddleButton; `shift` the vbShiftMask,
-// vbCtrlMask and vbAltMask held. Nothing happens when the control is disabled
-// or hidden.
+// Real mouse events sent to the control's widget where it takes the mouse
+// (near the left end of a button, where its mark is; the centre of any other
+// control), in Qt's order, so that its handlers see what a user's mouse gives
+// them. `button` is vbLeftButton, vbRightButton or vbMiddleButton; `shift`
+// the vbShiftMask, vbCtrlMask and vbAltMask held. Nothing happens when the
+// control is disabled or hidden.
 void mouse_press(Control& control, int button = vbLeftButton, int shift = 0);
 void mouse_release(Control& control, int button = vbLeftButton, int shift = 0);
 // Press, release, double-click, release: the second press of a double-click
