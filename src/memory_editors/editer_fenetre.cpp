@@ -212,15 +212,17 @@ void editer::Commande3_Click() {
   }
 }
 
-void editer::Commande2_Click() {
-  if (principale_) {
-    principale_->set_Enabled(true);
-    principale_->Refresh();
+void editer::Commande2_Click() { fermer_editeurs(principale_); }
+
+void fermer_editeurs(platform::Form* principale) {
+  if (principale) {
+    principale->set_Enabled(true);
+    principale->Refresh();
   }
   fichiers_ouverts().close_all();
   derniere_forme();
-  Unload();
   if (::forme* f = forms::forme_existant(); f && f->loaded()) f->Unload();
+  if (::editer* e = forms::editer_existant(); e && e->loaded()) e->Unload();
 }
 
 namespace forms {

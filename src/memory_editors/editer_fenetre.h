@@ -79,6 +79,10 @@ class editer : public platform::Form {
   std::vector<std::string> img_lignes_;
 };
 
+// The "&Quitter" of either editor: the main window enabled and repainted,
+// every open file closed, the shape slots counted again, both editors closed.
+void fermer_editeurs(platform::Form* principale);
+
 // Writes `texte` into the box unless it holds it already.
 void ecrire_boite(platform::TextBox& boite, const std::string& texte);
 

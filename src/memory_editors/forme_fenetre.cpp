@@ -1,8 +1,6 @@
 #include "memory_editors/forme_fenetre.h"
 
-#include "common/binary_file.h"
 #include "common/cp1252.h"
-#include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
 #include "memory_editors/forme_echantillon.h"
 #include "memory_editors/forme_fichier.h"
@@ -56,7 +54,7 @@ forme::forme() {
   Commande1.Move(1590, 60, 780, 270);
   Commande3.Move(1590, 360, 375, 270);
   Commande4.Move(1995, 360, 375, 270);
-  Texte3.Move(1590, 690, 780, 315);
+  Texte3.Move(1590, 720, 780, 315);
 
   // The slot, on the right.
   Image1.Move(2460, 60, 1230, 630);
@@ -64,7 +62,7 @@ forme::forme() {
   Image1.set_AutoRedraw(true);
   Image1.set_BackColor(kRouge);
   for (int k = 0; k < 128; ++k) {
-    platform::PictureBox& c = Image2.emplace(k, Image1);
+    platform::PictureBox& c = Image2.emplace(k, static_cast<platform::Container&>(Image1));
     c.set_BorderStyle(0);
     c.Move(kCoteCase * (k % grille_forme::kColonnes), kCoteCase * (k / grille_forme::kColonnes), kCoteCase, kCoteCase);
     c.set_BackColor(kRouge);
@@ -75,27 +73,27 @@ forme::forme() {
   }
   Etiquette6.set_Caption(cp1252::from_utf8("Présence +10"));
   Etiquette4.set_Caption(cp1252::from_utf8("Indifférents"));
-  Etiquette6.Move(3750, 60, 1215, 165);
-  Etiquette3.Move(3750, 225, 1215, 165);
-  Etiquette4.Move(3750, 390, 1215, 165);
-  Etiquette5.Move(3750, 555, 1215, 165);
+  Etiquette6.Move(3750, 30, 1215, 195);
+  Etiquette3.Move(3750, 225, 1215, 195);
+  Etiquette4.Move(3750, 420, 1215, 195);
+  Etiquette5.Move(3750, 615, 1215, 195);
   Etiquette3.set_ForeColor(kBleu);
   Etiquette4.set_ForeColor(kVert);
   Etiquette5.set_ForeColor(kRouge);
-  Etiquette2.Move(2460, 780, 555, 195);
-  Texte2.Move(3000, 720, 690, 315);
+  Etiquette2.Move(2460, 900, 555, 195);
+  Texte2.Move(3000, 840, 690, 315);
   Etiquette1.set_Caption(cp1252::from_utf8("N°:"));
-  Etiquette1.Move(3750, 780, 270, 195);
-  Texte1.Move(4050, 720, 690, 315);
-  Spin1.Move(4740, 720, 210, 315);
+  Etiquette1.Move(3750, 900, 270, 195);
+  Texte1.Move(4050, 840, 690, 315);
+  Spin1.Move(4740, 840, 210, 315);
 
   // A run's controls, below.
   Commande2.set_Caption(cp1252::from_utf8("Arrêter"));
-  Commande2.Move(60, 1050, 4695, 270);
+  Commande2.Move(60, 1230, 4695, 270);
   Commande2.set_Visible(false);
-  Jauge1.Move(60, 1050, 4395, 195);
+  Jauge1.Move(60, 1530, 4395, 195);
   Jauge1.set_Visible(false);
-  Forme1.Move(4560, 1050, 195, 195);
+  Forme1.Move(4560, 1530, 195, 195);
   Forme1.set_FillStyle(0);
   Forme1.set_Visible(false);
 
@@ -309,14 +307,7 @@ void forme::naviguer(Recherche_forme r) {
 void forme::menuquitter_Click() {
   Commande2.set_Visible(false);
   for (int i = 0; i < kPassesArret; ++i) platform::do_events_now();
-  if (principale_) {
-    principale_->set_Enabled(true);
-    principale_->Refresh();
-  }
-  fichiers_ouverts().close_all();
-  derniere_forme();
-  Unload();
-  if (::editer* e = forms::editer_existant(); e && e->loaded()) e->Unload();
+  fermer_editeurs(principale_);
 }
 
 // ---------------------------------------------------------------- sample

@@ -44,7 +44,7 @@ std::optional<Vue_emplacement> lire_emplacement(double n) {
   for (int k = 0; k < 128; ++k) {
     const auto b = static_cast<uint8_t>(octets[k]);
     if (b > kDerniereValeurCase) vue.abime = true;
-    vue.cases.cases[k] = b > kDerniereValeurCase ? kCaseVide : b;
+    vue.cases.cases[k] = b > kDerniereValeurCase ? static_cast<uint8_t>(kCaseVide) : b;
   }
   if (!vue.abime) {
     Code_enr<5> code;

@@ -5,6 +5,8 @@
 #include "common/program.h"
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
+#include "memory_editors/editer_fenetre.h"
+#include "memory_editors/forme_fenetre.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -259,5 +261,9 @@ platform::FormSlot<::multific> g_multific;
 }  // namespace
 ::multific& multific() { return g_multific(); }
 ::multific* multific_existant() { return g_multific.peek(); }
-void detruire_fenetres_memoire() { g_multific.destroy(); }
+void detruire_fenetres_memoire() {
+  g_multific.destroy();
+  detruire_editer();
+  detruire_forme();
+}
 }  // namespace forms

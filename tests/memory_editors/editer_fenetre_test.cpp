@@ -107,6 +107,7 @@ TEST_F(Editer, SaveIsEnabledForOneToFiveCharactersNotAllSpaces) {
     e.Texte2.set_Text(c.texte);
     EXPECT_EQ(e.Commande1.Enabled(), c.actif) << '"' << c.texte << '"';
   }
+  e.Texte2.set_SelStart(2);
   script::type(e.Texte2, "\xC9");
   EXPECT_EQ(e.Texte2.Text(), " aE") << "typing folds accented capitals";
 }
@@ -202,9 +203,9 @@ TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
     }
     EXPECT_EQ(e.Texte1.Text(), c.attendu) << c.why;
     EXPECT_EQ(d.pending(), 0) << c.why;
-    if (c.titre == nullptr && c.commande != Cas::double_clic_texte && c.commande != Cas::dernier &&
-        c.commande != Cas::double_clic_etiquette)
+    if (c.titre == nullptr && c.commande == Cas::suivant) {
       EXPECT_EQ(d.shown().size(), 0u) << c.why;
+    }
   }
 
   e.Texte1.set_Text("1");

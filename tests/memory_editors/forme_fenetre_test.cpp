@@ -20,6 +20,8 @@ namespace script = platform::testing;
 using editeurs_test::ecrire_formes;
 using editeurs_test::emplacement;
 
+using Fenetre = ::forme;
+
 const std::string kSansNumero = cp1252::from_utf8(
     " Vous devez sélectionner une valeur de numéro de forme. Dans le cas contraire, toute modification est "
     "inutile.");
@@ -113,10 +115,12 @@ TEST_F(Forme, SlotTwentyThousandIsShownButNeverChanged) {
   f.Texte1.set_Text("20000");
   EXPECT_EQ(f.Texte2.Text(), "z");
   script::Dialogs d;  // says nothing
+  f.Texte2.set_SelStart(1);
   script::type(f.Texte2, "q");
   EXPECT_EQ(f.Texte2.Text(), "zq");
   EXPECT_EQ(fixtures::read_file(formes()), avant);
   f.Texte1.set_Text("19999");
+  f.Texte2.set_SelStart(0);
   script::type(f.Texte2, "y");
   EXPECT_EQ(emplacement(formes(), 19999).substr(128), std::string("y\0\0\0\0", 5)) << "19999 is the last slot saved";
 }
@@ -163,19 +167,19 @@ TEST_F(Forme, CellsFollowTheMouse) {
   f.poser_cases(fixtures::grid_from_art({". .!"}));
   const auto cellule = [&](int k) { return static_cast<uint8_t>(emplacement(formes(), 1)[k]); };
 
-  // Cell 1 red: a left press makes it black, written only at the release.
-  script::mouse_press(f.Image2[1]);
-  EXPECT_EQ(f.etat(1), kCasePleine);
-  EXPECT_NE(cellule(1), kCasePleine) << "not yet written";
-  script::mouse_release(f.Image2[1]);
-  EXPECT_EQ(cellule(1), kCasePleine);
+  // Cell 4 red: a left press makes it black, written only at the release.
+  script::mouse_press(f.Image2[4]);
+  EXPECT_EQ(f.etat(4), kCasePleine);
+  EXPECT_EQ(cellule(4), kCaseVide) << "not yet written";
+  script::mouse_release(f.Image2[4]);
+  EXPECT_EQ(cellule(4), kCasePleine);
   EXPECT_EQ(f.couleur_pinceau, 0) << "the brush takes the released cell's colour";
 
   // A right press on a blue cell: every blue cell turns green.
   script::mouse_press(f.Image2[0], platform::vbRightButton);
   EXPECT_EQ(f.etat(0), kCaseIndifferente);
   EXPECT_EQ(f.etat(2), kCaseIndifferente);
-  EXPECT_EQ(f.etat(1), kCasePleine) << "other cells stay";
+  EXPECT_EQ(f.etat(3), kCasePleine) << "other cells stay";
   script::mouse_release(f.Image2[0], platform::vbRightButton);
   EXPECT_EQ(cellule(2), kCaseIndifferente);
 
@@ -225,13 +229,13 @@ TEST_F(Forme, LegendsAndDeleteWorkOnAllCellsOfAColour) {
   const auto code = [&] { return emplacement(formes(), 1).substr(128); };
   struct Cas {
     const char* art;
-    platform::Label ::forme::*legende;
+    platform::Label Fenetre::*legende;
     const char* apres;
     const char* why;
   } cas[] = {
-      {"!.!.", &::forme::Etiquette6, "....", "\"Présence +10\": black to blue"},
-      {"!.?.", &::forme::Etiquette3, "!???", "\"présent  max 10\": blue to green"},
-      {"!.?.", &::forme::Etiquette4, "!...", "\"Indifférents\": green to blue"},
+      {"!.!.", &Fenetre::Etiquette6, "....", "\"Présence +10\": black to blue"},
+      {"!.?.", &Fenetre::Etiquette3, "!???", "\"présent  max 10\": blue to green"},
+      {"!.?.", &Fenetre::Etiquette4, "!...", "\"Indifférents\": green to blue"},
   };
   for (const Cas& c : cas) {
     f.poser_cases(fixtures::grid_from_art({c.art}));
@@ -252,7 +256,8 @@ TEST_F(Forme, LegendsAndDeleteWorkOnAllCellsOfAColour) {
   EXPECT_EQ(fixtures::read_file(formes()), avant) << "a slot shown without text: nothing written";
   f.Texte1.set_Text("2");
   script::pick(f.supp);
-  EXPECT_EQ(emplacement(formes(), 2), std::string(reinterpret_cast<const char*>(&enr_forme_vide()), 133))
+  const Enr_forme vide = enr_forme_vide();
+  EXPECT_EQ(emplacement(formes(), 2), std::string(reinterpret_cast<const char*>(&vide), 133))
       << "with a text: the empty record";
 }
 
@@ -293,22 +298,22 @@ TEST_F(Forme, AnEmptyFileGivesEverySearchItsMessage) {
   const char* avant = " Il n'existe pas d'emplacement de forme identique à celui-ci avant cet emplacement.";
   const char* apres = " Il n'existe pas d'emplacement de forme identique à celui-ci après cet emplacement.";
   struct Cas {
-    platform::MenuItem ::forme::*commande;
+    platform::MenuItem Fenetre::*commande;
     const char* numero;
     const char* message;
     const char* titre;
   } cas[] = {
-      {&::forme::prem_forme, "", libre, "Premier emplacement de Forme occupé."},
-      {&::forme::dern_forme, "", libre, "Dernier emplacement de Forme occupé."},
-      {&::forme::Prem_forme_libre, "",
+      {&Fenetre::prem_forme, "", libre, "Premier emplacement de Forme occupé."},
+      {&Fenetre::dern_forme, "", libre, "Dernier emplacement de Forme occupé."},
+      {&Fenetre::Prem_forme_libre, "",
        " Il n'existe pas d'emplacement de forme libre avant cet emplacement.",
        "Emplacement de Forme libre précédent."},
-      {&::forme::dern_forme_libre, "20000",
+      {&Fenetre::dern_forme_libre, "20000",
        " Il n'existe pas d'emplacement de forme libre après cet emplacement.", "Emplacement de Forme libre suivant."},
-      {&::forme::Prem_identique, "5", avant, "Premier emplacement de Forme identique."},
-      {&::forme::dern_caractère, "5", avant, "Emplacement de Forme identique précédent."},
-      {&::forme::prem_caractère, "5", apres, "Emplacement de Forme identique suivant."},
-      {&::forme::dern_identique, "5", apres, "Dernier emplacement de Forme identique."},
+      {&Fenetre::Prem_identique, "5", avant, "Premier emplacement de Forme identique."},
+      {&Fenetre::dern_caractère, "5", avant, "Emplacement de Forme identique précédent."},
+      {&Fenetre::prem_caractère, "5", apres, "Emplacement de Forme identique suivant."},
+      {&Fenetre::dern_identique, "5", apres, "Dernier emplacement de Forme identique."},
   };
   for (const Cas& c : cas) {
     f.Texte1.set_Text(c.numero);
