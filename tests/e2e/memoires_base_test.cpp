@@ -12,12 +12,6 @@
 #include "e2e/taux_erreur.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/multific.h"
-#include "page/apercu.h"
-#include "page/etat_page.h"
-#include "page/reglages_extraction.h"
-#include "recognition/extraction_poste.h"
-#include "shell/settings/reglages.h"
-#include "shell/startup/etat_shell.h"
 
 namespace {
 
@@ -26,12 +20,7 @@ namespace script = platform::testing;
 class MemoiresBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
-    etat_page().page_separee = 0;
-    apercu_page().zones = Zones{};
-    etat_shell() = Etat_shell{};
-    ini::etat_reglages() = ini::EtatReglages{};
+    e2e::etat_de_depart();
     for (const char* n : jeux::kFichiersBase) {
       const std::filesystem::path source = std::filesystem::path(SCRIVOK_PROGRAM_DIR) / n;
       ASSERT_TRUE(std::filesystem::exists(source)) << n << " is made by the build";
@@ -40,12 +29,7 @@ class MemoiresBase : public ::testing::Test {
     f = e2e::demarrer_fenetres();
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
   }
-  void TearDown() override {
-    forms::detruire_tout();
-    drapeau_extraction().arreter();
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
-  }
+  void TearDown() override { e2e::fermer_programme(); }
   // "&Multifichier", set 5 chosen, "Copier les fichiers de base" confirmed
   // with its message as `message`, then "&Quitter".
   void copier_base_vers_cinq(const std::string& message) {

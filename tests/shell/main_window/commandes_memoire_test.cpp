@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "common/langue.h"
-#include "common/program.h"
-#include "correction/chaine_correction.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
@@ -58,12 +56,7 @@ TEST(CommandesMemoire, EnglishChosenInTheChooserCorrectsInEnglish) {
   script::click(w.Option12);
   script::pick(w.quitter);
   EXPECT_EQ(langue_correction().francais, 0);
-  std::string texte = "chcval caf\xE9";
-  Texte_resultat resultat;
-  drapeau_extraction().demarrer();  // the spelling pass runs within an extraction
-  chaine_correction(texte, resultat, 5, etapes_correction_programme());
-  drapeau_extraction().arreter();
-  EXPECT_EQ(resultat.texte, "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
+  EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
 }
 
 TEST(CommandesMemoire, TheEditorsOpenOverTheStoppedExtractionAndGiveTheMainWindowBack) {
