@@ -1,9 +1,11 @@
-// The memory-set chooser as the main window opens it: the real window behind
+// The memory windows as the main window opens them: the set chooser behind
 // "&Multifichier", reading the file the start-up read, and the language it
-// chooses reaching the correction.
+// chooses reaching the correction; the two editors behind "&Editeur" and
+// "&Forme".
 #include <gtest/gtest.h>
 
 #include "common/langue.h"
+#include "common/program.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
