@@ -154,6 +154,20 @@ void click(Control& control) {
   QApplication::sendEvent(target, &release);
 }
 
+void double_click(Control& control) {
+  QWidget* w = control.widget();
+  if (!w->isEnabled() || !w->isVisibleTo(w->window())) return;
+  const QRectF r(w->rect());
+  // A button takes the mouse on its mark and its text only.
+  const QPointF p = qobject_cast<QAbstractButton*>(w) ? QPointF(std::min(8.0, r.width() / 2), r.center().y()) : r.center();
+  const QPointF g = w->mapToGlobal(p);
+  QMouseEvent press(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release2(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  for (QMouseEvent* e : {&press, &release, &twice, &release2}) QApplication::sendEvent(w, e);
+}
+
 void pick(MenuItem& item) {
   if (!item.Enabled() || !item.Visible()) return;
   item.click();

@@ -104,6 +104,10 @@ void process_events(int ms = 0);
 void after(int ms, std::function<void()> action);
 // A user's click: nothing happens when the control is disabled or hidden.
 void click(Control& control);
+// A user's double-click: press, release, double-click and release at one
+// point (near the left end of a button, where its mark is); nothing when the
+// control is disabled or hidden.
+void double_click(Control& control);
 // A user's choice of a menu item: nothing when disabled or invisible.
 void pick(MenuItem& item);
 // Types the text key by key into the control that has the focus in `control`

@@ -204,6 +204,25 @@ TEST(OptionButton, GroupsArePerContainer) {
   EXPECT_EQ(w.Option2.Value(), 0) << "clearing from code leaves the group empty";
 }
 
+// A double-click selects the option first, as a click does, then runs
+// DblClick once; on a selected option it runs DblClick alone.
+TEST(OptionButton, DoubleClickSelectsThenRunsItsEvent) {
+  Window w;
+  w.Option1.Move(120, 120, 3000, 300);
+  w.Show();
+  std::vector<std::string> vus;
+  w.Option1.Click = [&] { vus.push_back("Click"); };
+  w.Option1.DblClick = [&] { vus.push_back(w.Option1.Value() ? "DblClick on" : "DblClick off"); };
+  script::double_click(w.Option1);
+  EXPECT_EQ(vus, (std::vector<std::string>{"Click", "DblClick on"}));
+  script::double_click(w.Option1);
+  EXPECT_EQ(vus.size(), 3u);
+  EXPECT_EQ(vus.back(), "DblClick on");
+  w.Option1.set_Enabled(false);
+  script::double_click(w.Option1);
+  EXPECT_EQ(vus.size(), 3u) << "a disabled option takes no click";
+}
+
 TEST(CheckBox, ValuesAndUserClickFromGrey) {
   Window w;
   w.Show();

@@ -4,7 +4,6 @@
 
 #include "common/langue.h"
 #include "common/program.h"
-#include "correction/chaine_correction.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "memory/memoire_precise.h"
 #include "platform/events.h"
@@ -138,12 +137,7 @@ TEST(DemarrageOCR, AnEnglishSetCorrectsWithTheEnglishChainAndDictionary) {
   write_file(s.dossier().file("dico_ang.zub"), ligne_dico_pleine("cheval") + "\r\n");
   write_file(s.dossier().file("dico.zub"), ligne_dico_pleine("chameau") + "\r\n");
   s.demarrer();
-  std::string texte = "chcval caf\xE9";
-  Texte_resultat resultat;
-  drapeau_extraction().demarrer();  // the spelling pass runs within an extraction
-  chaine_correction(texte, resultat, 5, etapes_correction_programme());
-  drapeau_extraction().arreter();
-  EXPECT_EQ(resultat.texte, "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
+  EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
 }
 
 TEST(DemarrageOCR, ToolbarFileAndLayoutOfTheButtons) {
