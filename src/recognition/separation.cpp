@@ -267,14 +267,14 @@ bool Separateur::composante(int64_t q) {
   forme_trouvee() = static_cast<float>(fragments_);
 
   Caractere boite;
-  boite.car_x1 = static_cast<int16_t>(e_.image.width);
+  boite.car_x1 = e_.image.width;
   boite.car_x2 = 0;
-  boite.car_y1 = static_cast<int16_t>(e_.image.height);
+  boite.car_y1 = e_.image.height;
   boite.car_y2 = 0;
   for (int i = 0; i <= queue_; ++i) {
     const int64_t p = file_[i];
-    const auto x = static_cast<int16_t>(p - (p - 1) / w_ * w_);
-    const auto y = static_cast<int16_t>((p - 1) / w_);
+    const auto x = static_cast<int32_t>(p - (p - 1) / w_ * w_);
+    const auto y = static_cast<int32_t>((p - 1) / w_);
     boite.car_x1 = std::min(boite.car_x1, x);
     boite.car_x2 = std::max(boite.car_x2, x);
     boite.car_y1 = std::min(boite.car_y1, y);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/donnees.h"
+#include "page/chargement.h"
+#include "page/filtre1.h"
 #include "page/reglages_extraction.h"
 
 namespace {
@@ -131,10 +133,18 @@ TEST_F(SeanceFenetres, OptionsWindowTakesTheSettingsAndTheColumnZones) {
 TEST_F(SeanceFenetres, AnUnreadablePictureNeverShowsTheOptionsWindow) {
   const std::string chemin = dossier.dossier().file("vide.bmp");
   fixtures::write_file(chemin, "BM");
-  // The load gives up quietly: no dialog beyond the open dialog, and the
-  // session does not wait out its time for the options window.
+  // The load names the file and gives up: no options window, and the
+  // command does not wait for one.
   const auto debut = e2e::Horloge::now();
-  EXPECT_FALSE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  {
+    platform::testing::Dialogs d;
+    d.answer_open(chemin);
+    d.expect_message("Impossible d'ouvrir l'image " + chemin + " : ce n'est pas une image lisible.", platform::vbOK,
+                     kTitreImageIllisible);
+    platform::testing::pick(f->charger_fichier);
+  }
+  auto* f1 = forms::emplacement_filtre1().peek();
+  EXPECT_FALSE(f1 && f1->Visible());
   EXPECT_LT(e2e::Horloge::now() - debut, std::chrono::seconds(5));
 }
 
