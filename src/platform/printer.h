@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/form.h"  // kTwipsPerPixel
 #include "platform/picture.h"
 
 namespace platform {
 
 constexpr int kTwipsPerInch = 1440;
-constexpr int kTwipsPerPixel = 15;
 
 struct PageSize {
   int width = 0;   // twips: the printable area

@@ -243,14 +243,20 @@ void english::ecrire_reglages() {
 }
 
 void english::charger_listes() {
-  ::at_list& avis = forms::at_list();
-  avis.Show();
-  avis.Refresh();
+  // During a run the notice is left out: a window coming and going would take
+  // the focus from travail, which would stop the run. The run keeps its own
+  // list set either way.
+  const ::travail* t = forms::travail_existant();
+  ::at_list* avis = t && t->Visible() ? nullptr : &forms::at_list();
+  if (avis) {
+    avis->Show();
+    avis->Refresh();
+  }
   {
     platform::Hourglass sablier;
     listes_ = charger_listes_trad(dossier_programme(), etat_traducteur().noms);
   }
-  avis.Unload();
+  if (avis) avis->Unload();
 }
 
 void english::Form_Resize() {
