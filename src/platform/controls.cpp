@@ -92,23 +92,6 @@ void Label::set_BorderStyle(int style) {
 void Label::set_WordWrap(bool on) { static_cast<QLabel*>(widget_)->setWordWrap(on); }
 void Label::set_BackStyle(int style) { widget_->setAutoFillBackground(style == 1); }
 
-namespace {
-// Lines of a text cut at CR LF, a lone CR or a lone LF.
-std::vector<std::string_view> text_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      return lines;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-  }
-}
-}  // namespace
-
 int Label::TextWidth(std::string_view text) const {
   const QFontMetrics m(widget_->font());
   int width = 0;

@@ -60,13 +60,19 @@ Definition_decoupee paginer_definition(std::string_view source, const Mesure_tex
     }
     mesure += c;
     if (largeur(mesure) + kMargeDecoupage < largeur_etiquette) continue;
-    // The last break of this line up to i; the search never goes back into
-    // an earlier line, where it would find the same break again and again.
+    // An overflowing space stays at the end of its line, where it shows
+    // nothing; any other character goes down with the rest of the line from
+    // the last break before it. The search never goes back into an earlier
+    // line, where it would find the same break again and again.
     size_t b = i;
-    for (size_t k = i + 1; k-- > debut_ligne;) {
-      if (coupure_apres(t[k]) || (k + 1 < t.size() && coupure_avant(t[k + 1]))) {
-        b = k + 1;
-        break;
+    if (c == ' ') {
+      b = i + 1;
+    } else {
+      for (size_t k = i; k-- > debut_ligne;) {
+        if (coupure_apres(t[k]) || coupure_avant(t[k + 1])) {
+          b = k + 1;
+          break;
+        }
       }
     }
     if (b <= debut_ligne) continue;  // one character alone wider than the label

@@ -19,11 +19,14 @@ struct Definition_decoupee {
   int lignes = 0;     // the line ends (CR) of the wrapped text: the last first line reachable
 };
 
-// Wraps the text: a line is broken after ")", "]", "}", a space, ",", "?",
-// ";", ".", ":", "!" or "-", or before "(", "[" or "{", at the last such
-// place of the line up to the character that overflowed (the space or mark
-// stays at the end of the line); a line without one is cut before that
-// character. A single character wider than the label stays alone on its line.
+// Wraps the text so that every line but its trailing space is narrower than
+// the label's width minus the margin: a line is broken after ")", "]", "}",
+// a space, ",", "?", ";", ".", ":", "!" or "-", or before "(", "[" or "{", at
+// the last such place before the character that overflowed (the space or
+// mark stays at the end of the line); an overflowing space stays where it is
+// and the line is broken after it; a line without a break is cut before the
+// character that overflowed. A single character wider than the label stays
+// alone on its line.
 Definition_decoupee paginer_definition(std::string_view texte, const Mesure_texte& largeur, int largeur_etiquette);
 
 // The ten lines from line `premiere` (1-based), each with its CR LF; fewer at

@@ -42,13 +42,16 @@ void Base_mots::indexer() {
   const uint32_t n = nb_lignes();
   ordre_.resize(n);
   for (uint32_t k = 0; k < n; ++k) ordre_[k] = k + 1;
-  // A compacted base is already in this order: only a base with words added
-  // since its last compaction needs the sort.
-  bool trie = true;
-  for (uint32_t k = 1; k < n && trie; ++k) trie = majuscules(k) <= majuscules(k + 1);
-  if (!trie)
-    std::stable_sort(ordre_.begin(), ordre_.end(),
-                     [this](uint32_t a, uint32_t b) { return majuscules(a) < majuscules(b); });
+  // A compacted base is already in this order, and words added since its
+  // last compaction stand at its end: only they are sorted, then merged in
+  // (both steps stable, so equal forms stay in line order).
+  uint32_t trie = n == 0 ? 0 : 1;
+  while (trie < n && majuscules(trie) <= majuscules(trie + 1)) ++trie;
+  if (trie < n) {
+    const auto avant = [this](uint32_t a, uint32_t b) { return majuscules(a) < majuscules(b); };
+    std::stable_sort(ordre_.begin() + trie, ordre_.end(), avant);
+    std::inplace_merge(ordre_.begin(), ordre_.begin() + trie, ordre_.end(), avant);
+  }
   minima_.assign(2 * static_cast<size_t>(n), 0);
   std::copy(ordre_.begin(), ordre_.end(), minima_.begin() + n);
   for (size_t i = n; i-- > 1;) minima_[i] = std::min(minima_[2 * i], minima_[2 * i + 1]);

@@ -94,7 +94,7 @@ void ortho::disposer() {
   }
   Etiquette9.set_Caption(ansi("Texte disponible à la correction:"));
   Etiquette9.Move(120, 60, 3000, 255);
-  ListeModifiable1.Move(120, 300, 2900, 315);
+  ListeModifiable1.Move(120, 330, 2900, 315);
   Etiquette12.Move(3120, 345, 300, 255);
   Etiquette11.Move(3420, 345, 900, 255);
   Spin2.Move(4380, 270, 255, 375);
@@ -130,8 +130,8 @@ void ortho::disposer() {
   Commande2.Move(4800, 1680, 1900, 360);
   Commande4.Move(6780, 1680, 1920, 360);
   Etiquette18.Move(4800, 2130, 3900, 255);
-  Etiquette3.Move(4800, 2430, 1000, 255);
-  Etiquette17.Move(5850, 2430, 2850, 255);
+  Etiquette3.Move(4800, 2430, 1200, 255);
+  Etiquette17.Move(6030, 2430, 2670, 255);
   const auto boites = coches();
   const auto textes = legendes();
   for (int k = 0; k < 8; ++k) {
@@ -276,9 +276,9 @@ void ortho::ecrire_texte_hote(const std::string& texte) {
   if (hote_.texte) hote_.texte->set_Text(texte);
 }
 
-long long ortho::position() const {
+long long ortho::valeur(const platform::Label& l) {
   try {
-    return std::stoll(Etiquette13.Caption());
+    return std::stoll(l.Caption());
   } catch (...) {
     return 0;
   }

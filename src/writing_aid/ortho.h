@@ -118,7 +118,9 @@ class ortho : public platform::Form {
   void changer(platform::TextBox& t, const std::string& texte);
   std::string texte_hote() const;
   void ecrire_texte_hote(const std::string& texte);
-  long long position() const;
+  // The whole number a label holds, 0 for any other text ("[Aucun]").
+  static long long valeur(const platform::Label& l);
+  long long position() const { return valeur(Etiquette13); }
   void disposer();
   void etat_de_depart();
 

@@ -4,18 +4,6 @@
 #include "writing_aid/definition.h"
 #include "writing_aid/ortho.h"
 
-namespace {
-
-int valeur(const platform::Label& l) {
-  try {
-    return std::stoi(l.Caption());
-  } catch (...) {
-    return 0;
-  }
-}
-
-}  // namespace
-
 void ortho::paginer_definition() {
   if (initialisation_ || decoupage_en_cours_) return;
   decoupage_en_cours_ = true;
@@ -31,12 +19,12 @@ void ortho::paginer_definition() {
 
 void ortho::montrer_lignes() {
   if (initialisation_) return;
-  Etiquette14.set_Caption(lignes_montrees(Texte1.Text(), std::max(1, valeur(Etiquette19))));
+  Etiquette14.set_Caption(lignes_montrees(Texte1.Text(), static_cast<int>(std::max(1LL, valeur(Etiquette19)))));
   relancer_homonymes();
 }
 
 void ortho::defiler_definition(bool arriere) {
-  const int p = valeur(Etiquette19);
+  const long long p = valeur(Etiquette19);
   if (arriere && p > 1) changer(Etiquette19, std::to_string(p - 1));
   if (!arriere && valeur(Etiquette20) > p) changer(Etiquette19, std::to_string(p + 1));
 }

@@ -11,14 +11,6 @@
 
 namespace {
 
-int valeur(const platform::Label& l) {
-  try {
-    return std::stoi(l.Caption());
-  } catch (...) {
-    return 0;
-  }
-}
-
 std::string en_capitales(std::string s, size_t debut, size_t nombre) {
   for (size_t i = debut; i < debut + nombre && i < s.size(); ++i)
     s[i] = static_cast<char>(cp1252::upper(static_cast<uint8_t>(s[i])));
@@ -61,7 +53,7 @@ void ortho::verifier_phrase() {
 }
 
 void ortho::parcourir_conseils(bool arriere) {
-  int n = std::clamp(valeur(Etiquette16), 1, kEmplacementsConseils);
+  int n = static_cast<int>(std::clamp<long long>(valeur(Etiquette16), 1, kEmplacementsConseils));
   Etiquette7[n].set_Visible(false);
   if (arriere && n > 1) --n;
   if (!arriere && n < kEmplacementsConseils) ++n;
@@ -75,7 +67,7 @@ void ortho::parcourir_conseils(bool arriere) {
 void ortho::corriger_phrase() {
   const long long p = position();
   const size_t b = occurrence_phrase(texte_hote(), Etiquette8.Caption(), p > 0 ? static_cast<size_t>(p) : 0);
-  auto code = [this] { return codes_conseils_[std::clamp(valeur(Etiquette16), 1, kEmplacementsConseils)]; };
+  auto code = [this] { return codes_conseils_[std::clamp<long long>(valeur(Etiquette16), 1, kEmplacementsConseils)]; };
   if (code() == kConseilMajuscule) {
     const std::string phrase = Etiquette8.Caption();
     const size_t nombre = !phrase.empty() && phrase[0] == ' ' ? 2 : 1;

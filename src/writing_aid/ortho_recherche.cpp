@@ -114,12 +114,7 @@ void ortho::afficher_emploi() {
     textes[k]->set_Visible(false);
   }
   Etiquette17.set_Visible(false);
-  uint32_t n = 0;
-  try {
-    n = static_cast<uint32_t>(std::stoul(Etiquette11.Caption()));
-  } catch (...) {
-    n = 0;
-  }
+  const auto n = static_cast<uint32_t>(std::max(0LL, valeur(Etiquette11)));
   if (n != 0) {
     Etiquette17.set_Visible(true);
     const Fiche_mot f = base()->fiche(n);
@@ -178,12 +173,7 @@ void ortho::parcourir_base(bool arriere) {
     Etiquette18.set_Caption("");
     const auto b = base();
     if (!b->lisible()) return;
-    uint32_t courante = 0;
-    try {
-      courante = static_cast<uint32_t>(std::stoul(Etiquette11.Caption()));
-    } catch (...) {
-      courante = 0;
-    }
+    const auto courante = static_cast<uint32_t>(std::max(0LL, valeur(Etiquette11)));
     const std::string mot = ListeModifiable1.Text();
     const uint32_t n = arriere ? entree_precedente(*b, mot, courante) : entree_suivante(*b, mot, courante);
     if (n != 0) {

@@ -224,7 +224,7 @@ const Correction kCorrectionsEn[] = {
 };
 
 std::string source_donnees(const char* nom) {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / nom).string();
+  return (std::filesystem::path(SCRIVOK_SOURCE_DIR) / "data" / nom).string();
 }
 
 void chaine_integree(std::string& texte, int francais) {

@@ -100,7 +100,7 @@ TEST(RemplacementsStandard, EachLanguageReadsItsOwnListAndAMissingListChangesNot
 }
 
 TEST(RemplacementsStandard, ShippedListsAreEmpty) {
-  const auto donnees = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+  const auto donnees = std::filesystem::path(SCRIVOK_SOURCE_DIR) / "data";
   for (const char* nom : {"rempls_f.zub", "rempls_E.zub"}) {
     ASSERT_TRUE(fixtures::file_exists((donnees / nom).string())) << nom;
     EXPECT_EQ(fixtures::read_file((donnees / nom).string()), "") << nom;

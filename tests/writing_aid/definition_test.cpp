@@ -24,6 +24,9 @@ TEST(Definition, LinesBreakAtTheLastBreakOfTheLine) {
       {"ab\r\ncd", 1030, "ab\r\ncd", 1, "the text's own line ends count"},
       {"abcdefgh ijk lmnopqrstuvw", 1030, "abcdefgh \r\nijk \r\nlmnopqrst\r\nuvw", 3,
        "a run after a break is cut on its own line"},
+      {"abc defgh, x", 930, "abc \r\ndefgh, x", 1, "an overflowing mark goes down with its word"},
+      {"abcdefgh, x", 930, "abcdefgh\r\n, x", 1, "and without a break before it, alone"},
+      {"abcdefgh x", 930, "abcdefgh \r\nx", 1, "an overflowing space stays at the end"},
       {"", 1030, "", 0, ""},
   };
   for (const Cas& c : cas) {

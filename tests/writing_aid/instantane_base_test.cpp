@@ -21,6 +21,11 @@ TEST(InstantaneBase, LinesRecordsAndTheOrderOfCapitals) {
   for (size_t k = 0; k < b.nb_lignes(); ++k) ordre.push_back(b.ordre(k));
   EXPECT_EQ(ordre, (std::vector<uint32_t>{4, 2, 3, 1, 5})) << "equal capitals in line order";
   EXPECT_EQ(b.premiere_egale("A"), 2u);
+  // A sorted base with words added at its end (the editor appends).
+  const Base_mots c = Base_mots::depuis_contenus("a\r\nb\r\nc\r\nB\r\na\r\n", "");
+  std::vector<uint32_t> ordre_c;
+  for (size_t k = 0; k < c.nb_lignes(); ++k) ordre_c.push_back(c.ordre(k));
+  EXPECT_EQ(ordre_c, (std::vector<uint32_t>{1, 5, 2, 4, 3}));
   EXPECT_EQ(b.de_longueur(1), (std::vector<uint32_t>{1, 2, 3}));
 }
 
