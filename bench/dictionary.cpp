@@ -10,11 +10,11 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "correction/dictionary/ajout_fichier.h"
 #include "correction/dictionary/envoi_dico.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "correction/dictionary/suppression_dico.h"
 

@@ -5,23 +5,35 @@
 // same pages when Debian's packages are installed.
 //
 //   bench_page [--folder DIR] [--font NAME --size PT [--style S] [--no-pieces]]
-//              [--others|--no-others] [--repeat N] [--show-text] [--image-size N]
-//              [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N]
-//              [--text FILE] [[--truth FILE] PAGE ...]
-//   bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]
+//              [--scan [--dpi N]] [--others|--no-others] [--repeat N] [--show-text]
+//              [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N]
+//              [--spelling N] [--text FILE] [--causes|--show-causes] [[--boxes FILE] --teach PAGE ...]
+//              [[--truth FILE] [--boxes FILE] PAGE ...]
+//   bench_page --make-pages DIR [--scan [--dpi N]] [--font NAME --size PT [--style S]] [--text FILE]
 //
 // --repeat N reads each page N times with each program and shows the fastest
 // run, for figures that the machine's other work disturbs less.
 //
 // Settings apply to the pages named after them, so that one run can give each
-// page its own; --truth applies to the next page only, otherwise PAGE's
-// ground truth is the file beside it with the extension .txt (UTF-8 or
-// Windows-1252). A file beside it with the extension .reglages holds the
-// page's own settings, one a line: "image-size N", "ocr-tolerance N",
-// "maxi-tolerance N", or "column L T W H" for each column zone in page
-// pixels. With no PAGE, the four page kinds of the end-to-end tests are made
-// in a scratch folder and recognised with their settings; --make-pages writes
-// them, with those files, into DIR instead.
+// page its own; --truth and --boxes apply to the next page only, otherwise
+// PAGE's ground truth is the file beside it with the extension .txt (UTF-8 or
+// Windows-1252) and its box file the one with the extension .boxes.tsv. A
+// file beside it with the extension .reglages holds the page's own settings,
+// one a line: "image-size N", "ocr-tolerance N", "maxi-tolerance N",
+// "spelling N", or "column L T W H" for each column zone in page pixels.
+//
+// --teach PAGE teaches the page from its box file in step mode before any
+// page is read (in the order given, after the font and its pieces), with the
+// settings given before it, and prints what the teaching did. With
+// --causes, a page read with its box file gets its errors counted by cause
+// (--show-causes also lists each group of ink the cascade misread).
+//
+// With no PAGE, the four page kinds of the end-to-end tests are made in a
+// scratch folder and recognised with their settings; with --scan, the
+// scanner-like kinds instead (clean, and grey paper with blur and noise) at
+// --dpi (300 unless given), in the font as printed: --size is then the
+// printed size, and the font is learnt at the size its letters have on the
+// scan. --make-pages writes the pages, with their files, into DIR instead.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -39,6 +51,8 @@
 #include <vector>
 
 #include "../tests/e2e/pages.h"
+#include "../tests/support/boites.h"
+#include "causes_erreurs.h"
 #include "../tests/e2e/seance.h"
 #include "../tests/e2e/taux_erreur.h"
 #include "common/cp1252.h"
@@ -63,9 +77,24 @@ constexpr int kTailleImage300 = 32;
 // never quite the learnt images.
 constexpr int kToleranceOcr300 = 90;
 
+// The scanner-like pages' font as printed when none is given.
+platform::FontSpec police_imprimee_par_defaut() {
+  platform::FontSpec p;
+  p.name = "DejaVu Serif";
+  p.size = 12;
+  return p;
+}
+// Passes of blur over the grey scanner-like page.
+constexpr int kFlouGrise = 1;
+// The settings that read a scan, as the README gives them.
+constexpr int kToleranceOcrScan = 97;
+constexpr int kToleranceMaxiScan = 40;
+constexpr int kOrthographeScan = 0;
+
 struct PageDemandee {
   std::string chemin;
-  std::optional<std::string> verite;  // a --truth given just before the page
+  std::optional<std::string> verite;   // a --truth given just before the page
+  std::optional<std::string> boites;   // a --boxes given just before the page
   e2e::ReglagesPage reglages;
 };
 
@@ -74,20 +103,28 @@ struct Demande {
   std::optional<e2e::Police> police;
   bool autres = true;
   bool montrer_texte = false;
+  bool causes = false;          // --causes: the errors of each page with a box file, by cause
+  bool montrer_causes = false;  // --show-causes: and each misrecognised group
   bool pieces = true;  // after --font: the characters in several pieces taught in step mode
+  bool scan = false;   // the scanner-like page kinds; --size is the printed size
+  int dpi = static_cast<int>(e2e::kDpiScanner);
   int repetitions = 1;  // runs of each program on each page; the fastest is shown
   std::string faire_pages;
   std::string texte = kTexteParDefaut.string();
   std::vector<PageDemandee> pages;
+  std::vector<PageDemandee> enseignees;  // --teach
 };
 
 void usage() {
   std::fprintf(stderr,
                "usage: bench_page [--folder DIR] [--font NAME --size PT [--style regular|bold|italic|bold-italic]]\n"
-               "                  [--no-pieces] [--no-others] [--repeat N] [--show-text] [--image-size N]\n"
-               "                  [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N] [--spelling N]\n"
-               "                  [--text FILE] [[--truth FILE] PAGE ...]\n"
-               "       bench_page --make-pages DIR [--font NAME --size PT [--style S]] [--text FILE]\n");
+               "                  [--no-pieces] [--scan [--dpi N]] [--no-others] [--repeat N] [--show-text]\n"
+               "                  [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N]\n"
+               "                  [--spelling N] [--text FILE] [--causes|--show-causes]\n"
+               "                  [[--boxes FILE] --teach PAGE ...]\n"
+               "                  [[--truth FILE] [--boxes FILE] PAGE ...]\n"
+               "       bench_page --make-pages DIR [--scan [--dpi N]] [--font NAME --size PT [--style S]]\n"
+               "                  [--text FILE]\n");
 }
 
 std::optional<int> entier(const std::string& s, int bas, int haut) {
@@ -105,6 +142,7 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
   Demande d;
   e2e::ReglagesPage courant;
   std::optional<std::string> verite;
+  std::optional<std::string> boites;
   e2e::Police police;
   bool police_donnee = false;
   for (int i = 1; i < argc; ++i) {
@@ -124,7 +162,7 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       return true;
     };
     if (a == "--folder" || a == "--make-pages" || a == "--text" || a == "--truth" || a == "--font" ||
-        a == "--style" || a == "--size") {
+        a == "--style" || a == "--size" || a == "--boxes" || a == "--teach") {
       const std::optional<std::string> v = valeur();
       if (!v) {
         std::fprintf(stderr, "%s needs a value\n", a.c_str());
@@ -134,6 +172,11 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       if (a == "--make-pages") d.faire_pages = *v;
       if (a == "--text") d.texte = *v;
       if (a == "--truth") verite = *v;
+      if (a == "--boxes") boites = *v;
+      if (a == "--teach") {
+        d.enseignees.push_back({*v, std::nullopt, boites, courant});
+        boites.reset();
+      }
       if (a == "--font") {
         police.nom = cp1252::from_utf8(*v);
         police_donnee = true;
@@ -164,10 +207,18 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       if (!nombre(0, 100, courant.tolerance_encre)) return std::nullopt;
     } else if (a == "--spelling") {
       if (!nombre(0, 100, courant.orthographe)) return std::nullopt;
+    } else if (a == "--dpi") {
+      if (!nombre(72, 1200, d.dpi)) return std::nullopt;
+    } else if (a == "--scan") {
+      d.scan = true;
     } else if (a == "--repeat") {
       if (!nombre(1, 100, d.repetitions)) return std::nullopt;
     } else if (a == "--show-text") {
       d.montrer_texte = true;
+    } else if (a == "--causes") {
+      d.causes = true;
+    } else if (a == "--show-causes") {
+      d.causes = d.montrer_causes = true;
     } else if (a == "--no-pieces") {
       d.pieces = false;
     } else if (a == "--no-others") {
@@ -181,8 +232,9 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       std::fprintf(stderr, "unknown option %s\n", a.c_str());
       return std::nullopt;
     } else {
-      d.pages.push_back({a, verite, courant});
+      d.pages.push_back({a, verite, boites, courant});
       verite.reset();
+      boites.reset();
     }
   }
   if (police_donnee) d.police = police;
@@ -233,6 +285,9 @@ void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
     } else if (cle == "maxi-tolerance") {
       int v = 0;
       if (s >> v && v >= 0 && v <= 100) r.tolerance_maxi = v;
+    } else if (cle == "spelling") {
+      int v = 0;
+      if (s >> v && v >= 0 && v <= 100) r.orthographe = v;
     } else if (cle == "column") {
       e2e::RectanglePage z;
       if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {
@@ -372,8 +427,8 @@ void imprimer(const Ligne& l) {
   std::fflush(stdout);
 }
 
-// The four page kinds written into `dossier` from the text, each with its
-// ground truth and its settings file; the pages as the run takes them.
+// The page kinds written into `dossier` from the text, each with its ground
+// truth, its box file and its settings file; the pages as the run takes them.
 std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs::path& dossier) {
   const std::string texte = e2e::lire_texte_utf8(d.texte);
   if (texte.empty()) {
@@ -382,32 +437,56 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
   }
   std::error_code ec;
   fs::create_directories(dossier, ec);
-  const platform::FontSpec police = d.police ? e2e::police_dessin(*d.police) : platform::FontSpec{};
+  struct Genre {
+    std::string nom;
+    e2e::PageFaite page;
+    std::ostringstream reglages;
+  };
+  std::vector<Genre> genres;
+  if (d.scan) {
+    const platform::FontSpec imprimee = d.police ? e2e::police_dessin(*d.police) : police_imprimee_par_defaut();
+    const std::string nom = "scan" + std::to_string(d.dpi);
+    genres.push_back({nom, e2e::faire_page_scan(texte, imprimee, {.dpi = static_cast<double>(d.dpi)}), {}});
+    genres.push_back({nom + "_grise",
+                      e2e::faire_page_scan(texte, imprimee,
+                                           {.dpi = static_cast<double>(d.dpi), .papier_gris = true,
+                                            .flou = kFlouGrise, .bruit = true}),
+                      {}});
+    for (Genre& g : genres) {
+      g.reglages << "image-size 100\nocr-tolerance " << kToleranceOcrScan << "\nmaxi-tolerance "
+                 << kToleranceMaxiScan << "\nspelling " << kOrthographeScan << "\n";
+    }
+  } else {
+    const platform::FontSpec police = d.police ? e2e::police_dessin(*d.police) : platform::FontSpec{};
+    for (const e2e::GenrePage g : e2e::kGenresPage) {
+      Genre genre{e2e::nom_page(g), e2e::faire_page(g, texte, police), {}};
+      // Settings stay from one page to the next: each kind names both
+      // tolerances (lowering the first one may lower the second).
+      if (g == e2e::GenrePage::dpi300) {
+        genre.reglages << "image-size " << kTailleImage300 << "\n" << "ocr-tolerance " << kToleranceOcr300 << "\n";
+      } else {
+        genre.reglages << "ocr-tolerance " << Options_extraction{}.tolerance_ocr << "\n"
+                       << "maxi-tolerance " << Options_extraction{}.tolerance_maxi << "\n";
+      }
+      for (const e2e::RectanglePage& r : genre.page.colonnes)
+        genre.reglages << "column " << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
+      genres.push_back(std::move(genre));
+    }
+  }
   std::vector<PageDemandee> pages;
-  for (const e2e::GenrePage g : e2e::kGenresPage) {
-    const e2e::PageFaite page = e2e::faire_page(g, texte, police);
-    const std::string base = (dossier / e2e::nom_page(g)).string();
-    if (!page.image.save_bmp(base + ".bmp")) {
+  for (const Genre& g : genres) {
+    const std::string base = (dossier / g.nom).string();
+    if (!e2e::enregistrer_page(g.page, base + ".bmp")) {
       std::fprintf(stderr, "cannot write %s.bmp\n", base.c_str());
       return std::nullopt;
     }
-    std::ofstream(base + ".txt", std::ios::binary) << cp1252::to_utf8(page.verite);
+    std::ofstream(base + ".txt", std::ios::binary) << cp1252::to_utf8(g.page.verite);
+    std::ofstream(base + ".reglages") << g.reglages.str();
     PageDemandee p;
     p.chemin = base + ".bmp";
-    std::ofstream reglages(base + ".reglages");
-    // Settings stay from one page to the next: each kind names both
-    // tolerances (lowering the first one may lower the second).
-    if (g == e2e::GenrePage::dpi300) {
-      reglages << "image-size " << kTailleImage300 << "\n" << "ocr-tolerance " << kToleranceOcr300 << "\n";
-    } else {
-      reglages << "ocr-tolerance " << Options_extraction{}.tolerance_ocr << "\n"
-               << "maxi-tolerance " << Options_extraction{}.tolerance_maxi << "\n";
-    }
-    for (const e2e::RectanglePage& r : page.colonnes)
-      reglages << "column " << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
     pages.push_back(p);
-    std::printf("%s.bmp  %dx%d  %zu characters\n", base.c_str(), page.image.width(), page.image.height(),
-                e2e::replier_blancs(page.verite).size());
+    std::printf("%s.bmp  %dx%d  %zu characters\n", base.c_str(), g.page.image.width(), g.page.image.height(),
+                e2e::replier_blancs(g.page.verite).size());
   }
   return pages;
 }
@@ -439,9 +518,13 @@ int main(int argc, char** argv) {
   }
   // Every page is opened by its absolute path: the program folder becomes
   // the current folder.
-  for (PageDemandee& p : pages) {
-    p.chemin = fs::absolute(p.chemin).string();
-    if (p.verite) p.verite = fs::absolute(*p.verite).string();
+  std::vector<PageDemandee> enseignees = demande->enseignees;
+  for (std::vector<PageDemandee>* liste : {&pages, &enseignees}) {
+    for (PageDemandee& p : *liste) {
+      p.chemin = fs::absolute(p.chemin).string();
+      if (p.verite) p.verite = fs::absolute(*p.verite).string();
+      p.boites = fs::absolute(p.boites ? *p.boites : fixtures::chemin_boites(p.chemin)).string();
+    }
   }
   const fs::path dossier = fs::absolute(demande->dossier.empty() ? fs::current_path() : fs::path(demande->dossier));
   fs::current_path(dossier, ec);
@@ -459,27 +542,46 @@ int main(int argc, char** argv) {
   }
   std::printf("program folder %s\n", nom_dossier.c_str());
 
+  const auto enregistrements = [] {
+    std::error_code e;
+    const auto taille = fs::file_size(chemin_programme(etat_memoire().fichiers.fichier_precis), e);
+    return e ? 0 : static_cast<long>(taille / Enr_precis::kTaille);
+  };
   if (demande->police) {
-    const auto enregistrements = [] {
-      std::error_code e;
-      const auto taille = fs::file_size(chemin_programme(etat_memoire().fichiers.fichier_precis), e);
-      return e ? 0 : static_cast<long>(taille / Enr_precis::kTaille);
-    };
+    // Scanner-like pages: the font is learnt at the size its letters have on the scan.
+    e2e::Police apprise = *demande->police;
+    if (demande->scan) apprise.taille = e2e::points_a_la_resolution(apprise.taille, demande->dpi);
     const long avant = enregistrements();
     const auto debut = Horloge::now();
-    const std::string appris = e2e::apprendre_police(*f, *demande->police);
+    const std::string appris = e2e::apprendre_police(*f, apprise);
     const double s = std::chrono::duration<double>(Horloge::now() - debut).count();
     std::printf("font learnt: %s %.1f pt%s%s in %.2f s, exact memory %ld -> %ld records\n",
-                cp1252::to_utf8(demande->police->nom).c_str(), demande->police->taille,
-                demande->police->gras ? " bold" : "", demande->police->italique ? " italic" : "", s, avant,
-                enregistrements());
+                cp1252::to_utf8(apprise.nom).c_str(), apprise.taille, apprise.gras ? " bold" : "",
+                apprise.italique ? " italic" : "", s, avant, enregistrements());
     if (demande->montrer_texte) std::printf("%s\n", cp1252::to_utf8(appris).c_str());
     if (demande->pieces) {
       const auto debut_pieces = Horloge::now();
-      const int pieces = e2e::enseigner_pieces(*f, e2e::police_dessin(*demande->police), scratch.string());
+      const int pieces = e2e::enseigner_pieces(*f, e2e::police_dessin(apprise), scratch.string());
       std::printf("pieces of i, j and the accented letters taught in step mode: %d stored in %.2f s, exact memory -> %ld records\n",
                   pieces, std::chrono::duration<double>(Horloge::now() - debut_pieces).count(), enregistrements());
     }
+  }
+  for (const PageDemandee& p : enseignees) {
+    const std::optional<std::vector<fixtures::BoiteCaractere>> boites = fixtures::lire_boites(*p.boites);
+    if (!boites) {
+      std::printf("taught %s: no box file %s, skipped\n", p.chemin.c_str(), p.boites->c_str());
+      continue;
+    }
+    // The settings given before --teach: a page's own settings file is for
+    // reading it.
+    const e2e::ReglagesPage r = p.reglages;
+    const long avant = enregistrements();
+    echecs.clear();
+    const e2e::BilanEnseignement b = e2e::enseigner_page(*f, p.chemin, *boites, r);
+    std::printf("taught %s: %d stops, %d answered (%.1f %%), %d records stored in %.2f s, exact memory %ld -> %ld records\n",
+                stem(p.chemin).c_str(), b.arrets, b.repondus, 100.0 * b.part_repondue(), b.enregistres, b.secondes,
+                avant, enregistrements());
+    for (const std::string& e : echecs) std::printf("  dialog: %s\n", e.c_str());
   }
 
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;
@@ -540,6 +642,43 @@ int main(int argc, char** argv) {
     }
     meilleure->crete_ko = crete_processus_ko();
     resultats[k].lignes.push_back(*meilleure);
+    if (demande->causes && verites[k]) {
+      const std::optional<std::vector<fixtures::BoiteCaractere>> boites = fixtures::lire_boites(*p.boites);
+      platform::Picture image;
+      std::error_code e;
+      const auto taille = fs::file_size(chemin_programme("OCR1.tmp"), e);
+      if (boites && image.load(p.chemin)) {
+        // The table and the scratch file as the last run left them.
+        const table_car_t table = table_car();
+        const causes::Bilan b = causes::analyser(image, *boites, *verites[k], resultats[k].texte, table,
+                                                 e ? 0 : taille / Image_car::kTaille);
+        std::string ligne = std::string(26, ' ') + std::to_string(b.editions) + " errors:";
+        for (const auto& [c, n] : b.erreurs) ligne += std::string(" ") + causes::nom(c) + " " + std::to_string(n) + ";";
+        resultats[k].notes.push_back(ligne);
+        ligne = std::string(26, ' ') + "groups misread by the cascade:";
+        for (const auto& [c, n] : b.groupes_faux) ligne += std::string(" ") + causes::nom(c) + " " + std::to_string(n) + ";";
+        resultats[k].notes.push_back(ligne);
+        for (const causes::Bilan::Detail& d : b.details) {
+          if (!demande->montrer_causes) break;
+          const char* genre = d.edition.genre == e2e::Edition::Genre::substitution ? "read"
+                              : d.edition.genre == e2e::Edition::Genre::suppression ? "lost" : "added";
+          char ligne_detail[256];
+          std::snprintf(ligne_detail, sizeof ligne_detail, "%28s\"%s\" %s \"%s\" in \"%s\": %s", "",
+                        cp1252::to_utf8(std::string(1, d.edition.attendu ? d.edition.attendu : ' ')).c_str(), genre,
+                        cp1252::to_utf8(std::string(1, d.edition.obtenu ? d.edition.obtenu : ' ')).c_str(),
+                        cp1252::to_utf8(d.contexte).c_str(), causes::nom(d.cause));
+          resultats[k].notes.push_back(ligne_detail);
+        }
+        for (const causes::Groupe& g : b.groupes) {
+          if (!demande->montrer_causes || !g.cause) continue;
+          char detail[256];
+          std::snprintf(detail, sizeof detail, "%28s\"%s\" read \"%s\" (score %.0f, tol %.0f, nearest right %d, nearest given %d) at %d,%d: %s",
+                        "", cp1252::to_utf8(*g.attendu).c_str(), cp1252::to_utf8(g.reconnu).c_str(), g.score, g.tol_ocr,
+                        g.distance_attendu, g.distance_reconnu, g.boite.x0, g.boite.y0, causes::nom(*g.cause));
+          resultats[k].notes.push_back(detail);
+        }
+      }
+    }
     char note[96];
     std::snprintf(note, sizeof note, "%-14s %-10s page opened in %.3f s (not in the total)", "", "", chargement);
     resultats[k].notes.push_back(note);

@@ -6,8 +6,12 @@ packages=(
   qt6-base-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwmf-dev libsane-dev libxtst-dev
+  # libwmf draws no metafile without the fonts it only recommends.
+  fonts-urw-base35
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth
   wfrench wamerican
+  # The translator's word files are made from these dictionaries (zlib reads them).
+  dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )

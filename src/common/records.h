@@ -115,10 +115,11 @@ struct Enr_compresse {
 };
 static_assert(sizeof(Enr_compresse) == 37);
 
-// One separated character. Boxes are in pixels of the work picture.
+// One separated character. Boxes are in pixels of the work picture, 32-bit:
+// a tall page at full size passes 32767 pixels.
 struct Caractere {
   static constexpr float kRienTrouve = 3201.0f;
-  int16_t car_x1 = 0, car_y1 = 0, car_x2 = 0, car_y2 = 0;
+  int32_t car_x1 = 0, car_y1 = 0, car_x2 = 0, car_y2 = 0;
   // Best distance: 3201 = nothing found, 0 = exact match.
   float car_score = kRienTrouve;
   // Up to ten single-byte ANSI codes, 0 = none.

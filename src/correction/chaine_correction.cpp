@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/progress.h"
-#include "correction/dictionary/langue.h"
+#include "correction/construction_texte.h"
 
 namespace {
 
@@ -30,11 +31,16 @@ void chaine_correction(std::string& texte_travail, Texte_resultat& resultat, int
   for (int tour = 0; tour < kToursChaine; ++tour) tour_de_chaine(texte_travail, etapes);
   etapes.remplacements(texte_travail, langue_correction().francais);
   texte_travail = desaccentuer_majuscules(texte_travail);
+  // The built-in rules write uncertain gaps of their own (a word gap they
+  // find missing); only a spelling pass turns them into spaces, so without
+  // one they would stand in the text as "¤".
+  const bool passe = niveau_avec_passe(niveau_orthographe);
+  if (!passe) std::replace(texte_travail.begin(), texte_travail.end(), kEspaceDouteux, ' ');
 
   resultat.definir(texte_travail);
   texte_travail.clear();
 
-  if (niveau_avec_passe(niveau_orthographe)) etapes.orthographe(niveau_orthographe, resultat);
+  if (passe) etapes.orthographe(niveau_orthographe, resultat);
   etapes.mise_en_forme(resultat);
 
   avancement().etape(cp1252::from_utf8("Terminé"));

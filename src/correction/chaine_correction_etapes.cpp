@@ -2,10 +2,10 @@
 // them, so that the driver and its tests stay apart from their files. The
 // spelling pass and the case restoration rewrite the result text in place and
 // show it at their yields; the window is given their final text here.
+#include "common/langue.h"
 #include "common/progress.h"
 #include "correction/chaine_correction.h"
 #include "correction/dictionary/dialogue_fenetres.h"
-#include "correction/dictionary/langue.h"
 #include "correction/fichier_regles.h"
 #include "correction/mise_en_forme.h"
 #include "correction/remplacements.h"

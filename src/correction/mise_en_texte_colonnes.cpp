@@ -19,11 +19,11 @@ bool dans_zone(const Caractere& c, const Zone_colonne& z) {
          c.car_y2 <= z.haut + z.hauteur;
 }
 
-// A moved coordinate, rounded half to even and kept within 16 bits (a zone
+// A moved coordinate, rounded half to even and kept within 32 bits (a zone
 // far off the page must not wrap a box round).
-int16_t coordonnee(double v) {
+int32_t coordonnee(double v) {
   const double arrondi = std::nearbyint(v);
-  return static_cast<int16_t>(std::clamp(arrondi, static_cast<double>(INT16_MIN), static_cast<double>(INT16_MAX)));
+  return static_cast<int32_t>(std::clamp(arrondi, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/langue.h"
 #include "common/program.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/remplacements.h"
 
 namespace {

@@ -9,8 +9,6 @@
 #include "memory/memoire_internal.h"
 
 namespace {
-// Bytes of the file read at once by the loader: 80 records.
-constexpr int64_t kOctetsBloc = 80 * Enr_precis::kTaille;  // 32400
 // Bytes of the file that the memory can hold: 15000 records.
 constexpr int64_t kOctetsMemoire = static_cast<int64_t>(kEnregistrementsEnMemoire) * Enr_precis::kTaille;
 // The bar value that the loader never overwrites.
@@ -82,38 +80,50 @@ Memoire_precise& memoire_precise() {
 }
 
 namespace {
-void montrer_avancement(int q) {
-  Avancement& a = avancement();
-  const int barre = a.valeur_pourcentage();
-  if (barre == q || barre == kBarrePleine) return;
-  a.pourcentage(q);
-  if (a.fenetre_reduite()) a.titre_fenetre("SCRIVOK " + std::to_string(q) + "%");
+// The loader's rule for its bar: a new whole percentage only, and never over
+// a bar already full.
+bool montrer_pourcentage(Avancement& barre, int q) {
+  const int valeur = barre.valeur_pourcentage();
+  if (valeur == q || valeur == kBarrePleine) return false;
+  barre.pourcentage(q);
+  return true;
 }
 }  // namespace
 
-void charger_memoire_precise() {
+void charger_memoire_precise(const Cadre_chargement& cadre) {
   OpenFiles& fichiers = fichiers_ouverts();
   fichiers.close_all();
   if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
     fichiers.close_all();
     return;
   }
+  Avancement& barre = cadre.barre ? *cadre.barre : avancement();
   const BinaryFile& fichier = fichiers.file(1);
-  const int64_t n = std::min(fichier.length(), kOctetsMemoire);
+  const int64_t n = std::min(cadre.longueur < 0 ? fichier.length() : cadre.longueur, kOctetsMemoire);
+  const int par_bloc = std::max(1, cadre.enregistrements_bloc);
   Memoire_precise& memoire = memoire_precise();
   std::string bloc;
   int k = 1;
   for (int64_t p = 1; p <= n; p += Enr_precis::kTaille, ++k) {
-    ceder();
-    const int dans_bloc = (k - 1) % 80;
-    if (dans_bloc == 0) bloc = fichier.read(p, kOctetsBloc);
+    if (cadre.ceder) ceder();
+    const int dans_bloc = (k - 1) % par_bloc;
+    if (dans_bloc == 0) bloc = fichier.read(p, static_cast<int64_t>(par_bloc) * Enr_precis::kTaille);
     memoire.poser(k, reinterpret_cast<const uint8_t*>(bloc.data()) + dans_bloc * Enr_precis::kTaille);
-    montrer_avancement(static_cast<int>((p - 1) * 100 / kOctetsMemoire));
+    const int q = static_cast<int>((p - 1) * 100 / kOctetsMemoire);
+    if (montrer_pourcentage(barre, q) && cadre.titre_reduit && barre.fenetre_reduite())
+      barre.titre_fenetre("SCRIVOK " + std::to_string(q) + "%");
   }
   // A shorter file than the one loaded before (a set switch) must not leave
   // that file's records to be found.
   for (; k <= kEnregistrementsEnMemoire; ++k) memoire.vider(k);
   fichiers.close_all();
+}
+
+void vider_memoire_precise(Avancement& barre) {
+  memoire_precise().vider_tout();
+  // Nothing can look at the memory in between, so it is emptied at once and
+  // the bar then climbs as the clearing of one value position after another does.
+  for (int p = 1; p <= Enr_precis::kTaille; ++p) montrer_pourcentage(barre, p * 100 / Enr_precis::kTaille);
 }
 
 void maj_memoire_precise(int64_t position) {

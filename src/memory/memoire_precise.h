@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/progress.h"
 #include "common/records.h"
 
 // ---------------------------------------------------------------------------
@@ -59,16 +60,41 @@ extern const std::array<Banque, kBanques> kBanquesMemoire;  // banks 1..8 at 0..
 bool banque_cherchable(int b, int64_t long_memoire);
 
 // ---------------------------------------------------------------------------
+// How one load of the memory reads its file and shows its progress. The
+// start-up's load is the default; the set chooser's reload and the
+// consolidation's reload read the same file the same way in another frame.
+struct Cadre_chargement {
+  // Records read from the file at once: 80 (32,400 bytes) at start-up.
+  int enregistrements_bloc = 80;
+  // Yields to the event loop once per record.
+  bool ceder = true;
+  // The bar the load writes; nullptr is the main window's, avancement().
+  Avancement* barre = nullptr;
+  // While the main window is minimised its caption shows the percentage.
+  bool titre_reduit = true;
+  // Bytes of the file covered, below 0 the file's length; either way at most
+  // 15000 records. Records past the end of the file read as zeros.
+  int64_t longueur = -1;
+};
+
 // Loads the first 15000 records of dossier_programme() + fichier_precis into
 // memory. Closes every open file at its start and at its end and holds the file
-// as number 1 in between; a missing file is created empty. Yields once per
-// record and cannot be stopped. Shows progress on avancement(): the bar gets
-// (k - 1) / 150 for record k whenever that differs from what the bar shows and
-// the bar is not at 100, and while the main window is minimised its caption
-// becomes "SCRIVOK q%". Slots past the records of the file are emptied, so that
-// a set switch leaves no record of the previous set behind; a file that cannot
-// be opened leaves the memory as it was. Nothing is reported.
-void charger_memoire_precise();
+// as number 1 in between; a missing file is created empty. Cannot be stopped.
+// After each record k the bar gets (k - 1) / 150 whenever that differs from
+// what the bar shows and the bar is not at 100, and, with titre_reduit, while
+// the main window is minimised its caption becomes "SCRIVOK q%". Slots past
+// the records covered are emptied, so that a set switch leaves no record of
+// the previous set behind; a file that cannot be opened leaves the memory as
+// it was. Nothing is reported.
+void charger_memoire_precise(const Cadre_chargement& cadre);
+// The start-up's load: 80-record blocks, a yield per record, the main
+// window's bar and minimised caption.
+inline void charger_memoire_precise() { charger_memoire_precise(Cadre_chargement{}); }
+
+// Empties every record, one value position of the 405 at a time over all the
+// records, writing the whole part of p x 100 / 405 into `barre` after
+// position p under the loader's rule (only a change, never over 100). Never yields.
+void vider_memoire_precise(Avancement& barre);
 
 // Reads the record starting at byte `position` (1-based, (k - 1) x 405 + 1)
 // back from file number 1, already written by the caller, into its slot.

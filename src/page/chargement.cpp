@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/cp1252.h"
+#include "platform/dialogs.h"
 #include "platform/fonts.h"
 
 const char* const kFiltreImages =
@@ -35,6 +37,33 @@ CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_haut
   c.gauche = entier((pane_largeur - l) / 2);
   c.haut = entier((pane_hauteur - h) / 2);
   return c;
+}
+
+const char* const kTitreImageIllisible = "Ouverture de l'image";
+
+std::string message_image_illisible(const std::string& nom, platform::LoadError erreur) {
+  using platform::LoadError;
+  std::string raison = "ce n'est pas une image lisible.";
+  switch (erreur) {
+    case LoadError::none:
+    case LoadError::not_a_picture: break;
+    case LoadError::cannot_read: raison = "le fichier ne peut pas être lu."; break;
+    case LoadError::not_a_regular_file: raison = "ce n'est pas un fichier ordinaire."; break;
+    case LoadError::too_large:
+      raison = "l'image est trop grande (plus de " + std::to_string(platform::kMaxPicturePixels / 1'000'000) +
+               " millions de pixels).";
+      break;
+    case LoadError::out_of_memory: raison = "la mémoire manque pour ses pixels."; break;
+    case LoadError::metafile_without_fonts:
+      raison = "les polices du dessin vectoriel manquent (paquet fonts-urw-base35).";
+      break;
+  }
+  return cp1252::from_utf8("Impossible d'ouvrir l'image ") + nom + " : " + cp1252::from_utf8(raison);
+}
+
+void signaler_image_illisible(const std::string& nom, platform::LoadError erreur) {
+  platform::msgbox(message_image_illisible(nom, erreur), platform::vbOKOnly + platform::vbExclamation,
+                   kTitreImageIllisible);
 }
 
 bool motif_nu_manuel(const std::string& nom) { return nom == "*.bmp"; }

@@ -36,6 +36,14 @@ CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_haut
 bool motif_nu_manuel(const std::string& nom);
 bool motif_nu_simple(const std::string& nom);
 
+// What a file command says when the chosen picture cannot be opened: the
+// file named and why, in the message box titled kTitreImageIllisible.
+// Windows-1252.
+std::string message_image_illisible(const std::string& nom, platform::LoadError erreur);
+extern const char* const kTitreImageIllisible;
+// Shows that message (OK button, exclamation icon).
+void signaler_image_illisible(const std::string& nom, platform::LoadError erreur);
+
 // The font sample: a page one text line of the font wide enough for the
 // widest of "  ccc  " over codes 33..128, and two label heights high, with
 // "  A  " printed in black at its top left on the light grey background.

@@ -1,6 +1,7 @@
 #include "page/etat_page.h"
 
 #include "page/fenetre_principale.h"
+#include "page/porte_auto.h"
 
 EtatPage& etat_page() {
   static EtatPage e;
@@ -10,4 +11,9 @@ EtatPage& etat_page() {
 LiensFenetrePrincipale& liens_fenetre_principale() {
   static LiensFenetrePrincipale l;
   return l;
+}
+
+PorteAutoConfiguration& porte_auto_configuration() {
+  static PorteAutoConfiguration p;
+  return p;
 }

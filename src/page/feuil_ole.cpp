@@ -4,6 +4,7 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "page/chargement.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
@@ -76,9 +77,11 @@ void feuil_ole::Form_Load() {
   vu_ = etat_fichier();
 }
 
-platform::Picture feuil_ole::image_objet() const {
+platform::Picture feuil_ole::image_objet(bool signaler) const {
   platform::Picture p;
-  p.load(chemin_objet());
+  std::error_code e;
+  if (!p.load(chemin_objet()) && signaler && std::filesystem::exists(chemin_objet(), e))
+    signaler_image_illisible(kNomObjet, p.load_error());
   return p;
 }
 
@@ -133,14 +136,14 @@ void feuil_ole::Commande8_Click() {
 
 void feuil_ole::Commande3_Click() {
   activer();
-  const platform::Picture p = image_objet();
+  const platform::Picture p = image_objet(true);
   if (!p.empty()) platform::clipboard().set_picture(p);
   Show();
 }
 
 void feuil_ole::Commande15_Click() {
   activer();
-  const platform::Picture p = image_objet();
+  const platform::Picture p = image_objet(true);
   if (!p.empty()) capturer(p);
   Show();
 }

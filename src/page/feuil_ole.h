@@ -57,7 +57,9 @@ class feuil_ole : public platform::Form {
  private:
   bool activer();
   void capturer(const platform::Picture& p);
-  platform::Picture image_objet() const;
+  // The object's picture; empty when there is none. A choice of the user
+  // (signaler) says when an object file is there but cannot be opened.
+  platform::Picture image_objet(bool signaler = false) const;
   void supprimer_objet();
   void Commande8_Click();
   void Commande3_Click();

@@ -6,6 +6,7 @@
 #include "page/charger.h"
 #include "page/etat_page.h"
 #include "page/fenetre_principale.h"
+#include "page/porte_auto.h"
 #include "page/fichier_options.h"
 #include "page/prereglages.h"
 #include "page/libelles_reconnaissance.h"
@@ -458,7 +459,9 @@ void filtre1::souris_bas(double x, double y) { apercu_.appui(x, y); }
 void filtre1::souris_haut(double x, double y) {
   const SuiteClic suite = apercu_.relache(x, y);
   afficher_apercu();
-  if (suite == SuiteClic::AutoConfiguration && afficher_auto_configuration) afficher_auto_configuration();
+  if (suite != SuiteClic::AutoConfiguration) return;
+  if (afficher_auto_configuration) afficher_auto_configuration();
+  else if (programme_ && porte_auto_configuration().afficher) porte_auto_configuration().afficher();
 }
 
 void filtre1::souris_deplacee(double x, double y) {

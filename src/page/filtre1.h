@@ -51,7 +51,8 @@ class filtre1 : public platform::Form {
   // own pictures (OCR.Image4, OCR.Image5 and OCR.Dessin1, placed with
   // placer_vue_principale).
   std::function<void(const platform::Picture& page, Transformation t)> page_transformee;
-  // Shows the auto-configuration window, not modal, once a sample is drawn.
+  // Shows the auto-configuration window, not modal, once a sample is drawn;
+  // when not set, the program's window goes through porte_auto_configuration().
   std::function<void()> afficher_auto_configuration;
   // One of the six transforms of the rotation panel, on the current page.
   void transformer(Transformation t);

@@ -66,18 +66,18 @@ void rangees(const platform::Picture& page, platform::Picture& sortie, Transform
   }
 }
 
-int16_t seize_bits(double v) {
+int32_t entier_sature(double v) {
   const double r = std::nearbyint(v);
-  constexpr double lo = std::numeric_limits<int16_t>::min();
-  constexpr double hi = std::numeric_limits<int16_t>::max();
-  if (!(r >= lo)) return std::numeric_limits<int16_t>::min();  // NaN too
-  if (r > hi) return std::numeric_limits<int16_t>::max();
-  return static_cast<int16_t>(r);
+  constexpr double lo = std::numeric_limits<int32_t>::min();
+  constexpr double hi = std::numeric_limits<int32_t>::max();
+  if (!(r >= lo)) return std::numeric_limits<int32_t>::min();  // NaN too
+  if (r > hi) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(r);
 }
 
 GeometrieZone sauver(const RectangleVue& r, const Cadre& page) {
-  return {seize_bits(r.gauche - page.gauche), seize_bits(r.haut - page.haut), seize_bits(r.largeur),
-          seize_bits(r.hauteur)};
+  return {entier_sature(r.gauche - page.gauche), entier_sature(r.haut - page.haut), entier_sature(r.largeur),
+          entier_sature(r.hauteur)};
 }
 
 void placer(RectangleVue& r, const GeometrieZone& g, Transformation t, const Cadre& page) {

@@ -41,12 +41,12 @@ platform::Picture transformer_page(const platform::Picture& page, Transformation
 
 // The zones as a transform saves them: left and top relative to the page's
 // origin in the preview, width and height, in preview pixels rounded half to
-// even into 16 bits (clamped to the 16-bit range).
+// even into 32 bits (clamped to the 32-bit range: a tall page passes 32767).
 struct GeometrieZone {
-  int16_t gauche = 0;
-  int16_t haut = 0;
-  int16_t largeur = 0;
-  int16_t hauteur = 0;
+  int32_t gauche = 0;
+  int32_t haut = 0;
+  int32_t largeur = 0;
+  int32_t hauteur = 0;
 };
 struct GeometrieZones {
   GeometrieZone echantillon;

@@ -16,7 +16,7 @@
 #include "common/records.h"
 
 struct BoiteCar {
-  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // pixels of the work picture; 0 = empty
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // pixels of the work picture; 0 = empty
   bool operator==(const BoiteCar&) const = default;
 };
 

@@ -559,6 +559,11 @@ void OptionButton::set_Value(bool on) {
   if (on && Click) run_handler("OptionButton.Click", Click);
 }
 
+bool OptionButton::handle_event(QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick && DblClick) run_handler("OptionButton.DblClick", DblClick);
+  return Control::handle_event(e);
+}
+
 // ---------------------------------------------------------------- Frame
 
 Frame::Frame(Container& c, const std::string& caption) : Control(c, new QGroupBox(c.client_widget()), kFrameW, kFrameH) {

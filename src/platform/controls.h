@@ -171,6 +171,11 @@ class OptionButton : public Control {
   void set_Value(bool on);
 
   std::function<void()> Click;
+  // A double-click: the first click has selected the option (Click) already.
+  std::function<void()> DblClick;
+
+ protected:
+  bool handle_event(QEvent* e) override;
 
  private:
   void set_quietly(bool on);

@@ -7,11 +7,16 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/text.h"
 
@@ -30,6 +35,10 @@ constexpr double kDotsPerInch = 96.0;
 constexpr double kPointsPerInch = 72.0;
 // 96 dots per inch in the dots-per-metre unit of BMP headers and QImage.
 constexpr int kDotsPerMetre = 3780;
+// The reader's own limit, megabytes: the largest picture allowed at 32 bits a
+// pixel (Qt's default, 128, refuses a 600 dpi A4 scan).
+constexpr int kReaderAllocationLimitMegabytes =
+    static_cast<int>((kMaxPicturePixels * 4 + (int64_t{1} << 20) - 1) >> 20);
 // Size of the BMP file header plus the 40-byte information header.
 constexpr int kBmpHeaderBytes = 54;
 
@@ -101,78 +110,135 @@ size_t png_length(const unsigned char* p, size_t limit) {
   return 0;
 }
 
+// What a metafile's drawing gave: the picture, or why there is none.
+struct Drawing {
+  QImage image;
+  LoadError error = LoadError::none;
+};
+
+// libwmf's error reports, gathered in memory rather than printed: the one
+// failure that matters to the user (no fonts) is told apart by them.
+class ErrorLog {
+ public:
+  ErrorLog() : file_(open_memstream(&text_, &size_)) {}
+  ~ErrorLog() {
+    if (file_) std::fclose(file_);
+    std::free(text_);
+  }
+  ErrorLog(const ErrorLog&) = delete;
+  ErrorLog& operator=(const ErrorLog&) = delete;
+  FILE* file() const { return file_; }
+  bool mentions(const char* word) {
+    if (!file_) return false;
+    std::fflush(file_);
+    return text_ && std::string_view(text_, size_).find(word) != std::string_view::npos;
+  }
+
+ private:
+  char* text_ = nullptr;
+  size_t size_ = 0;
+  FILE* file_ = nullptr;
+};
+
 // libwmf draws through its gd device into a PNG in memory, which Qt then reads.
-QImage render_wmf(std::string_view bytes, double dpi) {
-  // Largest side drawn, pixels: a corrupt header must not ask for gigabytes.
-  constexpr unsigned int kMaxSide = 20000;
+Drawing render_wmf(std::string_view bytes, double dpi) {
+  ErrorLog log;
   wmfAPI* api = nullptr;
   wmfAPI_Options options{};
   options.function = wmf_gd_function;
-  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  options.error_out = log.file();
+  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG |
+                              (log.file() ? WMF_OPT_LOG_ERROR : WMF_OPT_NO_ERROR);
+  Drawing out;
+  auto failed = [&](LoadError otherwise) {
+    return log.mentions("font") ? LoadError::metafile_without_fonts : otherwise;
+  };
   if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
     if (api) wmf_api_destroy(api);
-    return QImage();
+    out.error = failed(LoadError::not_a_picture);
+    return out;
   }
   std::string copy(bytes);  // the library wants a writable buffer
-  QImage out;
   wmfD_Rect bbox{};
   unsigned int w = 0;
   unsigned int h = 0;
+  out.error = LoadError::not_a_picture;
   if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
           wmf_E_None &&
       wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, dpi, dpi) == wmf_E_None && w > 0 &&
-      h > 0 && w <= kMaxSide && h <= kMaxSide) {
-    // A placeable file names its frame: the whole picture, background
-    // included, not only the part that something is drawn on (libwmf's own
-    // measure). Its device unit is the point.
-    if (static_cast<uint8_t>(bytes[0]) == 0xD7 && bytes.size() >= 22) {
-      auto i16 = [&](size_t at) {
-        return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
-      };
-      const int units_per_inch = static_cast<uint16_t>(i16(14));
-      if (units_per_inch > 0) {
-        const float scale = static_cast<float>(kPointsPerInch / units_per_inch);
-        bbox.TL.x = 0;
-        bbox.TL.y = 0;
-        bbox.BR.x = static_cast<float>(std::abs(i16(10) - i16(6))) * scale;
-        bbox.BR.y = static_cast<float>(std::abs(i16(12) - i16(8))) * scale;
+      h > 0) {
+    // The frame comes from the file: a few bytes can name gigabytes of pixels.
+    if (int64_t{w} * h > kMaxPicturePixels) {
+      out.error = LoadError::too_large;
+    } else {
+      // A placeable file names its frame: the whole picture, background
+      // included, not only the part that something is drawn on (libwmf's own
+      // measure). Its device unit is the point.
+      if (static_cast<uint8_t>(bytes[0]) == 0xD7 && bytes.size() >= 22) {
+        auto i16 = [&](size_t at) {
+          return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
+        };
+        const int units_per_inch = static_cast<uint16_t>(i16(14));
+        if (units_per_inch > 0) {
+          const float scale = static_cast<float>(kPointsPerInch / units_per_inch);
+          bbox.TL.x = 0;
+          bbox.TL.y = 0;
+          bbox.BR.x = static_cast<float>(std::abs(i16(10) - i16(6))) * scale;
+          bbox.BR.y = static_cast<float>(std::abs(i16(12) - i16(8))) * scale;
+        }
       }
-    }
-    wmf_gd_t* gd = WMF_GD_GetData(api);
-    gd->type = wmf_gd_png;
-    gd->flags |= WMF_GD_OUTPUT_MEMORY;
-    gd->bbox = bbox;
-    gd->width = w;
-    gd->height = h;
-    if (wmf_play(api, 0, &bbox) == wmf_E_None && gd->memory) {
-      // A PNG is never larger than its raw pixels plus its chunk overhead.
-      const size_t limit = size_t{w} * h * 4 + h + 65536;
-      const auto* png = reinterpret_cast<const unsigned char*>(gd->memory);
-      const size_t n = png_length(png, limit);
-      if (n > 0) out.loadFromData(png, static_cast<int>(n), "PNG");
+      wmf_gd_t* gd = WMF_GD_GetData(api);
+      gd->type = wmf_gd_png;
+      gd->flags |= WMF_GD_OUTPUT_MEMORY;
+      gd->bbox = bbox;
+      gd->width = w;
+      gd->height = h;
+      if (wmf_play(api, 0, &bbox) == wmf_E_None && gd->memory) {
+        // A PNG is never larger than its raw pixels plus its chunk overhead.
+        const size_t limit = size_t{w} * h * 4 + h + 65536;
+        const auto* png = reinterpret_cast<const unsigned char*>(gd->memory);
+        const size_t n = png_length(png, limit);
+        if (n > 0 && out.image.loadFromData(png, static_cast<int>(n), "PNG")) out.error = LoadError::none;
+      }
+      if (out.error != LoadError::none) out.error = failed(LoadError::not_a_picture);
     }
     wmf_mem_close(api);
+  } else {
+    out.error = failed(LoadError::not_a_picture);
   }
   wmf_api_destroy(api);
   return out;
 }
 
-bool read_whole(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+// The largest file read as a picture: the uncompressed pixels of the largest
+// picture allowed, 32 bits each, and room for headers and colour tables.
+constexpr int64_t kMaxPictureFileBytes = kMaxPicturePixels * 4 + (int64_t{1} << 20);
+
+// Reads a whole regular file. Opened without blocking, so that a named pipe or
+// a device is refused at once instead of waiting for a writer.
+LoadError read_whole(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return LoadError::cannot_read;
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return LoadError::cannot_read;
+  if (!S_ISREG(st.st_mode)) return LoadError::not_a_regular_file;
+  if (st.st_size > kMaxPictureFileBytes) return LoadError::too_large;
   // In one read where the size is known: a scanned page is tens of megabytes.
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size >= 0) {
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<size_t>(size));
-    in.read(out.data(), size);
-    if (in.gcount() == size) return true;
-    in.clear();
-    in.seekg(0, std::ios::beg);
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LoadError::cannot_read;
+    if (n == 0) break;  // shrank while read: what was there
+    got += static_cast<size_t>(n);
   }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  out.resize(got);
+  return LoadError::none;
 }
 
 }  // namespace
@@ -335,32 +401,71 @@ void Picture::print_text(int x, int y, std::string_view text, const FontSpec& fo
 
 bool Picture::load(const std::string& path) {
   clear();
+  load_error_ = LoadError::none;
   if (path.empty()) return true;
   std::string bytes;
-  if (!read_whole(path, bytes)) return false;
+  load_error_ = read_whole(path, bytes);
+  if (load_error_ != LoadError::none) return false;
   return load_from_bytes(bytes);
 }
 
 bool Picture::load_from_bytes(std::string_view bytes) {
   clear();
+  load_error_ = LoadError::not_a_picture;
   if (bytes.empty()) return false;
+  QImage read;
   if (is_wmf(bytes)) {
-    QImage drawn = render_wmf(bytes, kDotsPerInch);
-    if (drawn.isNull()) return false;
-    *this = Picture(drawn);
-    return !empty();
+    Drawing drawn = render_wmf(bytes, kDotsPerInch);
+    if (drawn.error != LoadError::none) {
+      load_error_ = drawn.error;
+      return false;
+    }
+    read = std::move(drawn.image);
+  } else {
+    // The reader works on the caller's bytes, without a copy of its own.
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    // The header's size is checked before any pixel is decoded; the limit on
+    // the reader's own allocation stands behind it for formats whose size is
+    // known only once decoding has started.
+    const QSize size = reader.size();
+    if (size.isValid() && int64_t{size.width()} * size.height() > kMaxPicturePixels) {
+      load_error_ = LoadError::too_large;
+      return false;
+    }
+    reader.setAllocationLimit(kReaderAllocationLimitMegabytes);
+    read = reader.read();
+    if (read.isNull()) return false;
   }
-  // The reader works on the caller's bytes, without a copy of its own.
-  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setDecideFormatFromContent(true);
-  reader.setAutoTransform(false);
-  QImage read = reader.read();
-  if (read.isNull()) return false;
+  if (int64_t{read.width()} * read.height() > kMaxPicturePixels) {
+    load_error_ = LoadError::too_large;
+    return false;
+  }
   *this = Picture(read);
-  return !empty();
+  if (empty()) {
+    load_error_ = LoadError::out_of_memory;
+    return false;
+  }
+  load_error_ = LoadError::none;
+  return true;
+}
+
+const char* describe(LoadError error) {
+  switch (error) {
+    case LoadError::none: return "no error";
+    case LoadError::cannot_read: return "the file cannot be read";
+    case LoadError::not_a_regular_file: return "not a regular file";
+    case LoadError::too_large: return "more pixels than a picture may hold";
+    case LoadError::not_a_picture: return "not a picture this program reads, or a damaged one";
+    case LoadError::out_of_memory: return "not enough memory for its pixels";
+    case LoadError::metafile_without_fonts:
+      return "libwmf found none of its fonts: install the Debian package fonts-urw-base35";
+  }
+  return "unknown";
 }
 
 std::string Picture::bmp_bytes() const {

@@ -14,6 +14,23 @@ namespace platform {
 using Colour = int32_t;  // R + 256 G + 65536 B
 constexpr Colour rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
+// The most pixels a loaded picture may hold: a 600 dpi A3 page (7016 x 9922)
+// with a little room. Every decoder is bounded by it before it allocates.
+inline constexpr int64_t kMaxPicturePixels = 70'000'000;
+
+// Why the last load gave no picture.
+enum class LoadError {
+  none,
+  cannot_read,             // missing, not readable, or the read failed
+  not_a_regular_file,      // a folder, a named pipe, a device: never read
+  too_large,               // more than kMaxPicturePixels, or a file too big to be one
+  not_a_picture,           // no decoder takes it, or its data is damaged
+  out_of_memory,           // within the bound, but the pixels could not be allocated
+  metafile_without_fonts,  // libwmf found none of its fonts (Debian fonts-urw-base35)
+};
+// A short English description, for test failures.
+const char* describe(LoadError error);
+
 struct FontSpec {
   std::string name = "DejaVu Sans";  // family
   double size = 12;                  // points
@@ -58,12 +75,16 @@ class Picture {
 
   // BMP, DIB, ICO, JPG, GIF, PNG and WMF files. The empty name gives the empty
   // picture (how pictures are cleared). False when the file cannot be read;
-  // the picture is then empty.
+  // the picture is then empty and load_error() says why. Only regular files
+  // are read (a named pipe is refused at once, never waited on).
   // Transparent parts of icons and PNGs are laid on white. Metafiles are
   // drawn at 96 dots per inch on white.
   bool load(const std::string& path);
   // The same from the bytes of a file.
   bool load_from_bytes(std::string_view bytes);
+  // Why the last load or load_from_bytes of this picture failed; none after
+  // one that succeeded. Not carried by copies.
+  LoadError load_error() const { return load_error_; }
   // A 24-bit bottom-up BMP at 96 dots per inch. False when the picture is
   // empty or the file cannot be written.
   bool save_bmp(const std::string& path) const;
@@ -78,6 +99,7 @@ class Picture {
 
  private:
   std::unique_ptr<QImage> image_;
+  LoadError load_error_ = LoadError::none;
 };
 
 // A strip of equal cells cut out of one picture (the original's picture-clip

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "correction/dictionary/langue.h"
+#include "common/langue.h"
 #include "correction/rules_en/chaines.h"
 #include "mise_en_texte_cas.h"
 #include "support/fixtures.h"
@@ -127,6 +127,36 @@ TEST(ChaineCorrection, UnePasseDOrthographeParNiveau) {
                              kNiveauxAvecPasse.end();
     EXPECT_EQ(passes, a_une_passe ? 1 : 0) << niveau;
     EXPECT_EQ(ch.journal.back().substr(0, 13), "mise_en_forme") << niveau;
+  }
+}
+
+// A rule that finds a word gap missing writes "¤", which the spelling pass
+// turns into a space; with no pass, the chain does it, so that no "¤" is
+// left in the text.
+TEST(ChaineCorrection, UnEcartDouteuxDesReglesSansPasseDevientUnEspace) {
+  struct Cas {
+    int niveau;
+    const char* vu_par_la_passe;  // nothing: no pass ran
+    const char* resultat;
+  } cas[] = {
+      {0, nullptr, "les mots"},
+      {40, nullptr, "les mots"},  // a value without a pass of its own
+      {35, "les\xA4mots", "les\xA4mots"},
+  };
+  for (const Cas& c : cas) {
+    Chaine_enregistree ch;
+    ch.etapes.fichier_regles = [](std::string&, int) {};
+    ch.etapes.regles = [](int) { return std::span<const EtapeChaine>(); };
+    ch.etapes.remplacements = [](std::string& t, int) {
+      if (t == "lesmots") t = "les\xA4mots";
+    };
+    std::string vu;
+    ch.etapes.orthographe = [&vu](int, Texte_resultat& r) { vu = r.texte; };
+    ch.etapes.mise_en_forme = [](Texte_resultat&) {};
+    std::string travail = "lesmots";
+    chaine_correction(travail, ch.resultat, c.niveau, ch.etapes);
+    EXPECT_EQ(ch.resultat.texte, c.resultat) << c.niveau;
+    EXPECT_EQ(vu, c.vu_par_la_passe ? c.vu_par_la_passe : "") << c.niveau;
   }
 }
 

@@ -132,8 +132,12 @@ TEST(MiseEnColonne, OrdreEtPlacesDesZones) {
        "a fractional zone edge: the new coordinates rounded half to even"},
       {{{1, zone(-40000, 0, 80000, 100)}},
        {boite(30000, 10, 30010, 20)},
-       {{32767, 10, 32767, 20}},
-       "a zone far off the page: the coordinates kept within 16 bits"},
+       {{70000, 10, 70010, 20}},
+       "a zone far off the page: the boxes moved past 32767 pixels"},
+      {{{1, zone(-3e9, 0, 4e9, 100)}},
+       {boite(30000, 10, 30010, 20)},
+       {{INT32_MAX, 10, INT32_MAX, 20}},
+       "a zone farther than 32 bits reach: the coordinates kept within 32 bits"},
   };
   for (const CasZones& c : cas) {
     Colonnes colonnes;

@@ -28,14 +28,7 @@ namespace {
 class BoutEnBout : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
-    etat_page().page_separee = 0;
-    // The preview lives as long as the process: no zone of an earlier test.
-    apercu_page().zones = Zones{};
-    // The program's start-up state, as a new process has it.
-    etat_shell() = Etat_shell{};
-    ini::etat_reglages() = ini::EtatReglages{};
+    e2e::etat_de_depart();
     f = e2e::demarrer_fenetres();
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
     const e2e::Police police = police_a_apprendre();
@@ -43,12 +36,7 @@ class BoutEnBout : public ::testing::Test {
     pieces = e2e::enseigner_pieces(*f, e2e::police_dessin(police), dossier.dossier().path());
   }
   virtual e2e::Police police_a_apprendre() const { return e2e::police_apprise(); }
-  void TearDown() override {
-    forms::detruire_tout();
-    drapeau_extraction().arreter();
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
-  }
+  void TearDown() override { e2e::fermer_programme(); }
 
   struct Lu {
     e2e::PageFaite page;

@@ -6,6 +6,12 @@
 
 #include "e2e/pages.h"
 #include "e2e/seance.h"
+#include "page/apercu.h"
+#include "page/etat_page.h"
+#include "page/reglages_extraction.h"
+#include "recognition/extraction_poste.h"
+#include "shell/settings/reglages.h"
+#include "shell/startup/etat_shell.h"
 #include "support/fixtures.h"
 
 namespace e2e {
@@ -28,6 +34,26 @@ inline Police police_apprise_300dpi() {
 }
 
 inline platform::FontSpec police_page() { return police_dessin(police_apprise()); }
+
+// The program's state as a new process has it, before a test starts the
+// program again in the same process.
+inline void etat_de_depart() {
+  reglages_extraction() = ReglagesExtraction();
+  etat_extraction() = EtatExtraction();
+  etat_page().page_separee = 0;
+  // The preview lives as long as the process: no zone of an earlier test.
+  apercu_page().zones = Zones{};
+  etat_shell() = Etat_shell{};
+  ini::etat_reglages() = ini::EtatReglages{};
+}
+
+// The program's windows gone after a test, and no run or setting left over.
+inline void fermer_programme() {
+  forms::detruire_tout();
+  drapeau_extraction().arreter();
+  reglages_extraction() = ReglagesExtraction();
+  etat_extraction() = EtatExtraction();
+}
 
 // A fresh program folder (the current folder for the object's life) with the
 // rule files, replacement lists and dictionaries of the build's program folder.

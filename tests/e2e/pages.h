@@ -1,15 +1,24 @@
 #pragma once
-// Page pictures made from a text, of the four kinds the end-to-end tests and
-// the page benchmark recognise: a clean bilevel page at screen resolution in
-// the learnt font and size; the same page drawn at 300 dots per inch, to be
-// brought back to the learnt size by the image-size option; the clean page on
-// grey, uneven paper in dark grey ink with specks of dirt (seeded, so every
-// run draws the same page); and the text laid out in two columns side by
-// side, to be read through column zones.
+// Page pictures made from a text, for the end-to-end tests and the page
+// benchmark, each with the box of every character it holds.
 //
-// Every page is at least an A4 sheet at its resolution, the text drawn from
-// the top-left margin without antialiasing. The expected text is the lines
-// as drawn, joined by CR LF, the left column before the right one.
+// Four kinds are drawn by the same routine as font learning (text without
+// antialiasing, so that a learnt character and a page character are the
+// same pixels): a clean bilevel page at screen resolution in the learnt font
+// and size; the same page drawn at 300 dots per inch, to be brought back to
+// the learnt size by the image-size option; the clean page on grey, uneven
+// paper in dark grey ink with specks of dirt (seeded, so every run draws the
+// same page); and the text laid out in two columns side by side, to be read
+// through column zones. Each is at least an A4 sheet at its resolution, the
+// text drawn from the top-left margin.
+//
+// Scanner-like pages are drawn another way, as a bilevel scan of print
+// looks: an A4 sheet at 300 (or 150) dots per inch, the text in a font and
+// size as printed, drawn with antialiasing and thresholded at 50 % grey, with
+// optional blur and noise; or left grey, on grey paper.
+//
+// The expected text is the lines as drawn, joined by CR LF, the left column
+// before the right one; the boxes follow it, white space left out.
 //
 // Header only: the end-to-end tests and the page benchmark share it, and the
 // benchmark is built without the test tree.
@@ -27,6 +36,7 @@
 #include "common/cp1252.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
+#include "../support/boites.h"
 
 namespace e2e {
 
@@ -82,7 +92,15 @@ struct PageFaite {
   double echelle = 1;
   // The two columns' rectangles in the picture's pixels (two-column page only).
   std::vector<RectanglePage> colonnes;
+  // Every character of `verite` that is not white space, in its order.
+  std::vector<fixtures::BoiteCaractere> boites;
 };
+
+// The page saved as a 24-bit BMP with its box file beside it; false when
+// either cannot be written.
+inline bool enregistrer_page(const PageFaite& page, const std::string& chemin_bmp) {
+  return page.image.save_bmp(chemin_bmp) && fixtures::ecrire_boites(fixtures::chemin_boites(chemin_bmp), page.boites);
+}
 
 // A UTF-8 text file as Windows-1252; empty when it cannot be read.
 inline std::string lire_texte_utf8(const std::string& chemin) {
@@ -137,11 +155,15 @@ inline platform::FontSpec police_nette(platform::FontSpec police, double echelle
 
 inline int a_echelle(double pixels, double echelle) { return static_cast<int>(std::lround(pixels * echelle)); }
 
-// Draws the lines in black from (gauche, haut), one pitch apart.
-inline void tracer_lignes(platform::Picture& page, const std::vector<std::string>& lignes,
-                          const platform::FontSpec& police, int gauche, int haut, int pas) {
+// Draws the lines in black from (gauche, haut), one pitch apart, and adds
+// their boxes, the first line numbered `premiere`.
+inline void tracer_lignes(PageFaite& page, const std::vector<std::string>& lignes, const platform::FontSpec& police,
+                          int gauche, int haut, int pas, int premiere) {
+  fixtures::Glyphes glyphes(police);
   for (std::size_t i = 0; i < lignes.size(); ++i) {
-    page.print_text(gauche, haut + static_cast<int>(i) * pas, lignes[i], police, 0);
+    const int y = haut + static_cast<int>(i) * pas;
+    page.image.print_text(gauche, y, lignes[i], police, 0);
+    glyphes.boites_ligne_dessinee(page.image, lignes[i], gauche, y, premiere + static_cast<int>(i), page.boites);
   }
 }
 
@@ -196,8 +218,8 @@ inline PageFaite faire_page(GenrePage genre, std::string_view texte, const platf
     const int hauteur = std::max(kHauteurA4, hauteur_colonne + 2 * kMarge);
     page.image = platform::Picture(kLargeurA4, hauteur, platform::rgb(255, 255, 255));
     const int x_droite = kMarge + largeur_colonne + kGouttiere;
-    detail::tracer_lignes(page.image, gauche, dessin, kMarge, kMarge, pas);
-    detail::tracer_lignes(page.image, droite, dessin, x_droite, kMarge, pas);
+    detail::tracer_lignes(page, gauche, dessin, kMarge, kMarge, pas, 1);
+    detail::tracer_lignes(page, droite, dessin, x_droite, kMarge, pas, static_cast<int>(gauche.size()) + 1);
     // Each zone reaches half-way into the gutter, so that no ink lies on its edge.
     const int demi_gouttiere = kGouttiere / 2;
     page.colonnes = {
@@ -216,10 +238,127 @@ inline PageFaite faire_page(GenrePage genre, std::string_view texte, const platf
   const int marge = detail::a_echelle(kMarge, e);
   // Lines at the scaled pitch from the scaled margin: the 300 dpi page is the
   // clean page enlarged, line for line.
+  fixtures::Glyphes glyphes(dessin);
   for (std::size_t i = 0; i < lignes.size(); ++i) {
-    page.image.print_text(marge, marge + detail::a_echelle(static_cast<double>(i) * pas, e), lignes[i], dessin, 0);
+    const int y = marge + detail::a_echelle(static_cast<double>(i) * pas, e);
+    page.image.print_text(marge, y, lignes[i], dessin, 0);
+    glyphes.boites_ligne_dessinee(page.image, lignes[i], marge, y, static_cast<int>(i) + 1, page.boites);
   }
   if (genre == GenrePage::grise) detail::salir_page(page.image, graine);
+  page.verite = joindre_lignes(lignes);
+  return page;
+}
+
+// How a scanner-like page looks.
+struct ReglagesScan {
+  double dpi = kDpiScanner;
+  // Grey, slightly uneven paper and dark grey ink, left grey for the
+  // program's own binarisation; otherwise thresholded to black and white.
+  bool papier_gris = false;
+  // Passes of a 3 x 3 box blur over the ink before it is thresholded or laid
+  // on the paper, as a scanner's optics soften edges.
+  int flou = 0;
+  // Grey-level noise over every pixel (on a bilevel page it roughens the
+  // edges the threshold cuts) and specks of dirt.
+  bool bruit = false;
+  uint32_t graine = 1;  // seeds the noise
+};
+
+// A4 in millimetres, and the margin of a scanner-like page on every side.
+inline constexpr double kLargeurA4Mm = 210;
+inline constexpr double kHauteurA4Mm = 297;
+inline constexpr double kMargeScanMm = 20;
+inline constexpr double kMmParPouce = 25.4;
+// Line pitch of a scanner-like page as a multiple of the font's height:
+// printed text is set tighter than the screen pages.
+inline constexpr double kInterligneScan = 1.25;
+// Grey levels of a grey scanner-like page: the paper, the ink, and the
+// half-width of the noise around them.
+inline constexpr int kPapierScan = 212;
+inline constexpr int kEncreScan = 40;
+inline constexpr int kBruitScan = 24;
+// Half-width of the noise over the ink's coverage (0..255) of a bilevel page
+// before its threshold.
+inline constexpr int kBruitCouverture = 40;
+
+// The size in points to draw, or to learn, a font printed at `points` for
+// a page at `dpi`: the layer draws at 96 dots per inch.
+inline double points_a_la_resolution(double points, double dpi) { return points * dpi / kDpiEcran; }
+
+namespace detail {
+
+// One pass of a 3 x 3 box blur over a plane of bytes, edges repeated.
+inline void flouter(std::vector<uint8_t>& plan, int largeur, int hauteur) {
+  std::vector<uint16_t> lignes(plan.size());
+  for (int y = 0; y < hauteur; ++y) {
+    const uint8_t* r = &plan[static_cast<std::size_t>(y) * largeur];
+    uint16_t* o = &lignes[static_cast<std::size_t>(y) * largeur];
+    for (int x = 0; x < largeur; ++x) {
+      o[x] = static_cast<uint16_t>(r[std::max(0, x - 1)] + r[x] + r[std::min(largeur - 1, x + 1)]);
+    }
+  }
+  for (int y = 0; y < hauteur; ++y) {
+    const uint16_t* h = &lignes[static_cast<std::size_t>(std::max(0, y - 1)) * largeur];
+    const uint16_t* m = &lignes[static_cast<std::size_t>(y) * largeur];
+    const uint16_t* b = &lignes[static_cast<std::size_t>(std::min(hauteur - 1, y + 1)) * largeur];
+    uint8_t* o = &plan[static_cast<std::size_t>(y) * largeur];
+    for (int x = 0; x < largeur; ++x) o[x] = static_cast<uint8_t>((h[x] + m[x] + b[x] + 4) / 9);
+  }
+}
+
+}  // namespace detail
+
+// A scanner-like page of the text in the font as printed (`police.size` in
+// points), on an A4 sheet at `r.dpi`; the page grows downwards when the text
+// needs more room. The lines are settled in the drawing font itself.
+inline PageFaite faire_page_scan(std::string_view texte, const platform::FontSpec& police, const ReglagesScan& r = {}) {
+  PageFaite page;
+  page.echelle = r.dpi / kDpiEcran;
+  platform::FontSpec dessin = police;
+  dessin.size = points_a_la_resolution(police.size, r.dpi);
+  dessin.antialias = true;
+  const auto pixels = [&r](double mm) { return static_cast<int>(std::lround(mm / kMmParPouce * r.dpi)); };
+  const int largeur = pixels(kLargeurA4Mm);
+  const int marge = pixels(kMargeScanMm);
+  const int hauteur_ligne = platform::font_metrics(dessin).height;
+  const int pas = std::max(1, static_cast<int>(std::lround(hauteur_ligne * kInterligneScan)));
+  const std::vector<std::string> lignes = couper_lignes(texte, dessin, largeur - 2 * marge);
+  const int hauteur = std::max(pixels(kHauteurA4Mm), pas * static_cast<int>(lignes.size()) + 2 * marge);
+
+  // The ink's coverage, 0..255: each character drawn smoothed on its own and
+  // laid at its place, so that its box is exactly where its ink went.
+  std::vector<uint8_t> couverture(static_cast<std::size_t>(largeur) * hauteur);
+  fixtures::Glyphes glyphes(dessin);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const int y = marge + static_cast<int>(i) * pas;
+    glyphes.composer_ligne(couverture, largeur, lignes[i], marge, y);
+    glyphes.boites_ligne(lignes[i], marge, y, static_cast<int>(i) + 1, page.boites);
+  }
+  for (int k = 0; k < r.flou; ++k) detail::flouter(couverture, largeur, hauteur);
+
+  page.image = platform::Picture(largeur, hauteur, platform::rgb(255, 255, 255));
+  std::mt19937 aleatoire(r.graine);
+  const auto bruit = [&aleatoire](int demi_ecart) {
+    return static_cast<int>(aleatoire() % static_cast<uint32_t>(2 * demi_ecart + 1)) - demi_ecart;
+  };
+  for (int y = 0; y < hauteur; ++y) {
+    uint32_t* rangee = page.image.row(y);
+    const uint8_t* c = &couverture[static_cast<std::size_t>(y) * largeur];
+    for (int x = 0; x < largeur; ++x) {
+      const bool tache = r.bruit && aleatoire() % kTacheUnSur == 0;
+      int niveau = 0;
+      if (r.papier_gris) {
+        niveau = kPapierScan - (c[x] * (kPapierScan - kEncreScan) + 127) / 255;
+        if (r.bruit) niveau += bruit(kBruitScan);
+        if (tache) niveau = kEncreScan;
+      } else {
+        const int couvre = c[x] + (r.bruit ? bruit(kBruitCouverture) : 0);
+        niveau = fixtures::couverture_encre(couvre) || tache ? 0 : 255;
+      }
+      niveau = std::clamp(niveau, 0, 255);
+      rangee[x] = 0xFF000000u | static_cast<uint32_t>(niveau * 0x010101);
+    }
+  }
   page.verite = joindre_lignes(lignes);
   return page;
 }

@@ -6,6 +6,8 @@
 
 #include "e2e/taux_erreur.h"
 #include "platform/fonts.h"
+#include "support/boites.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -134,6 +136,188 @@ TEST(PagesFaites, TwoColumnsEachInItsZoneWithAnEmptyGutter) {
   // The gutter between the columns' text holds no ink.
   const int x_gouttiere = d.gauche + e2e::kGouttiere / 2 - e2e::kGouttiere;
   EXPECT_FALSE(encre_dans(page.image, x_gouttiere + 2, 0, x_gouttiere + e2e::kGouttiere - 2, page.image.height()));
+}
+
+platform::FontSpec police_imprimee() {
+  platform::FontSpec p;
+  p.name = "DejaVu Serif";
+  p.size = 12;
+  return p;
+}
+
+struct PageEssai {
+  const char* nom;
+  e2e::PageFaite page;
+  bool bilevel;  // black and white only, noise-free: the boxes hold every ink pixel
+  // Pixels by which a character's ink may pass its box: the kinds drawn a
+  // line at a time put some characters at a fraction of a pixel and join
+  // some pairs (the hook of an f reaches further before an l), which the
+  // drawing of a character alone cannot show.
+  int debord = 0;
+};
+
+std::vector<PageEssai> toutes_les_pages(const std::string& texte) {
+  std::vector<PageEssai> pages;
+  for (const e2e::GenrePage g : e2e::kGenresPage) {
+    pages.push_back({e2e::nom_page(g), e2e::faire_page(g, texte, police_essai()), g != e2e::GenrePage::grise,
+                     fixtures::Glyphes::kCalage});
+  }
+  pages.push_back({"scan 300 dpi", e2e::faire_page_scan(texte, police_imprimee()), true});
+  pages.push_back({"scan 150 dpi", e2e::faire_page_scan(texte, police_imprimee(), {.dpi = 150}), true});
+  pages.push_back({"scan, blurred", e2e::faire_page_scan(texte, police_imprimee(), {.flou = 1}), false});
+  pages.push_back({"scan, grey paper, blur, noise",
+                   e2e::faire_page_scan(texte, police_imprimee(), {.papier_gris = true, .flou = 1, .bruit = true}),
+                   false});
+  return pages;
+}
+
+// Whether the pixel lies in a box widened by `marge` pixels on each side.
+bool dans_une_boite(const std::vector<fixtures::BoiteCaractere>& boites, int x, int y, int marge) {
+  for (const fixtures::BoiteCaractere& b : boites) {
+    if (x >= b.x0 - marge && x < b.x1 + marge && y >= b.y0 - marge && y < b.y1 + marge) return true;
+  }
+  return false;
+}
+
+// The box of every character, read in order, is the ground truth without
+// its white space, each on its line; the boxes of a bilevel page hold all its
+// ink and each touches ink on its four sides (they are the ink's own boxes).
+TEST(PagesFaites, EveryPageHasTheBoxOfEachOfItsCharacters) {
+  const std::string texte = texte_essai();
+  for (const PageEssai& p : toutes_les_pages(texte)) {
+    SCOPED_TRACE(p.nom);
+    std::string attendu;
+    for (const char c : p.page.verite) {
+      if (!fixtures::blanc(c)) attendu.push_back(c);
+    }
+    EXPECT_EQ(cp1252::to_utf8(fixtures::caracteres_des_boites(p.page.boites)), cp1252::to_utf8(attendu));
+    // Line numbers: the ground truth's lines, from 1.
+    std::vector<std::string> lignes(1);
+    for (const char c : p.page.verite) {
+      if (c == '\n') lignes.emplace_back();
+      else if (c != '\r') lignes.back().push_back(c);
+    }
+    std::size_t k = 0;
+    for (std::size_t l = 0; l < lignes.size(); ++l) {
+      for (const char c : lignes[l]) {
+        if (fixtures::blanc(c) || k >= p.page.boites.size()) continue;
+        EXPECT_EQ(p.page.boites[k].ligne, static_cast<int>(l) + 1) << k;
+        ++k;
+      }
+    }
+    if (!p.bilevel) continue;
+    const platform::Picture& im = p.page.image;
+    int hors = 0;
+    for (int y = 0; y < im.height(); ++y) {
+      for (int x = 0; x < im.width(); ++x) {
+        if (fixtures::pixel_encre(im.row(y)[x]) && !dans_une_boite(p.page.boites, x, y, p.debord)) ++hors;
+      }
+    }
+    EXPECT_EQ(hors, 0) << "ink pixels outside every box";
+    int laches = 0;
+    for (const fixtures::BoiteCaractere& b : p.page.boites) {
+      if (b.vide()) continue;
+      laches += !encre_dans(im, b.x0, b.y0, b.x0 + 1, b.y1) || !encre_dans(im, b.x1 - 1, b.y0, b.x1, b.y1) ||
+                !encre_dans(im, b.x0, b.y0, b.x1, b.y0 + 1) || !encre_dans(im, b.x0, b.y1 - 1, b.x1, b.y1);
+    }
+    EXPECT_EQ(laches, 0) << "boxes wider than their ink";
+  }
+}
+
+TEST(PagesFaites, BoxFileComesBackAsWrittenAndRefusesWhatIsNotOne) {
+  const std::vector<fixtures::BoiteCaractere> boites = {
+      {'L', 10, 20, 30, 60, 1}, {'\xE9', 32, 25, 50, 60, 1}, {'\xAB', 0, 0, 0, 0, 2}};
+  const std::string texte = fixtures::texte_boites(boites);
+  EXPECT_EQ(texte, "char\tx0\ty0\tx1\ty1\tline\nL\t10\t20\t30\t60\t1\n\xC3\xA9\t32\t25\t50\t60\t1\n\xC2\xAB\t0\t0\t0\t0\t2\n");
+  EXPECT_EQ(fixtures::analyser_boites(texte), boites);
+  struct Cas {
+    const char* texte;
+    bool lu;
+    const char* pourquoi;
+  } cas[] = {
+      {"char\tx0\ty0\tx1\ty1\tline\r\nL\t1\t2\t3\t4\t1\r\n", true, "CR LF line ends"},
+      {"char\tx0\ty0\tx1\ty1\tline\n", true, "a page without characters"},
+      {"", false, "no header"},
+      {"L\t1\t2\t3\t4\t1\n", false, "rows without their header"},
+      {"char\tx0\ty0\tx1\ty1\tline\nL\t1\t2\t3\t4\n", false, "a field missing"},
+      {"char\tx0\ty0\tx1\ty1\tline\nL\t1\t2\t3\t4\t1\t9\n", false, "a field too many"},
+      {"char\tx0\ty0\tx1\ty1\tline\nab\t1\t2\t3\t4\t1\n", false, "two characters in one row"},
+      {"char\tx0\ty0\tx1\ty1\tline\n\xE2\x82\xAC\t1\t2\t3\t4\t1\n", true, "the euro sign has a Windows-1252 byte"},
+      {"char\tx0\ty0\tx1\ty1\tline\n\xE2\x86\x92\t1\t2\t3\t4\t1\n", false, "an arrow has none"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(fixtures::analyser_boites(c.texte).has_value(), c.lu) << c.pourquoi;
+
+  const fixtures::ProgramFolder dossier;
+  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::nette, "Un mot", police_essai());
+  const std::string chemin = dossier.file("page.bmp");
+  ASSERT_TRUE(e2e::enregistrer_page(page, chemin));
+  EXPECT_EQ(fixtures::chemin_boites(chemin), dossier.file("page.boxes.tsv"));
+  EXPECT_EQ(fixtures::lire_boites(dossier.file("page.boxes.tsv")), page.boites);
+  EXPECT_EQ(fixtures::lire_boites(dossier.file("absent.boxes.tsv")), std::nullopt);
+}
+
+TEST(PagesFaites, ScannerLikePagesAreA4AtTheirResolutionAndThresholdedUnlessGrey) {
+  const std::string texte = texte_essai();
+  struct Cas {
+    const char* pourquoi;
+    e2e::ReglagesScan reglages;
+    int largeur, hauteur;
+    bool noir_et_blanc;
+  } cas[] = {
+      {"300 dpi", {}, 2480, 3508, true},
+      {"150 dpi", {.dpi = 150}, 1240, 1754, true},
+      {"blurred and noisy, still thresholded", {.flou = 2, .bruit = true}, 2480, 3508, true},
+      {"grey paper", {.papier_gris = true}, 2480, 3508, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    const e2e::PageFaite page = e2e::faire_page_scan(texte, police_imprimee(), c.reglages);
+    EXPECT_EQ(page.image.width(), c.largeur);
+    EXPECT_EQ(page.image.height(), c.hauteur);
+    EXPECT_DOUBLE_EQ(page.echelle, c.reglages.dpi / 96.0);
+    EXPECT_EQ(e2e::replier_blancs(page.verite), e2e::replier_blancs(texte));
+    int blancs = 0, noirs = 0;
+    for (int y = 0; y < page.image.height(); ++y) {
+      for (int x = 0; x < page.image.width(); ++x) {
+        const platform::Colour p = page.image.pixel(x, y);
+        blancs += p == platform::rgb(255, 255, 255);
+        noirs += p == 0;
+      }
+    }
+    const int tous = page.image.width() * page.image.height();
+    if (c.noir_et_blanc) {
+      EXPECT_EQ(blancs + noirs, tous);
+    } else {
+      EXPECT_EQ(blancs, 0) << "the paper is grey";
+    }
+    EXPECT_GT(noirs + (c.noir_et_blanc ? 0 : 1), 0);
+  }
+  // The same seed draws the same noise.
+  const e2e::ReglagesScan bruit{.papier_gris = true, .bruit = true, .graine = 3};
+  EXPECT_EQ(e2e::faire_page_scan("abc", police_imprimee(), bruit).image.bmp_bytes(),
+            e2e::faire_page_scan("abc", police_imprimee(), bruit).image.bmp_bytes());
+}
+
+// The letters of a scanner-like page are not those font learning draws: the
+// text is smoothed, then cut at half grey.
+TEST(PagesFaites, ScannerLikeLettersDifferFromTheFontLearningDrawing) {
+  const e2e::PageFaite scan = e2e::faire_page_scan("mot", police_imprimee());
+  platform::FontSpec dure = police_imprimee();
+  dure.size = e2e::points_a_la_resolution(dure.size, e2e::kDpiScanner);
+  dure.antialias = false;
+  fixtures::Glyphes glyphes(dure);
+  const fixtures::BoiteCaractere& m = scan.boites.at(0);
+  const fixtures::BoiteCaractere d = glyphes.boite('m', 0, 0);
+  platform::Picture dessin(d.x1 + 4, d.y1 + 4, platform::rgb(255, 255, 255));
+  dessin.print_text(0, 0, "m", dure, 0);
+  int differents = 0;
+  for (int y = 0; y < m.y1 - m.y0; ++y) {
+    for (int x = 0; x < m.x1 - m.x0; ++x) {
+      differents += fixtures::pixel_encre(scan.image.row(m.y0 + y)[m.x0 + x]) !=
+                    fixtures::pixel_encre(static_cast<uint32_t>(dessin.pixel(d.x0 + x, d.y0 + y)));
+    }
+  }
+  EXPECT_GT(differents, 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/cp1252.h"
@@ -331,103 +332,184 @@ inline Extraction extraire(OCR& f) {
   return r;
 }
 
-// The characters a font run cannot teach, because they are drawn in several
-// pieces, and what a user types in step mode for each piece: the letter's
-// body under its letter, a mark above it under the small character that the
-// layout joins to that letter (a dot makes i or j, a quote é, a grave accent
-// à è ù, a circumflex â ê î ô û). The pairs are the learning list's pairs
-// with an i, whose letters may touch. UTF-8.
+// What a user types for the pieces of a character drawn in several groups
+// of ink, so that the layout joins them again: the piece that holds the
+// character's centre is its body, every other piece a mark, typed as the
+// small character that the composed-characters step joins to the body (a
+// dot makes i, j, ! or ?, a quote é, a grave accent à è ù, a circumflex â ê
+// î ô û, a diaeresis ä ë ö ü; two dots make a colon). UTF-8.
 struct CaractereEnPieces {
   const char* caractere;
   const char* corps;
-  char marque;
+  const char* marque;
 };
 inline constexpr CaractereEnPieces kCaracteresEnPieces[] = {
-    {"i", "i", '.'},   {"j", "j", '.'},   {"à", "a", '`'},   {"â", "a", '^'},   {"é", "e", '\''},
-    {"è", "e", '`'},   {"ê", "e", '^'},   {"î", "i", '^'},   {"ô", "o", '^'},   {"ù", "u", '`'},
-    {"û", "u", '^'},   {"fi", "fi", '.'}, {"gi", "gi", '.'}, {"Pi", "Pi", '.'}, {"si", "si", '.'},
-    {"Si", "Si", '.'}, {"in", "in", '.'},
+    {"i", "i", "."},  {"j", "j", "."},  {"à", "a", "`"},  {"â", "a", "^"},  {"ä", "a", "¨"},  {"é", "e", "'"},
+    {"è", "e", "`"},  {"ê", "e", "^"},  {"ë", "e", "¨"},  {"î", "i", "^"},  {"ï", "i", "¨"},  {"ô", "o", "^"},
+    {"ö", "o", "¨"},  {"ù", "u", "`"},  {"û", "u", "^"},  {"ü", "u", "¨"},  {"ÿ", "y", "¨"},  {"!", "l", "."},
+    {"?", "?", "."},  {":", ".", "."},  {";", ".", "."},
+};
+
+// The texts a font run leaves out because they are drawn in pieces, taught
+// after it from pages that hold them alone: the letters with a dot or an
+// accent apart, and the learning list's pairs with an i, whose letters may
+// touch. UTF-8.
+inline constexpr const char* kTextesEnPieces[] = {"i",  "j",  "à",  "â",  "é",  "è",  "ê",  "î", "ô",
+                                                  "ù",  "û",  "fi", "gi", "Pi", "si", "Si", "in"};
+
+// The characters the step text box takes, one code each.
+inline constexpr std::size_t kTextePasMax = std::tuple_size_v<decltype(Caractere::car_codes)>;
+
+// A group of ink that stopped at the panel, against the boxes of the page's
+// characters (both in page pixels, x1 and y1 exclusive). The characters whose
+// box centre lies in the group are its text, in the boxes' order; a character
+// the group does not cover whole (within `marge` pixels) gives its body. A
+// group that holds no centre but whose centre lies in a character's box is a
+// piece of it: its mark, or, for a character no join makes whole, the
+// character itself on its first piece (the one at its left edge) and nothing
+// on the others. Nothing for noise, and for a text longer than the step text
+// box takes.
+inline std::optional<std::string> reponse_du_groupe(const std::vector<fixtures::BoiteCaractere>& boites,
+                                                    const fixtures::BoiteCaractere& groupe, int marge) {
+  const auto en_pieces = [](char c) -> const CaractereEnPieces* {
+    for (const CaractereEnPieces& p : kCaracteresEnPieces) {
+      if (cp1252::from_utf8(p.caractere) == std::string(1, c)) return &p;
+    }
+    return nullptr;
+  };
+  std::string texte;
+  for (const fixtures::BoiteCaractere& b : boites) {
+    if (b.vide()) continue;
+    const int cx2 = b.x0 + b.x1;  // twice the centre
+    const int cy2 = b.y0 + b.y1;
+    if (cx2 < 2 * groupe.x0 || cx2 >= 2 * groupe.x1 || cy2 < 2 * groupe.y0 || cy2 >= 2 * groupe.y1) continue;
+    const bool entier = groupe.x0 <= b.x0 + marge && groupe.x1 >= b.x1 - marge && groupe.y0 <= b.y0 + marge &&
+                        groupe.y1 >= b.y1 - marge;
+    const CaractereEnPieces* p = en_pieces(b.caractere);
+    texte += entier || !p ? std::string(1, b.caractere) : cp1252::from_utf8(p->corps);
+  }
+  if (texte.empty()) {
+    const int gx2 = groupe.x0 + groupe.x1;
+    const int gy2 = groupe.y0 + groupe.y1;
+    for (const fixtures::BoiteCaractere& b : boites) {
+      if (b.vide() || gx2 < 2 * b.x0 || gx2 >= 2 * b.x1 || gy2 < 2 * b.y0 || gy2 >= 2 * b.y1) continue;
+      if (const CaractereEnPieces* p = en_pieces(b.caractere)) {
+        texte = cp1252::from_utf8(p->marque);
+      } else if (groupe.x0 <= b.x0 + marge) {
+        texte = std::string(1, b.caractere);
+      }
+      break;
+    }
+  }
+  if (texte.empty() || texte.size() > kTextePasMax) return std::nullopt;
+  return texte;
+}
+
+// What one teaching did.
+struct BilanEnseignement {
+  int arrets = 0;       // characters the panel stopped on
+  int repondus = 0;     // of them, those the box file answered
+  int enregistres = 0;  // records "&Mémoire" stored
+  double secondes = 0;  // from the page's opening to the extraction's end
+  std::string texte;    // the result text of the teaching run
+  double part_repondue() const { return arrets == 0 ? 1.0 : static_cast<double>(repondus) / arrets; }
 };
 
 namespace detail {
 
-// The text a user types for the piece in row `rang` of a page drawn with one
-// character, or nothing to leave the piece as it was read: a mark is a piece
-// less than half as tall as the tallest, the body the only piece that is not
-// a mark (a pair whose letters do not touch has two bodies, each already
-// known on its own).
-inline std::optional<std::string> texte_de_piece(const table_car_t& t, std::size_t rang,
-                                                 const CaractereEnPieces& c) {
-  std::size_t n = 0;
-  int hauteur_maxi = 0;
-  for (; n < t.size() && t[n].car_x2 != 0; ++n) hauteur_maxi = std::max(hauteur_maxi, t[n].car_y2 - t[n].car_y1);
-  if (rang >= n) return std::nullopt;
-  const auto est_marque = [&](std::size_t i) { return 2 * (t[i].car_y2 - t[i].car_y1) < hauteur_maxi; };
-  if (est_marque(rang)) return std::string(1, c.marque);
-  std::size_t corps = 0;
-  for (std::size_t i = 0; i < n; ++i) corps += est_marque(i) ? 0 : 1;
-  if (corps != 1) return std::nullopt;
-  return cp1252::from_utf8(c.corps);
-}
-
-// The user at the character panel during one step-mode extraction of such a
-// page: each waiting piece is read, and when the panel offers another text
-// and lets it be stored, the piece's own text is typed, "&Mémoire" stores it
-// in the exact-character memory (Yes to the question), then "&Ok" goes on.
-struct GuetPanneau {
+// The user at the character panel during a teaching run: each character it
+// stops on is answered from the page's boxes; "&Mémoire" stores the answer
+// (in the exact memory, or the script memory for 6 to 10 characters: Yes to
+// its question), then "&Ok" goes on.
+struct GuetEnseignement {
   bool actif = true;
-  CaractereEnPieces caractere{};
-  int appris = 0;
+  std::vector<fixtures::BoiteCaractere> boites;
+  BilanEnseignement bilan;
 };
 
-inline void repondre_panneau(OCR& f, const std::shared_ptr<GuetPanneau>& g) {
+inline void repondre_depuis_boites(OCR& f, const std::shared_ptr<GuetEnseignement>& g) {
   if (!g->actif) return;
   if (f.Commande5.Enabled()) {
-    const std::optional<std::string> texte =
-        texte_de_piece(table_car(), static_cast<std::size_t>(etat_panneau().car_affiche), g->caractere);
-    if (texte && f.Texte2.Text() != *texte && f.Commande6.Enabled()) {
+    ++g->bilan.arrets;
+    const Caractere& c = table_car()[static_cast<std::size_t>(etat_panneau().car_affiche)];
+    // The group's box in page pixels: the work picture is the page at 100 %.
+    fixtures::BoiteCaractere groupe;
+    groupe.x0 = c.car_x1 - 1;
+    groupe.y0 = c.car_y1;
+    groupe.x1 = c.car_x2;
+    groupe.y1 = c.car_y2 + 1;
+    const std::optional<std::string> texte = reponse_du_groupe(g->boites, groupe, fixtures::Glyphes::kCalage);
+    if (texte) {
+      ++g->bilan.repondus;
       f.Texte2.set_Text(*texte);
-      platform::testing::Dialogs d;
-      d.answer_message(platform::vbYes);
-      platform::testing::click(f.Commande6);
-      ++g->appris;
+      if (f.Commande6.Enabled()) {
+        platform::testing::Dialogs d;
+        d.answer_message(platform::vbYes);
+        platform::testing::click(f.Commande6);
+        if (!f.Commande6.Enabled()) ++g->bilan.enregistres;
+      }
     }
     platform::testing::click(f.Commande5);
   }
-  platform::testing::after(kPasAttente / 2, [&f, g] { repondre_panneau(f, g); });
+  // At the next pass of the event loop, so that a stop is answered as soon
+  // as the panel's wait yields.
+  platform::testing::after(0, [&f, g] { repondre_depuis_boites(f, g); });
 }
 
 }  // namespace detail
 
+// A page taught as a user teaches it from what it holds: opened at its full
+// size ("Taille de l'image" 100, whatever `r` says) with the other settings
+// of `r`, extracted in step mode with "Uniquement ?" ticked, so that the
+// panel stops on each character nothing in memory comes near, and each one
+// answered from `boites` (reponse_du_groupe). Step mode is off again at the
+// end. An unreadable page teaches nothing and takes no time.
+inline BilanEnseignement enseigner_page(OCR& f, const std::string& chemin,
+                                        const std::vector<fixtures::BoiteCaractere>& boites, ReglagesPage r = {}) {
+  const auto debut = Horloge::now();
+  r.taille_image = 100;
+  if (!f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
+  f.Coche2.set_Value(1);
+  BilanEnseignement bilan;
+  if (charger_page(f, chemin, r)) {
+    auto guet = std::make_shared<detail::GuetEnseignement>();
+    guet->boites = boites;
+    platform::testing::after(0, [&f, guet] { detail::repondre_depuis_boites(f, guet); });
+    const Extraction x = extraire(f);
+    guet->actif = false;
+    bilan = guet->bilan;
+    bilan.texte = x.texte;
+    bilan.secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
+  }
+  if (f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
+  return bilan;
+}
+
 // After a font run, the pieces of the characters it skipped are taught as a
-// user does it: each character drawn alone on a page in the font (written
-// into `dossier` and removed again), opened, extracted in step mode with
-// "Uniquement ?" unchecked, and every piece answered at the panel. Step mode
-// is off again at the end. Returns the number of pieces stored.
+// user does it: each text of kTextesEnPieces drawn alone on a page in the
+// font, as font learning draws (written into `dossier` with its box file and
+// removed again), and taught with enseigner_page. Returns the number of
+// records stored.
 inline int enseigner_pieces(OCR& f, const platform::FontSpec& police, const std::string& dossier) {
   platform::FontSpec nette = police;
   nette.antialias = false;
   const int hauteur = platform::font_metrics(nette).height;
-  if (!f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
-  f.Coche2.set_Value(0);
+  fixtures::Glyphes glyphes(nette);
   int appris = 0;
-  for (const CaractereEnPieces& c : kCaracteresEnPieces) {
-    const std::string texte = "  " + cp1252::from_utf8(c.caractere) + "  ";
-    platform::Picture page(platform::text_width(texte, nette) + 2 * hauteur, 3 * hauteur,
-                           platform::rgb(255, 255, 255));
-    page.print_text(hauteur, hauteur, texte, nette, 0);
+  for (const char* t : kTextesEnPieces) {
+    const std::string texte = "  " + cp1252::from_utf8(t) + "  ";
+    PageFaite page;
+    page.image = platform::Picture(platform::text_width(texte, nette) + 2 * hauteur, 3 * hauteur,
+                                   platform::rgb(255, 255, 255));
+    page.image.print_text(hauteur, hauteur, texte, nette, 0);
+    glyphes.boites_ligne_dessinee(page.image, texte, hauteur, hauteur, 1, page.boites);
     const std::string chemin = (std::filesystem::path(dossier) / "caractere_en_pieces.bmp").string();
-    if (!page.save_bmp(chemin) || !charger_page(f, chemin, {})) continue;
-    auto guet = std::make_shared<detail::GuetPanneau>();
-    guet->caractere = c;
-    platform::testing::after(kPasAttente / 2, [&f, guet] { detail::repondre_panneau(f, guet); });
-    extraire(f);
-    guet->actif = false;
-    appris += guet->appris;
+    if (!enregistrer_page(page, chemin)) continue;
+    appris += enseigner_page(f, chemin, page.boites).enregistres;
     std::error_code ec;
     std::filesystem::remove(chemin, ec);
+    std::filesystem::remove(fixtures::chemin_boites(chemin), ec);
   }
-  if (f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
   return appris;
 }
 

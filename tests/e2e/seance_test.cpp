@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/donnees.h"
+#include "page/chargement.h"
+#include "page/filtre1.h"
 #include "page/reglages_extraction.h"
 
 namespace {
@@ -30,46 +32,43 @@ TEST(Seance, EveryStageCaptionNamesItsStage) {
   for (const Cas& c : cas) EXPECT_EQ(e2e::etape_de_legende(cp1252::from_utf8(c.legende)), c.etape) << c.legende;
 }
 
-// What the user types at the panel for each piece of a page drawn with one
-// character: boxes as separation leaves them (left, top, right, bottom),
-// the rows after the last piece empty.
-TEST(Seance, EachPieceOfAOneCharacterPageGetsItsOwnText) {
-  struct Boite {
-    int16_t x1, y1, x2, y2;
+// What the teacher types at the panel for a group of ink, from the page's
+// boxes (left, top, right and bottom exclusive, page pixels).
+TEST(Seance, EachGroupIsAnsweredFromTheBoxesItHolds) {
+  using B = fixtures::BoiteCaractere;
+  // "fil", the f and i touching, the i's dot apart; then "é", "«" (two
+  // chevrons apart), ":" (two dots) and a long word of 11 letters.
+  const std::vector<B> boites = {
+      {'f', 10, 10, 20, 40, 1},  {'i', 19, 12, 24, 40, 1},  {'l', 26, 10, 30, 40, 1},
+      {'\xE9', 40, 12, 52, 40, 1}, {'\xAB', 60, 20, 76, 32, 1}, {':', 80, 20, 84, 40, 1},
   };
-  const e2e::CaractereEnPieces i{"i", "i", '.'};
-  const e2e::CaractereEnPieces gi{"gi", "gi", '.'};
-  const e2e::CaractereEnPieces e_aigu{"é", "e", '\''};
+  std::vector<B> mot;
+  for (int k = 0; k < 11; ++k) mot.push_back({'a', 10 * k, 100, 10 * k + 8, 120, 2});
   struct Cas {
     const char* pourquoi;
-    std::vector<Boite> pieces;
-    e2e::CaractereEnPieces caractere;
-    std::size_t rang;
-    std::optional<std::string> texte;
+    const std::vector<B>* boites;
+    B groupe;
+    std::optional<std::string> texte;  // UTF-8
   } cas[] = {
-      {"dot of an i", {{5, 0, 7, 2}, {5, 5, 7, 19}}, i, 0, "."},
-      {"stem of an i", {{5, 0, 7, 2}, {5, 5, 7, 19}}, i, 1, "i"},
-      {"a stem alone, its dot dropped by separation", {{5, 5, 7, 19}}, i, 0, "i"},
-      {"accent over its e", {{6, 0, 10, 3}, {3, 6, 15, 19}}, e_aigu, 0, "'"},
-      {"the e under it", {{6, 0, 10, 3}, {3, 6, 15, 19}}, e_aigu, 1, "e"},
-      {"a touching pair is one body", {{1, 5, 14, 24}, {16, 0, 18, 2}}, gi, 0, "gi"},
-      {"letters of a pair that do not touch are left as read",
-       {{1, 5, 12, 24}, {16, 0, 18, 2}, {16, 5, 18, 19}},
-       gi,
-       2,
-       std::nullopt},
-      {"their dot is still a dot", {{1, 5, 12, 24}, {16, 0, 18, 2}, {16, 5, 18, 19}}, gi, 1, "."},
-      {"a row past the pieces", {{5, 5, 7, 19}}, i, 3, std::nullopt},
+      {"a letter whole", &boites, {0, 26, 10, 30, 40, 0}, "l"},
+      {"touching letters, the second without its dot", &boites, {0, 10, 10, 24, 40, 0}, "fi"},
+      {"the dot of that i", &boites, {0, 20, 12, 23, 15, 0}, "."},
+      {"a letter whose accent touches it", &boites, {0, 40, 12, 52, 40, 0}, "é"},
+      {"the body of an é", &boites, {0, 40, 20, 52, 40, 0}, "e"},
+      {"its accent apart", &boites, {0, 44, 12, 49, 17, 0}, "'"},
+      {"a box drawn a pixel or two off still covers its character", &boites, {0, 38, 14, 51, 41, 0}, "é"},
+      {"first chevron of a «", &boites, {0, 60, 20, 67, 32, 0}, "«"},
+      {"second chevron of a «", &boites, {0, 69, 20, 76, 32, 0}, std::nullopt},
+      {"upper dot of a colon", &boites, {0, 80, 22, 84, 26, 0}, "."},
+      {"lower dot of a colon", &boites, {0, 80, 36, 84, 40, 0}, "."},
+      {"a speck between the letters", &boites, {0, 32, 30, 34, 32, 0}, std::nullopt},
+      {"a speck in the margin", &boites, {0, 200, 200, 203, 203, 0}, std::nullopt},
+      {"ten touching letters", &mot, {0, 0, 100, 98, 120, 0}, "aaaaaaaaaa"},
+      {"eleven are more than the text box takes", &mot, {0, 0, 100, 110, 120, 0}, std::nullopt},
   };
   for (const Cas& c : cas) {
-    table_car_t t(8);
-    for (std::size_t k = 0; k < c.pieces.size(); ++k) {
-      t[k].car_x1 = c.pieces[k].x1;
-      t[k].car_y1 = c.pieces[k].y1;
-      t[k].car_x2 = c.pieces[k].x2;
-      t[k].car_y2 = c.pieces[k].y2;
-    }
-    EXPECT_EQ(e2e::detail::texte_de_piece(t, c.rang, c.caractere), c.texte) << c.pourquoi;
+    const std::optional<std::string> texte = e2e::reponse_du_groupe(*c.boites, c.groupe, 2);
+    EXPECT_EQ(texte ? std::optional(cp1252::to_utf8(*texte)) : std::nullopt, c.texte) << c.pourquoi;
   }
 }
 
@@ -131,10 +130,18 @@ TEST_F(SeanceFenetres, OptionsWindowTakesTheSettingsAndTheColumnZones) {
 TEST_F(SeanceFenetres, AnUnreadablePictureNeverShowsTheOptionsWindow) {
   const std::string chemin = dossier.dossier().file("vide.bmp");
   fixtures::write_file(chemin, "BM");
-  // The load gives up quietly: no dialog beyond the open dialog, and the
-  // session does not wait out its time for the options window.
+  // The load names the file and gives up: no options window, and the
+  // command does not wait for one.
   const auto debut = e2e::Horloge::now();
-  EXPECT_FALSE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  {
+    platform::testing::Dialogs d;
+    d.answer_open(chemin);
+    d.expect_message("Impossible d'ouvrir l'image " + chemin + " : ce n'est pas une image lisible.", platform::vbOK,
+                     kTitreImageIllisible);
+    platform::testing::pick(f->charger_fichier);
+  }
+  auto* f1 = forms::emplacement_filtre1().peek();
+  EXPECT_FALSE(f1 && f1->Visible());
   EXPECT_LT(e2e::Horloge::now() - debut, std::chrono::seconds(5));
 }
 

@@ -11,6 +11,7 @@
 // benchmark is built without the test tree.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,56 @@ inline MesureErreur mesurer_erreur(std::string_view attendu, std::string_view ob
 
 inline double taux_erreur_caracteres(std::string_view attendu, std::string_view obtenu) {
   return mesurer_erreur(attendu, obtenu).taux;
+}
+
+// One edit of an alignment of the folded texts.
+struct Edition {
+  enum class Genre { substitution, suppression, insertion };
+  Genre genre = Genre::substitution;
+  // In the folded expected text: the character replaced or missing, or the
+  // one before which an extra character was read (its length at the end).
+  std::size_t position = 0;
+  char attendu = 0;  // substitution and suppression
+  char obtenu = 0;   // substitution and insertion
+  bool operator==(const Edition&) const = default;
+};
+
+// The edits of one least-cost alignment of the two texts once folded (as
+// many as mesurer_erreur counts), in the expected text's order. Where costs
+// tie, a character read in place of another is a substitution before it is a
+// loss and an extra one.
+inline std::vector<Edition> aligner(std::string_view attendu, std::string_view obtenu) {
+  const std::string a = replier_blancs(attendu);
+  const std::string o = replier_blancs(obtenu);
+  const std::size_t n = a.size();
+  const std::size_t m = o.size();
+  std::vector<uint32_t> d((n + 1) * (m + 1));
+  const auto at = [&](std::size_t i, std::size_t j) -> uint32_t& { return d[i * (m + 1) + j]; };
+  for (std::size_t i = 0; i <= n; ++i) at(i, 0) = static_cast<uint32_t>(i);
+  for (std::size_t j = 0; j <= m; ++j) at(0, j) = static_cast<uint32_t>(j);
+  for (std::size_t i = 1; i <= n; ++i) {
+    for (std::size_t j = 1; j <= m; ++j) {
+      at(i, j) = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + (a[i - 1] == o[j - 1] ? 0u : 1u)});
+    }
+  }
+  std::vector<Edition> editions;
+  std::size_t i = n;
+  std::size_t j = m;
+  while (i > 0 || j > 0) {
+    if (i > 0 && j > 0 && at(i, j) == at(i - 1, j - 1) + (a[i - 1] == o[j - 1] ? 0u : 1u)) {
+      if (a[i - 1] != o[j - 1]) editions.push_back({Edition::Genre::substitution, i - 1, a[i - 1], o[j - 1]});
+      --i;
+      --j;
+    } else if (i > 0 && at(i, j) == at(i - 1, j) + 1) {
+      editions.push_back({Edition::Genre::suppression, i - 1, a[i - 1], 0});
+      --i;
+    } else {
+      editions.push_back({Edition::Genre::insertion, i, 0, o[j - 1]});
+      --j;
+    }
+  }
+  std::reverse(editions.begin(), editions.end());
+  return editions;
 }
 
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/cp1252.h"
 
@@ -44,6 +45,28 @@ TEST(TauxErreur, NothingExpected) {
   EXPECT_EQ(e2e::taux_erreur_caracteres("", ""), 0.0);
   EXPECT_EQ(e2e::taux_erreur_caracteres(" \r\n ", "\t"), 0.0) << "white space alone is nothing";
   EXPECT_EQ(e2e::taux_erreur_caracteres("", "x"), 1.0);
+}
+
+TEST(TauxErreur, AlignmentNamesEachEditWhereTheExpectedTextHasIt) {
+  using G = e2e::Edition::Genre;
+  struct Cas {
+    const char* attendu;
+    const char* obtenu;
+    std::vector<e2e::Edition> editions;
+    const char* pourquoi;
+  } cas[] = {
+      {"le chat", "le chat", {}, "same text"},
+      {"le chat", "le\r\n  chat", {}, "white space folded first"},
+      {"le chat", "Le chat", {{G::substitution, 0, 'l', 'L'}}, "a case change"},
+      {"le chat", "lechat", {{G::suppression, 2, ' ', 0}}, "a word gap lost"},
+      {"lechat", "le chat", {{G::insertion, 2, 0, ' '}}, "a word gap added"},
+      {"chat", "chat.", {{G::insertion, 4, 0, '.'}}, "an extra character at the end"},
+      {"ab", "ba", {{G::substitution, 0, 'a', 'b'}, {G::substitution, 1, 'b', 'a'}}, "a swap"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(e2e::aligner(c.attendu, c.obtenu), c.editions) << c.pourquoi;
+    EXPECT_EQ(e2e::aligner(c.attendu, c.obtenu).size(), e2e::mesurer_erreur(c.attendu, c.obtenu).erreurs) << c.pourquoi;
+  }
 }
 
 }  // namespace

@@ -252,6 +252,68 @@ TEST_F(MemoireTest, SwitchToAShorterFileLeavesNoStaleRecord) {
   EXPECT_TRUE(slot_vide(5));
 }
 
+// The reloads of the set chooser and of the consolidation: the same records
+// from the same file, read in their own blocks into their own bar, without a
+// yield or the minimised caption; the consolidation covers a length of its own.
+TEST_F(MemoireTest, OtherFramesLoadTheSameRecordsIntoTheirOwnBar) {
+  struct Cas {
+    int enregistrements;  // in the file
+    int bloc;
+    int64_t longueur;     // covered, -1 the file's
+    int tenus;            // records loaded from the file
+    int derniere_barre;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {81, 40, -1, 81, 0, "record 81 opens a third block of 40"},
+      {1500, 40, -1, 1500, 9, "1500 records take the bar to 9"},
+      {3, 40, 6 * 405, 3, 0, "an old length of 6 records: 4 to 6 read as zeros"},
+      {15001, 80, -1, 15000, 99, "the 15000th record included"},
+      {150 * 3 + 1, 80, 100 * 405, 100, 0, "a shorter length than the file's stops there"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    memoire_precise().vider_tout();
+    // Records of another set, to be gone afterwards wherever the file has none.
+    for (int k = 1; k <= kEnregistrementsEnMemoire; k += 997)
+      memoire_precise().poser(k, reinterpret_cast<const uint8_t*>(enregistrement_numerote(k, 7).data()));
+    barre = BarreTest{};
+    barre.reduite = true;
+    BarreTest propre;
+    propre.reduite = true;
+    cessions = 0;
+    ecrire_memoire(fichier_numerote(c.enregistrements));
+    charger_memoire_precise({.enregistrements_bloc = c.bloc, .ceder = false, .barre = &propre, .titre_reduit = false,
+                             .longueur = c.longueur});
+    for (int k = 1; k <= kEnregistrementsEnMemoire; ++k) {
+      if (k <= c.tenus)
+        ASSERT_EQ(octets_de(memoire_precise().enregistrement(k)), enregistrement_numerote(k)) << k;
+      else
+        ASSERT_TRUE(slot_vide(k)) << k;
+    }
+    EXPECT_EQ(propre.valeur, c.derniere_barre);
+    EXPECT_TRUE(propre.titres.empty());
+    EXPECT_TRUE(barre.valeurs.empty()) << "the main window's bar is left alone";
+    EXPECT_EQ(cessions, 0);
+    EXPECT_FALSE(fichiers_ouverts().is_open(1));
+  }
+}
+
+TEST_F(MemoireTest, EmptyingClimbsTheBarOverTheValuePositions) {
+  ecrire_memoire(fichier_numerote(20));
+  charger_memoire_precise();
+  BarreTest propre;
+  vider_memoire_precise(propre);
+  for (int k = 1; k <= 20; ++k) ASSERT_TRUE(slot_vide(k)) << k;
+  ASSERT_EQ(propre.valeurs.size(), 100u) << "every whole percentage from 1 to 100 once";
+  EXPECT_EQ(propre.valeurs.front(), 1) << "after position 5: 5 x 100 / 405";
+  EXPECT_EQ(propre.valeurs.back(), 100);
+  BarreTest pleine;
+  pleine.valeur = 100;
+  vider_memoire_precise(pleine);
+  EXPECT_TRUE(pleine.valeurs.empty()) << "a full bar is left alone";
+}
+
 TEST_F(MemoireTest, FileThatCannotBeOpenedKeepsTheMemory) {
   ecrire_memoire(fichier_numerote(5));
   charger_memoire_precise();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "page/chargement.h"
 #include "platform/clipboard.h"
 #include "platform/process.h"
 #include "platform/testing.h"
@@ -88,8 +89,24 @@ TEST_F(FeuilOle, EditorStartedWithoutAShellAndButtonsOnTheFile) {
   platform::testing::click(o.Commande2);
   EXPECT_EQ(o.Image1.picture().width(), 7);
   EXPECT_EQ(o.Dessin.picture().width(), 7);
+  // An object the editor left unreadable is named, and nothing is taken.
+  fixtures::write_file(feuil_ole::chemin_objet(), "BM cut short");
+  for (platform::CommandButton* b : {&o.Commande15, &o.Commande3}) {
+    platform::testing::Dialogs d;
+    d.expect_message("Impossible d'ouvrir l'image objet.bmp : ce n'est pas une image lisible.", platform::vbOK,
+                     kTitreImageIllisible);
+    platform::testing::click(*b);
+    EXPECT_EQ(d.pending(), 0) << b->Caption();
+    EXPECT_EQ(o.Image1.picture().width(), 7) << b->Caption();
+    EXPECT_EQ(presse.picture().width(), 7) << b->Caption();
+  }
   platform::testing::click(o.Commande11);
   EXPECT_FALSE(fixtures::file_exists(feuil_ole::chemin_objet()));
+  {
+    platform::testing::Dialogs d;  // no object: nothing to say
+    platform::testing::click(o.Commande15);
+    EXPECT_TRUE(d.shown().empty());
+  }
 
   platform::use_clipboard(presse_avant);
   platform::use_programs(avant);

@@ -129,17 +129,20 @@ TEST(Transformations, TheProgressBarRisesOncePerRowOfTiles) {
   EXPECT_TRUE(vus.empty());
 }
 
-TEST(Transformations, SavedGeometryIsRoundedHalfToEvenIntoSixteenBits) {
+TEST(Transformations, SavedGeometryIsRoundedHalfToEvenAndSaturated) {
   Zones z;
   z.emplacement(GenreZone::Extraction, 1) = {10.5, 11.5, 2.5, 40000, true};
+  z.emplacement(GenreZone::Extraction, 2) = {0, 0, 3e9, -3e9, true};
   z.emplacement(GenreZone::Colonne, 9) = {-40000, 3, 4, 5, false};
   const GeometrieZones g = sauver_geometrie(z, Cadre{0.0, 0.0, 100.0, 100.0});
   const GeometrieZone& e = g.emplacements[0][0];
   EXPECT_EQ(e.gauche, 10);
   EXPECT_EQ(e.haut, 12);
   EXPECT_EQ(e.largeur, 2);
-  EXPECT_EQ(e.hauteur, 32767) << "clamped to 16 bits";
-  EXPECT_EQ(g.emplacements[2][8].gauche, -32768) << "hidden column slots are saved too";
+  EXPECT_EQ(e.hauteur, 40000) << "a tall page's zone passes 16 bits";
+  EXPECT_EQ(g.emplacements[0][1].largeur, INT32_MAX) << "clamped to 32 bits";
+  EXPECT_EQ(g.emplacements[0][1].hauteur, INT32_MIN);
+  EXPECT_EQ(g.emplacements[2][8].gauche, -40000) << "hidden column slots are saved too";
 }
 
 TEST(Transformations, ThePageViewOfTheMainWindowIsFittedOrCentred) {

@@ -204,6 +204,25 @@ TEST(OptionButton, GroupsArePerContainer) {
   EXPECT_EQ(w.Option2.Value(), 0) << "clearing from code leaves the group empty";
 }
 
+// A double-click selects the option first, as a click does, then runs
+// DblClick once; on a selected option it runs DblClick alone.
+TEST(OptionButton, DoubleClickSelectsThenRunsItsEvent) {
+  Window w;
+  w.Option1.Move(120, 120, 3000, 300);
+  w.Show();
+  std::vector<std::string> vus;
+  w.Option1.Click = [&] { vus.push_back("Click"); };
+  w.Option1.DblClick = [&] { vus.push_back(w.Option1.Value() ? "DblClick on" : "DblClick off"); };
+  script::double_click(w.Option1);
+  EXPECT_EQ(vus, (std::vector<std::string>{"Click", "DblClick on"}));
+  script::double_click(w.Option1);
+  EXPECT_EQ(vus.size(), 3u);
+  EXPECT_EQ(vus.back(), "DblClick on");
+  w.Option1.set_Enabled(false);
+  script::double_click(w.Option1);
+  EXPECT_EQ(vus.size(), 3u) << "a disabled option takes no click";
+}
+
 TEST(CheckBox, ValuesAndUserClickFromGrey) {
   Window w;
   w.Show();
@@ -331,6 +350,36 @@ TEST(PictureBox, MouseEventsInItsScale) {
   w.Dessin1.set_ScaleMode(ScaleMode::Twips);
   script::click(w.Dessin1);
   EXPECT_NEAR(x, w.Dessin1.widget()->width() / 2.0 * kTwipsPerPixel, kTwipsPerPixel);
+}
+
+TEST(PictureBox, ScriptedMouseEventsArriveInQtsOrder) {
+  Window w;
+  w.Show();
+  std::vector<std::string> seen;
+  auto note = [&seen](const char* what) {
+    return [&seen, what](int b, int shift, double, double) {
+      seen.push_back(std::string(what) + " " + std::to_string(b) + " " + std::to_string(shift));
+    };
+  };
+  w.Dessin1.MouseDown = note("down");
+  w.Dessin1.MouseUp = note("up");
+  w.Dessin1.MouseMove = note("move");
+  w.Dessin1.DblClick = [&seen] { seen.push_back("dblclick"); };
+  script::mouse_press(w.Dessin1, vbRightButton, vbCtrlMask);
+  script::mouse_release(w.Dessin1, vbRightButton, vbCtrlMask);
+  script::double_click(w.Dessin1);
+  script::mouse_move(w.Dessin1, vbShiftMask | vbAltMask);
+  const std::vector<std::string> expected = {
+      "down 2 2", "up 2 2",
+      // The second press of a double-click comes as the double-click alone.
+      "down 1 0", "up 1 0", "dblclick", "up 1 0",
+      // No button held: a move with the keys only.
+      "move 0 5"};
+  EXPECT_EQ(seen, expected);
+  seen.clear();
+  w.Dessin1.set_Enabled(false);
+  script::mouse_press(w.Dessin1);
+  EXPECT_TRUE(seen.empty()) << "a disabled control gets no mouse";
 }
 
 TEST(PictureBox, ClsPaintPictureAndAutoSize) {

@@ -90,8 +90,11 @@ TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
   // missing from the keyboard map is typed through a key borrowed meanwhile.
   bool sent = false;
   std::thread sender([&] { sent = k->send("aB1\r\n\xE9"); });
+  const std::string expected = "aB1\n\xE9";
   std::string typed;
-  for (int tries = 0; tries < 200 && typed.size() < 5; ++tries) {
+  // Until every key has come: a loaded machine can take seconds over them.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (typed.size() < expected.size() && std::chrono::steady_clock::now() < deadline) {
     while (XPending(d)) {
       XEvent e;
       XNextEvent(d, &e);
@@ -112,7 +115,7 @@ TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
   XDestroyWindow(d, w);
   XCloseDisplay(d);
   EXPECT_TRUE(sent);
-  EXPECT_EQ(typed, "aB1\n\xE9");
+  EXPECT_EQ(typed, expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
 
@@ -80,6 +81,29 @@ TEST(Menu, ParentItemRunsClickAsItOpensAndPopsUp) {
   EXPECT_EQ(script::popups()[0], "&Charger");
   script::pick(w.menu_edition);
   EXPECT_EQ(w.opens, 1);
+}
+
+// A menu kept hidden in the menu bar serves as a pop-up: its items show.
+TEST(Menu, MenuHiddenInTheBarStillPopsUp) {
+  Window w;
+  MenuItem dbl_c{w, "dbl_c"};
+  MenuItem renommer{dbl_c, "&Renommer"};
+  dbl_c.set_Visible(false);
+  w.Show();
+  // The real pop-up, as outside the tests.
+  script::set_failure_reporter(nullptr);
+  dbl_c.popup();
+  QWidget* shown = QApplication::activePopupWidget();
+  auto* menu = qobject_cast<QMenu*>(shown);
+  const bool visible = menu && menu->isVisible();
+  const int items = menu ? static_cast<int>(menu->actions().size()) : 0;
+  const bool renommer_visible = menu && menu->actions().value(0) && menu->actions().value(0)->isVisible();
+  if (menu) menu->close();
+  script::set_failure_reporter([](const std::string& message) { ADD_FAILURE() << message; });
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(items, 1);
+  EXPECT_TRUE(renommer_visible);
+  EXPECT_FALSE(dbl_c.Visible()) << "the bar still hides it";
 }
 
 TEST(Menu, ItemsLoadedAtRunTime) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,9 +64,9 @@ std::string icon_file(int w, int h, const std::vector<uint32_t>& top_down) {
   return ico + dib;
 }
 
-// A placeable metafile 96 units to the inch, 40 x 20 units from (x0, y0),
-// white with a borderless red rectangle over its left half.
-std::string metafile(int x0 = 0, int y0 = 0) {
+// A placeable metafile 96 units to the inch, w x h units from (x0, y0),
+// white with a borderless red rectangle 20 x 20 at its top left.
+std::string metafile(int x0 = 0, int y0 = 0, int w = 40, int h = 20) {
   std::string rec;
   auto record = [&](int function, std::vector<int> params) {
     put32(rec, static_cast<uint32_t>(3 + params.size()));
@@ -70,7 +74,7 @@ std::string metafile(int x0 = 0, int y0 = 0) {
     for (int p : params) put16(rec, p);
   };
   record(0x020B, {y0, x0});                    // window origin
-  record(0x020C, {20, 40});                    // window extent: height, width
+  record(0x020C, {h, w});                      // window extent: height, width
   record(0x02FA, {5, 0, 0, 0, 0});             // null pen
   record(0x012D, {0});                         // select it
   record(0x02FC, {0, 0x00FF, 0x0000, 0});      // solid red brush (COLORREF 0x000000FF)
@@ -88,7 +92,7 @@ std::string metafile(int x0 = 0, int y0 = 0) {
   std::string placeable;
   put32(placeable, 0x9AC6CDD7u);
   put16(placeable, 0);
-  for (int v : {x0, y0, x0 + 40, y0 + 20}) put16(placeable, v);
+  for (int v : {x0, y0, x0 + w, y0 + h}) put16(placeable, v);
   put16(placeable, 96);
   put32(placeable, 0);
   int sum = 0;
@@ -105,6 +109,34 @@ Picture pattern(int w, int h) {
     for (int x = 0; x < w; ++x) p.set_pixel(x, y, rgb(x * 40 % 256, y * 70 % 256, (x + y) * 30 % 256));
   }
   return p;
+}
+
+// A bottom-up BMP header for w x h pixels of `bits` bits (1 or 24), with its
+// palette for 1 bit (0 white, 1 black); the caller appends the pixel rows.
+std::string bmp_header(int w, int h, int bits) {
+  const uint32_t stride = (static_cast<uint32_t>(w) * bits + 31) / 32 * 4;
+  const uint32_t palette = bits == 1 ? 8 : 0;
+  const uint32_t data = stride * static_cast<uint32_t>(h);
+  std::string b = "BM";
+  put32(b, 54 + palette + data);
+  put32(b, 0);
+  put32(b, 54 + palette);
+  put32(b, 40);
+  put32(b, static_cast<uint32_t>(w));
+  put32(b, static_cast<uint32_t>(h));
+  put16(b, 1);
+  put16(b, bits);
+  put32(b, 0);
+  put32(b, data);
+  put32(b, 23622);  // 600 dots per inch
+  put32(b, 23622);
+  put32(b, bits == 1 ? 2 : 0);
+  put32(b, 0);
+  if (bits == 1) {
+    put32(b, 0x00FFFFFF);
+    put32(b, 0x00000000);
+  }
+  return b;
 }
 
 void expect_same_pixels(const Picture& a, const Picture& b) {
@@ -344,7 +376,7 @@ TEST(Picture, GifJpegIconAndMetafileLoad) {
   for (const Case& c : cases) {
     fixtures::write_file(folder.file(c.name), c.bytes);
     Picture p;
-    ASSERT_TRUE(p.load(folder.file(c.name))) << c.name;
+    ASSERT_TRUE(p.load(folder.file(c.name))) << c.name << ": " << platform::describe(p.load_error());
     EXPECT_EQ(p.width(), c.width) << c.name;
     EXPECT_EQ(p.height(), c.height) << c.name;
     for (const auto& [at, colour] : c.pixels) {
@@ -357,34 +389,75 @@ TEST(Picture, GifJpegIconAndMetafileLoad) {
   }
 }
 
-TEST(Picture, UnreadableFilesFailCleanlyAndTheEmptyNameClears) {
+TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
+  using platform::LoadError;
   fixtures::ProgramFolder folder;
   std::string truncated_bmp = pattern(4, 4).bmp_bytes();
   truncated_bmp.resize(20);
   const std::string truncated_wmf = metafile().substr(0, 30);
+  // Headers that name more pixels than a picture may hold, with no pixels.
+  std::string wide_jpeg = bytes_of(kJpeg);
+  const size_t sof = wide_jpeg.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  for (size_t at : {sof + 5, sof + 7}) wide_jpeg.replace(at, 2, "\x4E\x20");  // 20000 high and wide
+  const std::string wide_mono_bmp = bmp_header(10000, 7001, 1);
+  const std::string wide_wmf = metafile(0, 0, 19998, 19998);
+  std::filesystem::create_directory(folder.file("folder.bmp"));
+  ASSERT_EQ(mkfifo(folder.file("pipe.bmp").c_str(), 0600), 0);
   struct Case {
     const char* name;
     std::string bytes;
     bool write;
+    LoadError error;
     const char* why;
   };
   const Case cases[] = {
-      {"missing.bmp", "", false, "no such file"},
-      {"empty.bmp", "", true, "empty file"},
-      {"text.jpg", "not a picture at all\r\n", true, "text under a picture name"},
-      {"cut.bmp", truncated_bmp, true, "truncated BMP"},
-      {"cut.wmf", truncated_wmf, true, "truncated metafile"},
-      {"cut.gif", bytes_of(kGif).substr(0, 12), true, "truncated GIF"},
+      {"missing.bmp", "", false, LoadError::cannot_read, "no such file"},
+      {"folder.bmp", "", false, LoadError::not_a_regular_file, "a folder"},
+      {"pipe.bmp", "", false, LoadError::not_a_regular_file, "a named pipe, refused without waiting for a writer"},
+      {"empty.bmp", "", true, LoadError::not_a_picture, "empty file"},
+      {"text.jpg", "not a picture at all\r\n", true, LoadError::not_a_picture, "text under a picture name"},
+      {"cut.bmp", truncated_bmp, true, LoadError::not_a_picture, "truncated BMP"},
+      {"cut.wmf", truncated_wmf, true, LoadError::not_a_picture, "truncated metafile"},
+      {"cut.gif", bytes_of(kGif).substr(0, 12), true, LoadError::not_a_picture, "truncated GIF"},
+      {"wide.jpg", wide_jpeg, true, LoadError::too_large, "400 million pixels named by a small JPEG"},
+      {"wide1.bmp", wide_mono_bmp, true, LoadError::too_large, "70 million and one 1-bit pixels"},
+      {"wide.wmf", wide_wmf, true, LoadError::too_large, "a metafile's frame of 19998 x 19998, refused before drawing"},
   };
   for (const Case& c : cases) {
     if (c.write) fixtures::write_file(folder.file(c.name), c.bytes);
     Picture p(3, 3);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(p.load(folder.file(c.name))) << c.why;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.why;
     EXPECT_TRUE(p.empty()) << c.why;
+    EXPECT_EQ(p.load_error(), c.error) << c.why << ": " << platform::describe(p.load_error());
   }
   Picture p(3, 3);
   EXPECT_TRUE(p.load(""));
   EXPECT_TRUE(p.empty());
+  EXPECT_EQ(p.load_error(), LoadError::none);
+}
+
+// A 600 dpi scan of an A4 page, 4961 x 7016: 35 million pixels, more than the
+// image reader takes by default.
+TEST(Picture, AScanOfAnA4PageAt600DotsPerInchLoads) {
+  constexpr int kW = 4961;
+  constexpr int kH = 7016;
+  fixtures::ProgramFolder folder;
+  const int stride = (kW + 31) / 32 * 4;
+  std::string mono = bmp_header(kW, kH, 1);
+  std::string rows(static_cast<size_t>(stride) * kH, '\0');
+  // One black pixel at the top right (the last row of a bottom-up file).
+  rows[static_cast<size_t>(stride) * (kH - 1) + (kW - 1) / 8] = static_cast<char>(0x80 >> ((kW - 1) % 8));
+  fixtures::write_file(folder.file("a4.bmp"), mono + rows);
+  Picture p;
+  ASSERT_TRUE(p.load(folder.file("a4.bmp"))) << platform::describe(p.load_error());
+  EXPECT_EQ(p.width(), kW);
+  EXPECT_EQ(p.height(), kH);
+  EXPECT_EQ(p.pixel(kW - 1, 0), 0);
+  EXPECT_EQ(p.pixel(kW - 2, 0), rgb(255, 255, 255));
+  EXPECT_EQ(p.pixel(0, kH - 1), rgb(255, 255, 255));
 }
 
 TEST(PictureClip, CellsAreCutLeftToRightThenDown) {

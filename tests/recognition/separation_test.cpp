@@ -108,6 +108,25 @@ struct Boite {
 };
 Boite boite(const Caractere& c) { return {c.car_x1, c.car_y1, c.car_x2, c.car_y2}; }
 
+TEST(Separation, PagesPast32767PixelsKeepTheirBoxes) {
+  struct Cas {
+    int largeur, hauteur, x, y;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {20, 32768, 5, 7, "32768 rows: the seed of the box is the page's height"},
+      {20, 40000, 5, 39000, "a square below row 32767"},
+      {40000, 20, 39000, 5, "a square right of column 32767"},
+  };
+  for (const Cas& c : cas) {
+    Page p = page_vide(c.largeur, c.hauteur);
+    encrer(p, c.x, c.y, 10, 10);
+    const Sortie s = separer(p);
+    ASSERT_EQ(s.resultat.caracteres, 1) << c.pourquoi;
+    EXPECT_EQ(boite(s.table[0]), (Boite{c.x + 1, c.y, c.x + 10, c.y + 9})) << c.pourquoi;
+  }
+}
+
 TEST(Separation, SolidSquareGivesOneRecordScaledByFour) {
   Page p = page_vide(30, 25);
   encrer(p, 5, 7, 10, 10);

@@ -4,11 +4,11 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/progress.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/entree_dico.h"
 #include "correction/dictionary/envoi_dico.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
 
 Ajout_dico::Ajout_dico(std::string chemin, std::string chemin_tmp, std::string contenu)

@@ -6,11 +6,11 @@
 #include <unordered_map>
 
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/entree_dico.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "correction/dictionary/rempl_s.h"
 
+#include "common/langue.h"
 #include "correction/dictionary/dialogue_fenetres.h"
-#include "correction/dictionary/langue.h"
 
 rempl_s::rempl_s() {
   set_Caption("Remplacemets standard");

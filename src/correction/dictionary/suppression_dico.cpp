@@ -4,10 +4,10 @@
 #include <unordered_set>
 
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/program.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/envoi_dico.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
 
 std::string question_suppression_dico() {

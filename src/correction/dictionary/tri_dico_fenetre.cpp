@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "correction/dictionary/ecriture_dico.h"
-#include "correction/dictionary/langue.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "correction/dictionary/langue.h"
+#include "common/langue.h"
 #include "correction/spelling/orthographe_internal.h"
 
 std::string orthographe_2(std::string t, const Dico_orthographe& d, Hote_orthographe& h) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "memory_editors/multific.h"
 #include "platform/application.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_fenetres.h"
@@ -309,6 +310,7 @@ platform::FormSlot<::infojour>& slot_infojour() {
 
 void detruire_tout() {
   commandes::reinitialiser_fenetres_outils();
+  detruire_fenetres_memoire();
   slot_infojour().destroy();
   slot_propos().destroy();
   slot_options().destroy();

@@ -4,6 +4,7 @@
 
 #include "common/binary_file.h"
 #include "common/diff_tables.h"
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
@@ -155,7 +156,7 @@ void OCR::lire_barre() {
 
 void OCR::choisir_jeu() {
   const shell::Choix_jeu c = shell::charger_jeux();
-  etat_shell().francais = static_cast<int16_t>(c.francais);
+  langue_correction().francais = static_cast<int16_t>(c.francais);
   etat_memoire().fichiers = jeu_fichiers::du_jeu(c.jeu);
   fichiers_ouverts().close_all();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/langue.h"
 #include "platform/clock.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
@@ -35,7 +36,7 @@ void traducteur(OCR& f) {
   w.Show();
   w.Refresh();
   f.set_Enabled(false);
-  o.texte_traducteur(shell::traducteur_en_francais(etat_shell().francais), f.Texte1.Text());
+  o.texte_traducteur(shell::traducteur_en_francais(langue_correction().francais), f.Texte1.Text());
 }
 
 }  // namespace

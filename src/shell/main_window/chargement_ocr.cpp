@@ -181,7 +181,10 @@ void charger_fichier_Click(OCR& f) {
   const std::string nom = choisir_fichier(f);
   if (nom.empty() || motif_nu_manuel(nom)) return;
   platform::Picture p;
-  if (!p.load(nom)) return;
+  if (!p.load(nom)) {
+    signaler_image_illisible(nom, p.load_error());
+    return;
+  }
   route_manuelle(f, p);
 }
 
@@ -230,7 +233,10 @@ void charger_fichier_2_Click(OCR& f) {
   const std::string nom = choisir_fichier(f);
   if (nom.empty() || motif_nu_simple(nom)) return;
   platform::Picture p;
-  if (!p.load(nom)) return;
+  if (!p.load(nom)) {
+    signaler_image_illisible(nom, p.load_error());
+    return;
+  }
   route_simple(f, p);
 }
 

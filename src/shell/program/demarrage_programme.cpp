@@ -1,5 +1,6 @@
 #include "shell/program/demarrage_programme.h"
 
+#include "autoconfig/fenetre_auto.h"
 #include "common/program.h"
 #include "platform/dialogs.h"
 #include "shell/main_window/OCR.h"
@@ -23,6 +24,7 @@ void demarrer_programme(const std::vector<std::string>& arguments) {
   installer_encre(forms::OCR_sans_charger());
   installer_panneau(forms::OCR_sans_charger());
   installer_chargement(forms::OCR_sans_charger());
+  autoconfig::installer_auto_configuration();
   auto& splash = forms::present();
   splash.Show();
   splash.activer();

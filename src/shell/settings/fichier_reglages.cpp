@@ -6,14 +6,13 @@
 #include <cstdlib>
 
 #include "common/cp1252.h"
+#include "common/nombres.h"
 
 namespace ini {
 
 namespace {
 
 constexpr const char* kFin = "\r\n";
-
-bool est_chiffre(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::string sans_fin(const std::string& ligne) {
   size_t n = ligne.size();
@@ -95,31 +94,6 @@ Lignes decouper(std::string_view contenu) {
 std::string texte_ligne(const Lignes& lignes, int n) {
   if (n < 1 || n > static_cast<int>(lignes.size())) return {};
   return sans_fin(lignes[n - 1]);
-}
-
-std::optional<double> nombre_en_tete(std::string_view ligne) {
-  size_t i = 0;
-  while (i < ligne.size() && (ligne[i] == ' ' || ligne[i] == '\t')) ++i;
-  const size_t debut = i;
-  if (i < ligne.size() && (ligne[i] == '-' || ligne[i] == '+')) ++i;
-  size_t chiffres = 0;
-  while (i < ligne.size() && est_chiffre(ligne[i])) ++i, ++chiffres;
-  if (i < ligne.size() && ligne[i] == '.') {
-    ++i;
-    while (i < ligne.size() && est_chiffre(ligne[i])) ++i, ++chiffres;
-  }
-  if (chiffres == 0) return std::nullopt;
-  // An exponent counts only when digits follow it ("1e3" is 1000, "2e" is 2).
-  if (i < ligne.size() && (ligne[i] == 'e' || ligne[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < ligne.size() && (ligne[j] == '-' || ligne[j] == '+')) ++j;
-    if (j < ligne.size() && est_chiffre(ligne[j])) {
-      while (j < ligne.size() && est_chiffre(ligne[j])) ++j;
-      i = j;
-    }
-  }
-  const std::string texte(ligne.substr(debut, i - debut));
-  return std::strtod(texte.c_str(), nullptr);
 }
 
 double lire_nombre(std::string_view ligne) { return nombre_en_tete(ligne).value_or(0.0); }

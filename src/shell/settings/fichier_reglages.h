@@ -41,10 +41,8 @@ Lignes decouper(std::string_view contenu);
 std::string texte_ligne(const Lignes& lignes, int n);
 
 // Readings of one line.
-// The number the line starts with (leading blanks, a sign, digits, a period
-// and decimals, an exponent), or nothing when it starts with none.
-std::optional<double> nombre_en_tete(std::string_view ligne);
-// A number line of the window settings: that number, 0 when there is none.
+// A number line of the window settings: the number it starts with
+// (nombre_en_tete, common/nombres.h), 0 when there is none.
 double lire_nombre(std::string_view ligne);
 // A yes/no line: false only for "faux" in any mix of capitals and small letters.
 bool lire_oui_non(std::string_view ligne);

@@ -11,9 +11,6 @@ struct Etat_shell {
   int16_t sauver_texte = 0;
   int16_t afficher_info_jour = 1;
   int16_t texte_proportionnel = 0;
-  // First line of multific.zub: nonzero selects the French correction data;
-  // the set chooser writes -1 (French) or 0 (English), a new file holds 1.
-  int16_t francais = 1;
   // 1 once a page load has prepared the options window since start-up.
   int16_t options_pretes = 0;
   // 1 while the schematic view of the current character is on; follows the

@@ -6,6 +6,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/nombres.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "shell/settings/fichier_reglages.h"
@@ -15,24 +16,6 @@ namespace shell {
 
 namespace {
 constexpr int kJeux = 10;
-
-// The number a line starts with (leading blanks, a sign, digits and a
-// decimal part), or nothing.
-std::optional<double> nombre_en_tete(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  const size_t debut = i;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-  const size_t chiffres = i;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-  }
-  if (i == chiffres || (i == chiffres + 1 && s[chiffres] == '.')) return std::nullopt;
-  return std::strtod(std::string(s.substr(debut, i - debut)).c_str(), nullptr);
-}
-
 }  // namespace
 
 // --- multific.zub -----------------------------------------------------------

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/langue.h"
 #include "correction/dictionary/dialogue_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
 #include "correction/dictionary/envoi_dico.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "support/fixtures.h"
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/progress.h"
-#include "correction/dictionary/langue.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
 

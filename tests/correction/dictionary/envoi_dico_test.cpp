@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/dictionary/dialogue_script.h"
 #include "correction/dictionary/ecriture_dico.h"
-#include "correction/dictionary/langue.h"
 #include "support/fixtures.h"
 
 namespace {

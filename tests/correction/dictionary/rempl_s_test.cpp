@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "common/langue.h"
 #include "correction/dictionary/ecriture_dico.h"
-#include "correction/dictionary/langue.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
 

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "common/langue.h"
 #include "correction/dictionary/dialogue_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
-#include "correction/dictionary/langue.h"
 #include "platform/clock.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"

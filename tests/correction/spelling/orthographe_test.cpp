@@ -7,8 +7,8 @@
 
 #include <random>
 
+#include "common/langue.h"
 #include "common/text_file.h"
-#include "correction/dictionary/langue.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "hote_test.h"
 #include "support/fixtures.h"

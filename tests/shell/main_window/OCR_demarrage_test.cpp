@@ -2,8 +2,10 @@
 // toolbar, memory set, and the commands that wait for the memory.
 #include <gtest/gtest.h>
 
-#include "memory/memoire_precise.h"
+#include "common/langue.h"
 #include "common/program.h"
+#include "correction/dictionary/ligne_dico.h"
+#include "memory/memoire_precise.h"
 #include "platform/events.h"
 #include "platform/testing.h"
 #include "session.h"
@@ -124,9 +126,18 @@ TEST(DemarrageOCR, MemorySetChosenFromMultific) {
     if (c.contenu) write_file(s.dossier().file("multific.zub"), *c.contenu);
     s.demarrer();
     EXPECT_EQ(etat_memoire().fichiers, jeu_fichiers::du_jeu(c.jeu)) << c.pourquoi;
-    EXPECT_EQ(etat_shell().francais, c.francais) << c.pourquoi;
+    EXPECT_EQ(langue_correction().francais, c.francais) << c.pourquoi;
     EXPECT_TRUE(file_exists(s.dossier().file(jeu_fichiers::du_jeu(c.jeu).fichier_precis))) << c.pourquoi;
   }
+}
+
+TEST(DemarrageOCR, AnEnglishSetCorrectsWithTheEnglishChainAndDictionary) {
+  Session s;
+  write_file(s.dossier().file("multific.zub"), "0\r\n1Standard file\r\n");
+  write_file(s.dossier().file("dico_ang.zub"), ligne_dico_pleine("cheval") + "\r\n");
+  write_file(s.dossier().file("dico.zub"), ligne_dico_pleine("chameau") + "\r\n");
+  s.demarrer();
+  EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
 }
 
 TEST(DemarrageOCR, ToolbarFileAndLayoutOfTheButtons) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <set>
 
+#include "common/cp1252.h"
 #include "common/program.h"
 #include "support/sample_images.h"
 #include "page/chargement.h"
@@ -145,27 +148,52 @@ TEST_F(Chargement, PictureFilesByTheManualRoad) {
 
 TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
   fixtures::write_file(s.dossier().file("texte.bmp"), "not a picture\r\n");
+  ASSERT_EQ(mkfifo(s.dossier().file("tube.bmp").c_str(), 0600), 0);
   platform::Picture bmp(4, 4, 0);
   bmp.save_bmp(s.dossier().file("*.bmp"));
   const platform::Picture avant = f->Image4.picture();
   const CadrePage cadre{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
+  const std::string texte = s.dossier().file("texte.bmp");
+  const std::string tube = s.dossier().file("tube.bmp");
+  const std::string absent = s.dossier().file("absent.jpg");
+  // A small JPEG whose header names 20000 x 20000 pixels.
+  const std::string grande = s.dossier().file("grande.jpg");
+  std::string jpeg = octets(sample_images::kJpeg);
+  const size_t sof = jpeg.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  for (size_t at : {sof + 5, sof + 7}) jpeg.replace(at, 2, "\x4E\x20");
+  fixtures::write_file(grande, jpeg);
   struct Case {
     std::optional<std::string> nom;
+    std::optional<std::string> message;  // Windows-1252
     const char* why;
   };
-  const Case cases[] = {{std::nullopt, "cancelled"},
-                        {s.dossier().file("texte.bmp"), "unreadable"},
-                        {"*.bmp", "bare pattern"}};
-  for (const Case& c : cases) {
-    Dialogs d;
-    d.answer_open(c.nom);
-    pick(f->charger_fichier);
-    EXPECT_TRUE(memes_pixels(f->Image4.picture(), avant)) << c.why;
-    EXPECT_EQ(etat_shell().options_pretes, 0) << c.why;
-    EXPECT_EQ(etat_page().page_separee, 1) << c.why;
-    EXPECT_EQ(etat_extraction().code_police, 5) << c.why;
-    EXPECT_EQ((CadrePage{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
-    EXPECT_EQ(forms::emplacement_filtre1().peek() && forms::emplacement_filtre1().peek()->Visible(), false);
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, "cancelled"},
+      {texte, "Impossible d'ouvrir l'image " + texte + " : ce n'est pas une image lisible.", "unreadable"},
+      {tube, "Impossible d'ouvrir l'image " + tube + " : ce n'est pas un fichier ordinaire.",
+       "a named pipe, refused at once"},
+      {absent, "Impossible d'ouvrir l'image " + absent + cp1252::from_utf8(" : le fichier ne peut pas être lu."),
+       "gone since it was chosen"},
+      {grande, "Impossible d'ouvrir l'image " + grande + " : l'image est trop grande (plus de 70 millions de pixels).",
+       "more pixels than a page may have"},
+      {"*.bmp", std::nullopt, "bare pattern"},
+  };
+  for (platform::MenuItem* commande : {&f->charger_fichier, &f->charger_fichier_2}) {
+    for (const Case& c : cases) {
+      Dialogs d;
+      d.answer_open(c.nom);
+      if (c.message) d.expect_message(*c.message, platform::vbOK, kTitreImageIllisible);
+      pick(*commande);
+      EXPECT_EQ(d.pending(), 0) << c.why;
+      EXPECT_TRUE(memes_pixels(f->Image4.picture(), avant)) << c.why;
+      EXPECT_EQ(etat_shell().options_pretes, 0) << c.why;
+      EXPECT_EQ(etat_page().page_separee, 1) << c.why;
+      EXPECT_EQ(etat_extraction().code_police, 5) << c.why;
+      EXPECT_EQ((CadrePage{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
+      EXPECT_EQ(forms::emplacement_filtre1().peek() && forms::emplacement_filtre1().peek()->Visible(), false);
+      EXPECT_EQ(extractions, 0) << c.why;
+    }
   }
   // The simple command refuses every "*." name.
   Dialogs d;

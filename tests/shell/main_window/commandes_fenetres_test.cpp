@@ -30,11 +30,8 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
   };
   const Cas cas[] = {
       {&OCR::menu_aide, "aide1", false, Principale::reste_active},
-      {&OCR::menu_multifichier, "multific", false, Principale::desactivee_avant},
       {&OCR::menu_rage_dico, "tri_dico", false, Principale::desactivee_apres},
       {&OCR::menu_traducteur, "english", false, Principale::desactivee_apres},
-      {&OCR::menu_forme, "forme", true, Principale::par_la_fenetre},
-      {&OCR::menu_editer, "editer", true, Principale::par_la_fenetre},
       {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
       {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
   };

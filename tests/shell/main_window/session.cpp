@@ -1,7 +1,9 @@
 #include "session.h"
 
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
+#include "correction/chaine_correction.h"
 #include "platform/dialogs.h"
 #include "shell/program/liaison_reglages.h"
 #include "shell/settings/reglages.h"
@@ -11,11 +13,15 @@ namespace testing_shell {
 
 Session::Session() { forms::detruire_tout(); }
 
-Session::~Session() { finir(); }
+Session::~Session() {
+  finir();
+  langue_correction() = Langue_correction{};
+}
 
 OCR& Session::demarrer(const std::vector<std::string>& arguments, const std::function<void(OCR&)>& avant) {
   forms::detruire_tout();
   etat_shell() = Etat_shell{};
+  langue_correction() = Langue_correction{};
   etat_shell().arguments = arguments;
   drapeau_extraction().arreter();
   OCR& f = forms::OCR_sans_charger();
@@ -30,6 +36,15 @@ OCR& Session::demarrer(const std::vector<std::string>& arguments, const std::fun
 void Session::finir() {
   forms::detruire_tout();
   platform::set_hourglass(false);
+}
+
+std::string corriger(const std::string& texte, int niveau) {
+  std::string travail = texte;
+  Texte_resultat resultat;
+  drapeau_extraction().demarrer();
+  chaine_correction(travail, resultat, niveau, etapes_correction_programme());
+  drapeau_extraction().arreter();
+  return resultat.texte;
 }
 
 std::vector<std::string> lignes(const std::string& path) { return read_lines(path).value_or(std::vector<std::string>{}); }

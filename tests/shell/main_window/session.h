@@ -30,6 +30,10 @@ class Session {
   int fins_ = 0;
 };
 
+// The program's correction chain over `texte` at spelling level `niveau`,
+// inside an extraction run as the spelling pass needs it; the text shown.
+std::string corriger(const std::string& texte, int niveau);
+
 // Lines of a file, CR LF ends.
 std::vector<std::string> lignes(const std::string& path);
 // scrivok.ini of 335 lines whose line n holds `texte(n)`.

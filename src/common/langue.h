@@ -1,13 +1,15 @@
 #pragma once
-// The language switch of the correction data. Every reader and writer of the
-// dictionaries and replacement lists reads it at the moment it opens a file.
+// The language switch of the correction data: line 1 of multific.zub. The
+// correction chain, the dictionaries, the replacement lists, spelling and the
+// translator button all read this one value, at the moment they need it.
 #include <cstdint>
 #include <string>
 
 struct Langue_correction {
   // Nonzero: French data (dico.zub, dico.tmp, rempls_f.zub); zero: English
   // (dico_ang.zub, dico_ang.tmp, rempls_E.zub). -1 also asks the translator
-  // button to copy the result into the French box. 16-bit in multific.zub.
+  // button to copy the result into the French box. 16-bit in multific.zub;
+  // the set chooser writes -1 (French) or 0 (English), a new file holds 1.
   int16_t francais = 1;
 
   bool en_francais() const { return francais != 0; }

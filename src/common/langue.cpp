@@ -1,4 +1,4 @@
-#include "correction/dictionary/langue.h"
+#include "common/langue.h"
 
 #include "common/program.h"
 

@@ -1,0 +1,50 @@
+#include "autoconfig/essai_auto.h"
+
+#include "autoconfig/binarisation_auto.h"
+#include "autoconfig/mise_en_texte_auto.h"
+#include "autoconfig/orthographe_auto.h"
+#include "autoconfig/separation_auto.h"
+#include "autoconfig/sortie_auto.h"
+#include "common/langue.h"
+#include "correction/spelling/dico_orthographe.h"
+#include "recognition/separation.h"
+
+namespace {
+
+// The window's side of a trial spelling pass.
+class HoteFenetre : public Hote_essai {
+ public:
+  HoteFenetre(PosteAuto& poste, const EtatAuto& etat) : poste_(poste), etat_(etat) {}
+  void ceder() override { poste_.ceder(); }
+  bool arret_demande() override { return etat_.auto_en_cours == 0; }
+  void montrer_texte(const std::string& texte) override { poste_.montrer_etiquette(texte); }
+
+ private:
+  PosteAuto& poste_;
+  const EtatAuto& etat_;
+};
+
+}  // namespace
+
+ResultatEssai EssaiProgramme::essai(PosteAuto& poste) {
+  const PageBinarisee carte = analyse_image_auto(poste, reglages_);
+  const Resultat_separation_auto s =
+      separation_caracteres_auto(carte.octets, reglages_, carte.largeur_travail, carte.hauteur_travail);
+  return {sortie_caracteres_auto(s.enregistrements, reglages_), s.caracteres};
+}
+
+std::string EssaiProgramme::mise_en_texte(const ResultatEssai& essai) {
+  return mise_en_texte_auto(table_car(), essai.caracteres, reglages_.valeur(valeur::kSansEspaces) != 0,
+                            reglages_.valeur(valeur::kOrthographe));
+}
+
+std::optional<std::string> EssaiProgramme::orthographe(int niveau, const std::string& texte, PosteAuto& poste) {
+  if (!dico_) dico_ = dico_orthographe(chemin_dico());
+  HoteFenetre hote(poste, etat_);
+  switch (niveau) {
+    case 25: return orthographe_25_auto(texte, *dico_, hote);
+    case 50: return orthographe_50_auto(texte, *dico_, hote);
+    case 75: return orthographe_75_auto(texte, *dico_, hote);
+    default: return orthographe_100_auto(texte, *dico_, hote);
+  }
+}

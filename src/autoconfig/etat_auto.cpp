@@ -1,0 +1,6 @@
+#include "autoconfig/etat_auto.h"
+
+EtatAuto& etat_auto() {
+  static EtatAuto e;
+  return e;
+}

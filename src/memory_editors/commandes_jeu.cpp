@@ -1,0 +1,247 @@
+// The commands that delete or copy the four files of one set.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "common/binary_file.h"
+#include "common/program.h"
+#include "memory_editors/jeux.h"
+#include "recognition/forme.h"
+
+namespace jeux {
+
+const std::array<const char*, 4> kFichiersBase = {"ocr.bas", "forme.bas", "forme.ba1", "script.bas"};
+
+std::array<std::string, 4> fichiers_du_jeu(int k) {
+  const jeu_fichiers j = jeu_fichiers::du_jeu(k);
+  return {j.fichier_precis, j.fichier_forme, j.fichier_compresse, j.fichier_script};
+}
+
+namespace {
+
+// The sets the deletions name, and those a copy goes to.
+constexpr int kPremierSupprime = 1;
+constexpr int kPremierCopie = 2;
+constexpr int kDernierJeu = 9;
+// Bytes copied at a time.
+constexpr size_t kMorceau = 1 << 16;
+
+const char* const kSuiteActif =
+    " La m\xE9moire sera r\xE9initialis\xE9" "e lorsque vous quitterez la fen\xEAtre de fichiers directeurs.";
+const char* const kQuestionFichier =
+    "Etes-vous sur de vouloir supprimer ce fichier? Il sera d\xE9" "finitivement d\xE9truit et ne pourra en aucun "
+    "\xEAtre r\xE9" "cup\xE9r\xE9.";
+const char* const kQuestionFichiers =
+    "Etes-vous sur de vouloir supprimer ces fichiers? Ils seront d\xE9" "finitivement d\xE9truits et ne pourront en "
+    "aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
+const char* const kFinQuestionCopie =
+    "? Les fichiers actuels seront d\xE9" "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
+const char* const kTitreCopie = "Cr\xE9" "er une copie";
+
+// One row of the commands' table.
+struct Regle {
+  Commande_jeu commande;
+  const char* titre;          // of the question
+  const char* titre_autre;    // of the question when K is not active, when it differs
+  const char* question;       // the short question; the active set's adds kSuiteActif
+  int premier_actif;          // first set the active test looks at; 0: no test
+  bool drapeau_toujours;      // the flag rises on every Yes, active or not
+};
+
+std::string question_copie(const char* quoi) {
+  return std::string("Etes-vous sur de vouloir cr\xE9" "er une copie des fichiers ") + quoi + kFinQuestionCopie;
+}
+
+const Regle& regle(Commande_jeu c) {
+  static const std::string copie_standard = question_copie("standards");
+  static const std::string copie_globaux = question_copie("globaux");
+  static const std::string copie_base = question_copie("de base");
+  static const Regle regles[] = {
+      {Commande_jeu::supprimer_precis, "Supprimer le fichier pr\xE9" "cis", nullptr, kQuestionFichier, kPremierSupprime,
+       false},
+      {Commande_jeu::supprimer_forme, "Supprimer le fichier de formes", nullptr, kQuestionFichier, 0, false},
+      {Commande_jeu::supprimer_compresse, "Supprimer le fichier compress\xE9", nullptr, kQuestionFichier, 0, false},
+      {Commande_jeu::supprimer_script, "Supprimer le fichier de script", nullptr, kQuestionFichier, 0, false},
+      {Commande_jeu::supprimer_tout, "Supprimer les fichiers", "Supprimer des fichier", kQuestionFichiers,
+       kPremierSupprime, false},
+      {Commande_jeu::copier_standard, kTitreCopie, nullptr, copie_standard.c_str(), kPremierSupprime, false},
+      // Set 1 is this copy's source: it is never found active.
+      {Commande_jeu::copier_globaux, kTitreCopie, nullptr, copie_globaux.c_str(), kPremierCopie, true},
+      {Commande_jeu::copier_base, kTitreCopie, nullptr, copie_base.c_str(), kPremierSupprime, true},
+  };
+  for (const Regle& r : regles)
+    if (r.commande == c) return r;
+  return regles[0];
+}
+
+bool est_copie(Commande_jeu c) {
+  return c == Commande_jeu::copier_standard || c == Commande_jeu::copier_globaux || c == Commande_jeu::copier_base;
+}
+
+// The files a deletion takes, in order.
+std::vector<std::string> a_supprimer(Commande_jeu c, int k) {
+  const auto f = fichiers_du_jeu(k);
+  switch (c) {
+    case Commande_jeu::supprimer_precis: return {f[0]};
+    case Commande_jeu::supprimer_forme: return {f[1]};
+    case Commande_jeu::supprimer_compresse: return {f[2]};
+    case Commande_jeu::supprimer_script: return {f[3]};
+    default: return {f.begin(), f.end()};
+  }
+}
+
+std::array<std::string, 4> sources(Commande_jeu c) {
+  switch (c) {
+    case Commande_jeu::copier_globaux: return fichiers_du_jeu(1);
+    case Commande_jeu::copier_base: return {kFichiersBase[0], kFichiersBase[1], kFichiersBase[2], kFichiersBase[3]};
+    default: return fichiers_du_jeu(0);
+  }
+}
+
+bool existe(const std::string& chemin) {
+  struct stat st {};
+  return ::lstat(chemin.c_str(), &st) == 0;
+}
+
+// `source` copied whole into the new file `temporaire`. A stale temporary
+// (a file or a link, never followed) is removed first; anything else in its
+// place makes the copy fail. The copy is on the disk when this returns true.
+bool copier_vers(const std::string& source, const std::string& temporaire) {
+  const int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (entree < 0) return false;
+  struct stat st {};
+  if (::fstat(entree, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(entree);
+    return false;
+  }
+  ::unlink(temporaire.c_str());
+  const int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (sortie < 0) {
+    ::close(entree);
+    return false;
+  }
+  std::string morceau(kMorceau, '\0');
+  bool ok = true;
+  while (ok) {
+    const ssize_t lus = ::read(entree, morceau.data(), morceau.size());
+    if (lus < 0 && errno == EINTR) continue;
+    if (lus <= 0) {
+      ok = lus == 0;
+      break;
+    }
+    for (ssize_t fait = 0; ok && fait < lus;) {
+      const ssize_t n = ::write(sortie, morceau.data() + fait, static_cast<size_t>(lus - fait));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ok = false;
+      else fait += n;
+    }
+  }
+  ok = ::fsync(sortie) == 0 && ok;
+  ok = ::close(sortie) == 0 && ok;
+  ::close(entree);
+  if (!ok) ::unlink(temporaire.c_str());
+  return ok;
+}
+
+void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
+  if (k < kPremierCopie || k > kDernierJeu) {
+    b.sans_destination = true;
+    return;
+  }
+  const auto de = sources(c);
+  const auto vers = fichiers_du_jeu(k);
+  struct Copie {
+    std::string temporaire, destination;
+  };
+  std::vector<Copie> faites;
+  bool ok = true;
+  for (size_t i = 0; ok && i < de.size(); ++i) {
+    const std::string source = chemin_programme(de[i]);
+    if (!existe(source)) {
+      b.absents.push_back(de[i]);
+      continue;
+    }
+    Copie copie{chemin_programme(vers[i] + ".tmp"), chemin_programme(vers[i])};
+    struct stat st {};
+    // A folder in the destination's place cannot be replaced by a file.
+    ok = !(::stat(copie.destination.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) && copier_vers(source, copie.temporaire);
+    if (ok) faites.push_back(copie);
+  }
+  // Only once every copy is whole does any destination change.
+  for (size_t i = 0; ok && i < faites.size(); ++i)
+    ok = std::rename(faites[i].temporaire.c_str(), faites[i].destination.c_str()) == 0;
+  if (!ok) {
+    for (const Copie& copie : faites) ::unlink(copie.temporaire.c_str());
+    b.copie_echouee = true;
+    b.absents.clear();
+  }
+}
+
+void supprimer(Commande_jeu c, int k, Bilan_fichiers& b) {
+  if (k < kPremierSupprime || k > kDernierJeu) return;
+  for (const std::string& nom : a_supprimer(c, k)) {
+    const std::string chemin = chemin_programme(nom);
+    // A file that was never made is no failure; a folder is never removed.
+    if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) b.non_supprimes.push_back(nom);
+  }
+}
+
+std::string liste(const std::vector<std::string>& noms) {
+  std::string s;
+  for (size_t i = 0; i < noms.size(); ++i) s += (i ? ", " : "") + noms[i];
+  return s + ".";
+}
+
+}  // namespace
+
+Decision decider(Commande_jeu c, int k, const std::string& fichier_precis) {
+  const Regle& r = regle(c);
+  Decision d;
+  d.actif = r.premier_actif > 0 && k >= r.premier_actif && k <= kDernierJeu && !fichier_precis.empty() &&
+            fichier_precis.back() == static_cast<char>('0' + k);
+  d.question.texte = std::string(r.question) + (d.actif ? kSuiteActif : "");
+  d.question.titre = !d.actif && r.titre_autre ? r.titre_autre : r.titre;
+  d.leve_drapeau = d.actif || r.drapeau_toujours;
+  d.desactive_edition = d.actif;
+  return d;
+}
+
+Bilan_fichiers executer(Commande_jeu c, int k) {
+  fichiers_ouverts().close_all();
+  Bilan_fichiers b;
+  if (est_copie(c)) copier(c, k, b);
+  else supprimer(c, k, b);
+  formes_modifiees();
+  return b;
+}
+
+std::optional<Message> message_apres(Commande_jeu c, const Decision& d, const Bilan_fichiers& b) {
+  std::string titre = d.question.titre;
+  if (c == Commande_jeu::copier_globaux) titre = "Copie des fichiers globaux";
+  if (c == Commande_jeu::copier_base) titre = "Copie des fichiers de base";
+  if (b.sans_destination)
+    return Message{"Aucun fichier n'a \xE9t\xE9 copi\xE9 : ce jeu de fichiers ne peut pas recevoir de copie.", titre,
+                   true};
+  if (b.copie_echouee)
+    return Message{"La copie n'a pas pu \xEAtre faite : aucun fichier de ce jeu n'a \xE9t\xE9 remplac\xE9.", titre, true};
+  if (!b.absents.empty())
+    return Message{"Ces fichiers n'existent pas et n'ont pas \xE9t\xE9 copi\xE9s : " + liste(b.absents), titre, true};
+  if (!b.non_supprimes.empty())
+    return Message{"Ces fichiers n'ont pas pu \xEAtre supprim\xE9s : " + liste(b.non_supprimes), titre, true};
+  if (c == Commande_jeu::copier_globaux)
+    return Message{"Les fichiers globaux ont \xE9t\xE9 copi\xE9s dans dans ce dossier. Ces fichiers sont suffisants "
+                   "pour extraire presque tous les documents possibles. Suivant votre choix et vos documents, il ne "
+                   "vous reste qu'\xE0 les compl\xE8ter ou supprimer le superflu.",
+                   titre, false};
+  if (c == Commande_jeu::copier_base)
+    return Message{"Les fichiers de base ont \xE9t\xE9 copi\xE9s dans dans ce dossier. En G\xE9n\xE9ral, ces fichiers "
+                   "sont suffisants pour extraire les documents de base. Suivant votre choix, vos documents, il ne "
+                   "vous reste qu'\xE0 les compl\xE8ter.",
+                   titre, false};
+  return std::nullopt;
+}
+
+}  // namespace jeux

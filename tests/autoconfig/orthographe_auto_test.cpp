@@ -1,0 +1,3 @@
+#include "autoconfig/orthographe_auto.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,296 @@
+#pragma once
+// Where each character of a drawn page lies: its ink box in page pixels, as
+// the page maker knows it from the text it drew, and the box file that goes
+// beside every page it writes, so that a reader of the page (a teacher, an
+// error count) can tell which characters a group of ink holds.
+//
+// The box file of `page.bmp` is `page.boxes.tsv`: a header line
+//   char	x0	y0	x1	y1	line
+// then one row per character of the ground truth that is not white space, in
+// the order of the ground truth: the character (UTF-8), its ink box (x1 and
+// y1 exclusive; all four 0 for a character that drew no ink) and the number
+// of its line in the ground truth, from 1. Lines end in LF.
+//
+// Header only: the end-to-end tests, the test fixtures and the page
+// benchmark share it, and the benchmark is built without the test tree.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/cp1252.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
+
+namespace fixtures {
+
+struct BoiteCaractere {
+  char caractere = 0;  // Windows-1252
+  // Ink box in page pixels; x1 and y1 exclusive. Empty (all 0) without ink.
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  int ligne = 0;  // line of the ground truth, from 1
+
+  bool vide() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const BoiteCaractere&) const = default;
+};
+
+// White space, which has no box: what the error rate folds.
+inline bool blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// A grey level below this is ink: the page maker's 50 % threshold.
+inline constexpr int kSeuilEncre = 128;
+
+inline bool pixel_encre(uint32_t pixel) { return static_cast<int>(pixel & 0xFF) < kSeuilEncre; }
+// The same for a coverage of ink over white, 0..255 (grey = 255 - coverage).
+inline bool couverture_encre(int couverture) { return couverture >= 256 - kSeuilEncre; }
+
+// The box file's path beside a page: its extension replaced by `.boxes.tsv`.
+inline std::string chemin_boites(const std::string& chemin_page) {
+  return std::filesystem::path(chemin_page).replace_extension(".boxes.tsv").string();
+}
+
+inline constexpr std::string_view kEnteteBoites = "char\tx0\ty0\tx1\ty1\tline";
+
+inline std::string texte_boites(const std::vector<BoiteCaractere>& boites) {
+  std::ostringstream s;
+  s << kEnteteBoites << '\n';
+  for (const BoiteCaractere& b : boites) {
+    s << cp1252::to_utf8(std::string(1, b.caractere)) << '\t' << b.x0 << '\t' << b.y0 << '\t' << b.x1 << '\t'
+      << b.y1 << '\t' << b.ligne << '\n';
+  }
+  return s.str();
+}
+
+inline bool ecrire_boites(const std::string& chemin, const std::vector<BoiteCaractere>& boites) {
+  std::ofstream f(chemin, std::ios::binary);
+  f << texte_boites(boites);
+  return static_cast<bool>(f);
+}
+
+// The rows of a box file's text; nothing when the header is missing or a row
+// is not a character (one Windows-1252 byte in UTF-8) and five whole numbers.
+// A CR before each LF is accepted.
+inline std::optional<std::vector<BoiteCaractere>> analyser_boites(std::string_view texte) {
+  std::vector<BoiteCaractere> boites;
+  std::istringstream s{std::string(texte)};
+  std::string ligne;
+  bool entete = true;
+  while (std::getline(s, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (entete) {
+      if (ligne != kEnteteBoites) return std::nullopt;
+      entete = false;
+      continue;
+    }
+    if (ligne.empty()) continue;
+    const std::size_t tab = ligne.find('\t');
+    if (tab == std::string::npos) return std::nullopt;
+    const std::string car = cp1252::from_utf8(ligne.substr(0, tab));
+    if (car.size() != 1 || cp1252::to_utf8(car) != ligne.substr(0, tab)) return std::nullopt;
+    BoiteCaractere b;
+    b.caractere = car[0];
+    std::istringstream champs(ligne.substr(tab + 1));
+    std::string reste;
+    if (!(champs >> b.x0 >> b.y0 >> b.x1 >> b.y1 >> b.ligne) || (champs >> reste)) return std::nullopt;
+    boites.push_back(b);
+  }
+  if (entete) return std::nullopt;
+  return boites;
+}
+
+inline std::optional<std::vector<BoiteCaractere>> lire_boites(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::ostringstream s;
+  s << f.rdbuf();
+  return analyser_boites(s.str());
+}
+
+// The characters of one font, each drawn alone once, as Picture::print_text
+// draws a text from its top-left corner: where a character drawn from a pen
+// position puts its ink, and how much of each pixel it covers.
+class Glyphes {
+ public:
+  explicit Glyphes(const platform::FontSpec& police) : police_(police) {}
+
+  // The ink box of `c` drawn from (x, y); empty without ink.
+  BoiteCaractere boite(char c, int x, int y) {
+    const Glyphe& g = glyphe(c);
+    BoiteCaractere b;
+    b.caractere = c;
+    if (g.vide) return b;
+    b.x0 = x + g.x0;
+    b.y0 = y + g.y0;
+    b.x1 = x + g.x1;
+    b.y1 = y + g.y1;
+    return b;
+  }
+
+  // The pen position of each character of a line drawn from x: where the
+  // line's advance up to it, kerning included, puts it. The layer rounds
+  // each advance, where the drawing keeps fractions: a character may lie a
+  // pixel off from where a whole line draws it.
+  std::vector<int> plumes(std::string_view ligne, int x) {
+    std::vector<int> p(ligne.size());
+    for (std::size_t i = 0; i < ligne.size(); ++i) {
+      p[i] = x + platform::text_width(ligne.substr(0, i + 1), police_) - glyphe(ligne[i]).avance;
+    }
+    return p;
+  }
+
+  // The boxes of a line drawn from (x, y) one character at a time at
+  // plumes(), its white space left out.
+  void boites_ligne(std::string_view ligne, int x, int y, int numero, std::vector<BoiteCaractere>& sortie) {
+    const std::vector<int> p = plumes(ligne, x);
+    for (std::size_t i = 0; i < ligne.size(); ++i) {
+      if (blanc(ligne[i])) continue;
+      BoiteCaractere b = boite(ligne[i], p[i], y);
+      b.ligne = numero;
+      sortie.push_back(b);
+    }
+  }
+
+  // The boxes of a line that print_text drew whole from (x, y) on `page`:
+  // each character is put where its own drawing best matches the page's
+  // ink, within kCalage pixels of its pen position.
+  void boites_ligne_dessinee(const platform::Picture& page, std::string_view ligne, int x, int y, int numero,
+                             std::vector<BoiteCaractere>& sortie) {
+    const std::vector<int> p = plumes(ligne, x);
+    for (std::size_t i = 0; i < ligne.size(); ++i) {
+      if (blanc(ligne[i])) continue;
+      const Glyphe& g = glyphe(ligne[i]);
+      int meilleur_dx = 0;
+      long meilleur = -1;
+      for (int d = 0; d <= 2 * kCalage && !g.vide; ++d) {
+        const int dx = (d + 1) / 2 * (d % 2 == 1 ? 1 : -1);  // 0, 1, -1, 2, -2 ...
+        const long accord = accord_avec(page, g, p[i] + dx, y);
+        if (accord > meilleur) {
+          meilleur = accord;
+          meilleur_dx = dx;
+        }
+      }
+      BoiteCaractere b = boite(ligne[i], p[i] + meilleur_dx, y);
+      b.ligne = numero;
+      sortie.push_back(b);
+    }
+  }
+
+  // Lays a line's characters, drawn from (x, y) at plumes(), onto a plane of
+  // coverage (0..255, `largeur` bytes a row): where two cover one pixel, the
+  // ink of one covers what the other left.
+  void composer_ligne(std::vector<uint8_t>& couverture, int largeur, std::string_view ligne, int x, int y) {
+    const int hauteur = static_cast<int>(couverture.size() / static_cast<std::size_t>(largeur));
+    const std::vector<int> p = plumes(ligne, x);
+    for (std::size_t i = 0; i < ligne.size(); ++i) {
+      if (blanc(ligne[i])) continue;
+      const Glyphe& g = glyphe(ligne[i]);
+      for (int gy = 0; gy < g.hauteur; ++gy) {
+        const int py = y + g.origine_y + gy;
+        if (py < 0 || py >= hauteur) continue;
+        for (int gx = 0; gx < g.largeur; ++gx) {
+          const int px = p[i] + g.origine_x + gx;
+          const int a = g.couverture[static_cast<std::size_t>(gy) * g.largeur + gx];
+          if (px < 0 || px >= largeur || a == 0) continue;
+          uint8_t& c = couverture[static_cast<std::size_t>(py) * largeur + px];
+          c = static_cast<uint8_t>(255 - (255 - c) * (255 - a) / 255);
+        }
+      }
+    }
+  }
+
+  const platform::FontSpec& police() const { return police_; }
+
+  // How far from its pen position a character of a whole line may lie, pixels.
+  static constexpr int kCalage = 2;
+
+ private:
+  struct Glyphe {
+    bool connu = false;
+    int avance = 0;  // pixels, as the layer measures the character alone
+    // The drawing: coverage 0..255, `largeur` bytes a row, its top-left
+    // corner at (origine_x, origine_y) from the pen.
+    int origine_x = 0, origine_y = 0, largeur = 0, hauteur = 0;
+    std::vector<uint8_t> couverture;
+    // The ink box (coverage at or above the threshold) from the pen.
+    bool vide = true;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+
+  // Pixels of the glyph's ink box where its ink and the page's agree.
+  static long accord_avec(const platform::Picture& page, const Glyphe& g, int x, int y) {
+    long accord = 0;
+    for (int yy = g.y0; yy < g.y1; ++yy) {
+      const int py = y + yy;
+      if (py < 0 || py >= page.height()) continue;
+      const uint32_t* rangee = page.row(py);
+      for (int xx = g.x0; xx < g.x1; ++xx) {
+        const int px = x + xx;
+        if (px < 0 || px >= page.width()) continue;
+        const bool encre_glyphe =
+            couverture_encre(g.couverture[static_cast<std::size_t>(yy - g.origine_y) * g.largeur + (xx - g.origine_x)]);
+        accord += encre_glyphe == pixel_encre(rangee[px]);
+      }
+    }
+    return accord;
+  }
+
+  const Glyphe& glyphe(char c) {
+    Glyphe& g = glyphes_[static_cast<unsigned char>(c)];
+    if (g.connu) return g;
+    g.connu = true;
+    const std::string texte(1, c);
+    g.avance = platform::text_width(texte, police_);
+    // Room around the pen for overhangs (italics, accents, descenders).
+    const int hauteur_ligne = platform::font_metrics(police_).height;
+    const int marge = std::max(4, hauteur_ligne);
+    platform::Picture p(g.avance + 2 * marge, hauteur_ligne + 2 * marge, platform::rgb(255, 255, 255));
+    p.print_text(marge, marge, texte, police_, 0);
+    g.origine_x = -marge;
+    g.origine_y = -marge;
+    g.largeur = p.width();
+    g.hauteur = p.height();
+    g.couverture.resize(static_cast<std::size_t>(g.largeur) * g.hauteur);
+    int x0 = p.width(), y0 = p.height(), x1 = 0, y1 = 0;
+    for (int yy = 0; yy < p.height(); ++yy) {
+      const uint32_t* rangee = p.row(yy);
+      for (int xx = 0; xx < p.width(); ++xx) {
+        g.couverture[static_cast<std::size_t>(yy) * g.largeur + xx] = static_cast<uint8_t>(255 - (rangee[xx] & 0xFF));
+        if (!pixel_encre(rangee[xx])) continue;
+        x0 = std::min(x0, xx);
+        x1 = std::max(x1, xx + 1);
+        y0 = std::min(y0, yy);
+        y1 = std::max(y1, yy + 1);
+      }
+    }
+    if (x1 > x0) {
+      g.vide = false;
+      g.x0 = x0 - marge;
+      g.y0 = y0 - marge;
+      g.x1 = x1 - marge;
+      g.y1 = y1 - marge;
+    }
+    return g;
+  }
+
+  platform::FontSpec police_;
+  std::array<Glyphe, 256> glyphes_{};
+};
+
+// The characters of the boxes in order: the ground truth without its white space.
+inline std::string caracteres_des_boites(const std::vector<BoiteCaractere>& boites) {
+  std::string s;
+  s.reserve(boites.size());
+  for (const BoiteCaractere& b : boites) s.push_back(b.caractere);
+  return s;
+}
+
+}  // namespace fixtures
