@@ -402,7 +402,7 @@ void FormInternals::note_geometry(Form& f) {
   // A move or resize by the user replaces the twips last set; one by code
   // keeps them exactly.
   QWidget* w = f.impl_->window;
-  if (!w) return;
+  if (!w || f.moving_) return;
   const QRect g = w->frameGeometry();
   if (twips_to_pixels(f.left_) != g.x()) f.left_ = pixels_to_twips(g.x());
   if (twips_to_pixels(f.top_) != g.y()) f.top_ = pixels_to_twips(g.y());
@@ -544,13 +544,17 @@ void Form::Move(int left, int top, int width, int height) {
   const QRect g = w->geometry();
   const int extra_w = fg.width() - g.width();
   const int extra_h = fg.height() - g.height();
-  w->move(twips_to_pixels(left), twips_to_pixels(top));
   const QSize inner(std::max(1, twips_to_pixels(width_) - extra_w), std::max(1, twips_to_pixels(height_) - extra_h));
+  // The geometry events that moving and sizing send meanwhile carry half-done
+  // states: the values set here stand.
+  moving_ = true;
+  w->move(twips_to_pixels(left), twips_to_pixels(top));
   if (border_ == BorderStyle::Fixed) {
     w->setFixedSize(inner);  // code may size a window the user cannot
   } else {
     w->resize(inner);
   }
+  moving_ = false;
 }
 void Form::set_Left(int t) { Move(t, top_, width_, height_); }
 void Form::set_Top(int t) { Move(left_, t, width_, height_); }

@@ -14,6 +14,7 @@ void installer(OCR& f) {
   installer_menus_exterieurs(f);
   installer_barre(f);
   installer_dictionnaire(f);
+  installer_traducteur(f);
   installer_memoire(f);
 }
 

@@ -10,6 +10,7 @@ void installer_sauvegarde(OCR& f);
 void installer_menus_exterieurs(OCR& f);
 void installer_barre(OCR& f);
 void installer_dictionnaire(OCR& f);
+void installer_traducteur(OCR& f);
 void installer_memoire(OCR& f);
 }  // namespace commandes
 
