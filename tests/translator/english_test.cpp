@@ -245,7 +245,7 @@ TEST(English, RunsStopByArreterOrByActivatingTheWindowAndOtherwiseRunToTheirEnd)
     Traducteur t;
     english& e = t.ouvrir();
     e.Texte1.set_Text(source);
-    if (c.action) script::after(30, [&e, &c] { c.action(e); });
+    if (c.action) script::after(0, [&e, &c] { c.action(e); });  // at the run's first pass
     script::click(e.Commande5);
     const travail* w = forms::travail_existant();
     ASSERT_NE(w, nullptr);
@@ -288,7 +288,7 @@ TEST(English, QuittingOrReloadingTheListsDuringARun) {
     Traducteur t;
     english& e = t.ouvrir();
     e.Texte1.set_Text(source);
-    script::after(30, [&e] { script::click(e.Commande1); });
+    script::after(0, [&e] { script::click(e.Commande1); });
     script::click(e.Commande5);
     EXPECT_FALSE(e.loaded()) << "closed without a crash";
     EXPECT_TRUE(t.principale.Enabled());
@@ -297,7 +297,7 @@ TEST(English, QuittingOrReloadingTheListsDuringARun) {
     Traducteur t;
     english& e = t.ouvrir();
     e.Texte1.set_Text(source);
-    script::after(30, [&t, &e] {
+    script::after(0, [&t, &e] {
       fixtures::write_file(t.dossier.file("english1.zub"), "chat\r\nkitten\r\n");
       e.charger_listes();
     });
