@@ -26,17 +26,6 @@ bool debut_de_ligne(const std::string& t, long debut) {
   return debut == 1 || (car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n');
 }
 
-// Where the first space of each entry is (1-based, 0: none, 255 and beyond
-// as 255), for the line join's test.
-std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico) {
-  std::vector<uint8_t> r(dico.taille());
-  for (size_t i = 0; i < r.size(); ++i) {
-    const size_t p = dico.entree(i).find(' ');
-    r[i] = p == std::string_view::npos ? 0 : static_cast<uint8_t>(std::min<size_t>(p + 1, 255));
-  }
-  return r;
-}
-
 class Parcours_positions {
  public:
   Parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote)
@@ -170,6 +159,15 @@ bool Parcours_positions::jonction_lignes() {
 }
 
 }  // namespace
+
+std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico) {
+  std::vector<uint8_t> r(dico.taille());
+  for (size_t i = 0; i < r.size(); ++i) {
+    const size_t p = dico.entree(i).find(' ');
+    r[i] = p == std::string_view::npos ? 0 : static_cast<uint8_t>(std::min<size_t>(p + 1, 255));
+  }
+  return r;
+}
 
 std::string parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote) {
   Parcours_positions parcours(niveau, std::move(texte), dico, hote);
