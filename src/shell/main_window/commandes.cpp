@@ -16,6 +16,7 @@ void installer(OCR& f) {
   installer_dictionnaire(f);
   installer_traducteur(f);
   installer_memoire(f);
+  installer_aide_texte(f);
 }
 
 void arreter_extraction(OCR& f) {

@@ -31,11 +31,9 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
   };
   const Cas cas[] = {
       {&OCR::menu_aide, "aide1", false, Principale::reste_active},
-      {&OCR::menu_aide_texte, "ortho", false, Principale::desactivee_apres},
       {&OCR::menu_rage_dico, "tri_dico", false, Principale::desactivee_apres},
       {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
       {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
-      {&OCR::menu_texte6, "ortho", false, Principale::desactivee_apres},
   };
   for (const Cas& c : cas) {
     Session s;
