@@ -5,6 +5,8 @@
 #include "common/program.h"
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
+#include "memory_editors/editer_fenetre.h"
+#include "memory_editors/forme_fenetre.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -13,6 +15,11 @@ constexpr int kGaucheOptions = 180;
 constexpr int kLargeurOption = 4080;
 constexpr int kHauteurOption = 300;
 constexpr std::array<int, jeux::kJeux> kHautsOptions = {45, 405, 750, 1110, 1470, 1830, 2175, 2550, 2895, 3255};
+constexpr int kLargeur = 4440;
+// The window's height holds its controls (the language frame ends at 4185)
+// only without the menu bar, which takes about this much of it here.
+constexpr int kHauteur = 4275;
+constexpr int kHauteurMenu = 345;
 }  // namespace
 
 // The reload panel as the reload sees it: its label and its bar, repainted
@@ -36,7 +43,7 @@ multific::multific()
   set_Caption("Fichiers directeurs");
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
-  Move(0, 0, 4440, 4275);
+  Move(0, 0, kLargeur, kHauteur + kHauteurMenu);
   Option1.set_Value(true);
   for (int k = 0; k < jeux::kJeux; ++k) {
     option(k).Move(kGaucheOptions, kHautsOptions[static_cast<size_t>(k)], kLargeurOption, kHauteurOption);
@@ -50,14 +57,16 @@ multific::multific()
   Texte.Move(405, 735, 3900, 300);
   Texte.set_Text("Texte");
   Texte.set_Visible(false);
-  Image1.Move(75, 1575, 4290, 885);
+  // Taller than the original's panel, with the bar below the label: the
+  // waiting message and its step take four lines in the layer's font.
+  Image1.Move(75, 1575, 4290, 1275);
   Image1.set_BackColor(0xC0C0C0);
   Image1.set_BorderStyle(1);
   Image1.set_Visible(false);
-  Etiquette1.Move(60, 30, 4140, 375);
+  Etiquette1.Move(60, 45, 4140, 780);
   Etiquette1.set_Alignment(platform::Alignment::Center);
   Etiquette1.set_WordWrap(true);
-  Jauge2.Move(150, 420, 3930, 285);
+  Jauge2.Move(150, 900, 3930, 285);
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7, &Option8, &Option9, &Option10,
            &Cadre1, &Option11, &Option12, &Texte, &Etiquette1}) {
@@ -259,5 +268,9 @@ platform::FormSlot<::multific> g_multific;
 }  // namespace
 ::multific& multific() { return g_multific(); }
 ::multific* multific_existant() { return g_multific.peek(); }
-void detruire_fenetres_memoire() { g_multific.destroy(); }
+void detruire_fenetres_memoire() {
+  g_multific.destroy();
+  detruire_editer();
+  detruire_forme();
+}
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 
@@ -34,6 +35,11 @@ Picture theme_icon(const std::string& name, int size) {
   icon.paint(&p, QRect(0, 0, size, size));
   p.end();
   return Picture(image);
+}
+
+Colour window_text_colour() {
+  const QColor c = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+  return rgb(c.red(), c.green(), c.blue());
 }
 
 bool save_png(const Picture& picture, const std::string& path) {

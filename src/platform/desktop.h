@@ -16,6 +16,10 @@ Picture grab_screen();
 // when the theme has no such icon.
 Picture theme_icon(const std::string& name, int size);
 
+// The desktop's colour of text in windows (the theme's window-text colour):
+// black under a light theme, light under a dark one. Needs the application object.
+Colour window_text_colour();
+
 // Saves the picture as a PNG file (screenshots kept by the tests). False when
 // the picture is empty or the file cannot be written.
 bool save_png(const Picture& picture, const std::string& path);

@@ -216,6 +216,8 @@ bool CommonDialog::ShowFont() {
       FontSize = a->font->size;
       FontBold = a->font->bold;
       FontItalic = a->font->italic;
+      FontUnderline = a->font->underline;
+      FontStrikethru = a->font->strikeout;
     }
     return !cancelled_;
   }

@@ -154,18 +154,53 @@ void click(Control& control) {
   QApplication::sendEvent(target, &release);
 }
 
-void double_click(Control& control) {
+namespace {
+Qt::MouseButton qt_button_of(int button) {
+  if (button == vbRightButton) return Qt::RightButton;
+  if (button == vbMiddleButton) return Qt::MiddleButton;
+  return Qt::LeftButton;
+}
+
+Qt::KeyboardModifiers qt_modifiers_of(int shift) {
+  Qt::KeyboardModifiers m;
+  if (shift & vbShiftMask) m |= Qt::ShiftModifier;
+  if (shift & vbCtrlMask) m |= Qt::ControlModifier;
+  if (shift & vbAltMask) m |= Qt::AltModifier;
+  return m;
+}
+
+// One mouse event where the control takes the mouse: a button on its mark
+// and its text only (near its left end), any other control at its centre.
+// `held` are the buttons down once the event has happened.
+void send_mouse(Control& control, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int shift) {
   QWidget* w = control.widget();
   if (!w->isEnabled() || !w->isVisibleTo(w->window())) return;
   const QRectF r(w->rect());
-  // A button takes the mouse on its mark and its text only.
   const QPointF p = qobject_cast<QAbstractButton*>(w) ? QPointF(std::min(8.0, r.width() / 2), r.center().y()) : r.center();
-  const QPointF g = w->mapToGlobal(p);
-  QMouseEvent press(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QMouseEvent twice(QEvent::MouseButtonDblClick, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release2(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  for (QMouseEvent* e : {&press, &release, &twice, &release2}) QApplication::sendEvent(w, e);
+  QMouseEvent e(type, p, w->mapToGlobal(p), button, held, qt_modifiers_of(shift));
+  QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+void mouse_press(Control& control, int button, int shift) {
+  const Qt::MouseButton b = qt_button_of(button);
+  send_mouse(control, QEvent::MouseButtonPress, b, b, shift);
+}
+
+void mouse_release(Control& control, int button, int shift) {
+  send_mouse(control, QEvent::MouseButtonRelease, qt_button_of(button), Qt::NoButton, shift);
+}
+
+void double_click(Control& control, int button, int shift) {
+  const Qt::MouseButton b = qt_button_of(button);
+  send_mouse(control, QEvent::MouseButtonPress, b, b, shift);
+  send_mouse(control, QEvent::MouseButtonRelease, b, Qt::NoButton, shift);
+  send_mouse(control, QEvent::MouseButtonDblClick, b, b, shift);
+  send_mouse(control, QEvent::MouseButtonRelease, b, Qt::NoButton, shift);
+}
+
+void mouse_move(Control& control, int shift) {
+  send_mouse(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, shift);
 }
 
 void pick(MenuItem& item) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/form.h"
 
 namespace platform {
 class Control;
@@ -47,6 +48,8 @@ struct FontAnswer {
   double size = 10;
   bool bold = false;
   bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
 };
 
 // The script of the dialogs of one test: answers are taken in order, each by
@@ -104,12 +107,21 @@ void process_events(int ms = 0);
 void after(int ms, std::function<void()> action);
 // A user's click: nothing happens when the control is disabled or hidden.
 void click(Control& control);
-// A user's double-click: press, release, double-click and release at one
-// point (near the left end of a button, where its mark is); nothing when the
-// control is disabled or hidden.
-void double_click(Control& control);
 // A user's choice of a menu item: nothing when disabled or invisible.
 void pick(MenuItem& item);
+// Real mouse events sent to the control's widget where it takes the mouse
+// (near the left end of a button, where its mark is; the centre of any other
+// control), in Qt's order, so that its handlers see what a user's mouse gives
+// them. `button` is vbLeftButton, vbRightButton or vbMiddleButton; `shift`
+// the vbShiftMask, vbCtrlMask and vbAltMask held. Nothing happens when the
+// control is disabled or hidden.
+void mouse_press(Control& control, int button = vbLeftButton, int shift = 0);
+void mouse_release(Control& control, int button = vbLeftButton, int shift = 0);
+// Press, release, double-click, release: the second press of a double-click
+// reaches the widget as the double-click event only.
+void double_click(Control& control, int button = vbLeftButton, int shift = 0);
+// The mouse passing over the control with no button held.
+void mouse_move(Control& control, int shift = 0);
 // Types the text key by key into the control that has the focus in `control`
 // (KeyDown, KeyPress and KeyUp run); "\r" is the Enter key.
 void type(Control& control, const std::string& text);

@@ -240,7 +240,7 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   return r;
 }
 
-bool ecrire_ocr_tmp(const PageBinarisee& page) {
+bool ecrire_ocr_tmp(const PageBinarisee& page, int* erreur) {
   auto& fichiers = fichiers_ouverts();
   fichiers.close_all();
   const std::string chemin = chemin_programme("OCR.tmp");
@@ -248,7 +248,10 @@ bool ecrire_ocr_tmp(const PageBinarisee& page) {
   std::filesystem::remove(chemin, ec);
   bool ok = fichiers.open(2, chemin);
   if (ok) ok = fichiers.file(2).write(1, page.octets);
+  if (!ok && erreur) *erreur = fichiers.file(2).error();
   fichiers.close_all();
+  // A file that could not be written whole is not left for separation.
+  if (!ok) std::filesystem::remove(chemin, ec);
   return ok;
 }
 

@@ -103,8 +103,9 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
 
 // Replaces dossier_programme + "OCR.tmp" with the bytes of `page`, written as
 // file number 2; every open file is closed before and after. False when the
-// file cannot be written (nothing of it is then on disk).
-bool ecrire_ocr_tmp(const PageBinarisee& page);
+// file cannot be written (nothing of it is then on disk); `erreur` then
+// receives the errno of the failure.
+bool ecrire_ocr_tmp(const PageBinarisee& page, int* erreur = nullptr);
 
 // Paints the work picture: white, with every ink pixel black. `travail` must
 // be largeur_travail x hauteur_travail pixels.

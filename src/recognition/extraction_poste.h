@@ -8,6 +8,7 @@
 // too. Every member has a default that does nothing, so that the driver runs
 // with no window and with stages not built yet.
 #include <cstdint>
+#include <string>
 
 #include "platform/picture.h"
 #include "recognition/binarisation.h"
@@ -61,6 +62,8 @@ class PosteExtraction {
   virtual int hauteur_vue_caractere() { return 40; }
   // The hourglass pointer on or off.
   virtual void sablier(bool actif) {}
+  // Tells the user what failed (Windows-1252), in a message box with `titre`.
+  virtual void signaler(const std::string& message, const std::string& titre) {}
   // Shows the recognition-options window and waits while it is visible,
   // yielding; returns when it is hidden again (its "&OK" or "&Annuler").
   // The driver tests for a stop itself afterwards.

@@ -6,6 +6,7 @@
 
 #include "common/binary_file.h"
 #include "common/program.h"
+#include "editeurs_session.h"
 #include "memory/memoire_internal.h"
 #include "support/fixtures.h"
 
@@ -381,18 +382,7 @@ TEST_F(FichiersJeu, ACopyTowardsSetZeroOrOneCopiesNothingAndSaysSo) {
 
 // --- The reload -------------------------------------------------------------
 
-class PanneauTest : public Avancement {
- public:
-  void etape(const std::string& texte) override { etapes.push_back(texte); }
-  void pourcentage(int v) override {
-    valeur = v;
-    valeurs.push_back(v);
-  }
-  int valeur_pourcentage() const override { return valeur; }
-  int valeur = 0;
-  std::vector<int> valeurs;
-  std::vector<std::string> etapes;
-};
+using PanneauTest = editeurs_test::Barre;
 
 TEST(RechargerMemoire, EmptiesThenLoadsTheActiveSetWithoutYielding) {
   fixtures::ProgramFolder dossier;

@@ -287,6 +287,41 @@ TEST(Label, CaptionKeepsAcceleratorsAndAutosizes) {
   EXPECT_GT(w.Label1.Width(), short_width);
 }
 
+TEST(Label, MouseEventsAndTextMeasuresInTheLabelsOwnFont) {
+  Window w;
+  w.Show();
+  w.Label1.Move(0, 0, 1500, 450);
+  int down = 0, up = 0, clicks = 0;
+  double x = -1, y = -1;
+  w.Label1.MouseDown = [&](int b, int, double, double) { down = b; };
+  w.Label1.MouseUp = [&](int b, int, double px, double py) {
+    up = b;
+    x = px;
+    y = py;
+  };
+  w.Label1.Click = [&] { ++clicks; };
+  script::click(w.Label1);
+  EXPECT_EQ(down, vbLeftButton);
+  EXPECT_EQ(up, vbLeftButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(x, 750, kTwipsPerPixel) << "twips from the label's corner";
+  EXPECT_NEAR(y, 225, kTwipsPerPixel);
+
+  const int small = w.Label1.TextWidth("Bonjour");
+  EXPECT_GT(small, 0);
+  EXPECT_EQ(small % kTwipsPerPixel, 0) << "whole pixels";
+  EXPECT_EQ(w.Label1.TextWidth("Bonjour\r\nun"), small) << "the widest line";
+  EXPECT_EQ(w.Label1.TextWidth(""), 0);
+  const int line = w.Label1.TextHeight("");
+  EXPECT_GT(line, 0) << "the empty text is one line";
+  EXPECT_EQ(w.Label1.TextHeight("a\r\nb\nc"), 3 * line);
+  w.Label1.set_FontSize(16);
+  EXPECT_GT(w.Label1.TextWidth("Bonjour"), small) << "measured in the font the label draws with";
+  w.Label1.set_FontSize(8.25);
+  w.Label1.set_FontBold(true);
+  EXPECT_GT(w.Label1.TextWidth("Bonjour bonjour"), w.Label1.TextWidth("Bonjour") * 2 - 1);
+}
+
 TEST(Handlers, AnExceptionNeverLeavesAHandler) {
   Window w;
   w.Commande1.Click = [] { throw std::runtime_error("panne"); };
@@ -315,6 +350,36 @@ TEST(PictureBox, MouseEventsInItsScale) {
   w.Dessin1.set_ScaleMode(ScaleMode::Twips);
   script::click(w.Dessin1);
   EXPECT_NEAR(x, w.Dessin1.widget()->width() / 2.0 * kTwipsPerPixel, kTwipsPerPixel);
+}
+
+TEST(PictureBox, ScriptedMouseEventsArriveInQtsOrder) {
+  Window w;
+  w.Show();
+  std::vector<std::string> seen;
+  auto note = [&seen](const char* what) {
+    return [&seen, what](int b, int shift, double, double) {
+      seen.push_back(std::string(what) + " " + std::to_string(b) + " " + std::to_string(shift));
+    };
+  };
+  w.Dessin1.MouseDown = note("down");
+  w.Dessin1.MouseUp = note("up");
+  w.Dessin1.MouseMove = note("move");
+  w.Dessin1.DblClick = [&seen] { seen.push_back("dblclick"); };
+  script::mouse_press(w.Dessin1, vbRightButton, vbCtrlMask);
+  script::mouse_release(w.Dessin1, vbRightButton, vbCtrlMask);
+  script::double_click(w.Dessin1);
+  script::mouse_move(w.Dessin1, vbShiftMask | vbAltMask);
+  const std::vector<std::string> expected = {
+      "down 2 2", "up 2 2",
+      // The second press of a double-click comes as the double-click alone.
+      "down 1 0", "up 1 0", "dblclick", "up 1 0",
+      // No button held: a move with the keys only.
+      "move 0 5"};
+  EXPECT_EQ(seen, expected);
+  seen.clear();
+  w.Dessin1.set_Enabled(false);
+  script::mouse_press(w.Dessin1);
+  EXPECT_TRUE(seen.empty()) << "a disabled control gets no mouse";
 }
 
 TEST(PictureBox, ClsPaintPictureAndAutoSize) {

@@ -111,6 +111,19 @@ TEST(CommonDialog, ColourFontAndPrinter) {
   EXPECT_FALSE(d.ShowPrinter());
 }
 
+TEST(CommonDialog, ScriptedFontCarriesUnderlineAndStrikeout) {
+  script::Dialogs dialogs;
+  dialogs.answer_font(script::FontAnswer{"Courier", 9, false, true, true, true});
+  dialogs.answer_font(std::nullopt);
+  CommonDialog d;
+  EXPECT_TRUE(d.ShowFont());
+  EXPECT_TRUE(d.FontItalic);
+  EXPECT_TRUE(d.FontUnderline);
+  EXPECT_TRUE(d.FontStrikethru);
+  EXPECT_FALSE(d.ShowFont());
+  EXPECT_TRUE(d.FontUnderline) << "a cancel keeps the last choice";
+}
+
 TEST(CommonDialog, UnscriptedFileDialogFailsAndCancels) {
   CommonDialog d;
   bool ok = true;

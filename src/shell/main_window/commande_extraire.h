@@ -22,6 +22,7 @@ class PosteOCR : public PosteExtraction {
   ZonesPage zones() override;
   int hauteur_vue_caractere() override;
   void sablier(bool actif) override;
+  void signaler(const std::string& message, const std::string& titre) override;
   void attendre_options_reconnaissance() override;
   void separation_caracteres() override;
   void sortie_caracteres() override;

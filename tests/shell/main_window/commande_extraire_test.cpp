@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "page/tri_boites.h"
@@ -107,6 +110,45 @@ TEST_F(CommandeExtraire, ThePageViewShowsTheGroupsSeparationTookAndRejected) {
   EXPECT_EQ(vue.pixel(10, 3), platform::rgb(255, 255, 255));
   EXPECT_EQ(etat_extraction().page_chargee.pixel(3, 3), 0);
   EXPECT_EQ(etat_extraction().page_chargee.pixel(20, 6), 0);
+}
+
+TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
+  platform::Picture p(24, 8, 0xFFFFFF);
+  p.box(2, 2, 5, 5, 0, true);
+  p.box(12, 1, 15, 6, 0, true);
+  const std::string suite = " Les fichiers de travail ne peuvent pas être créés dans le dossier du programme : "
+                            "aucun caractère n'est lu.";
+  struct Cas {
+    const char* fichier;  // the scratch file that cannot be written
+    bool disque_plein;    // otherwise a folder holds its name
+    std::string message;
+    const char* titre;
+  };
+  const Cas cas[] = {
+      {"OCR.tmp", false, "Impossible d'écrire OCR.tmp : le fichier ne peut pas être écrit." + suite, "Extraction"},
+      {"OCR.tmp", true, "Impossible d'écrire OCR.tmp : le disque est plein." + suite, "Extraction"},
+      {"OCR1.tmp", false, "Impossible d'écrire OCR1.tmp : le fichier ne peut pas être écrit." + suite,
+       "Séparation des caractères"},
+  };
+  for (const Cas& c : cas) {
+    std::filesystem::remove_all(chemin_programme("OCR.tmp"));
+    std::filesystem::remove_all(chemin_programme("OCR1.tmp"));
+    if (!c.disque_plein) std::filesystem::create_directories(chemin_programme(c.fichier) + "/x");
+    etat_extraction().page_chargee = p;
+    etat_page().page_separee = 0;
+    definir_ceder([] {});
+    Dialogs d;
+    d.expect_message(cp1252::from_utf8(c.message), platform::vbOK, cp1252::from_utf8(c.titre));
+    {
+      std::optional<fixtures::FullDisk> plein;
+      if (c.disque_plein) plein.emplace(0);
+      pick(f->menu_extraire);
+    }
+    EXPECT_EQ(d.pending(), 0) << c.message;
+    EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire");
+    EXPECT_EQ(f->Texte1.Text(), "") << c.message;
+  }
+  std::filesystem::remove_all(chemin_programme("OCR1.tmp"));
 }
 
 TEST_F(CommandeExtraire, CharactersInTheMemoryComeBackAsTheResultText) {

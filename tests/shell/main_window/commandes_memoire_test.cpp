@@ -1,11 +1,15 @@
-// The memory-set chooser as the main window opens it: the real window behind
+// The memory windows as the main window opens them: the set chooser behind
 // "&Multifichier", reading the file the start-up read, and the language it
-// chooses reaching the correction.
+// chooses reaching the correction; the two editors behind "&Editeur" and
+// "&Forme".
 #include <gtest/gtest.h>
 
 #include "common/langue.h"
+#include "common/program.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "memory/memoire_precise.h"
+#include "memory_editors/editer_fenetre.h"
+#include "memory_editors/forme_fenetre.h"
 #include "memory_editors/multific.h"
 #include "platform/testing.h"
 #include "session.h"
@@ -55,6 +59,56 @@ TEST(CommandesMemoire, EnglishChosenInTheChooserCorrectsInEnglish) {
   script::pick(w.quitter);
   EXPECT_EQ(langue_correction().francais, 0);
   EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
+}
+
+TEST(CommandesMemoire, TheEditorsOpenOverTheStoppedExtractionAndGiveTheMainWindowBack) {
+  struct Cas {
+    platform::MenuItem OCR::*commande;
+    const char* raccourci;
+    const char* titre;
+  } cas[] = {
+      {&OCR::menu_editer, "F11", "Editeur  (SCRIVOK)"},
+      {&OCR::menu_forme, "F12", "Editeur de forme  (SCRIVOK)"},
+  };
+  for (const Cas& c : cas) {
+    Session s;
+    fixtures::write_shape_file(s.dossier().file("forme.zub"), {{{"!"}, "a"}, {{"!"}, ""}, {{"!"}, "b"}});
+    OCR& f = s.demarrer();
+    f.Show();
+    EXPECT_EQ((f.*c.commande).Shortcut(), c.raccourci);
+    drapeau_extraction().demarrer();
+    f.menu_extraire.set_Caption("Stop. &Ext.");
+    script::pick(f.*c.commande);
+    EXPECT_FALSE(extraction_en_cours()) << c.titre << ": the run is stopped first";
+    EXPECT_EQ(f.menu_extraire.Caption(), "&Extraire");
+    platform::Form* w = c.commande == &OCR::menu_editer ? static_cast<platform::Form*>(forms::editer_existant())
+                                                        : static_cast<platform::Form*>(forms::forme_existant());
+    ASSERT_NE(w, nullptr) << c.titre;
+    EXPECT_EQ(w->Caption(), c.titre);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(commandes::fenetre_minimale("editer"), nullptr) << "no stand-in";
+    EXPECT_EQ(commandes::fenetre_minimale("forme"), nullptr) << "no stand-in";
+    script::activate(*w);
+    EXPECT_FALSE(f.Enabled()) << c.titre << " disables the main window when active";
+    etat_memoire().nb_formes = 0;
+    if (auto* e = forms::editer_existant(); e && w == e) script::click(e->Commande2);
+    else script::pick(forms::forme_existant()->menuquitter);
+    EXPECT_FALSE(w->loaded());
+    EXPECT_TRUE(f.Enabled()) << c.titre << ": closing gives the main window back";
+    EXPECT_EQ(etat_memoire().nb_formes, 3) << c.titre << ": the slots counted again";
+  }
+}
+
+TEST(CommandesMemoire, LessThanTakesTheMainWindowsCharacterView) {
+  Session s;
+  OCR& f = s.demarrer();
+  f.Image2.Cls();
+  f.Image2.picture().set_pixel(3, 4, 0);
+  script::pick(f.menu_forme);
+  ::forme& w = *forms::forme_existant();
+  script::click(w.Commande4);
+  EXPECT_EQ(w.Image3.picture().pixel(3, 4), 0);
+  EXPECT_EQ(w.Image3.picture().pixel(4, 4), 0x0000FF);
 }
 
 }  // namespace
