@@ -3,11 +3,17 @@
 // windows, which record what they found when they loaded.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "common/program.h"
 #include "platform/testing.h"
 #include "session.h"
 #include "shell/external_menus/menu_act.h"
 #include "shell/main_window/commandes_fenetres.h"
+#include "translator/english.h"
 
 namespace {
 
@@ -30,12 +36,8 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
   };
   const Cas cas[] = {
       {&OCR::menu_aide, "aide1", false, Principale::reste_active},
-      {&OCR::menu_aide_texte, "ortho", false, Principale::desactivee_apres},
-      {&OCR::menu_rage_dico, "tri_dico", false, Principale::desactivee_apres},
-      {&OCR::menu_traducteur, "english", false, Principale::desactivee_apres},
       {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
       {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
-      {&OCR::menu_texte6, "ortho", false, Principale::desactivee_apres},
   };
   for (const Cas& c : cas) {
     Session s;
@@ -64,6 +66,48 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
   }
 }
 
+// The stand-ins that menu items still reach, because their windows are not
+// built yet. A door switched to its real window comes off this list.
+const std::set<std::string> kEncoreMinimales = {"rtf", "aide1"};
+
+// The stand-ins by name, as commandes_fenetres makes them.
+const char* const kMinimales[] = {"multific", "tri_dico", "english", "rempl_s", "forme",
+                                  "editer",   "rtf",      "ajout_dico_fic", "aide1"};
+
+TEST(CommandesFenetres, NoMenuItemOfABuiltWindowReachesAStandIn) {
+  std::map<std::string, std::vector<std::string>> atteintes;  // stand-in -> items
+  size_t n = 0;
+  for (size_t k = 0;; ++k) {
+    Session s;
+    OCR& f = s.demarrer();
+    const std::vector<platform::MenuItem*> items = script::menu_items(f);
+    n = items.size();
+    if (k >= n) break;
+    platform::MenuItem& item = *items[k];
+    if (item.separator()) continue;
+    f.Texte1.set_Text("du texte");
+    f.Texte1.set_SelStart(0);
+    f.Texte1.set_SelLength(3);
+    f.Show();
+    // Whatever the item asks (a file, a question) is answered by cancelling:
+    // only the windows it reaches matter here.
+    script::set_failure_reporter([](const std::string&) {});
+    script::pick(item);
+    script::process_events(0);
+    script::set_failure_reporter([](const std::string& message) { ADD_FAILURE() << message; });
+    for (const char* nom : kMinimales)
+      if (commandes::fenetre_minimale(nom) != nullptr) atteintes[nom].push_back(item.Caption());
+    drapeau_extraction().arreter();
+  }
+  EXPECT_GT(n, 50u) << "every item of the main window was walked";
+  for (const auto& [nom, items] : atteintes)
+    EXPECT_TRUE(kEncoreMinimales.count(nom)) << "\"" << items.front() << "\" reaches the stand-in of " << nom
+                                             << ", whose window is built: switch its door";
+  for (const std::string& nom : kEncoreMinimales)
+    EXPECT_TRUE(atteintes.count(nom)) << "no item reaches the stand-in of " << nom
+                                      << " any more: take it off kEncoreMinimales";
+}
+
 TEST(CommandesFenetres, TheMenuEditorShowsAndLeavesARunAlone) {
   Session s;
   OCR& f = s.demarrer();
@@ -78,7 +122,7 @@ TEST(CommandesFenetres, TheMenuEditorShowsAndLeavesARunAlone) {
   drapeau_extraction().arreter();
 }
 
-TEST(CommandesFenetres, TranslatorButtonCopiesTheTextIntoTheBoxOfTheLanguage) {
+TEST(CommandesFenetres, TheTranslatorMenuAndButtonOpenTheTranslatorWindow) {
   struct Cas {
     int francais;
     bool boite_francaise;
@@ -90,18 +134,33 @@ TEST(CommandesFenetres, TranslatorButtonCopiesTheTextIntoTheBoxOfTheLanguage) {
     OCR& f = s.demarrer();
     f.Texte1.set_Text("Bonjour\r\nmonde");
     f.Commande[4].Click();
-    fenetre_outil* e = commandes::fenetre_minimale("english");
+    EXPECT_EQ(commandes::fenetre_minimale("english"), nullptr) << "no stand-in";
+    english* e = forms::english_existant();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->Visible());
     EXPECT_FALSE(f.Enabled());
     EXPECT_EQ(e->Texte1.Text(), c.boite_francaise ? "Bonjour\r\nmonde" : "") << "francais " << c.francais;
     EXPECT_EQ(e->Texte2.Text(), c.boite_francaise ? "" : "Bonjour\r\nmonde") << "francais " << c.francais;
+    script::click(e->Commande1);
+    EXPECT_TRUE(f.Enabled()) << "\"Quitter\" gives the main window back";
+    EXPECT_FALSE(e->loaded());
   }
-  Session s;
-  OCR& f = s.demarrer();
-  f.Texte1.set_Text("x");
-  script::pick(f.menu_traducteur);
-  EXPECT_EQ(commandes::fenetre_minimale("english")->Texte1.Text(), "") << "the menu copies nothing";
+  // The menu (F3) opens it empty and copies nothing; F4 and the close box close it.
+  for (int fermeture = 0; fermeture < 2; ++fermeture) {
+    Session s;
+    OCR& f = s.demarrer();
+    f.Texte1.set_Text("x");
+    script::pick(f.menu_traducteur);
+    EXPECT_EQ(f.menu_traducteur.Shortcut(), "F3");
+    english& e = forms::english();
+    EXPECT_TRUE(e.Visible());
+    EXPECT_FALSE(f.Enabled());
+    EXPECT_EQ(e.Texte1.Text() + e.Texte2.Text(), "") << "the menu copies nothing";
+    if (fermeture == 0) script::pick(e.menu_quitter);
+    else script::close_box(e);
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_FALSE(e.loaded());
+  }
 }
 
 }  // namespace
