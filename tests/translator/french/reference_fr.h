@@ -37,8 +37,15 @@ inline bool lettre(std::string_view t, size_t i) { return i < t.size() && lettre
 
 // InStr with letter case ignored, 0-based; npos when none.
 inline size_t instr(std::string_view t, std::string_view motif, size_t depuis = 0) {
-  if (depuis > t.size()) return npos;
-  return maj(t).find(maj(motif), depuis);
+  if (depuis > t.size() || t.size() - depuis < motif.size()) return npos;
+  for (size_t i = depuis; i + motif.size() <= t.size(); ++i) {
+    size_t j = 0;
+    while (j < motif.size() && cp1252::upper(static_cast<uint8_t>(t[i + j])) ==
+                                   cp1252::upper(static_cast<uint8_t>(motif[j])))
+      ++j;
+    if (j == motif.size()) return i;
+  }
+  return npos;
 }
 
 // The French side of an item: the text before its first character 31.
