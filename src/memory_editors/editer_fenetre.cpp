@@ -1,6 +1,10 @@
 #include "memory_editors/editer_fenetre.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+
+#include "common/pixel_view.h"
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
@@ -24,6 +28,31 @@ constexpr platform::Colour kEncre = 0;
 
 std::string message_sans_correspondance() {
   return cp1252::from_utf8("Il n'existe plus de correspondance au texte recherché");
+}
+
+}  // namespace
+
+namespace {
+// The ink of 40 rows of 80 characters ("!" = ink) in black, from the
+// picture's top-left corner.
+void dessiner(const std::vector<std::string>& lignes, platform::Picture& image) {
+  const uint32_t encre = mot_de_couleur(kEncre);
+  const int largeur = std::min(Image_car::kColonnes, image.width());
+  for (int r = 0; r < Image_car::kLignes && r < image.height() && r < static_cast<int>(lignes.size()); ++r) {
+    uint32_t* ligne = image.row(r);
+    const std::string& l = lignes[static_cast<size_t>(r)];
+    for (int c = 0; c < largeur && c < static_cast<int>(l.size()); ++c)
+      if (l[static_cast<size_t>(c)] == '!') ligne[c] = encre;
+  }
+}
+// A box repainted at once, as the commands that do not yield ask, but no
+// more often than the screen can show it: a repaint asked for sooner is left
+// to the one that each change of the box has already scheduled.
+void repeindre(platform::Control& c) {
+  static std::chrono::steady_clock::time_point derniere{};
+  if (std::chrono::steady_clock::now() - derniere < std::chrono::milliseconds(platform::kYieldIntervalMs)) return;
+  c.Refresh();
+  derniere = std::chrono::steady_clock::now();
 }
 
 }  // namespace
@@ -106,17 +135,12 @@ void editer::Texte1_Change() {
   img_lignes_ = vue->lignes;
   ecrire_boite(Texte2, "");
   ecrire_boite(Texte2, vue->texte);
+  // Cleared, the picture is repainted at the next pass of the event loop,
+  // with what is drawn on it by then.
   Image1.Cls();
-  Texte2.Refresh();
-  if (Texte2.Text().empty()) {
-    Image1.Refresh();
-    return;
-  }
-  platform::Picture& image = Image1.picture();
-  for (int r = 0; r < Image_car::kLignes; ++r)
-    for (int c = 0; c < Image_car::kColonnes; ++c)
-      if (img_lignes_[r][c] == '!') image.set_pixel(c, r, kEncre);
-  Image1.Refresh();
+  repeindre(Texte2);
+  if (Texte2.Text().empty()) return;
+  dessiner(img_lignes_, Image1.picture());
   Commande1.set_Enabled(false);
   Commande3.set_Enabled(true);
 }
@@ -248,7 +272,7 @@ void editer::Command1_Click() {
   for (double n = numero_de(Texte1.Text()); n <= dernier; n += 1) {
     // A record deleted shows the next one: writing its number again shows nothing new.
     ecrire_boite(Texte1, texte_de_numero(n));
-    Texte1.Refresh();
+    repeindre(Texte1);
     Commande5_Click();
   }
   Commande8_Click();
@@ -280,10 +304,7 @@ void editer::Commande7_Click() {
     garder_numero = 1;
     return nullptr;
   }
-  platform::Picture& image = f.Image3.picture();
-  for (int r = 0; r < Image_car::kLignes; ++r)
-    for (int c = 0; c < Image_car::kColonnes; ++c)
-      if (img_lignes_[r][c] == '!') image.set_pixel(c, r, kEncre);
+  dessiner(img_lignes_, f.Image3.picture());
   f.Image3.Refresh();
   return &f;
 }

@@ -218,78 +218,87 @@ Bilan_execution purger(Image_formes& image, Pas_controle& pas, int16_t& nb_forme
 
 namespace {
 
-// The cells of slots 1..19999 as the removal compares them: packed two bits a
-// cell with the mask of the cells that must match (those not 2), or, for a
-// slot holding a cell byte above 3, the bytes themselves.
-struct Cellules {
-  std::vector<Grille_paquet> paquets;
-  std::vector<Grille_paquet> masques;
-  std::vector<uint8_t> abimes;
-  std::vector<uint8_t> libres;
-
-  explicit Cellules(const Image_formes& image)
-      : paquets(kDernier + 1), masques(kDernier + 1), abimes(kDernier + 1), libres(kDernier + 1) {
-    constexpr uint64_t kBasses = 0x5555555555555555ULL;
-    for (int s = 1; s <= kDernier; ++s) {
-      const Enr_forme& e = image.emplacement(s);
-      libres[s] = e.code.libre();
-      abimes[s] = std::any_of(e.grille.cases.begin(), e.grille.cases.end(), [](uint8_t c) { return c > kCaseVide; });
-      paquets[s] = Grille_paquet::depuis(e.grille);
-      for (int k = 0; k < 4; ++k) {
-        const uint64_t w = paquets[s].mots[k];
-        const uint64_t deux = (w >> 1) & ~w & kBasses;  // cells holding 2 (binary 10), low bit
-        masques[s].mots[k] = ~(deux | (deux << 1));
-      }
-    }
-  }
-
-  bool couvre(const Image_formes& image, int u, int o) const {
-    if (abimes[u] || abimes[o]) {
-      const auto& cu = image.emplacement(u).grille.cases;
-      const auto& co = image.emplacement(o).grille.cases;
-      for (int k = 0; k < 128; ++k)
-        if (cu[k] != co[k] && cu[k] != kCaseIndifferente) return false;
-      return true;
-    }
-    const Grille_paquet& pu = paquets[u];
-    const Grille_paquet& po = paquets[o];
-    const Grille_paquet& m = masques[u];
-    return ((pu.mots[0] ^ po.mots[0]) & m.mots[0]) == 0 && ((pu.mots[1] ^ po.mots[1]) & m.mots[1]) == 0 &&
-           ((pu.mots[2] ^ po.mots[2]) & m.mots[2]) == 0 && ((pu.mots[3] ^ po.mots[3]) & m.mots[3]) == 0;
-  }
+// A slot of 1..19999 as the removal compares it: its cells packed two bits a
+// cell with the mask of those that must match (the cells that are not 2), side
+// by side so that one comparison reads one cache line.
+struct alignas(64) Cellules_emplacement {
+  std::array<uint64_t, 4> paquet;
+  std::array<uint64_t, 4> masque;
 };
+
+// Whether u's cells cover o's: each equal, or 2 in u.
+inline bool couvre(const Cellules_emplacement& u, const std::array<uint64_t, 4>& o) {
+  return ((u.paquet[0] ^ o[0]) & u.masque[0]) == 0 && ((u.paquet[1] ^ o[1]) & u.masque[1]) == 0 &&
+         ((u.paquet[2] ^ o[2]) & u.masque[2]) == 0 && ((u.paquet[3] ^ o[3]) & u.masque[3]) == 0;
+}
+
+// The same on the bytes, for a slot holding a cell byte above 3.
+bool couvre_octets(const grille_forme& u, const grille_forme& o) {
+  for (int k = 0; k < 128; ++k)
+    if (u.cases[k] != o.cases[k] && u.cases[k] != kCaseIndifferente) return false;
+  return true;
+}
 
 }  // namespace
 
 Bilan_execution supprimer_doubles(Image_formes& image, int premier, Pas_controle& pas) {
-  Cellules cellules(image);
+  constexpr uint64_t kBasses = 0x5555555555555555ULL;
+  std::vector<Cellules_emplacement> cellules(kDernier + 1);
+  std::vector<uint8_t> libres(kDernier + 1);
+  std::vector<uint8_t> abimes(kDernier + 1);
+  for (int s = 1; s <= kDernier; ++s) {
+    const Enr_forme& e = image.emplacement(s);
+    libres[s] = e.code.libre();
+    abimes[s] = std::any_of(e.grille.cases.begin(), e.grille.cases.end(), [](uint8_t c) { return c > kCaseVide; });
+    cellules[s].paquet = Grille_paquet::depuis(e.grille).mots;
+    for (int k = 0; k < 4; ++k) {
+      const uint64_t w = cellules[s].paquet[k];
+      const uint64_t deux = (w >> 1) & ~w & kBasses;  // cells holding 2 (binary 10), low bit
+      cellules[s].masque[k] = ~(deux | (deux << 1));
+    }
+  }
+  const bool un_abime = std::any_of(abimes.begin(), abimes.end(), [](uint8_t a) { return a != 0; });
   Bilan_execution& bilan = pas.bilan();
   int borne = kDernier;
   bool borne_fixee = false;
   int dernier_occupe = 0;
   for (int o = premier; o <= kDernier; ++o) {
-    if (!cellules.libres[o]) {
-      bool efface = false;
+    if (!libres[o]) {
+      const std::array<uint64_t, 4> po = cellules[o].paquet;
+      int couvrant = 0;
+      // Slot o is passed over like a free slot while it is the one examined.
+      libres[o] = 1;
+      // The check steps counted here, the clock read only every few thousand.
+      int reste = pas.reste();
       for (int u = 1; u <= borne; ++u) {
-        if (u == o || cellules.libres[u]) {
-          if (!pas()) return bilan;
-          continue;
+        if (--reste == 0) {
+          if (!pas.passe()) return bilan;
+          reste = pas.reste();
         }
-        if (!borne_fixee) dernier_occupe = u;
-        if (!cellules.couvre(image, u, o)) {
-          if (!pas()) return bilan;
-          continue;
+        if (libres[u]) continue;
+        // Read only until the bound is fixed.
+        dernier_occupe = u;
+        const bool c = un_abime && (abimes[u] || abimes[o])
+                           ? couvre_octets(image.emplacement(u).grille, image.emplacement(o).grille)
+                           : couvre(cellules[u], po);
+        if (c) {
+          couvrant = u;
+          // The covering step has no check step of its own.
+          ++reste;
+          break;
         }
-        if (image.emplacement(o).code != image.emplacement(u).code) ++bilan.autres_codes;
-        image.vider(o);
-        cellules.libres[o] = 1;
-        ++bilan.effaces;
-        efface = true;
-        break;
       }
-      if (!efface && !borne_fixee) {
-        borne = dernier_occupe;
-        borne_fixee = true;
+      pas.reprendre(reste);
+      if (couvrant) {
+        if (image.emplacement(o).code != image.emplacement(couvrant).code) ++bilan.autres_codes;
+        image.vider(o);
+        ++bilan.effaces;
+      } else {
+        libres[o] = 0;
+        if (!borne_fixee) {
+          borne = dernier_occupe;
+          borne_fixee = true;
+        }
       }
     }
     pas.progression(o);

@@ -95,6 +95,13 @@ class Pas_controle {
     if (--reste_ > 0) return true;
     return passe();
   }
+  // For a loop that counts its check steps itself (in a register): the steps
+  // left before the clock is read, and those left when the loop hands back.
+  int reste() const { return reste_; }
+  void reprendre(int reste) { reste_ = reste > 0 ? reste : kPasParHorloge; }
+  // The clock read, and a pass of the event loop when it is time: the
+  // check step once the count is spent. False when the run must end.
+  bool passe();
   // The changes written at the run's end; false when that failed.
   bool terminer();
   Bilan_execution& bilan() { return bilan_; }
@@ -103,7 +110,6 @@ class Pas_controle {
 
  private:
   static constexpr int kPasParHorloge = 4096;
-  bool passe();
   Image_formes& image_;
   Controle_execution& controle_;
   std::chrono::milliseconds intervalle_;
