@@ -1,14 +1,22 @@
 // The auto-configuration's trial text: the assembly of a whole page of 3000
 // boxes, the two replacement tables over a 3000-character text (with and
-// without a pair of rules that undo each other).
+// without a pair of rules that undo each other), and the four trial spelling
+// passes over a 300-character sample against the shipped dictionary, beside
+// the main 100 % pass on the same sample, with the delay of a stop.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <random>
 #include <string>
 
 #include "autoconfig/mise_en_texte_auto.h"
+#include "autoconfig/orthographe_auto.h"
 #include "autoconfig/remplacements_auto.h"
 #include "common/cp1252.h"
+#include "correction/spelling/orthographe.h"
 #include "page_boites.h"
+#include "page_orthographe.h"
 
 namespace {
 
@@ -63,5 +71,89 @@ BENCHMARK(BM_RemplacementsAuto)->Unit(benchmark::kMillisecond);
 // "dll" turns between "d'l" and "dIl" until the rule engine's cut-off.
 void BM_RemplacementsAuto_PaireQuiSeDefait(benchmark::State& state) { remplacements(state, texte_essai("le dll ")); }
 BENCHMARK(BM_RemplacementsAuto_PaireQuiSeDefait)->Unit(benchmark::kMillisecond);
+
+constexpr size_t kLongueurEchantillon = 300;
+
+// The sample cut back to its last whole word.
+const std::string& echantillon() {
+  static const std::string texte = [] {
+    std::string t = page_orthographe(kLongueurEchantillon);
+    const size_t fin = t.find_last_of(" \xA4\n");
+    return fin == std::string::npos ? t : t.substr(0, fin);
+  }();
+  return texte;
+}
+
+using Passe_essai = std::string (*)(std::string, const Dico_orthographe&, Hote_essai&);
+
+void passe_essai(benchmark::State& state, Passe_essai passe) {
+  Hote_essai hote;
+  std::string resultat;
+  for (auto _ : state) benchmark::DoNotOptimize(resultat = passe(echantillon(), dico(), hote));
+  state.counters["caracteres"] = static_cast<double>(echantillon().size());
+  state.counters["resultat"] = static_cast<double>(resultat.size());
+}
+
+void BM_Orthographe25Auto(benchmark::State& state) { passe_essai(state, orthographe_25_auto); }
+void BM_Orthographe50Auto(benchmark::State& state) { passe_essai(state, orthographe_50_auto); }
+void BM_Orthographe75Auto(benchmark::State& state) { passe_essai(state, orthographe_75_auto); }
+void BM_Orthographe100Auto(benchmark::State& state) { passe_essai(state, orthographe_100_auto); }
+BENCHMARK(BM_Orthographe25Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Orthographe50Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Orthographe75Auto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Orthographe100Auto)->Unit(benchmark::kMillisecond);
+
+void BM_QuatrePassesAuto(benchmark::State& state) {
+  Hote_essai hote;
+  for (auto _ : state)
+    for (Passe_essai p : {orthographe_100_auto, orthographe_25_auto, orthographe_50_auto, orthographe_75_auto})
+      benchmark::DoNotOptimize(p(echantillon(), dico(), hote));
+}
+BENCHMARK(BM_QuatrePassesAuto)->Unit(benchmark::kMillisecond);
+
+// The main pass of the same level on the same sample.
+void BM_Orthographe100(benchmark::State& state) {
+  Hote_orthographe hote;
+  for (auto _ : state) benchmark::DoNotOptimize(orthographe_100(echantillon(), dico(), hote));
+}
+BENCHMARK(BM_Orthographe100)->Unit(benchmark::kMillisecond);
+
+// How long a stop takes to end a 100 % trial pass: a click is seen at the
+// next yield, so the longest time between two yields, then the time from the
+// yield that raises the flag to the pass's return (the longest of the runs).
+class Hote_arret : public Hote_essai {
+ public:
+  explicit Hote_arret(long cessions) : reste_(cessions) {}
+  void ceder() override {
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (precedente_ != std::chrono::steady_clock::time_point{})
+      ecart_maxi_ = std::max(ecart_maxi_, std::chrono::duration<double, std::milli>(maintenant - precedente_).count());
+    precedente_ = maintenant;
+    if (--reste_ == 0) demande_ = maintenant;
+  }
+  bool arret_demande() override { return reste_ <= 0; }
+  std::chrono::steady_clock::time_point demande_{};
+  double ecart_maxi_ = 0;
+
+ private:
+  long reste_;
+  std::chrono::steady_clock::time_point precedente_{};
+};
+
+void BM_DelaiArretAuto(benchmark::State& state) {
+  std::mt19937 alea(99);
+  double pire = 0, entre_cessions = 0;
+  for (auto _ : state) {
+    Hote_arret hote(1 + static_cast<long>(alea() % 2000));
+    benchmark::DoNotOptimize(orthographe_100_auto(echantillon(), dico(), hote));
+    const auto fin = std::chrono::steady_clock::now();
+    entre_cessions = std::max(entre_cessions, hote.ecart_maxi_);
+    if (hote.demande_ != std::chrono::steady_clock::time_point{})
+      pire = std::max(pire, std::chrono::duration<double, std::milli>(fin - hote.demande_).count());
+  }
+  state.counters["entre_cessions_ms"] = entre_cessions;
+  state.counters["apres_cession_ms"] = pire;
+}
+BENCHMARK(BM_DelaiArretAuto)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "autoconfig/essai_auto.h"
 
+#include "autoconfig/binarisation_auto.h"
 #include "autoconfig/mise_en_texte_auto.h"
 #include "autoconfig/orthographe_auto.h"
+#include "autoconfig/separation_auto.h"
+#include "autoconfig/sortie_auto.h"
 #include "common/langue.h"
 #include "correction/spelling/dico_orthographe.h"
 #include "recognition/separation.h"
@@ -23,7 +26,12 @@ class HoteFenetre : public Hote_essai {
 
 }  // namespace
 
-ResultatEssai EssaiProgramme::essai(PosteAuto& poste) { return {}; }
+ResultatEssai EssaiProgramme::essai(PosteAuto& poste) {
+  const PageBinarisee carte = analyse_image_auto(poste, reglages_);
+  const Resultat_separation_auto s =
+      separation_caracteres_auto(carte.octets, reglages_, carte.largeur_travail, carte.hauteur_travail);
+  return {sortie_caracteres_auto(s.enregistrements, reglages_), s.caracteres};
+}
 
 std::string EssaiProgramme::mise_en_texte(const ResultatEssai& essai) {
   return mise_en_texte_auto(table_car(), essai.caracteres, reglages_.valeur(valeur::kSansEspaces) != 0,

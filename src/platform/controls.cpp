@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -91,7 +92,30 @@ void Label::set_BorderStyle(int style) {
 void Label::set_WordWrap(bool on) { static_cast<QLabel*>(widget_)->setWordWrap(on); }
 void Label::set_BackStyle(int style) { widget_->setAutoFillBackground(style == 1); }
 
+int Label::TextWidth(std::string_view text) const {
+  const QFontMetrics m(widget_->font());
+  int width = 0;
+  for (const std::string_view line : text_lines(text))
+    width = std::max(width, static_cast<int>(m.horizontalAdvance(to_qstring(line))));
+  return pixels_to_twips(width);
+}
+
+int Label::TextHeight(std::string_view text) const {
+  const QFontMetrics m(widget_->font());
+  return pixels_to_twips(static_cast<int>(text_lines(text).size()) * m.height());
+}
+
 bool Label::handle_event(QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    const auto& fn = e->type() == QEvent::MouseButtonPress ? MouseDown : MouseUp;
+    if (fn) {
+      const double scale = container_->ScaleMode_() == ScaleMode::Pixels ? 1.0 : kTwipsPerPixel;
+      const QPointF pos = m->position();
+      run_handler("Label mouse",
+                  [&] { fn(button_of(m->button()), shift_of(m->modifiers()), pos.x() * scale, pos.y() * scale); });
+    }
+  }
   if (is_click_release(e, widget_) && Click) run_handler("Label.Click", Click);
   if (e->type() == QEvent::MouseButtonDblClick && DblClick) run_handler("Label.DblClick", DblClick);
   return Control::handle_event(e);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -31,10 +32,19 @@ class Label : public Control {
   void set_WordWrap(bool on);
   // 0: transparent (the container shows through), 1: BackColor.
   void set_BackStyle(int style);
+  // The size of a text in the label's own font, in twips, as the label would
+  // draw it: the widest line, and the number of lines times one line's
+  // height (the empty text is one line).
+  int TextWidth(std::string_view text) const;
+  int TextHeight(std::string_view text) const;
 
   std::function<void()> Change;
   std::function<void()> Click;
   std::function<void()> DblClick;
+  // Mouse buttons over the label, with the position from its top-left
+  // corner in its container's scale.
+  std::function<void(int button, int shift, double x, double y)> MouseDown;
+  std::function<void(int button, int shift, double x, double y)> MouseUp;
 
  protected:
   bool handle_event(QEvent* e) override;

@@ -7,13 +7,12 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "platform/form_internal.h"
 #include "platform/text.h"
 
 namespace platform {
 
-namespace {
-
-std::vector<std::string_view> lines_of(std::string_view text) {
+std::vector<std::string_view> text_lines(std::string_view text) {
   std::vector<std::string_view> lines;
   size_t start = 0;
   for (;;) {
@@ -26,8 +25,6 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
   }
 }
-
-}  // namespace
 
 std::vector<std::string> font_families() {
   std::vector<std::string> out;
@@ -47,7 +44,7 @@ std::vector<std::string> font_families() {
 TextSize measure_text(std::string_view text, const FontSpec& font) {
   const QFontMetrics m(to_qfont(font));
   TextSize size;
-  for (const std::string_view line : lines_of(text)) {
+  for (const std::string_view line : text_lines(text)) {
     size.width = std::max(size.width, static_cast<int>(m.horizontalAdvance(to_qstring(line))));
     size.height += m.height();
   }

@@ -211,8 +211,12 @@ bool Control::handle_event(QEvent* e) {
 }
 
 void Control::apply_geometry() {
-  widget_->setGeometry(container_->to_pixels(left_), container_->to_pixels(top_),
-                       std::max(0, container_->to_pixels(width_)), std::max(0, container_->to_pixels(height_)));
+  // The stored place can be any 32-bit value; the widget's rectangle adds its
+  // size to its place, so both are kept within what a widget can take.
+  auto place = [](int px) { return std::clamp(px, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+  auto size = [](int px) { return std::clamp(px, 0, QWIDGETSIZE_MAX); };
+  widget_->setGeometry(place(container_->to_pixels(left_)), place(container_->to_pixels(top_)),
+                       size(container_->to_pixels(width_)), size(container_->to_pixels(height_)));
   on_geometry_changed();
 }
 
@@ -402,7 +406,7 @@ void FormInternals::note_geometry(Form& f) {
   // A move or resize by the user replaces the twips last set; one by code
   // keeps them exactly.
   QWidget* w = f.impl_->window;
-  if (!w) return;
+  if (!w || f.moving_) return;
   const QRect g = w->frameGeometry();
   if (twips_to_pixels(f.left_) != g.x()) f.left_ = pixels_to_twips(g.x());
   if (twips_to_pixels(f.top_) != g.y()) f.top_ = pixels_to_twips(g.y());
@@ -544,13 +548,20 @@ void Form::Move(int left, int top, int width, int height) {
   const QRect g = w->geometry();
   const int extra_w = fg.width() - g.width();
   const int extra_h = fg.height() - g.height();
-  w->move(twips_to_pixels(left), twips_to_pixels(top));
-  const QSize inner(std::max(1, twips_to_pixels(width_) - extra_w), std::max(1, twips_to_pixels(height_) - extra_h));
+  // Kept within what a window can take: its rectangle adds its size to its place.
+  auto place = [](int px) { return std::clamp(px, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+  const QSize inner(std::clamp(twips_to_pixels(width_) - extra_w, 1, QWIDGETSIZE_MAX),
+                    std::clamp(twips_to_pixels(height_) - extra_h, 1, QWIDGETSIZE_MAX));
+  // The geometry events that moving and sizing send meanwhile carry half-done
+  // states: the values set here stand.
+  moving_ = true;
+  w->move(place(twips_to_pixels(left)), place(twips_to_pixels(top)));
   if (border_ == BorderStyle::Fixed) {
     w->setFixedSize(inner);  // code may size a window the user cannot
   } else {
     w->resize(inner);
   }
+  moving_ = false;
 }
 void Form::set_Left(int t) { Move(t, top_, width_, height_); }
 void Form::set_Top(int t) { Move(left_, t, width_, height_); }

@@ -296,6 +296,7 @@ class Form : public Container {
   Colour back_ = -1;
   BorderStyle border_ = BorderStyle::Sizable;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // twips as last set
+  bool moving_ = false;  // inside Move: the window's own geometry events are not the user's
   friend class FormInternals;
 };
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/form.h"
@@ -33,6 +34,10 @@ void run_handler(const char* what, Fn&& fn) {
     report_fault(std::string("exception in ") + what);
   }
 }
+
+// The lines of a text cut at CR LF, a lone CR or a lone LF, as text is
+// measured and drawn (the empty text is one empty line).
+std::vector<std::string_view> text_lines(std::string_view text);
 
 // The original's key code of a Qt key (0 when it has none) and shift state.
 int key_code_of(int qt_key);

@@ -295,6 +295,10 @@ ComboBox::ComboBox(Container& c, bool sorted, Style style)
   b->setInsertPolicy(QComboBox::NoInsert);
   b->setCurrentIndex(-1);
   if (b->lineEdit()) {
+    // Qt picks the item whose text the box holds when the edit line loses
+    // the focus or takes Enter, and reports it as a choice; the original's
+    // combo box does neither: only a choice in the list is a Click.
+    QObject::disconnect(b->lineEdit(), &QLineEdit::editingFinished, b, nullptr);
     filter_events_of(b->lineEdit());
     QObject::connect(b->lineEdit(), &QLineEdit::textEdited, widget_, [this](const QString& t) {
       text_ = from_qstring(t);

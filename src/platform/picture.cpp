@@ -243,6 +243,21 @@ LoadError read_whole(const std::string& path, std::string& out) {
 
 }  // namespace
 
+PictureClip::PictureClip(const Picture& strip, int rows, int cols)
+    : strip_(strip), rows_(std::max(rows, 0)), cols_(std::max(cols, 0)) {
+  if (strip_.empty()) rows_ = cols_ = 0;
+}
+
+int PictureClip::CellWidth() const { return cols_ > 0 ? strip_.width() / cols_ : 0; }
+int PictureClip::CellHeight() const { return rows_ > 0 ? strip_.height() / rows_ : 0; }
+
+Picture PictureClip::GraphicCell(int k) const {
+  if (k < 0 || k >= count() || CellWidth() == 0 || CellHeight() == 0) return Picture();
+  const int w = CellWidth();
+  const int h = CellHeight();
+  return Picture(strip_.image().copy((k % cols_) * w, (k / cols_) * h, w, h));
+}
+
 QFont to_qfont(const FontSpec& font) {
   QFont f(to_qstring(font.name));
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kDotsPerInch / kPointsPerInch))));

@@ -102,6 +102,28 @@ class Picture {
   LoadError load_error_ = LoadError::none;
 };
 
+// A strip of equal cells cut out of one picture (the original's picture-clip
+// control): `rows` x `cols` cells, numbered from 0 left to right, then top to
+// bottom. A picture whose size is not a multiple of the grid loses the
+// remainder at its right and bottom edges.
+class PictureClip {
+ public:
+  PictureClip() = default;
+  PictureClip(const Picture& strip, int rows, int cols);
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  int count() const { return rows_ * cols_; }
+  int CellWidth() const;   // pixels
+  int CellHeight() const;
+  // Cell k as a picture of its own; the empty picture for a k outside the strip.
+  Picture GraphicCell(int k) const;
+
+ private:
+  Picture strip_;
+  int rows_ = 0;
+  int cols_ = 0;
+};
+
 // The Qt font of a font description, sized as Windows does at 96 dots per
 // inch (12 points = 16 pixels of em height). For the window layer only.
 QFont to_qfont(const FontSpec& font);

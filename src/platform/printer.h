@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/form.h"  // kTwipsPerPixel
 #include "platform/picture.h"
 
 namespace platform {
 
 constexpr int kTwipsPerInch = 1440;
-constexpr int kTwipsPerPixel = 15;
 
 struct PageSize {
   int width = 0;   // twips: the printable area
@@ -73,6 +73,16 @@ class RecordingPrinter : public Printer {
   int page_ = 1;
   bool started_ = false;
 };
+
+// Prints a plain text on `p`: its lines (CR LF, a lone CR or a lone LF end a
+// line) one under the other in `font` from the top of the first page, then a
+// line end, then ends the document. A new page starts when a line does not
+// fit under the last one. A line wider than the page goes on over the next
+// printed lines, cut at the last space that fits (the space itself is not
+// printed), else where it overflows, so that the whole text reaches the
+// paper. With no printer (an empty name) nothing is printed. Returns
+// end_document's answer, true when nothing was printed.
+bool print_plain_text(Printer& p, std::string_view text, const FontSpec& font);
 
 // The program's printer: the system's default one unless a test put another in place.
 Printer& printer();

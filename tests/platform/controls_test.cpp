@@ -287,6 +287,41 @@ TEST(Label, CaptionKeepsAcceleratorsAndAutosizes) {
   EXPECT_GT(w.Label1.Width(), short_width);
 }
 
+TEST(Label, MouseEventsAndTextMeasuresInTheLabelsOwnFont) {
+  Window w;
+  w.Show();
+  w.Label1.Move(0, 0, 1500, 450);
+  int down = 0, up = 0, clicks = 0;
+  double x = -1, y = -1;
+  w.Label1.MouseDown = [&](int b, int, double, double) { down = b; };
+  w.Label1.MouseUp = [&](int b, int, double px, double py) {
+    up = b;
+    x = px;
+    y = py;
+  };
+  w.Label1.Click = [&] { ++clicks; };
+  script::click(w.Label1);
+  EXPECT_EQ(down, vbLeftButton);
+  EXPECT_EQ(up, vbLeftButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(x, 750, kTwipsPerPixel) << "twips from the label's corner";
+  EXPECT_NEAR(y, 225, kTwipsPerPixel);
+
+  const int small = w.Label1.TextWidth("Bonjour");
+  EXPECT_GT(small, 0);
+  EXPECT_EQ(small % kTwipsPerPixel, 0) << "whole pixels";
+  EXPECT_EQ(w.Label1.TextWidth("Bonjour\r\nun"), small) << "the widest line";
+  EXPECT_EQ(w.Label1.TextWidth(""), 0);
+  const int line = w.Label1.TextHeight("");
+  EXPECT_GT(line, 0) << "the empty text is one line";
+  EXPECT_EQ(w.Label1.TextHeight("a\r\nb\nc"), 3 * line);
+  w.Label1.set_FontSize(16);
+  EXPECT_GT(w.Label1.TextWidth("Bonjour"), small) << "measured in the font the label draws with";
+  w.Label1.set_FontSize(8.25);
+  w.Label1.set_FontBold(true);
+  EXPECT_GT(w.Label1.TextWidth("Bonjour bonjour"), w.Label1.TextWidth("Bonjour") * 2 - 1);
+}
+
 TEST(Handlers, AnExceptionNeverLeavesAHandler) {
   Window w;
   w.Commande1.Click = [] { throw std::runtime_error("panne"); };

@@ -132,6 +132,16 @@ TEST(ComboBox, EditTextAndListChoice) {
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(w.ListeModifiable1.Text(), "Config 2x");
 
+  // Leaving the box, or Enter, while its text is an item's is no choice.
+  w.ListeModifiable1.set_Text("Config 1");
+  clicks = 0;
+  w.ListeModifiable1.SetFocus();
+  script::press_key(w.ListeModifiable1, vbKeyReturn);
+  w.Liste2.SetFocus();
+  script::process_events();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(w.ListeModifiable1.ListIndex(), 1) << "the list's choice stays";
+
   w.Choix.AddItem("a");
   w.Choix.AddItem("b");
   w.Choix.set_Text("b");

@@ -17,6 +17,7 @@ namespace {
 
 using platform::Colour;
 using platform::Picture;
+using platform::PictureClip;
 using platform::rgb;
 
 std::string bytes_of(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
@@ -457,6 +458,26 @@ TEST(Picture, AScanOfAnA4PageAt600DotsPerInchLoads) {
   EXPECT_EQ(p.pixel(kW - 1, 0), 0);
   EXPECT_EQ(p.pixel(kW - 2, 0), rgb(255, 255, 255));
   EXPECT_EQ(p.pixel(0, kH - 1), rgb(255, 255, 255));
+}
+
+TEST(PictureClip, CellsAreCutLeftToRightThenDown) {
+  // A strip of 3 x 2 cells of 4 x 5 pixels, each filled with its own colour.
+  Picture strip(12, 10);
+  for (int k = 0; k < 6; ++k) strip.box((k % 3) * 4, (k / 3) * 5, (k % 3) * 4 + 3, (k / 3) * 5 + 4, rgb(k * 40, 0, 0), true);
+  const PictureClip clip(strip, 2, 3);
+  EXPECT_EQ(clip.count(), 6);
+  EXPECT_EQ(clip.CellWidth(), 4);
+  EXPECT_EQ(clip.CellHeight(), 5);
+  for (int k = 0; k < 6; ++k) {
+    const Picture cell = clip.GraphicCell(k);
+    ASSERT_EQ(cell.width(), 4) << k;
+    ASSERT_EQ(cell.height(), 5) << k;
+    EXPECT_EQ(cell.pixel(0, 0), rgb(k * 40, 0, 0)) << k;
+    EXPECT_EQ(cell.pixel(3, 4), rgb(k * 40, 0, 0)) << k;
+  }
+  EXPECT_TRUE(clip.GraphicCell(6).empty());
+  EXPECT_TRUE(clip.GraphicCell(-1).empty());
+  EXPECT_EQ(PictureClip(Picture(), 1, 57).count(), 0) << "an empty strip has no cells";
 }
 
 }  // namespace

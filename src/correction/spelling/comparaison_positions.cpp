@@ -146,6 +146,66 @@ int deux_pour_un(char d, char d2, char t) {
 
 bool apostrophe_ou_i(char c) { return c == '\'' || c == 'l' || petite(c) == 'i'; }
 
+// The auto-configuration's 25 % trial: one text character t read for the
+// entry character d (0 when the entry is used up, which no reading takes).
+// The cost, or -1 when none applies; a "^" with the "a" after it read as one
+// "a" moves the text one further (avance_texte 2).
+int lecture_essai_25(char d, char t, char t1, bool dernier, int& avance_texte) {
+  const char pd = petite(d), pt = petite(t);
+  if (d == 0) return -1;
+  if (dans("/\\", t) && dans("t/\\)([]bdfg'`!.", d)) return 0;
+  if (dans("/\\", d) && dans("t/\\bdfg'`!.", t)) return 0;
+  if (dans("_-+", t) && dans("+-_,.", d)) return 0;
+  if (dans(";:!.'`,^", t)) {
+    if ((dernier || t1 != d) && dans("tnuesbo\xF4\xF6", pd)) return 1;
+    if (dans(";:!-`.'_,", d)) return 0;
+  }
+  if (dans(";:", t) || dans("!.,`'^", d)) {
+    if (dans("tgf", t) || d == 'E' || d == 'B' || dans("so\xF4\xF6", pd)) return 1;
+    if (dans("!;:", d) || dans("o\xF4\xF6", pt)) return 1;
+  }
+  if ((dans("1|", t) && dans("}]|')({", "ilf", d)) || (dans("1|", d) && dans("}]|'iIl)({f", t))) return 0;
+  if (dans("a\xE4\xE2\xE0", pt) && (d == '^' || dans("o\xE2\xE4\xE0", pd))) return 0;
+  if (dans("a\xE4\xE2\xE0", pd)) {
+    if (!dernier && t == '^' && petite(t1) == 'a') {
+      avance_texte = 2;
+      return 0;
+    }
+    if (t == '^' || dans("o\xE2\xE0\xE4", pt)) return 0;
+  }
+  if ((pt == 'b' && (dans("68", d) || pd == 'h')) || (pd == 'b' && (dans("68", t) || pt == 'h'))) return 0;
+  if (pt == 'c') {
+    if (dans("(<\xEB\xEA\xE8\xE9" "e", d) || pd == 'g') return 0;
+    if (pd == 'o') return 1;
+  }
+  if (pd == 'c') {
+    if (dans("(<\xEB\xEA\xE8\xE9" "e", t) || pt == 'g') return 0;
+    if (pt == 'o') return 1;
+  }
+  if (pd == 'f') {
+    if (dans("tgp", pt)) return 1;
+    if (dans(",'r", t)) return 0;
+  }
+  if (pt == 'f' && dans(",'r", "tgp", d)) return 0;
+  if (dans("i\xEF\xEEj", pt)) {
+    if (dans("i,t'(!|[]})/", "l\xEF\xEEj", d)) return 0;
+    if (dans("Tdu-.", d)) return 1;
+  }
+  if (dans("i\xEF\xEEj", pd)) {
+    if (dans(",t'(!|[]})/", "l\xEF\xEEj", t)) return 0;
+    if (dans("Tdu-.", t)) return 1;
+  }
+  if (pd == 'l' && dans("`,()'][!/.-", "tg", t)) return 1;
+  if (pt == 'l' && dans("`,()'][!/.-", "tg", d)) return 1;
+  if (dans("0n", "o\xF2\xF6\xF4", d) && dans("n0", "o\xF4\xF6\xF2", t)) return 0;
+  if (pd == 'r' && dans(",'", "ft", t)) return 1;
+  if (pt == 'r' && dans("',", "ft", d)) return 1;
+  if ((pd == 's' && dans("6$5", t)) || (pt == 's' && dans("$5", d))) return 0;
+  if ((pt == 'u' && dans("v\xF9\xFB\xFC", pd)) || (pd == 'u' && dans("v\xF9\xFB\xFC", pt))) return 0;
+  if ((pd == 'z' && t == '2') || (pt == 'z' && d == '2')) return 0;
+  return -1;
+}
+
 }  // namespace
 
 Comparaison_positions::Comparaison_positions(std::string_view reste, const Regles_positions& regles,
@@ -249,7 +309,13 @@ size_t Comparaison_positions::comparer(std::string_view mot) {
           break;
         }
       }
-      {
+      if (regles_.lectures_essai_25) {
+        const int c = lecture_essai_25(d, t, t1, dernier, avance_texte);
+        if (c >= 0) {
+          nb += c;
+          break;
+        }
+      } else {
         int p = pos_texte;
         if (confusion_car(mot, reste_, pos_mot, p, nb)) {
           avance_texte = 1 + (p - pos_texte);
@@ -289,9 +355,16 @@ size_t Comparaison_positions::comparer(std::string_view mot) {
           }
         }
         if (d == '%' && trois && cp1252::lower(run) == "olo") {
-          nb += kCoutPourcentLu;
-          avance_texte = 3;
-          break;
+          if (!regles_.olo_pour_trois_entrees) {
+            nb += kCoutPourcentLu;
+            avance_texte = 3;
+            break;
+          }
+          if (pos_mot + 2 < lm) {
+            nb += kCoutPourcentLu;
+            avance_mot = 3;
+            break;
+          }
         }
       }
       const char t_1 = texte(pos_texte - 1);

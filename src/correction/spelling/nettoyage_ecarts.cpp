@@ -17,6 +17,10 @@ std::string nettoyage_ecarts(std::string texte, Hote_orthographe& hote) {
                   cp1252::from_utf8("Corrections d'espaces"));
     return texte;
   }
+  return ecarts_en_espaces(std::move(texte));
+}
+
+std::string ecarts_en_espaces(std::string texte) {
   std::replace(texte.begin(), texte.end(), kEspaceDouteux, ' ');
   const auto fin = std::unique(texte.begin(), texte.end(), [](char a, char b) { return a == ' ' && b == ' '; });
   texte.erase(fin, texte.end());

@@ -72,6 +72,8 @@ bool ligne_parasite(std::string_view ligne);
 std::string casse_majoritaire(std::string_view entree, std::string_view reste_ligne);
 // Empty lines and lines of one mark removed after the walk.
 std::string nettoyage_lignes(std::string texte);
+// Every "¤" becomes a space and runs of spaces shrink to one.
+std::string ecarts_en_espaces(std::string texte);
 
 // The walk of levels 2 to 30; `niveau` chooses the comparison.
 std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
@@ -123,6 +125,13 @@ struct Regles_positions {
   bool fin_compte_un_de_plus;
   // The next line is joined only when it has at least this many characters.
   size_t jonction_minimum;
+  // "olo" in the text for a "%" and the two entry characters after it (one
+  // text character for three of the entry), instead of three text characters
+  // for the "%" alone.
+  bool olo_pour_trois_entrees = false;
+  // The single-character readings of the auto-configuration's 25 % trial in
+  // place of confusion_car.
+  bool lectures_essai_25 = false;
 };
 // niveau: 35, 50, 75 or 100.
 const Regles_positions& regles_positions(int niveau);
@@ -153,6 +162,19 @@ class Comparaison_positions {
 // entry equal to the rest of the line ending it at once.
 Resultat_lecture lire_dico_positions(std::string_view reste_ligne, const Dico_orthographe& dico,
                                      const Regles_positions& regles, Veille& veille);
+// What a best match of the line joining puts in place of the text from
+// `debut`, where the first line's part `premiere` begins: that part itself
+// when the entry begins with it and a space, or with it when it ends with one
+// of `fins_gardees`; otherwise the entry, followed by the line break when the
+// match ran past it, and only over what it matched when it did not. `jointe`
+// is the part joined with the next line, `suite` the match's end + 1 in it.
+void remplacement_jonction(std::string& texte, long debut, long& fin, std::string_view premiere,
+                           std::string_view jointe, std::string_view fins_gardees, const std::string& mot, int suite);
+
+// premiers_espaces(dico)[i]: 1-based position of entry i's first space, 0
+// when it has none, 255 for 255 and beyond.
+std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico);
+
 // The scan of jonction_lignes over the rest of the line joined to the next
 // one, `longueur_suivante` characters long: only entries no longer than the
 // next line whose first space, if any, is among their first four characters.

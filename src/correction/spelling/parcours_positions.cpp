@@ -26,17 +26,6 @@ bool debut_de_ligne(const std::string& t, long debut) {
   return debut == 1 || (car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n');
 }
 
-// Where the first space of each entry is (1-based, 0: none, 255 and beyond
-// as 255), for the line join's test.
-std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico) {
-  std::vector<uint8_t> r(dico.taille());
-  for (size_t i = 0; i < r.size(); ++i) {
-    const size_t p = dico.entree(i).find(' ');
-    r[i] = p == std::string_view::npos ? 0 : static_cast<uint8_t>(std::min<size_t>(p + 1, 255));
-  }
-  return r;
-}
-
 class Parcours_positions {
  public:
   Parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote)
@@ -143,33 +132,45 @@ bool Parcours_positions::jonction_lignes() {
     fin_ = d0 - 2;
     return true;
   }
-  const std::string premiere(reste_);
-  const std::string mot_maj = cp1252::upper(l.mot);
-  const std::string premiere_maj = cp1252::upper(premiere);
-  const bool fin_gardee = std::string_view(kFinsGardees).find(premiere.back()) != std::string_view::npos;
-  const bool garde_premiere =
-      mot_maj.starts_with(premiere_maj + ' ') || (mot_maj.starts_with(premiere_maj) && fin_gardee);
-  if (garde_premiere) {
-    fin_ = d0 - 1 + static_cast<long>(premiere.size());
-    remplacer(joint, premiere);
-    return true;
-  }
-  const int e = l.suite - 1;  // last matched position in the joined text
-  if (e > static_cast<int>(premiere.size())) {
-    // The match runs past the line break, whose two characters lie inside
-    // the stretch: the break moves behind the entry.
-    fin_ = d0 + l.suite;
-    remplacer(joint, l.mot + "\r\n");
-  } else {
-    // The match ends on the first line: only what it matched is replaced,
-    // and the line break stays where it is.
-    fin_ = d0 + e - 1;
-    remplacer(joint, l.mot);
-  }
+  remplacement_jonction(t_, d0, fin_, reste_, joint, kFinsGardees, l.mot, l.suite);
+  veille_.texte_modifie();
   return true;
 }
 
 }  // namespace
+
+void remplacement_jonction(std::string& texte, long debut, long& fin, std::string_view premiere,
+                           std::string_view jointe, std::string_view fins_gardees, const std::string& mot, int suite) {
+  const std::string mot_maj = cp1252::upper(mot);
+  const std::string premiere_maj = cp1252::upper(premiere);
+  const bool fin_gardee = !premiere.empty() && fins_gardees.find(premiere.back()) != std::string_view::npos;
+  if (mot_maj.starts_with(premiere_maj + ' ') || (mot_maj.starts_with(premiere_maj) && fin_gardee)) {
+    fin = debut - 1 + static_cast<long>(premiere.size());
+    remplacer_reste_ligne(texte, debut, fin, jointe, std::string(premiere));
+    return;
+  }
+  const int e = suite - 1;  // last matched position in the joined text
+  if (e > static_cast<int>(premiere.size())) {
+    // The match runs past the line break, whose two characters lie inside
+    // the stretch: the break moves behind the entry.
+    fin = debut + suite;
+    remplacer_reste_ligne(texte, debut, fin, jointe, mot + "\r\n");
+  } else {
+    // The match ends on the first line: only what it matched is replaced,
+    // and the line break stays where it is.
+    fin = debut + e - 1;
+    remplacer_reste_ligne(texte, debut, fin, jointe, mot);
+  }
+}
+
+std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico) {
+  std::vector<uint8_t> r(dico.taille());
+  for (size_t i = 0; i < r.size(); ++i) {
+    const size_t p = dico.entree(i).find(' ');
+    r[i] = p == std::string_view::npos ? 0 : static_cast<uint8_t>(std::min<size_t>(p + 1, 255));
+  }
+  return r;
+}
 
 std::string parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote) {
   Parcours_positions parcours(niveau, std::move(texte), dico, hote);

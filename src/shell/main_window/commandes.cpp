@@ -14,7 +14,9 @@ void installer(OCR& f) {
   installer_menus_exterieurs(f);
   installer_barre(f);
   installer_dictionnaire(f);
+  installer_traducteur(f);
   installer_memoire(f);
+  installer_aide_texte(f);
 }
 
 void arreter_extraction(OCR& f) {

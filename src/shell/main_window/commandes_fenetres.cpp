@@ -12,6 +12,7 @@
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_internal.h"
+#include "writing_aid/fenetres_aide.h"
 
 fenetre_outil::fenetre_outil(std::string nom, const std::string& titre, bool desactive_active)
     : nom_(std::move(nom)), desactive_active_(desactive_active) {
@@ -19,12 +20,10 @@ fenetre_outil::fenetre_outil(std::string nom, const std::string& titre, bool des
   Move(0, 0, 6000, 4200);
   Texte1.Move(120, 120, 5600, 1200);
   Texte2.Move(120, 1440, 5600, 1200);
-  ListeModifiable1.Move(120, 2760, 3000, 315);
   Commande_quitter.Move(4400, 3240, 1320, 420);
   const bool traducteur = nom_ == "english";
   Texte1.set_Visible(traducteur);
   Texte2.set_Visible(traducteur);
-  ListeModifiable1.set_Visible(nom_ == "ortho");
   Commande_quitter.Click = [this] {
     if (principale_) {
       principale_->set_Enabled(true);
@@ -59,7 +58,7 @@ struct Modele {
   bool desactive_active;
 };
 const Modele kModeles[] = {
-    {"ortho", "Aide au texte", false},          {"multific", "Multifichier", false},
+    {"multific", "Multifichier", false},
     {"tri_dico", "Range dictionnaire", false},  {"english", "Traducteur", false},
     {"rempl_s", "Remplacements standard", false}, {"forme", "Forme", true},
     {"editer", "Editeur", true},                {"rtf", "Exportation RTF", false},
@@ -80,7 +79,6 @@ fenetre_outil& minimale(const std::string& nom) {
 
 Fenetres_outils portes_minimales() {
   Fenetres_outils o;
-  o.ortho = [] () -> platform::Form& { return minimale("ortho"); };
   o.multific = [] () -> platform::Form& { return minimale("multific"); };
   o.tri_dico = [] () -> platform::Form& { return minimale("tri_dico"); };
   o.english = [] () -> platform::Form& { return minimale("english"); };
@@ -94,7 +92,6 @@ Fenetres_outils portes_minimales() {
     auto& e = minimale("english");
     (francaise ? e.Texte1 : e.Texte2).set_Text(texte);
   };
-  o.mot_aide = [](const std::string& mot) { minimale("ortho").ListeModifiable1.set_Text(mot); };
   return o;
 }
 
@@ -117,6 +114,7 @@ Fenetres_outils& fenetres_outils() {
 void reinitialiser_fenetres_outils() {
   fenetres_outils() = portes_minimales();
   minimales().clear();
+  forms::detruire_fenetres_aide();
 }
 
 fenetre_outil* fenetre_minimale(const std::string& nom) {

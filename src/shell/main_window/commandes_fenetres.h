@@ -15,7 +15,7 @@
 // A tool window standing in for one not built yet.
 class fenetre_outil : public platform::Form {
  public:
-  // `nom` is the real window's name (ortho, english ...); `desactive_active`
+  // `nom` is the real window's name (english, rtf ...); `desactive_active`
   // for the windows that disable the main window when activated.
   fenetre_outil(std::string nom, const std::string& titre, bool desactive_active);
   const std::string& nom() const { return nom_; }
@@ -25,8 +25,6 @@ class fenetre_outil : public platform::Form {
   // The translator's French and English boxes.
   platform::TextBox Texte1{*this, true};
   platform::TextBox Texte2{*this, true};
-  // The writing aid's word box.
-  platform::ComboBox ListeModifiable1{*this};
 
   // What the window found when it loaded: whether the main window was
   // enabled and whether an extraction was running.
@@ -63,7 +61,8 @@ struct Fenetres_outils {
   // The writing aid's word box receives the word, which it looks up.
   std::function<void(const std::string& mot)> mot_aide;
 };
-// The doors, set to the stand-ins until the subsystems replace them.
+// The doors, set to the stand-ins until the subsystems replace them (the
+// writing aid's doors have no stand-in: commandes::installer sets them).
 Fenetres_outils& fenetres_outils();
 // Puts every door back to its stand-in and destroys the stand-ins.
 void reinitialiser_fenetres_outils();

@@ -10,7 +10,9 @@ void installer_sauvegarde(OCR& f);
 void installer_menus_exterieurs(OCR& f);
 void installer_barre(OCR& f);
 void installer_dictionnaire(OCR& f);
+void installer_traducteur(OCR& f);
 void installer_memoire(OCR& f);
+void installer_aide_texte(OCR& f);
 }  // namespace commandes
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "session.h"
 #include "shell/external_menus/menu_act.h"
 #include "shell/main_window/commandes_fenetres.h"
+#include "translator/english.h"
 
 namespace {
 
@@ -30,12 +31,9 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
   };
   const Cas cas[] = {
       {&OCR::menu_aide, "aide1", false, Principale::reste_active},
-      {&OCR::menu_aide_texte, "ortho", false, Principale::desactivee_apres},
       {&OCR::menu_rage_dico, "tri_dico", false, Principale::desactivee_apres},
-      {&OCR::menu_traducteur, "english", false, Principale::desactivee_apres},
       {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
       {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
-      {&OCR::menu_texte6, "ortho", false, Principale::desactivee_apres},
   };
   for (const Cas& c : cas) {
     Session s;
@@ -78,7 +76,7 @@ TEST(CommandesFenetres, TheMenuEditorShowsAndLeavesARunAlone) {
   drapeau_extraction().arreter();
 }
 
-TEST(CommandesFenetres, TranslatorButtonCopiesTheTextIntoTheBoxOfTheLanguage) {
+TEST(CommandesFenetres, TheTranslatorMenuAndButtonOpenTheTranslatorWindow) {
   struct Cas {
     int francais;
     bool boite_francaise;
@@ -90,18 +88,33 @@ TEST(CommandesFenetres, TranslatorButtonCopiesTheTextIntoTheBoxOfTheLanguage) {
     OCR& f = s.demarrer();
     f.Texte1.set_Text("Bonjour\r\nmonde");
     f.Commande[4].Click();
-    fenetre_outil* e = commandes::fenetre_minimale("english");
+    EXPECT_EQ(commandes::fenetre_minimale("english"), nullptr) << "no stand-in";
+    english* e = forms::english_existant();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->Visible());
     EXPECT_FALSE(f.Enabled());
     EXPECT_EQ(e->Texte1.Text(), c.boite_francaise ? "Bonjour\r\nmonde" : "") << "francais " << c.francais;
     EXPECT_EQ(e->Texte2.Text(), c.boite_francaise ? "" : "Bonjour\r\nmonde") << "francais " << c.francais;
+    script::click(e->Commande1);
+    EXPECT_TRUE(f.Enabled()) << "\"Quitter\" gives the main window back";
+    EXPECT_FALSE(e->loaded());
   }
-  Session s;
-  OCR& f = s.demarrer();
-  f.Texte1.set_Text("x");
-  script::pick(f.menu_traducteur);
-  EXPECT_EQ(commandes::fenetre_minimale("english")->Texte1.Text(), "") << "the menu copies nothing";
+  // The menu (F3) opens it empty and copies nothing; F4 and the close box close it.
+  for (int fermeture = 0; fermeture < 2; ++fermeture) {
+    Session s;
+    OCR& f = s.demarrer();
+    f.Texte1.set_Text("x");
+    script::pick(f.menu_traducteur);
+    EXPECT_EQ(f.menu_traducteur.Shortcut(), "F3");
+    english& e = forms::english();
+    EXPECT_TRUE(e.Visible());
+    EXPECT_FALSE(f.Enabled());
+    EXPECT_EQ(e.Texte1.Text() + e.Texte2.Text(), "") << "the menu copies nothing";
+    if (fermeture == 0) script::pick(e.menu_quitter);
+    else script::close_box(e);
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_FALSE(e.loaded());
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/testing.h"
 #include "session.h"
 #include "shell/main_window/commandes_fenetres.h"
+#include "writing_aid/fenetres_aide.h"
 
 namespace {
 
@@ -112,12 +113,13 @@ TEST(CommandesTexte, WritingAidGetsTheSelectionWithoutItsSpaces) {
   selectionner(f, "a  mot  b", 1, 7);
   f.menu_texte6.set_Enabled(true);
   script::pick(f.menu_texte6);
-  auto* ortho = commandes::fenetre_minimale("ortho");
-  ASSERT_NE(ortho, nullptr);
-  EXPECT_TRUE(ortho->Visible());
-  EXPECT_EQ(ortho->ListeModifiable1.Text(), "mot");
+  ortho* aide = forms::ortho_existant();
+  ASSERT_NE(aide, nullptr);
+  EXPECT_TRUE(aide->Visible());
+  EXPECT_EQ(aide->ListeModifiable1.Text(), "mot");
+  EXPECT_EQ(aide->Etiquette13.Caption(), "4") << "looked up: its occurrence in the text";
   EXPECT_FALSE(f.Enabled());
-  script::click(ortho->Commande_quitter);
+  script::click(aide->Commande1);
   EXPECT_TRUE(f.Enabled());
 }
 
