@@ -41,8 +41,8 @@ void analyse_image(PosteExtraction& poste) {
   p.hauteur_bande = poste.hauteur_vue_caractere();
   PageBinarisee page = binariser(view_of(e.image4), p, avancement());
 
-  e.image5 = platform::Picture(page.largeur_travail, page.hauteur_travail);
-  peindre_travail(page, mutable_view_of(e.image5));
+  e.image5 = platform::Picture(page.largeur_travail, page.hauteur_travail, platform::rgb(255, 255, 255));
+  peindre_encre(page, mutable_view_of(e.image5));
   poste.montrer_page(e.image5);
   e.image4.clear();
   // What separation reads must be what the file holds: nothing, when it

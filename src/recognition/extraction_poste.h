@@ -53,6 +53,9 @@ class PosteExtraction {
   virtual void vider_resultats() {}
   // Shows `image` in the page view OCR.Dessin1 and repaints it.
   virtual void montrer_page(const platform::Picture& image) {}
+  // The picture the page view holds, for a stage that paints on the picture
+  // it has just shown there; nothing when there is no view.
+  virtual platform::Picture* page_montree() { return nullptr; }
   // The extraction and exclusion zones of the options window, in page pixels.
   virtual ZonesPage zones() { return {}; }
   // The inner height in pixels of the character view (the strips of binarisation).

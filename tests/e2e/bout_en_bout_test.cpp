@@ -47,7 +47,7 @@ class BoutEnBout : public ::testing::Test {
     Lu l;
     l.page = e2e::faire_page(genre, e2e::texte_francais(), e2e::police_page());
     const std::string chemin = dossier.dossier().file(std::string(e2e::nom_page(genre)) + ".bmp");
-    EXPECT_TRUE(l.page.image.save_bmp(chemin));
+    EXPECT_TRUE(e2e::enregistrer_page(l.page, chemin));
     e2e::ReglagesPage r = reglages;
     r.colonnes = zones_colonnes ? l.page.colonnes : std::vector<e2e::RectanglePage>{};
     EXPECT_TRUE(e2e::charger_page(*f, chemin, r)) << "the options window showed";

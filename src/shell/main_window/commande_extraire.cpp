@@ -50,6 +50,8 @@ void PosteOCR::montrer_page(const platform::Picture& image) {
   f_.Dessin1.Refresh();
 }
 
+platform::Picture* PosteOCR::page_montree() { return &f_.Dessin1.picture(); }
+
 ZonesPage PosteOCR::zones() {
   filtre1& f1 = forms::filtre1();
   return zones_page(f1.zones, f1.Dessin1.Left(), f1.Dessin1.Top());

@@ -93,6 +93,25 @@ TEST_F(CommandeExtraire, AFullRunBinarisesTheLoadedPageAndSeparatesItsCharacters
   EXPECT_EQ(f->Etiquette3.Caption(), cp1252::from_utf8("Terminé"));
 }
 
+// The page view ends on the work picture with every group separation took
+// painted red and every one it rejected boxed in green; the page as loaded
+// is not painted, so that extracting it again reads the page.
+TEST_F(CommandeExtraire, ThePageViewShowsTheGroupsSeparationTookAndRejected) {
+  platform::Picture p(24, 8, 0xFFFFFF);
+  p.box(2, 2, 5, 5, 0, true);
+  p.set_pixel(20, 6, 0);  // one pixel: fewer points than the least a character has
+  etat_extraction().page_chargee = p;
+  definir_ceder([] {});
+  pick(f->menu_extraire);
+  const platform::Picture& vue = f->Dessin1.picture();
+  ASSERT_EQ(vue.width(), 24);
+  EXPECT_EQ(vue.pixel(3, 3), platform::rgb(255, 0, 0));
+  EXPECT_EQ(vue.pixel(20, 6), platform::rgb(0, 255, 0));
+  EXPECT_EQ(vue.pixel(10, 3), platform::rgb(255, 255, 255));
+  EXPECT_EQ(etat_extraction().page_chargee.pixel(3, 3), 0);
+  EXPECT_EQ(etat_extraction().page_chargee.pixel(20, 6), 0);
+}
+
 TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
   platform::Picture p(24, 8, 0xFFFFFF);
   p.box(2, 2, 5, 5, 0, true);
