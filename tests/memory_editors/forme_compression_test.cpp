@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -263,6 +266,25 @@ TEST_F(Decompression, AFailedReplacementKeepsTheCompressedFile) {
   script::pick(f.menuextract);
   EXPECT_EQ(fixtures::read_file(cmp()), fichier);
   EXPECT_EQ(emplacement(formes(), 2).substr(128), std::string("e\0\0\0\0", 5)) << "and in the shape file";
+}
+
+TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
+  // The shape file may not grow: its only free slots lie past its end.
+  ecrire_formes(formes(), {"x", "x"});
+  const std::string avant = fixtures::read_file(formes());
+  const std::string fichier = compresse(21, "e") + compresse(22, "f");
+  fixtures::write_file(cmp(), fichier);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  const rlimit ancienne = limite;
+  limite.rlim_cur = avant.size();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  ::forme& f = ouvrir("1");
+  extraire(f, "1", "2", " ");
+  setrlimit(RLIMIT_FSIZE, &ancienne);
+  EXPECT_EQ(fixtures::read_file(formes()), avant);
+  EXPECT_EQ(fixtures::read_file(cmp()), fichier) << "both records stay";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // what the window's other commands do while a run yields to the event loop.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <set>
 
@@ -200,6 +203,23 @@ TEST_F(Execution, QuitDuringARunStopsItAndClosesTheEditor) {
   script::pick(f.menusupd);
   EXPECT_FALSE(f.loaded());
   EXPECT_TRUE(principale.Enabled());
+}
+
+TEST_F(Execution, AWriteThatFailsEndsTheRunWithAMessage) {
+  // The shape file may not reach 19999 slots: the purge's first write fails.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  const rlimit ancienne = limite;
+  limite.rlim_cur = 100 * 133;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  ::forme& f = ouvrir();
+  script::Dialogs d;
+  d.expect_message(cp1252::from_utf8("Le fichier de formes forme.zub n'a pas pu être lu ou écrit : le travail est arrêté."),
+                   platform::vbOK, "Purger / trier");
+  script::pick(f.menu_purger);
+  setrlimit(RLIMIT_FSIZE, &ancienne);
+  termine(f);
 }
 
 }  // namespace
