@@ -32,11 +32,8 @@ constexpr e2e::ReglagesScan kPapierGris{.papier_gris = true, .flou = 1, .bruit =
 class BoutEnBoutScan : public ::testing::Test {
  protected:
   void SetUp() override {
-    e2e::etat_de_depart();
-    f = e2e::demarrer_fenetres();
+    f = e2e::demarrer_et_apprendre(police_du_scan(), dossier.dossier().path()).f;
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
-    e2e::apprendre_police(*f, police_du_scan());
-    e2e::enseigner_pieces(*f, e2e::police_dessin(police_du_scan()), dossier.dossier().path());
   }
   void TearDown() override { e2e::fermer_programme(); }
 
