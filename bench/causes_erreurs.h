@@ -202,7 +202,7 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
       detail::lire_enregistrements(chemin_programme(jeu.fichier_script), Enr_script::kTaille, 10);
   memoire.insert(memoire.end(), script.begin(), script.end());
 
-  std::map<std::array<int16_t, 4>, std::string> finals;
+  std::map<std::array<int32_t, 4>, std::string> finals;
   for (std::size_t k = 0; k < lignes && k < table.size(); ++k) {
     const Caractere& c = table[k];
     finals[{c.car_x1, c.car_y1, c.car_x2, c.car_y2}] = detail::codes(c);
