@@ -3,12 +3,15 @@
 // and a short hand-written table of the commonest words:
 //
 //   scrivok_generer_trad [--si-absent] <mots_courants.txt> <fra-eng> <eng-fra> <folder>
+//   scrivok_generer_trad --conjugaison [--si-absent] <verbs-fr.xml> <conjugation-fr.xml> <folder>
 //
 // <fra-eng> and <eng-fra> are the dictd files without their extensions
 // (/usr/share/dictd/freedict-fra-eng gives .index and .dict.dz). Writes
 // english1.zub (single words), english2.zub (words spelled alike),
-// english3.zub (expressions) and english5.zub (English verbs) into <folder>; with --si-absent a file that is
-// already there is kept (the user may have changed it).
+// english3.zub (expressions) and english5.zub (English verbs) into <folder>;
+// with --si-absent a file that is already there is kept (the user may have
+// changed it). The second form writes english4.zub from Debian's verbiste
+// (translator/french/verbiste_fr.h).
 //
 // Each headword takes its first translation: the first sense, the text before
 // its first "," or ";", notes in brackets dropped. A French word keeps one
@@ -37,6 +40,7 @@
 #include "common/cp1252.h"
 #include "common/text_file.h"
 #include "translator/fichiers_trad.h"
+#include "translator/french/verbiste_fr.h"
 #include "translator/listes_trad.h"
 
 namespace {
@@ -292,6 +296,10 @@ std::vector<std::string> conjugaisons_anglaises(const std::vector<Trad_enr>& mot
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--conjugaison") {
+    argv[1] = argv[0];
+    return commande_conjugaison_fr(argc - 1, argv + 1);
+  }
   const bool si_absent = argc == 6 && std::string_view(argv[1]) == "--si-absent";
   if (argc != 5 && !si_absent) {
     std::fprintf(stderr, "usage: %s [--si-absent] <mots_courants.txt> <fra-eng> <eng-fra> <folder>\n", argv[0]);
