@@ -4,10 +4,12 @@
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/commandes_internal.h"
 #include "translator/english.h"
+#include "translator/grammaire_ang.h"
 
 namespace commandes {
 
 void installer_traducteur(OCR&) {
+  installer_etapes_ang();
   auto& o = fenetres_outils();
   o.english = []() -> platform::Form& {
     auto& w = forms::english();
