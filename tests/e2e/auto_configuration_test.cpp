@@ -85,8 +85,9 @@ TEST_F(AutoConfiguration, ATrialReadsTheLearntFont) {
     std::sort(lu.begin(), lu.end());
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(lu, attendu) << essai.texte;
-    if (exact)
+    if (exact) {
       for (int t = 0; t < essai.caracteres; ++t) EXPECT_EQ(table_car()[static_cast<size_t>(t)].car_score, 0) << t;
+    }
   }
   drapeau_extraction().arreter();
 }
