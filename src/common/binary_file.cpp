@@ -91,6 +91,8 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
   return true;
 }
 
+bool BinaryFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
 bool OpenFiles::open(int n, const std::string& path, BinaryFile::Mode mode) { return file(n).open(path, mode); }
 
 void OpenFiles::close(int n) { file(n).close(); }

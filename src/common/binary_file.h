@@ -32,6 +32,8 @@ class BinaryFile {
   std::string read_available(int64_t position, int64_t length) const;
   // Writes at `position` (1-based), extending the file (with zeros) when needed.
   bool write(int64_t position, std::string_view bytes);
+  // What was written reaches the disk.
+  bool flush();
 
   // Record access: record n (1-based) of `size` bytes.
   static int64_t record_position(int64_t n, int64_t size) { return (n - 1) * size + 1; }
