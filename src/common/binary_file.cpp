@@ -93,6 +93,34 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
 
 bool BinaryFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
 
+bool BinaryFile::copy_from(const BinaryFile& source, int64_t from, int64_t position, int64_t length) {
+  if (fd_ < 0 || position < 1 || from < 1) return false;
+  ++g_generation_ecritures;
+  const int64_t available = std::max<int64_t>(0, source.length() - (from - 1));
+  int64_t rest = std::min(length, available);
+  loff_t in = from - 1;
+  loff_t out = position - 1;
+  while (rest > 0) {
+    const ssize_t n = ::copy_file_range(source.fd_, &in, fd_, &out, static_cast<size_t>(rest), 0);
+    if (n > 0) {
+      rest -= n;
+      continue;
+    }
+    if (n == 0) return true;
+    // Where the kernel cannot copy between these files, through a buffer.
+    constexpr int64_t kPiece = 1 << 20;
+    while (rest > 0) {
+      const std::string piece = source.read_available(in + 1, std::min(kPiece, rest));
+      if (piece.empty()) return true;
+      if (!write(out + 1, piece)) return false;
+      in += static_cast<loff_t>(piece.size());
+      out += static_cast<loff_t>(piece.size());
+      rest -= static_cast<int64_t>(piece.size());
+    }
+  }
+  return true;
+}
+
 bool OpenFiles::open(int n, const std::string& path, BinaryFile::Mode mode) { return file(n).open(path, mode); }
 
 void OpenFiles::close(int n) { file(n).close(); }

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Bytes copied at once between the store and a picture file.
-constexpr int64_t kMorceau = 1 << 20;
-
 bool debute_par(std::string_view s, std::string_view debut) {
   if (s.size() < debut.size()) return false;
   for (size_t i = 0; i < debut.size(); ++i)
@@ -32,13 +29,7 @@ std::string_view partie_mots_cles(std::string_view ligne) {
 }
 
 bool copier(const BinaryFile& de, int64_t depuis, BinaryFile& vers, int64_t a, int64_t taille) {
-  for (int64_t fait = 0; fait < taille;) {
-    const std::string morceau = de.read_available(depuis + fait, std::min(kMorceau, taille - fait));
-    if (morceau.empty()) return true;
-    if (!vers.write(a + fait, morceau)) return false;
-    fait += static_cast<int64_t>(morceau.size());
-  }
-  return true;
+  return vers.copy_from(de, depuis, a, taille);
 }
 
 }  // namespace
@@ -107,8 +98,8 @@ std::optional<Image_trouvee> parcourir_index(const std::vector<std::string>& lig
   int64_t position = 1;
   for (size_t i = 0; i < lignes.size(); ++i) {
     const int64_t taille = taille_ligne_image(lignes[i]);
-    if (correspondance_exacte(lignes[i], cle) || correspondance_mots_cles(lignes[i], boites))
-      return Image_trouvee{i, position, taille};
+    const bool exacte = correspondance_exacte(lignes[i], cle);
+    if (exacte || correspondance_mots_cles(lignes[i], boites)) return Image_trouvee{i, position, taille, exacte};
     position += taille;
   }
   return std::nullopt;

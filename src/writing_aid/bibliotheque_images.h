@@ -48,6 +48,7 @@ struct Image_trouvee {
   size_t ligne = 0;       // 0-based index of the line
   int64_t position = 1;   // 1-based start of its picture in the store
   int64_t taille = 0;
+  bool exacte = false;    // the six keywords equal the boxes; else one keyword does
 };
 std::optional<Image_trouvee> parcourir_index(const std::vector<std::string>& lignes, const Mots_cles& boites);
 

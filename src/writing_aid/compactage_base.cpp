@@ -24,7 +24,7 @@ std::vector<Remplacement> ensemble_base(const std::string& dossier) {
 }
 
 struct Entree {
-  std::string mot;
+  std::string_view mot;  // in the word list's content
   Fiche_mot fiche;
 };
 
@@ -61,7 +61,7 @@ class Blocs_partages {
 
   std::string_view anciens_;
   std::string& nouveaux_;
-  std::unordered_map<std::string_view, uint32_t> vus_;
+  std::unordered_map<std::string_view, uint32_t> vus_{1 << 19};
   std::deque<std::string> completes_;  // blocks made whole with zeros, kept where the keys point
 };
 
@@ -82,21 +82,27 @@ std::optional<Contenus_base> compacter_contenus(std::string_view mots, std::stri
   };
   phase(Phase_compactage::verification);
   std::vector<Entree> entrees;
+  entrees.reserve(fiches.size() / Fiche_mot::kTaille + 1);
   size_t numero = 0;
-  for (const std::string& ligne : split_lines(mots)) {
-    const size_t debut = numero++ * Fiche_mot::kTaille;
-    const Fiche_mot f = decoder_fiche(debut < fiches.size() ? fiches.substr(debut, Fiche_mot::kTaille) : "");
-    const std::string_view mot = sans_espaces(ligne);
+  for (size_t debut = 0; debut < mots.size();) {
+    size_t fin = mots.find('\n', debut);
+    const size_t suite = fin == std::string_view::npos ? mots.size() : fin + 1;
+    if (fin == std::string_view::npos) fin = mots.size();
+    else if (fin > debut && mots[fin - 1] == '\r') --fin;
+    const std::string_view mot = sans_espaces(mots.substr(debut, fin - debut));
+    debut = suite;
+    const size_t position = numero++ * Fiche_mot::kTaille;
+    const Fiche_mot f = decoder_fiche(position < fiches.size() ? fiches.substr(position, Fiche_mot::kTaille) : "");
     const bool definition = f.adresse_definition != 0 && f.longueur_definition != 0;
     const bool synonymes = f.adresse_synonymes != 0 && f.longueur_synonymes != 0;
-    if (!mot.empty() && (definition || synonymes)) entrees.push_back({std::string(mot), f});
+    if (!mot.empty() && (definition || synonymes)) entrees.push_back({mot, f});
   }
   if (entrees.empty()) return std::nullopt;
 
   phase(Phase_compactage::tri);
-  std::stable_sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) {
-    return cp1252::comparer_ordre_liste(a.mot, b.mot) < 0;
-  });
+  const auto avant = [](const Entree& a, const Entree& b) { return cp1252::comparer_ordre_liste(a.mot, b.mot) < 0; };
+  // A base compacted before is in order but for the words added since.
+  if (!std::is_sorted(entrees.begin(), entrees.end(), avant)) std::stable_sort(entrees.begin(), entrees.end(), avant);
 
   Contenus_base c;
   c.blocs.reserve(blocs.size());
@@ -134,16 +140,24 @@ Resultat_compactage compacter_base_mots(const std::string& dossier, const Suivi_
       std::remove((dossier + nom).c_str());
     return {Etat_compactage::aucun_mot};
   }
+  std::string fichier;
+  if (!ecrire_base_mots(dossier, *compacte, &fichier)) return {Etat_compactage::echec, fichier};
+  return {Etat_compactage::fait, "", compacte->fiches.size() / Fiche_mot::kTaille};
+}
+
+bool ecrire_base_mots(const std::string& dossier, const Contenus_base& base, std::string* fichier_en_echec) {
   const auto ensemble = ensemble_base(dossier);
-  const std::string* nouveaux[3] = {&compacte->mots, &compacte->fiches, &compacte->blocs};
+  const std::string* nouveaux[3] = {&base.mots, &base.fiches, &base.blocs};
   for (int i = 0; i < 3; ++i) {
     if (!ecrire_fichier_durable(ensemble[i].temporaire, *nouveaux[i])) {
       for (const auto& r : ensemble) std::remove(r.temporaire.c_str());
-      return {Etat_compactage::echec, std::filesystem::path(ensemble[i].temporaire).filename().string()};
+      if (fichier_en_echec) *fichier_en_echec = std::filesystem::path(ensemble[i].temporaire).filename().string();
+      return false;
     }
   }
-  if (!valider_ensemble(dossier + kMarqueur, ensemble)) return {Etat_compactage::echec, kFichierMots};
-  return {Etat_compactage::fait, "", compacte->fiches.size() / Fiche_mot::kTaille};
+  if (valider_ensemble(dossier + kMarqueur, ensemble)) return true;
+  if (fichier_en_echec) *fichier_en_echec = kFichierMots;
+  return false;
 }
 
 void reprendre_base_mots(const std::string& dossier) { reprendre_ensemble(dossier + kMarqueur, ensemble_base(dossier)); }

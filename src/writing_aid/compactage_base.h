@@ -43,6 +43,11 @@ struct Resultat_compactage {
 // whole as ortho1.tmp to ortho3.tmp and replace the three files as one set.
 Resultat_compactage compacter_base_mots(const std::string& dossier, const Suivi_compactage& suivi = {});
 
+// Writes the three files of a base in `dossier` as one set (through
+// ortho1.tmp to ortho3.tmp). False, with the file that failed, when one
+// cannot be written: the old files then stay.
+bool ecrire_base_mots(const std::string& dossier, const Contenus_base& base, std::string* fichier_en_echec = nullptr);
+
 // Finishes a replacement of the three files that a kill interrupted, or
 // removes its leftovers; every reader of the base calls it first.
 void reprendre_base_mots(const std::string& dossier);
