@@ -91,6 +91,7 @@ struct Bilan {
     e2e::Edition edition;
     Cause cause;
     std::string contexte;
+    const Groupe* groupe = nullptr;  // the group the edit was put down to, if any
   };
   std::vector<Detail> details;
 };
@@ -201,7 +202,7 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
       detail::lire_enregistrements(chemin_programme(jeu.fichier_script), Enr_script::kTaille, 10);
   memoire.insert(memoire.end(), script.begin(), script.end());
 
-  std::map<std::array<int16_t, 4>, std::string> finals;
+  std::map<std::array<int32_t, 4>, std::string> finals;
   for (std::size_t k = 0; k < lignes && k < table.size(); ++k) {
     const Caractere& c = table[k];
     finals[{c.car_x1, c.car_y1, c.car_x2, c.car_y2}] = detail::codes(c);
@@ -272,6 +273,7 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
   bilan.editions = editions.size();
   for (const e2e::Edition& ed : editions) {
     Cause c = Cause::autre_plus_proche;
+    const Groupe* en_cause = nullptr;
     const bool espace = ed.attendu == ' ' || ed.obtenu == ' ';
     if (espace) {
       c = Cause::espace;
@@ -281,13 +283,17 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
       const Groupe* apres = groupe_de(k);
       const bool pres_pieces = (k > 0 && detail::en_pieces(boites[k - 1].caractere)) ||
                                (k < boites.size() && detail::en_pieces(boites[k].caractere));
-      if (detail::est_marque(ed.obtenu) && pres_pieces) c = Cause::marque;
-      else if (avant && avant->cause) c = *avant->cause;
-      else if (apres && apres->cause) c = *apres->cause;
+      // A mark left over, or a second piece of a character read as the whole.
+      const bool piece_en_trop = (k > 0 && boites[k - 1].caractere == ed.obtenu) ||
+                                 (k < boites.size() && boites[k].caractere == ed.obtenu);
+      if ((detail::est_marque(ed.obtenu) && pres_pieces) || piece_en_trop) c = Cause::marque;
+      else if (avant && avant->cause) c = *avant->cause, en_cause = avant;
+      else if (apres && apres->cause) c = *apres->cause, en_cause = apres;
       else c = Cause::bruit;
     } else {
       const std::size_t k = rang[ed.position];
       const Groupe* g = groupe_de(k);
+      en_cause = g;
       const char voulu = ed.attendu;
       const bool casse = ed.genre == e2e::Edition::Genre::substitution &&
                          cp1252::lower(static_cast<uint8_t>(ed.attendu)) == cp1252::lower(static_cast<uint8_t>(ed.obtenu));
@@ -296,17 +302,18 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
         c = detail::en_pieces(voulu) ? Cause::marque : Cause::separation;
       } else if (g->cause) {
         c = *g->cause;
+      } else if (g->final_.find(voulu) != std::string::npos) {
+        // The layout left the right character: the correction chain changed it.
+        c = casse ? Cause::casse_correction : Cause::correction;
       } else if (detail::en_pieces(voulu)) {
         c = Cause::marque;
-      } else if (casse) {
-        c = g->final_ == g->reconnu ? Cause::casse_correction : Cause::casse_assemblage;
       } else {
-        c = g->final_ == g->reconnu ? Cause::correction : Cause::assemblage;
+        c = casse ? Cause::casse_assemblage : Cause::assemblage;
       }
     }
     ++bilan.erreurs[c];
     const std::size_t debut = ed.position >= kContexte ? ed.position - kContexte : 0;
-    bilan.details.push_back({ed, c, a.substr(debut, 2 * kContexte)});
+    bilan.details.push_back({ed, c, a.substr(debut, 2 * kContexte), en_cause});
   }
   return bilan;
 }

@@ -20,7 +20,8 @@
 // Windows-1252) and its box file the one with the extension .boxes.tsv. A
 // file beside it with the extension .reglages holds the page's own settings,
 // one a line: "image-size N", "ocr-tolerance N", "maxi-tolerance N",
-// "spelling N", or "column L T W H" for each column zone in page pixels.
+// "spelling N", "ink-tolerance N", or "column L T W H" for each column zone
+// in page pixels.
 //
 // --teach PAGE teaches the page from its box file in step mode before any
 // page is read (in the order given, after the font and its pieces), with the
@@ -39,6 +40,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -86,10 +88,6 @@ platform::FontSpec police_imprimee_par_defaut() {
 }
 // Passes of blur over the grey scanner-like page.
 constexpr int kFlouGrise = 1;
-// The settings that read a scan, as the README gives them.
-constexpr int kToleranceOcrScan = 97;
-constexpr int kToleranceMaxiScan = 40;
-constexpr int kOrthographeScan = 0;
 
 struct PageDemandee {
   std::string chemin;
@@ -267,6 +265,21 @@ std::string lire_verite(const std::string& chemin) {
   return utf8_valide(octets) ? cp1252::from_utf8(octets) : octets;
 }
 
+// The whole-number keys of a page's settings file, each with its least value
+// (the greatest is 100).
+struct Cle {
+  const char* nom;
+  int e2e::ReglagesPage::*valeur;
+  int bas;
+};
+constexpr Cle kCles[] = {
+    {"image-size", &e2e::ReglagesPage::taille_image, 1},
+    {"ocr-tolerance", &e2e::ReglagesPage::tolerance_ocr, 0},
+    {"maxi-tolerance", &e2e::ReglagesPage::tolerance_maxi, 0},
+    {"spelling", &e2e::ReglagesPage::orthographe, 0},
+    {"ink-tolerance", &e2e::ReglagesPage::tolerance_encre, 0},
+};
+
 // The page's own settings file; nothing changes when it is missing.
 void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
   std::ifstream f(chemin);
@@ -276,18 +289,10 @@ void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
     std::istringstream s(ligne);
     std::string cle;
     s >> cle;
-    if (cle == "image-size") {
+    const Cle* c = std::find_if(std::begin(kCles), std::end(kCles), [&cle](const Cle& k) { return cle == k.nom; });
+    if (c != std::end(kCles)) {
       int v = 0;
-      if (s >> v && v >= 1 && v <= 100) r.taille_image = v;
-    } else if (cle == "ocr-tolerance") {
-      int v = 0;
-      if (s >> v && v >= 0 && v <= 100) r.tolerance_ocr = v;
-    } else if (cle == "maxi-tolerance") {
-      int v = 0;
-      if (s >> v && v >= 0 && v <= 100) r.tolerance_maxi = v;
-    } else if (cle == "spelling") {
-      int v = 0;
-      if (s >> v && v >= 0 && v <= 100) r.orthographe = v;
+      if (s >> v && v >= c->bas && v <= 100) r.*(c->valeur) = v;
     } else if (cle == "column") {
       e2e::RectanglePage z;
       if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {
@@ -452,10 +457,13 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
                                            {.dpi = static_cast<double>(d.dpi), .papier_gris = true,
                                             .flou = kFlouGrise, .bruit = true}),
                       {}});
+    // The settings that read a scan, as the README gives them.
+    const e2e::ReglagesPage r = e2e::reglages_lecture_scan();
     for (Genre& g : genres) {
-      g.reglages << "image-size 100\nocr-tolerance " << kToleranceOcrScan << "\nmaxi-tolerance "
-                 << kToleranceMaxiScan << "\nspelling " << kOrthographeScan << "\n";
+      g.reglages << "image-size " << r.taille_image << "\nocr-tolerance " << r.tolerance_ocr << "\nmaxi-tolerance "
+                 << r.tolerance_maxi << "\nspelling " << r.orthographe << "\n";
     }
+    genres[1].reglages << "ink-tolerance " << e2e::kToleranceEncrePapierGris << "\n";
   } else {
     const platform::FontSpec police = d.police ? e2e::police_dessin(*d.police) : platform::FontSpec{};
     for (const e2e::GenrePage g : e2e::kGenresPage) {
@@ -582,6 +590,11 @@ int main(int argc, char** argv) {
                 stem(p.chemin).c_str(), b.arrets, b.repondus, 100.0 * b.part_repondue(), b.enregistres, b.secondes,
                 avant, enregistrements());
     for (const std::string& e : echecs) std::printf("  dialog: %s\n", e.c_str());
+    for (const e2e::BilanEnseignement::Reponse& rep : b.reponses) {
+      if (!demande->montrer_causes) break;
+      std::printf("  stop at %d,%d-%d,%d: %s\n", rep.groupe.x0, rep.groupe.y0, rep.groupe.x1, rep.groupe.y1,
+                  rep.texte ? ("\"" + cp1252::to_utf8(*rep.texte) + "\"").c_str() : "left unanswered");
+    }
   }
 
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;
@@ -667,7 +680,14 @@ int main(int argc, char** argv) {
                         cp1252::to_utf8(std::string(1, d.edition.attendu ? d.edition.attendu : ' ')).c_str(), genre,
                         cp1252::to_utf8(std::string(1, d.edition.obtenu ? d.edition.obtenu : ' ')).c_str(),
                         cp1252::to_utf8(d.contexte).c_str(), causes::nom(d.cause));
-          resultats[k].notes.push_back(ligne_detail);
+          std::string ligne_groupe = ligne_detail;
+          if (d.groupe) {
+            std::snprintf(ligne_detail, sizeof ligne_detail, " [group at %d,%d read \"%s\", left \"%s\"]", d.groupe->boite.x0,
+                          d.groupe->boite.y0, cp1252::to_utf8(d.groupe->reconnu).c_str(),
+                          cp1252::to_utf8(d.groupe->final_).c_str());
+            ligne_groupe += ligne_detail;
+          }
+          resultats[k].notes.push_back(ligne_groupe);
         }
         for (const causes::Groupe& g : b.groupes) {
           if (!demande->montrer_causes || !g.cause) continue;

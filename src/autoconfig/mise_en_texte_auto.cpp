@@ -196,7 +196,7 @@ class Ordre {
       for (int a = 0; a < n_ && !recommencer; ++a) {
         if (!imprimable_[a]) continue;
         for (int b; (b = premier_devant(a)) >= 0;) {
-          devant(b, a);
+          lire_avant(t_, rang_, b, a);
           ++bilan.deplacements;
           if (++deplacements > seuil) {
             recommencer = true;
@@ -218,20 +218,6 @@ class Ordre {
       if (cb.car_ordre > ca.car_ordre && imprimable_[b] && cb.car_x1 < ca.car_x1 && cb.car_y1 < ca.car_y2) return b;
     }
     return -1;
-  }
-
-  // b goes to a's rank, a just after it; the ranks between move one on.
-  void devant(int b, int a) {
-    const int ra = t_[a].car_ordre, rb = t_[b].car_ordre;
-    for (int r = rb - 1; r > ra; --r) {
-      const int k = rang_[r];
-      rang_[r + 1] = k;
-      t_[k].car_ordre = r + 1;
-    }
-    rang_[ra] = b;
-    t_[b].car_ordre = ra;
-    rang_[ra + 1] = a;
-    t_[a].car_ordre = ra + 1;
   }
 
   table_car_t& t_;

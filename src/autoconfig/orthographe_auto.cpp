@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "autoconfig/orthographe_auto_internal.h"
-#include "common/cp1252.h"
 
 namespace {
 
@@ -173,25 +172,8 @@ bool Parcours_essai::recherche_jointe() {
     return false;
   }
   s_ = s0;
-  const std::string mot_maj = cp1252::upper(l.mot);
-  const std::string premiere_maj = cp1252::upper(premiere);
-  const bool fin_gardee = kFinsGardees.find(premiere.back()) != std::string_view::npos;
-  if (mot_maj.starts_with(premiere_maj + ' ') || (mot_maj.starts_with(premiere_maj) && fin_gardee)) {
-    e_ = s0 + static_cast<long>(premiere.size()) - 1;
-    remplacer(jointe, premiere);
-    return true;
-  }
-  const int fin_match = l.suite - 1;  // the last matched position of the joined text
-  if (fin_match > static_cast<int>(premiere.size())) {
-    // The match runs past the line break, which moves behind the entry.
-    e_ = s0 + l.suite;
-    remplacer(jointe, l.mot + "\r\n");
-  } else {
-    // The match ends on the first line: only what it matched is replaced,
-    // and the line break stays where it is.
-    e_ = s0 + fin_match - 1;
-    remplacer(jointe, l.mot);
-  }
+  remplacement_jonction(t_, s0, e_, premiere, jointe, kFinsGardees, l.mot, l.suite);
+  veille_.texte_modifie();
   return true;
 }
 

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 BinaryFile::~BinaryFile() { close(); }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : fd_(other.fd_), writable_(other.writable_), error_(other.error_), path_(std::move(other.path_)) {
   other.fd_ = -1;
 }
 
@@ -17,6 +19,8 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = other.fd_;
+    writable_ = other.writable_;
+    error_ = other.error_;
     path_ = std::move(other.path_);
     other.fd_ = -1;
   }
@@ -34,9 +38,20 @@ bool BinaryFile::open(const std::string& path, Mode mode) {
   if (mode == Mode::LectureEcriture) ++g_generation_ecritures;
   const int flags = mode == Mode::Lecture ? O_RDONLY : (O_RDWR | O_CREAT);
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd_ < 0) return false;
+  writable_ = mode == Mode::LectureEcriture;
+  if (fd_ < 0 && writable_ && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    error_ = errno;
+    // What cannot be written can still be read.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    writable_ = false;
+    if (fd_ < 0) return false;
+  } else if (fd_ < 0) {
+    error_ = errno;
+    return false;
+  }
   struct stat st {};
   if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+    error_ = S_ISDIR(st.st_mode) ? EISDIR : errno;
     close();
     return false;
   }
@@ -47,6 +62,7 @@ bool BinaryFile::open(const std::string& path, Mode mode) {
 void BinaryFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  writable_ = false;
   path_.clear();
 }
 
@@ -80,12 +96,31 @@ std::string BinaryFile::read(int64_t position, int64_t length) const {
 }
 
 bool BinaryFile::write(int64_t position, std::string_view bytes) {
-  if (fd_ < 0 || position < 1) return false;
+  if (fd_ < 0 || position < 1) {
+    error_ = EBADF;
+    return false;
+  }
+  if (!writable_) {
+    error_ = EACCES;
+    return false;
+  }
   ++g_generation_ecritures;
+  const int64_t before = length();
+  const int64_t start = position - 1;
+  const int64_t overlap = std::clamp<int64_t>(before - start, 0, static_cast<int64_t>(bytes.size()));
+  // What the write covers of the file as it is, to put back if it fails.
+  std::string old;
+  if (overlap > 0 && overlap <= kRestoredBytes) old = read_available(position, overlap);
   size_t done = 0;
   while (done < bytes.size()) {
-    const auto n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, position - 1 + static_cast<int64_t>(done));
-    if (n <= 0) return false;
+    const auto n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, start + static_cast<int64_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error_ = n < 0 ? errno : ENOSPC;
+      if (!old.empty()) (void)!::pwrite(fd_, old.data(), old.size(), start);
+      if (length() > before) (void)!::ftruncate(fd_, before);
+      return false;
+    }
     done += static_cast<size_t>(n);
   }
   return true;
@@ -94,7 +129,14 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
 bool BinaryFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
 
 bool BinaryFile::copy_from(const BinaryFile& source, int64_t from, int64_t position, int64_t length) {
-  if (fd_ < 0 || position < 1 || from < 1) return false;
+  if (fd_ < 0 || position < 1 || from < 1) {
+    error_ = EBADF;
+    return false;
+  }
+  if (!writable_) {
+    error_ = EACCES;
+    return false;
+  }
   ++g_generation_ecritures;
   const int64_t available = std::max<int64_t>(0, source.length() - (from - 1));
   int64_t rest = std::min(length, available);
@@ -107,6 +149,11 @@ bool BinaryFile::copy_from(const BinaryFile& source, int64_t from, int64_t posit
       continue;
     }
     if (n == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+      error_ = errno;
+      return false;
+    }
     // Where the kernel cannot copy between these files, through a buffer.
     constexpr int64_t kPiece = 1 << 20;
     while (rest > 0) {

@@ -18,12 +18,18 @@ class BinaryFile {
   BinaryFile(BinaryFile&& other) noexcept;
   BinaryFile& operator=(BinaryFile&& other) noexcept;
 
-  // LectureEcriture creates a missing file, empty. Returns false when the file
-  // cannot be opened; the object then stays closed.
+  // LectureEcriture creates a missing file, empty; a file that exists but
+  // cannot be written (read-only file or folder) is opened for reading only,
+  // and every write to it then fails. Returns false when the file cannot be
+  // opened at all; the object then stays closed.
   bool open(const std::string& path, Mode mode = Mode::LectureEcriture);
   void close();
   bool is_open() const { return fd_ >= 0; }
+  bool writable() const { return fd_ >= 0 && writable_; }
   const std::string& path() const { return path_; }
+  // The errno of the last open or write that failed; 0 when none has since
+  // the object was made.
+  int error() const { return error_; }
 
   int64_t length() const;
   // Exactly `length` bytes from `position` (1-based), zeros past the end of the file.
@@ -31,7 +37,11 @@ class BinaryFile {
   // The bytes from `position` that the file holds, at most `length` (fewer at its end).
   std::string read_available(int64_t position, int64_t length) const;
   // Writes at `position` (1-based), extending the file (with zeros) when needed.
+  // All or nothing: a write that fails part way (the disk full) leaves the
+  // file as it was, its length cut back and, for a write of up to
+  // kRestoredBytes over existing bytes, those bytes put back.
   bool write(int64_t position, std::string_view bytes);
+  static constexpr int64_t kRestoredBytes = 65536;
   // What was written reaches the disk.
   bool flush();
   // Writes at `position` the bytes that `source` holds from `from`, at most
@@ -48,6 +58,8 @@ class BinaryFile {
 
  private:
   int fd_ = -1;
+  bool writable_ = false;
+  int error_ = 0;
   std::string path_;
 };
 

@@ -1,6 +1,7 @@
 #include "common/buffered_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 std::string FenetreLecture::lire(const BinaryFile& file, int64_t position, int64_t length) {
   const bool dedans = position >= debut_ + 1 && position + length - 1 <= debut_ + longueur() && !texte_.empty();
@@ -25,7 +26,7 @@ std::string FenetreLecture::lire(const BinaryFile& file, int64_t position, int64
 void TamponEcriture::ecrire(BinaryFile& file, std::string_view text, int64_t position) {
   const bool suite = position == debut_ + 1 + static_cast<int64_t>(texte_.size());
   if (!suite || static_cast<int64_t>(texte_.size() + text.size()) > kTaille) {
-    if (!texte_.empty()) file.write(debut_ + 1, texte_);
+    if (!texte_.empty() && !file.write(debut_ + 1, texte_) && erreur_ == 0) erreur_ = file.error() ? file.error() : EBADF;
     texte_.clear();
     debut_ = position - 1;
   }

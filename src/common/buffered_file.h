@@ -45,6 +45,7 @@ class TamponEcriture {
   void reset() {
     debut_ = 0;
     texte_.clear();
+    erreur_ = 0;
   }
   // Continues the pending block when `position` follows it and it stays within
   // 30000 bytes; otherwise writes the block first. An empty text at position
@@ -54,10 +55,14 @@ class TamponEcriture {
 
   int64_t debut() const { return debut_; }
   const std::string& en_attente() const { return texte_; }
+  // The errno of the first block that could not be written since reset(); 0
+  // while every block went out.
+  int erreur() const { return erreur_; }
 
  private:
   int64_t debut_ = 0;  // file bytes before the pending block
   std::string texte_;
+  int erreur_ = 0;
 };
 
 // File number 1 (the exact-character file).

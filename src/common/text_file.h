@@ -19,7 +19,10 @@ std::vector<std::string> split_lines(std::string_view text);
 std::string join_lines(const std::vector<std::string>& lines);
 
 // Writes `content` into `tmp_path`, flushes it to the disk and renames it over
-// `path`. On any failure the temporary file is removed and `path` is untouched.
+// `path`. The temporary is made anew: whatever held its name before (a stale
+// file, a symbolic link) is removed first and never written through. On any
+// failure the temporary file is removed, `path` is untouched and errno holds
+// the cause (ECANCELED when the producer gave up).
 bool rewrite_atomically(const std::string& path, const std::string& tmp_path, std::string_view content);
 
 // The same, with the content produced piece by piece by `produce`, which
@@ -27,6 +30,11 @@ bool rewrite_atomically(const std::string& path, const std::string& tmp_path, st
 using ContentSink = std::function<bool(std::string_view)>;
 bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
                         const std::function<bool(const ContentSink&)>& produce);
+
+// Replaces whatever holds the name `path` (a file, a symbolic link: never what
+// it points to) by a new file holding `content`. Not atomic: for files that
+// nothing reads back. errno holds the cause of a failure.
+bool replace_file(const std::string& path, std::string_view content);
 
 bool write_lines_atomically(const std::string& path, const std::string& tmp_path,
                             const std::vector<std::string>& lines);

@@ -53,6 +53,11 @@ bool tri_lignes(table_car_t& table, int n);
 // row of 0 .. n - 1 holds that rank.
 std::vector<int> rangs_lecture(const table_car_t& table, int n);
 
+// Row b, ranked after row a, is read just before a: b takes a's rank, a the
+// next one, and the rows ranked between them move one rank on, so the ranks
+// stay a permutation. `rang` (as rangs_lecture gives it) follows.
+void lire_avant(table_car_t& table, std::vector<int>& rang, int b, int a);
+
 // ecarts[r]: background pixels between the box of rank r and the box of rank
 // r + 1 (x1 of the second - x2 of the first - 1; negative when they overlap
 // or the second lies to the left), or -1 when either has no first code

@@ -125,21 +125,7 @@ class Tri {
     return true;
   }
 
-  // Row i (ranked after a) is read just before a; the rows ranked between
-  // them move one rank on, so the ranks stay a permutation.
-  void avant(int i, int a) {
-    const int A = t_[a].car_ordre;
-    const int I = t_[i].car_ordre;
-    for (int r = I - 1; r > A; --r) {
-      const int k = rang_[r];
-      rang_[r + 1] = k;
-      if (k >= 0) t_[k].car_ordre = r + 1;
-    }
-    rang_[A] = i;
-    t_[i].car_ordre = A;
-    rang_[A + 1] = a;
-    t_[a].car_ordre = A + 1;
-  }
+  void avant(int i, int a) { lire_avant(t_, rang_, i, a); }
 
   table_car_t& t_;
   int n_;
@@ -151,6 +137,20 @@ class Tri {
 };
 
 }  // namespace
+
+void lire_avant(table_car_t& t, std::vector<int>& rang, int b, int a) {
+  const int A = t[a].car_ordre;
+  const int B = t[b].car_ordre;
+  for (int r = B - 1; r > A; --r) {
+    const int k = rang[r];
+    rang[r + 1] = k;
+    if (k >= 0) t[k].car_ordre = r + 1;
+  }
+  rang[A] = b;
+  t[b].car_ordre = A;
+  rang[A + 1] = a;
+  t[a].car_ordre = A + 1;
+}
 
 std::vector<int> rangs_lecture(const table_car_t& table, int n) {
   std::vector<int> rang(n, -1);

@@ -90,15 +90,17 @@ bool montrer_pourcentage(Avancement& barre, int q) {
 }
 }  // namespace
 
-void charger_memoire_precise(const Cadre_chargement& cadre) {
+Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   OpenFiles& fichiers = fichiers_ouverts();
   fichiers.close_all();
   if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
     fichiers.close_all();
-    return;
+    return Chargement_memoire::impossible;
   }
   Avancement& barre = cadre.barre ? *cadre.barre : avancement();
   const BinaryFile& fichier = fichiers.file(1);
+  const Chargement_memoire issue =
+      fichier.writable() ? Chargement_memoire::ecrivable : Chargement_memoire::lecture_seule;
   const int64_t n = std::min(cadre.longueur < 0 ? fichier.length() : cadre.longueur, kOctetsMemoire);
   const int par_bloc = std::max(1, cadre.enregistrements_bloc);
   Memoire_precise& memoire = memoire_precise();
@@ -117,6 +119,7 @@ void charger_memoire_precise(const Cadre_chargement& cadre) {
   // that file's records to be found.
   for (; k <= kEnregistrementsEnMemoire; ++k) memoire.vider(k);
   fichiers.close_all();
+  return issue;
 }
 
 void vider_memoire_precise(Avancement& barre) {

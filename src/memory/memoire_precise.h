@@ -85,11 +85,17 @@ struct Cadre_chargement {
 // the main window is minimised its caption becomes "SCRIVOK q%". Slots past
 // the records covered are emptied, so that a set switch leaves no record of
 // the previous set behind; a file that cannot be opened leaves the memory as
-// it was. Nothing is reported.
-void charger_memoire_precise(const Cadre_chargement& cadre);
+// it was. A file that exists but cannot be written is loaded all the same.
+// Nothing is shown: the result says whether the file could be written.
+enum class Chargement_memoire {
+  ecrivable,     // loaded, and learning can write to it
+  lecture_seule, // loaded, but it cannot be written (a read-only file or folder)
+  impossible,    // neither opened nor created: the memory is as it was
+};
+Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre);
 // The start-up's load: 80-record blocks, a yield per record, the main
 // window's bar and minimised caption.
-inline void charger_memoire_precise() { charger_memoire_precise(Cadre_chargement{}); }
+inline Chargement_memoire charger_memoire_precise() { return charger_memoire_precise(Cadre_chargement{}); }
 
 // Empties every record, one value position of the 405 at a time over all the
 // records, writing the whole part of p x 100 / 405 into `barre` after

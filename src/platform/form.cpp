@@ -211,8 +211,12 @@ bool Control::handle_event(QEvent* e) {
 }
 
 void Control::apply_geometry() {
-  widget_->setGeometry(container_->to_pixels(left_), container_->to_pixels(top_),
-                       std::max(0, container_->to_pixels(width_)), std::max(0, container_->to_pixels(height_)));
+  // The stored place can be any 32-bit value; the widget's rectangle adds its
+  // size to its place, so both are kept within what a widget can take.
+  auto place = [](int px) { return std::clamp(px, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+  auto size = [](int px) { return std::clamp(px, 0, QWIDGETSIZE_MAX); };
+  widget_->setGeometry(place(container_->to_pixels(left_)), place(container_->to_pixels(top_)),
+                       size(container_->to_pixels(width_)), size(container_->to_pixels(height_)));
   on_geometry_changed();
 }
 
@@ -545,11 +549,14 @@ void Form::Move(int left, int top, int width, int height) {
   const QRect g = w->geometry();
   const int extra_w = fg.width() - g.width();
   const int extra_h = fg.height() - g.height();
-  const QSize inner(std::max(1, twips_to_pixels(width_) - extra_w), std::max(1, twips_to_pixels(height_) - extra_h));
+  // Kept within what a window can take: its rectangle adds its size to its place.
+  auto place = [](int px) { return std::clamp(px, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+  const QSize inner(std::clamp(twips_to_pixels(width_) - extra_w, 1, QWIDGETSIZE_MAX),
+                    std::clamp(twips_to_pixels(height_) - extra_h, 1, QWIDGETSIZE_MAX));
   // The geometry events that moving and sizing send meanwhile carry half-done
   // states: the values set here stand.
   moving_ = true;
-  w->move(twips_to_pixels(left), twips_to_pixels(top));
+  w->move(place(twips_to_pixels(left)), place(twips_to_pixels(top)));
   if (border_ == BorderStyle::Fixed) {
     w->setFixedSize(inner);  // code may size a window the user cannot
   } else {

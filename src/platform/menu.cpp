@@ -15,6 +15,12 @@
 
 namespace platform {
 
+namespace {
+// Each item's action knows its item, so that the items of a window can be
+// walked in menu order.
+constexpr const char* kItemProperty = "scrivok_menu_item";
+}  // namespace
+
 struct MenuItem::Impl {
   QPointer<QWidget> window;  // the form's top-level widget
   QPointer<QWidget> holder;  // the menu bar or the parent's menu
@@ -23,6 +29,7 @@ struct MenuItem::Impl {
   MenuItem* self = nullptr;
 
   void connect_action() {
+    action->setProperty(kItemProperty, QVariant::fromValue(reinterpret_cast<quintptr>(self)));
     QObject::connect(action, &QAction::triggered, action, [this] {
       // The check mark is the program's to set, not the click's.
       action->setChecked(self->checked_);
@@ -35,6 +42,7 @@ struct MenuItem::Impl {
     menu = new QMenu(holder);
     QAction* old = action;
     action = menu->menuAction();
+    action->setProperty(kItemProperty, QVariant::fromValue(reinterpret_cast<quintptr>(self)));
     holder->insertAction(old, action);
     holder->removeAction(old);
     if (window) window->removeAction(old);
@@ -128,6 +136,23 @@ void MenuItem::popup() {
     return;
   }
   m->popup(QCursor::pos());
+}
+
+namespace {
+void collect_items(const QList<QAction*>& actions, std::vector<MenuItem*>& out) {
+  for (QAction* a : actions) {
+    const QVariant v = a->property(kItemProperty);
+    if (v.isValid()) out.push_back(reinterpret_cast<MenuItem*>(v.value<quintptr>()));
+    if (a->menu()) collect_items(a->menu()->actions(), out);
+  }
+}
+}  // namespace
+
+std::vector<MenuItem*> testing::menu_items(Form& form) {
+  std::vector<MenuItem*> out;
+  auto* w = qobject_cast<QMainWindow*>(form.window_widget());
+  if (w) collect_items(w->menuBar()->actions(), out);
+  return out;
 }
 
 }  // namespace platform

@@ -132,6 +132,9 @@ void press_key(Control& control, int key_code, int shift = 0);
 void activate(Form& form);
 // The user's click on the window's close box (QueryUnload with vbFormControlMenu).
 void close_box(Form& form);
+// Every item of the window's menu bar and of its sub-menus, in menu order (an
+// item before its sub-items), separators included.
+std::vector<MenuItem*> menu_items(Form& form);
 // The captions of the pop-up menus asked for, in order.
 const std::vector<std::string>& popups();
 void clear_popups();

@@ -1,6 +1,7 @@
 #include "recognition/binarisation.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct Lecture {
   std::vector<int> source;
   std::vector<int> destination;
 };
+// Whether every one of the n columns is read, each onto itself.
+bool colonnes_identite(const Lecture& l, int n) {
+  if (static_cast<int>(l.source.size()) != n) return false;
+  for (int v = 0; v < n; ++v)
+    if (l.source[v] != v || l.destination[v] != v) return false;
+  return true;
+}
+
 Lecture lignes_lues(int n, float s) {
   Lecture l;
   for (int v = 0; v < n; ++v) {
@@ -112,6 +121,10 @@ class TestEncre {
   bool operator()(uint32_t mot) const {
     return table_[0][(mot >> 16) & 0xFFu] && table_[1][(mot >> 8) & 0xFFu] && table_[2][mot & 0xFFu];
   }
+  // 1 for ink, 0 for background, without a branch.
+  uint8_t octet(uint32_t mot) const {
+    return static_cast<uint8_t>(table_[0][(mot >> 16) & 0xFFu] & table_[1][(mot >> 8) & 0xFFu] & table_[2][mot & 0xFFu]);
+  }
 
  private:
   bool table_[3][256];
@@ -178,6 +191,8 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   for (size_t k = 0; k < lignes.source.size(); ++k) cible_ligne[lignes.source[k]] = lignes.destination[k];
 
   FiltreZones zones(p.zones, w4);
+  // At full size the work picture is the page: column x is read onto column x.
+  const bool pleine_taille = r.largeur_travail == w4 && colonnes_identite(colonnes, w4);
   const int th = std::max(1, p.hauteur_bande);
   const size_t n = colonnes.source.size();
   const int* xs = colonnes.source.data();
@@ -202,6 +217,11 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
       }
       const uint32_t* source = page.row(y);
       char* dest = sortie + static_cast<int64_t>(yy) * r.largeur_travail;
+      if (pleine_taille && masque == nullptr) {
+        // Every pixel read, each onto its own place: one pass along the row.
+        for (int x = 0; x < w4; ++x) dest[x] = static_cast<char>(encre.octet(source[x]));
+        continue;
+      }
       for (size_t k = 0; k < n; ++k) {
         const int x = xs[k];
         const uint32_t mot = source[x] & 0xFFFFFFu;
@@ -221,7 +241,7 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   return r;
 }
 
-bool ecrire_ocr_tmp(const PageBinarisee& page) {
+bool ecrire_ocr_tmp(const PageBinarisee& page, int* erreur) {
   auto& fichiers = fichiers_ouverts();
   fichiers.close_all();
   const std::string chemin = chemin_programme("OCR.tmp");
@@ -229,7 +249,10 @@ bool ecrire_ocr_tmp(const PageBinarisee& page) {
   std::filesystem::remove(chemin, ec);
   bool ok = fichiers.open(2, chemin);
   if (ok) ok = fichiers.file(2).write(1, page.octets);
+  if (!ok && erreur) *erreur = fichiers.file(2).error();
   fichiers.close_all();
+  // A file that could not be written whole is not left for separation.
+  if (!ok) std::filesystem::remove(chemin, ec);
   return ok;
 }
 
@@ -244,6 +267,28 @@ void peindre_travail(const PageBinarisee& page, const MutablePixelView& travail)
     const char* octets = page.octets.data() + static_cast<int64_t>(y) * page.largeur_travail;
     for (int x = 0; x < w; ++x)
       if (octets[x] != 0) ligne[x] = kMotNoir;
+  }
+}
+
+void peindre_encre(const PageBinarisee& page, const MutablePixelView& travail) {
+  if (travail.empty()) return;
+  const int w = std::min(travail.width, page.largeur_travail);
+  const int h = std::min(travail.height, page.hauteur_travail);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* ligne = travail.row(y);
+    const char* octets = page.octets.data() + static_cast<int64_t>(y) * page.largeur_travail;
+    int x = 0;
+    while (x < w) {
+      // Background eight bytes at a time: most of a page holds no ink.
+      uint64_t huit = 0;
+      if (x + 8 <= w) std::memcpy(&huit, octets + x, sizeof huit);
+      if (x + 8 <= w && huit == 0) {
+        x += 8;
+        continue;
+      }
+      if (octets[x] != 0) ligne[x] = kMotNoir;
+      ++x;
+    }
   }
 }
 

@@ -103,12 +103,16 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
 
 // Replaces dossier_programme + "OCR.tmp" with the bytes of `page`, written as
 // file number 2; every open file is closed before and after. False when the
-// file cannot be written (nothing of it is then on disk).
-bool ecrire_ocr_tmp(const PageBinarisee& page);
+// file cannot be written (nothing of it is then on disk); `erreur` then
+// receives the errno of the failure.
+bool ecrire_ocr_tmp(const PageBinarisee& page, int* erreur = nullptr);
 
 // Paints the work picture: white, with every ink pixel black. `travail` must
 // be largeur_travail x hauteur_travail pixels.
 void peindre_travail(const PageBinarisee& page, const MutablePixelView& travail);
+// The same on a picture that is already white (as a new one is): only the
+// ink pixels are written.
+void peindre_encre(const PageBinarisee& page, const MutablePixelView& travail);
 
 // The binarised page of the current run (what OCR.tmp holds), kept so that
 // separation need not read the file back. Emptied when OCR.tmp could not be

@@ -1,5 +1,6 @@
 #include "recognition/enregistrement_inconnus.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -128,8 +129,15 @@ Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, VuePanneau
     OpenFiles& fichiers = fichiers_ouverts();
     const int64_t p = premier_libre_precis(*c.long_memoire);
     const bool entier = debut_enregistrement(p);
-    if (!entier || !extraction_en_cours() || !fichiers.is_open(1) || !ecrire_precis(*c.img_chaine, appris, *c.long_memoire)) {
+    const bool permis = entier && extraction_en_cours();
+    if (!permis || !fichiers.is_open(1) || !ecrire_precis(*c.img_chaine, appris, *c.long_memoire)) {
       if (!entier) a.ecriture_refusee = true;
+      // A write that failed (the disk full, a read-only memory) stops the run
+      // too, and is named, rather than failing again for every character.
+      if (permis) {
+        a.ecriture_refusee = true;
+        a.erreur_ecriture = fichiers.is_open(1) ? fichiers.file(1).error() : EACCES;
+      }
       fichiers.close_all();
       return Issue_apprentissage::Refuse;
     }

@@ -22,8 +22,12 @@ struct Etat_apprentissage {
   // run when the shape memory is full). Set by the questions of font learning.
   int16_t enregistrement_inconnus = 0;
   // Set when a step could not store a character because the exact file does
-  // not hold whole records; the font-learning run stops on it.
+  // not hold whole records or could not be written; the font-learning run
+  // stops on it.
   bool ecriture_refusee = false;
+  // The errno of the write that failed; 0 when the file was refused for not
+  // holding whole records.
+  int erreur_ecriture = 0;
 };
 Etat_apprentissage& etat_apprentissage();
 

@@ -1,10 +1,12 @@
 #include "recognition/enregistrement_memoires.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "common/binary_file.h"
 #include "common/buffered_file.h"
 #include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "memory/memoire_precise.h"
 #include "recognition/forme.h"
@@ -17,6 +19,8 @@ constexpr int64_t kOctetsLecture = kEnregistrementsParLecture * Enr_precis::kTai
 constexpr int kOctetsImage = Image_car::kTaille;
 // Byte offset of the code inside a shape slot.
 constexpr int64_t kDebutCodeForme = sizeof(grille_forme);
+
+int g_erreur_ecriture = 0;
 
 bool code_libre(const char* octets, size_t n) {
   return std::all_of(octets, octets + n, [](char c) { return c == 0; });
@@ -47,12 +51,21 @@ int64_t premier_libre_precis(int64_t longueur) {
   return longueur + 1;
 }
 
+int erreur_derniere_ecriture() { return g_erreur_ecriture; }
+
 std::optional<int64_t> ecrire_precis(const Image_car& image, const std::string& code, int64_t longueur) {
   OpenFiles& fichiers = fichiers_ouverts();
-  if (!fichiers.is_open(1)) return std::nullopt;
+  g_erreur_ecriture = 0;
+  if (!fichiers.is_open(1)) {
+    g_erreur_ecriture = EBADF;
+    return std::nullopt;
+  }
   const int64_t p = premier_libre_precis(longueur);
   if (!debut_enregistrement(p)) return std::nullopt;
-  if (!fichiers.file(1).write(p, octets_precis(image, code))) return std::nullopt;
+  if (!fichiers.file(1).write(p, octets_precis(image, code))) {
+    g_erreur_ecriture = fichiers.file(1).error();
+    return std::nullopt;
+  }
   raz_tampon1();
   maj_memoire_precise(p);
   return p;
@@ -86,7 +99,11 @@ std::optional<int64_t> effacer_precis(const Image_car& image) {
 
 std::optional<int64_t> ecrire_script(const Image_car& image, const std::string& texte) {
   BinaryFile f;
-  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_script))) return std::nullopt;
+  g_erreur_ecriture = 0;
+  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_script))) {
+    g_erreur_ecriture = f.error();
+    return std::nullopt;
+  }
   const std::string contenu = f.read_available(1, f.length());
   // Bytes past the end of the file read as NUL, as every record read does.
   auto libre = [&contenu](int64_t debut) {
@@ -101,7 +118,10 @@ std::optional<int64_t> ecrire_script(const Image_car& image, const std::string& 
   Enr_script r;
   r.image = image;
   r.texte.poser(texte);
-  if (!f.write(debut, std::string_view(reinterpret_cast<const char*>(&r), sizeof r))) return std::nullopt;
+  if (!f.write(debut, std::string_view(reinterpret_cast<const char*>(&r), sizeof r))) {
+    g_erreur_ecriture = f.error();
+    return std::nullopt;
+  }
   return (debut - 1) / Enr_script::kTaille + 1;
 }
 
@@ -119,20 +139,38 @@ std::optional<int64_t> effacer_script(const Image_car& image) {
   return std::nullopt;
 }
 
-std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& code) {
-  BinaryFile f;
-  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
-  const std::string contenu = f.read_available(1, static_cast<int64_t>(Enr_forme::kDernierEmplacement) * Enr_forme::kTaille);
-  // Bytes past the end of the file read as NUL: such a slot is free.
+namespace {
+// The first free slot of 1..19999 among the bytes of the shape file's first
+// slots (those past the bytes read as NUL, and so are free).
+std::optional<int> premier_libre_dans(std::string_view contenu) {
   auto slot_libre = [&contenu](int s) {
     const size_t c = static_cast<size_t>(s - 1) * Enr_forme::kTaille + kDebutCodeForme;
     for (size_t i = c; i < c + (Enr_forme::kTaille - kDebutCodeForme) && i < contenu.size(); ++i)
       if (contenu[i] != 0) return false;
     return true;
   };
-  int s = 1;
-  while (s <= Enr_forme::kDernierEmplacement && !slot_libre(s)) ++s;
-  if (s > Enr_forme::kDernierEmplacement) return std::nullopt;
+  for (int s = 1; s <= Enr_forme::kDernierEmplacement; ++s)
+    if (slot_libre(s)) return s;
+  return std::nullopt;
+}
+
+std::string premiers_emplacements(const BinaryFile& f) {
+  return f.read_available(1, static_cast<int64_t>(Enr_forme::kDernierEmplacement) * Enr_forme::kTaille);
+}
+}  // namespace
+
+std::optional<int> premiere_forme_libre() {
+  BinaryFile f;
+  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
+  return premier_libre_dans(premiers_emplacements(f));
+}
+
+std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& code) {
+  BinaryFile f;
+  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
+  const std::optional<int> libre = premier_libre_dans(premiers_emplacements(f));
+  if (!libre) return std::nullopt;
+  const int s = *libre;
   Enr_forme r;
   r.grille = grille;
   r.code.poser(code);
@@ -143,6 +181,16 @@ std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& c
   if (s > etat_memoire().nb_formes) etat_memoire().nb_formes = static_cast<int16_t>(s);
   formes_modifiees();
   return s;
+}
+
+std::string message_memoire_non_ecrite(int erreur) {
+  return message_echec_ecriture(etat_memoire().fichiers.fichier_precis, erreur,
+                                cp1252::from_utf8("Le caractère n'a pas été enregistré."));
+}
+
+std::string message_script_non_ecrit(int erreur) {
+  return message_echec_ecriture(etat_memoire().fichiers.fichier_script, erreur,
+                                cp1252::from_utf8("Le caractère n'a pas été enregistré."));
 }
 
 std::string message_fichier_precis_incomplet() {

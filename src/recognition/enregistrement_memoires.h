@@ -37,6 +37,10 @@ inline bool debut_enregistrement(int64_t position) { return position >= 1 && (po
 std::optional<int64_t> ecrire_precis(const Image_car& image, const std::string& code, int64_t longueur);
 // The same over the whole current length of file number 1.
 std::optional<int64_t> ecrire_precis(const Image_car& image, const std::string& code);
+// The errno of the last ecrire_precis or ecrire_script whose write failed (a
+// failed write leaves the file as it was); 0 after one that wrote or that
+// refused a file of partial records.
+int erreur_derniere_ecriture();
 
 // Blanks the code of the first record of file number 1, in file order, whose
 // image is `image` (whatever its code), and refreshes it in memory. Returns its
@@ -59,6 +63,11 @@ std::optional<int64_t> effacer_script(const Image_car& image);
 // Shape memory: dossier_programme() + fichier_forme, opened here (created empty
 // when missing).
 
+// The first free slot of 1..19999 (its code all NUL; a slot past the end of
+// the file is free), or nothing when all 19999 are used or the file cannot be
+// opened. Only reads.
+std::optional<int> premiere_forme_libre();
+
 // Writes `grille` and `code` (padded with NUL to 5 bytes) into the first free
 // slot of 1..19999 (a slot past the end of the file is free), raises nb_formes
 // to it and makes shape analysis read the file again. Returns the slot, or
@@ -69,3 +78,9 @@ std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& c
 // The message shown when the exact file does not hold whole records and so
 // cannot take a new one. Windows-1252.
 std::string message_fichier_precis_incomplet();
+// The message shown when a character could not be written into the exact file
+// of the active set (`erreur`: the errno of the failed write): the disk full,
+// or the file that cannot be written. Windows-1252.
+std::string message_memoire_non_ecrite(int erreur);
+// The same for the script file of the active set.
+std::string message_script_non_ecrit(int erreur);

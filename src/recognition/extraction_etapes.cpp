@@ -1,10 +1,18 @@
 #include "recognition/extraction_etapes.h"
 
+#include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/pixel_view.h"
 #include "common/progress.h"
 #include "page/reglages_extraction.h"
 #include "recognition/encre.h"
 #include "recognition/filtre_et_ou.h"
+
+std::string message_fichiers_travail(const std::string& nom, int erreur) {
+  return message_echec_ecriture(nom, erreur,
+                                cp1252::from_utf8("Les fichiers de travail ne peuvent pas être créés dans le dossier "
+                                                  "du programme : aucun caractère n'est lu."));
+}
 
 void filtre_et_ou(PosteExtraction& poste) {
   const ReglagesExtraction& r = reglages_extraction();
@@ -33,15 +41,19 @@ void analyse_image(PosteExtraction& poste) {
   p.hauteur_bande = poste.hauteur_vue_caractere();
   PageBinarisee page = binariser(view_of(e.image4), p, avancement());
 
-  e.image5 = platform::Picture(page.largeur_travail, page.hauteur_travail);
-  peindre_travail(page, mutable_view_of(e.image5));
+  e.image5 = platform::Picture(page.largeur_travail, page.hauteur_travail, platform::rgb(255, 255, 255));
+  peindre_encre(page, mutable_view_of(e.image5));
   poste.montrer_page(e.image5);
   e.image4.clear();
   // What separation reads must be what the file holds: nothing, when it
   // could not be written.
-  if (ecrire_ocr_tmp(page))
+  int erreur = 0;
+  if (ecrire_ocr_tmp(page, &erreur)) {
     ocr_tmp() = std::move(page);
-  else
+    poste.sablier(false);
+  } else {
     ocr_tmp() = {};
-  poste.sablier(false);
+    poste.sablier(false);
+    poste.signaler(message_fichiers_travail("OCR.tmp", erreur), cp1252::from_utf8("Extraction"));
+  }
 }

@@ -2,6 +2,8 @@
 // The stages of the pipeline built in this folder, as the driver calls them:
 // each reads its settings from reglages_extraction() and works on the
 // pictures of etat_extraction().
+#include <string>
+
 #include "recognition/extraction_poste.h"
 
 // The And/Or filter on the full-size page picture (image4), the page view
@@ -12,3 +14,7 @@ void filtre_et_ou(PosteExtraction& poste);
 // ocr_tmp()) and into the work picture image5, shown in the page view;
 // image4 is emptied after. Never yields, never tests for a stop.
 void analyse_image(PosteExtraction& poste);
+
+// What the extraction says when its scratch file `nom` cannot be made (errno
+// `erreur`): the run then reads no character. Windows-1252.
+std::string message_fichiers_travail(const std::string& nom, int erreur);

@@ -8,6 +8,7 @@
 // too. Every member has a default that does nothing, so that the driver runs
 // with no window and with stages not built yet.
 #include <cstdint>
+#include <string>
 
 #include "platform/picture.h"
 #include "recognition/binarisation.h"
@@ -52,12 +53,17 @@ class PosteExtraction {
   virtual void vider_resultats() {}
   // Shows `image` in the page view OCR.Dessin1 and repaints it.
   virtual void montrer_page(const platform::Picture& image) {}
+  // The picture the page view holds, for a stage that paints on the picture
+  // it has just shown there; nothing when there is no view.
+  virtual platform::Picture* page_montree() { return nullptr; }
   // The extraction and exclusion zones of the options window, in page pixels.
   virtual ZonesPage zones() { return {}; }
   // The inner height in pixels of the character view (the strips of binarisation).
   virtual int hauteur_vue_caractere() { return 40; }
   // The hourglass pointer on or off.
   virtual void sablier(bool actif) {}
+  // Tells the user what failed (Windows-1252), in a message box with `titre`.
+  virtual void signaler(const std::string& message, const std::string& titre) {}
   // Shows the recognition-options window and waits while it is visible,
   // yielding; returns when it is hidden again (its "&OK" or "&Annuler").
   // The driver tests for a stop itself afterwards.

@@ -1,5 +1,6 @@
 #include "recognition/panneau_pas.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "common/binary_file.h"
@@ -70,8 +71,18 @@ void route_precise(VuePanneau& v, const std::string& texte) {
     v.msgbox(message_fichier_precis_incomplet(), platform::vbOKOnly | platform::vbExclamation, titre_question_enregistrer());
     return;
   }
+  if (!fichiers.file(1).writable()) {
+    v.msgbox(message_memoire_non_ecrite(EACCES), platform::vbOKOnly | platform::vbExclamation,
+             titre_question_enregistrer());
+    return;
+  }
   panneau_supprimer(v);
-  if (!ecrire_precis(etat_panneau().img_chaine, texte)) return;
+  if (!ecrire_precis(etat_panneau().img_chaine, texte)) {
+    if (const int erreur = erreur_derniere_ecriture())
+      v.msgbox(message_memoire_non_ecrite(erreur), platform::vbOKOnly | platform::vbExclamation,
+               titre_question_enregistrer());
+    return;
+  }
   v.activer_bouton(Bouton::Memoire, false);
   v.activer_bouton(Bouton::Supprimer, true);
 }
@@ -80,7 +91,12 @@ void route_script(VuePanneau& v, const std::string& texte) {
   if (v.msgbox(question_script(), platform::vbYesNo | platform::vbCritical, titre_question_enregistrer()) != platform::vbYes)
     return;
   panneau_supprimer(v);
-  if (!ecrire_script(etat_panneau().img_chaine, texte)) return;
+  if (!ecrire_script(etat_panneau().img_chaine, texte)) {
+    if (const int erreur = erreur_derniere_ecriture())
+      v.msgbox(message_script_non_ecrit(erreur), platform::vbOKOnly | platform::vbExclamation,
+               titre_question_enregistrer());
+    return;
+  }
   v.activer_bouton(Bouton::Memoire, false);
   v.activer_bouton(Bouton::Supprimer, true);
 }

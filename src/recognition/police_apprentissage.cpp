@@ -93,6 +93,7 @@ FinEtape etape(PosteExtraction& poste, PortePolice& porte, int16_t c, bool apres
   e.page_chargee = dessiner_etape(c, porte.police(), porte.largeur_page(), porte.hauteur_page());
   porte.montrer_etape(e.page_chargee);
   etat_apprentissage().ecriture_refusee = false;
+  etat_apprentissage().erreur_ecriture = 0;
   e.reconnaissance_active = 1;
   extraction(poste);
   for (;;) {
@@ -173,7 +174,9 @@ void apprentissage_police(PosteExtraction& poste, PortePolice& porte) {
     avant.rendre();
     if (f == FinEtape::Refus) {
       drapeau_extraction().arreter();
-      porte.msgbox(message_fichier_precis_incomplet(), platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
+      const int erreur = etat_apprentissage().erreur_ecriture;
+      porte.msgbox(erreur != 0 ? message_memoire_non_ecrite(erreur) : message_fichier_precis_incomplet(),
+                   platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
     }
   };
 

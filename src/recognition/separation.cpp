@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "common/binary_file.h"
 #include "common/buffered_file.h"
@@ -226,12 +227,21 @@ Resultat_separation separation_caracteres(PosteExtraction& poste) {
   Entree_separation e;
   e.options = reglages_extraction().options();
   e.code_police = etat.code_police;
-  e.image = mutable_view_of(etat.image5);
+  // The page view has shown the work picture since binarisation: painting
+  // the groups on a picture both hold would first copy it whole, so they are
+  // painted on the one the view holds.
+  platform::Picture* montree = poste.page_montree();
+  const bool partagee = montree && !etat.image5.empty() &&
+                        std::as_const(*montree).row(0) == std::as_const(etat.image5).row(0);
+  if (partagee) etat.image5 = platform::Picture();
+  platform::Picture& travail = partagee ? *montree : etat.image5;
+  e.image = mutable_view_of(travail);
   e.table_car = &table_car();
   e.reconnaissance_active = &etat.reconnaissance_active;
   PageBinarisee& binarisee = ocr_tmp();
-  const bool en_memoire = !binarisee.octets.empty() && binarisee.largeur_travail == etat.image5.width();
+  const bool en_memoire = !binarisee.octets.empty() && binarisee.largeur_travail == travail.width();
   Resultat_separation r = separation_caracteres(e, en_memoire ? &binarisee.octets : nullptr);
+  if (partagee) etat.image5 = travail;
   if (!r.arretee) poste.montrer_page(etat.image5);
   return r;
 }

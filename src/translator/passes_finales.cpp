@@ -41,34 +41,51 @@ std::string sans_espaces_retires(const std::string& t, const std::vector<Suite>&
   return r;
 }
 
+// Every run of spaces of the text, in text order.
+std::vector<Suite> suites_d_espaces(const std::string& t) {
+  std::vector<Suite> suites;
+  for (size_t i = t.find(' '); i != std::string::npos; i = t.find(' ', i)) {
+    const size_t j = std::min(t.size(), t.find_first_not_of(' ', i));
+    suites.push_back({i, j - i});
+    i = j;
+  }
+  return suites;
+}
+
+// Sweeps until one finds nothing to remove, with the stop test before or
+// after each; false when stopped. The text is rebuilt from the runs at the
+// end, and whenever the box must show it.
+template <class Balayage>
+bool balayer_suites(std::string& t, const std::vector<Suite>& suites, bool test_avant, const Cession_trad& ceder,
+                    Balayage balayage) {
+  const auto etat = [&] { return sans_espaces_retires(t, suites); };
+  for (;;) {
+    if (test_avant && !ceder(etat)) break;
+    const bool trouve = balayage();
+    if (!test_avant && !ceder(etat)) break;
+    if (!trouve) {
+      t = etat();
+      return true;
+    }
+  }
+  t = etat();
+  return false;
+}
+
 // Step 2: no space before a mark. Each sweep takes the marks in order and
 // removes the space of the first occurrence of " mark" of each; a run of
 // spaces before a mark loses one space per sweep.
 bool espaces_avant_marques(std::string& t, bool test_avant, const Cession_trad& ceder) {
-  std::vector<Suite> suites;  // in text order
+  std::vector<Suite> suites;
   std::array<std::deque<size_t>, 6> files;  // per mark, indexes into suites
-  for (size_t i = 0; i < t.size();) {
-    if (t[i] != ' ') {
-      ++i;
-      continue;
-    }
-    size_t j = i;
-    while (j < t.size() && t[j] == ' ') ++j;
-    if (j < t.size()) {
-      const char* m = std::find(std::begin(kMarques), std::end(kMarques), t[j]);
-      if (m != std::end(kMarques)) {
-        files[static_cast<size_t>(m - kMarques)].push_back(suites.size());
-        suites.push_back({i, j - i});
-      }
-    }
-    i = j;
+  for (const Suite& s : suites_d_espaces(t)) {
+    const size_t apres = s.debut + s.longueur;
+    const char* m = apres < t.size() ? std::find(std::begin(kMarques), std::end(kMarques), t[apres]) : std::end(kMarques);
+    if (m == std::end(kMarques)) continue;
+    files[static_cast<size_t>(m - kMarques)].push_back(suites.size());
+    suites.push_back(s);
   }
-  const auto etat = [&] { return sans_espaces_retires(t, suites); };
-  for (;;) {
-    if (test_avant && !ceder(etat)) {
-      t = etat();
-      return false;
-    }
+  return balayer_suites(t, suites, test_avant, ceder, [&] {
     bool trouve = false;
     for (auto& f : files) {
       if (f.empty()) continue;
@@ -76,46 +93,20 @@ bool espaces_avant_marques(std::string& t, bool test_avant, const Cession_trad& 
       Suite& s = suites[f.front()];
       if (++s.retires == s.longueur) f.pop_front();
     }
-    if (!test_avant && !ceder(etat)) {
-      t = etat();
-      return false;
-    }
-    if (!trouve) break;
-  }
-  t = etat();
-  return true;
+    return trouve;
+  });
 }
 
 // Step 3: each sweep makes the first two spaces in a row one space.
 bool espaces_doubles(std::string& t, bool test_avant, const Cession_trad& ceder) {
-  std::vector<Suite> suites;
-  for (size_t i = 0; i < t.size();) {
-    if (t[i] != ' ') {
-      ++i;
-      continue;
-    }
-    size_t j = i;
-    while (j < t.size() && t[j] == ' ') ++j;
-    if (j - i >= 2) suites.push_back({i, j - i});
-    i = j;
-  }
+  std::vector<Suite> suites = suites_d_espaces(t);
+  std::erase_if(suites, [](const Suite& s) { return s.longueur < 2; });
   size_t courante = 0;
-  const auto etat = [&] { return sans_espaces_retires(t, suites); };
-  for (;;) {
-    if (test_avant && !ceder(etat)) {
-      t = etat();
-      return false;
-    }
-    const bool trouve = courante < suites.size();
-    if (trouve && ++suites[courante].retires == suites[courante].longueur - 1) ++courante;
-    if (!test_avant && !ceder(etat)) {
-      t = etat();
-      return false;
-    }
-    if (!trouve) break;
-  }
-  t = etat();
-  return true;
+  return balayer_suites(t, suites, test_avant, ceder, [&] {
+    if (courante >= suites.size()) return false;
+    if (++suites[courante].retires == suites[courante].longueur - 1) ++courante;
+    return true;
+  });
 }
 
 // Step 4: a sweep visits the positions up to the next-to-last character of

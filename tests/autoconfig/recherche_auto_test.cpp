@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -366,6 +368,55 @@ TEST(Recherche, StopDuringBatchTwo) {
   depart.reg_analyse_forme = 5;  // the setup's
   EXPECT_EQ(t.e.reg, depart);
   EXPECT_EQ(t.poste.fermetures, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Trials that read one text, and spelling passes that give their level's text.
+class Sondage : public EtapesAuto {
+ public:
+  std::string texte;
+  std::map<int, std::string> corrige;  // by level
+  std::vector<int> passes;
+  ResultatEssai essai(PosteAuto&) override { return {texte, 0}; }
+  std::optional<std::string> orthographe(int niveau, const std::string& t, PosteAuto&) override {
+    EXPECT_EQ(t, texte) << "each pass starts from the best text";
+    passes.push_back(niveau);
+    return corrige.count(niveau) ? corrige[niveau] : t;
+  }
+};
+
+TEST(Cloture, TheLowestLevelThatGivesTheFullPassesText) {
+  struct Cas {
+    const char* pourquoi;
+    std::string texte;
+    std::map<int, std::string> corrige;
+    std::vector<int> passes;
+    int niveau;
+  };
+  const Cas cas[] = {
+      {"25 % gives it: 50 and 75 do not run", "abc", {{100, "abc."}, {25, "abc."}}, {100, 25}, 25},
+      {"only 75 % gives it", "abc", {{100, "abc."}, {75, "abc."}}, {100, 25, 50, 75}, 75},
+      {"none gives it", "abc", {{100, "abc."}}, {100, 25, 50, 75}, 100},
+      {"the full pass finds nothing", "abc", {{100, ""}}, {100}, 100},
+      {"a best text with ? runs no pass", "ab?", {}, {}, 100},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    ReglagesExtraction r;
+    EtatAuto e;
+    PosteTest poste(rouges({0}));
+    Sondage s;
+    s.texte = c.texte;
+    s.corrige = c.corrige;
+    executer_recherche(e, r, poste, s);
+    EXPECT_EQ(s.passes, c.passes);
+    EXPECT_EQ(e.reg.reg_niveau, c.niveau);
+    EXPECT_EQ(r.valeur(valeur::kOrthographe), c.niveau);
+    drapeau_extraction().arreter();
+  }
 }
 
 }  // namespace

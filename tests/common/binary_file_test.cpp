@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "support/fixtures.h"
 
 namespace {
@@ -53,6 +55,53 @@ TEST(BinaryFile, CopyFromAnotherFileTakesWhatItHolds) {
   EXPECT_TRUE(vers.copy_from(de, 50, 1, 10)) << "nothing past it";
   vers.close();
   EXPECT_EQ(fixtures::read_file(folder.file("vers")), "a2345f" + std::string(1, '\0') + "89");
+}
+
+TEST(BinaryFile, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
+  fixtures::ProgramFolder folder;
+  const std::string path = folder.file("ocr.zub");
+  struct Case {
+    int64_t position;
+    std::string bytes;
+    bool written;
+    std::string after;
+    const char* why;
+  };
+  // Room for 6 bytes in the file, which holds 4.
+  const Case cases[] = {
+      {5, "bbbbbb", false, "aaaa", "an append cut short by the disk: the tail cut back"},
+      {3, "dddddd", false, "aaaa", "over the end: the bytes it covered put back too"},
+      {1, "cc", true, "ccaa", "within the file: written"},
+      {5, "ee", true, "aaaaee", "an append that fits"},
+  };
+  for (const Case& c : cases) {
+    fixtures::write_file(path, "aaaa");
+    BinaryFile f;
+    ASSERT_TRUE(f.open(path));
+    {
+      const fixtures::FullDisk full(6);
+      EXPECT_EQ(f.write(c.position, c.bytes), c.written) << c.why;
+    }
+    EXPECT_EQ(f.error(), c.written ? 0 : EFBIG) << c.why;
+    f.close();
+    EXPECT_EQ(fixtures::read_file(path), c.after) << c.why;
+  }
+}
+
+TEST(BinaryFile, AFileThatCannotBeWrittenIsStillRead) {
+  fixtures::ProgramFolder folder;
+  const std::string path = folder.file("ocr.zub");
+  fixtures::write_file(path, "abcd");
+  const fixtures::Unwritable protection(path);
+  if (!protection.works()) GTEST_SKIP() << "this user can write any file";
+  BinaryFile f;
+  ASSERT_TRUE(f.open(path));
+  EXPECT_FALSE(f.writable());
+  EXPECT_EQ(f.read(1, 4), "abcd");
+  EXPECT_FALSE(f.write(1, "x"));
+  EXPECT_NE(f.error(), 0);
+  f.close();
+  EXPECT_EQ(fixtures::read_file(path), "abcd");
 }
 
 TEST(OpenFiles, NumberedFilesAreSharedAndClosedTogether) {

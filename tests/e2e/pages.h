@@ -277,6 +277,9 @@ inline constexpr double kInterligneScan = 1.25;
 inline constexpr int kPapierScan = 212;
 inline constexpr int kEncreScan = 40;
 inline constexpr int kBruitScan = 24;
+// Fine pixels a pixel, across and down, at which a scanner-like page is drawn
+// before it is averaged down.
+inline constexpr int kFinesseScan = 4;
 // Half-width of the noise over the ink's coverage (0..255) of a bilevel page
 // before its threshold.
 inline constexpr int kBruitCouverture = 40;
@@ -320,19 +323,24 @@ inline PageFaite faire_page_scan(std::string_view texte, const platform::FontSpe
   const auto pixels = [&r](double mm) { return static_cast<int>(std::lround(mm / kMmParPouce * r.dpi)); };
   const int largeur = pixels(kLargeurA4Mm);
   const int marge = pixels(kMargeScanMm);
-  const int hauteur_ligne = platform::font_metrics(dessin).height;
-  const int pas = std::max(1, static_cast<int>(std::lround(hauteur_ligne * kInterligneScan)));
-  const std::vector<std::string> lignes = couper_lignes(texte, dessin, largeur - 2 * marge);
-  const int hauteur = std::max(pixels(kHauteurA4Mm), pas * static_cast<int>(lignes.size()) + 2 * marge);
+  // Lines and pitch in fine pixels, where the characters are placed.
+  const int f = kFinesseScan;
+  platform::FontSpec fine = dessin;
+  fine.size *= f;
+  const double pas_fin = platform::font_metrics(fine).height * kInterligneScan;
+  const std::vector<std::string> lignes = couper_lignes(texte, fine, (largeur - 2 * marge) * f);
+  const int hauteur =
+      std::max(pixels(kHauteurA4Mm), static_cast<int>(pas_fin * static_cast<double>(lignes.size()) / f) + 2 * marge);
 
-  // The ink's coverage, 0..255: each character drawn smoothed on its own and
-  // laid at its place, so that its box is exactly where its ink went.
+  // The ink's coverage, 0..255: each character drawn on its own at a
+  // finer grid and averaged down at its place, a fraction of a pixel as the
+  // line puts it, so that its box is exactly where its ink went.
   std::vector<uint8_t> couverture(static_cast<std::size_t>(largeur) * hauteur);
-  fixtures::Glyphes glyphes(dessin);
+  fixtures::Glyphes glyphes(dessin, f);
   for (std::size_t i = 0; i < lignes.size(); ++i) {
-    const int y = marge + static_cast<int>(i) * pas;
-    glyphes.composer_ligne(couverture, largeur, lignes[i], marge, y);
-    glyphes.boites_ligne(lignes[i], marge, y, static_cast<int>(i) + 1, page.boites);
+    const int y = marge * f + static_cast<int>(std::lround(static_cast<double>(i) * pas_fin));
+    glyphes.composer_ligne(couverture, largeur, lignes[i], marge * f, y);
+    glyphes.boites_ligne(lignes[i], marge * f, y, static_cast<int>(i) + 1, page.boites);
   }
   for (int k = 0; k < r.flou; ++k) detail::flouter(couverture, largeur, hauteur);
 

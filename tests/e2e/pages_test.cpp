@@ -257,7 +257,7 @@ TEST(PagesFaites, BoxFileComesBackAsWrittenAndRefusesWhatIsNotOne) {
 }
 
 TEST(PagesFaites, ScannerLikePagesAreA4AtTheirResolutionAndThresholdedUnlessGrey) {
-  const std::string texte = texte_essai();
+  const std::string texte = texte_essai().substr(0, 300);
   struct Cas {
     const char* pourquoi;
     e2e::ReglagesScan reglages;
@@ -278,10 +278,10 @@ TEST(PagesFaites, ScannerLikePagesAreA4AtTheirResolutionAndThresholdedUnlessGrey
     EXPECT_EQ(e2e::replier_blancs(page.verite), e2e::replier_blancs(texte));
     int blancs = 0, noirs = 0;
     for (int y = 0; y < page.image.height(); ++y) {
+      const uint32_t* rangee = page.image.row(y);
       for (int x = 0; x < page.image.width(); ++x) {
-        const platform::Colour p = page.image.pixel(x, y);
-        blancs += p == platform::rgb(255, 255, 255);
-        noirs += p == 0;
+        blancs += (rangee[x] & 0xFFFFFF) == 0xFFFFFF;
+        noirs += (rangee[x] & 0xFFFFFF) == 0;
       }
     }
     const int tous = page.image.width() * page.image.height();

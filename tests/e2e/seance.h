@@ -26,6 +26,7 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "common/records.h"
 #include "pages.h"
 #include "page/apercu.h"
 #include "page/filtre1.h"
@@ -135,6 +136,24 @@ struct ReglagesPage {
   // empty list takes the column count to 0; nothing leaves the zones as they are.
   std::optional<std::vector<RectanglePage>> colonnes;
 };
+
+// The settings that read a scan, as the README gives them: the image size
+// back to 100 % (the options window cuts a page wider than 2200 pixels when
+// it opens it), "Tolérance OCR" 97 and "Tolérance maxi" 40 (a letter of a
+// scan is never quite the learnt image: the nearest record must be taken,
+// not the first one in file order within a tight tolerance), and no
+// spelling pass.
+inline ReglagesPage reglages_lecture_scan() {
+  return {.taille_image = 100, .orthographe = 0, .tolerance_ocr = 97, .tolerance_maxi = 40};
+}
+// A scan on grey paper: the ink tolerance that cuts at about half-way
+// between the paper and the ink, percent.
+inline constexpr int kToleranceEncrePapierGris = 50;
+// What a page is taught with: the default tolerances, so that the panel
+// stops on each character no record lies within 3 % of.
+inline ReglagesPage reglages_enseignement() {
+  return {.tolerance_ocr = Options_extraction{}.tolerance_ocr, .tolerance_maxi = Options_extraction{}.tolerance_maxi};
+}
 
 namespace detail {
 
@@ -337,7 +356,9 @@ inline Extraction extraire(OCR& f) {
 // character's centre is its body, every other piece a mark, typed as the
 // small character that the composed-characters step joins to the body (a
 // dot makes i, j, ! or ?, a quote é, a grave accent à è ù, a circumflex â ê
-// î ô û, a diaeresis ä ë ö ü; two dots make a colon). UTF-8.
+// î ô û, a diaeresis ä ë ö ü; two dots make a colon). The join always makes
+// a small letter: a capital's body is its letter without the accent, and
+// the case restoration puts the capital back where a sentence starts. UTF-8.
 struct CaractereEnPieces {
   const char* caractere;
   const char* corps;
@@ -346,8 +367,10 @@ struct CaractereEnPieces {
 inline constexpr CaractereEnPieces kCaracteresEnPieces[] = {
     {"i", "i", "."},  {"j", "j", "."},  {"à", "a", "`"},  {"â", "a", "^"},  {"ä", "a", "¨"},  {"é", "e", "'"},
     {"è", "e", "`"},  {"ê", "e", "^"},  {"ë", "e", "¨"},  {"î", "i", "^"},  {"ï", "i", "¨"},  {"ô", "o", "^"},
-    {"ö", "o", "¨"},  {"ù", "u", "`"},  {"û", "u", "^"},  {"ü", "u", "¨"},  {"ÿ", "y", "¨"},  {"!", "l", "."},
-    {"?", "?", "."},  {":", ".", "."},  {";", ".", "."},
+    {"ö", "o", "¨"},  {"ù", "u", "`"},  {"û", "u", "^"},  {"ü", "u", "¨"},  {"ÿ", "y", "¨"},  {"À", "A", "`"},
+    {"Â", "A", "^"},  {"Ä", "A", "¨"},  {"É", "E", "'"},  {"È", "E", "`"},  {"Ê", "E", "^"},  {"Ë", "E", "¨"},
+    {"Î", "I", "^"},  {"Ï", "I", "¨"},  {"Ô", "O", "^"},  {"Ö", "O", "¨"},  {"Ù", "U", "`"},  {"Û", "U", "^"},
+    {"Ü", "U", "¨"},  {"!", "l", "."},  {"?", "?", "."},  {":", ".", "."},  {";", ".", "."},
 };
 
 // The texts a font run leaves out because they are drawn in pieces, taught
@@ -412,6 +435,12 @@ struct BilanEnseignement {
   int enregistres = 0;  // records "&Mémoire" stored
   double secondes = 0;  // from the page's opening to the extraction's end
   std::string texte;    // the result text of the teaching run
+  // Each stop: the group's box in page pixels and the answer typed, if any.
+  struct Reponse {
+    fixtures::BoiteCaractere groupe;
+    std::optional<std::string> texte;
+  };
+  std::vector<Reponse> reponses;
   double part_repondue() const { return arrets == 0 ? 1.0 : static_cast<double>(repondus) / arrets; }
 };
 
@@ -439,6 +468,7 @@ inline void repondre_depuis_boites(OCR& f, const std::shared_ptr<GuetEnseignemen
     groupe.x1 = c.car_x2;
     groupe.y1 = c.car_y2 + 1;
     const std::optional<std::string> texte = reponse_du_groupe(g->boites, groupe, fixtures::Glyphes::kCalage);
+    g->bilan.reponses.push_back({groupe, texte});
     if (texte) {
       ++g->bilan.repondus;
       f.Texte2.set_Text(*texte);

@@ -316,10 +316,19 @@ TEST_F(MemoireTest, EmptyingClimbsTheBarOverTheValuePositions) {
 
 TEST_F(MemoireTest, FileThatCannotBeOpenedKeepsTheMemory) {
   ecrire_memoire(fichier_numerote(5));
-  charger_memoire_precise();
+  EXPECT_EQ(charger_memoire_precise(), Chargement_memoire::ecrivable);
   std::filesystem::create_directory(dossier.file("ocr.zu2"));
   etat_memoire().fichiers = jeu_fichiers::du_jeu(2);
-  charger_memoire_precise();
+  EXPECT_EQ(charger_memoire_precise(), Chargement_memoire::impossible);
+  EXPECT_EQ(octets_de(memoire_precise().enregistrement(5)), enregistrement_numerote(5));
+  EXPECT_FALSE(fichiers_ouverts().is_open(1));
+}
+
+TEST_F(MemoireTest, AReadOnlyFileStillLoads) {
+  ecrire_memoire(fichier_numerote(5));
+  const fixtures::Unwritable protection(dossier.file("ocr.zub"));
+  if (!protection.works()) GTEST_SKIP() << "this user writes any file";
+  EXPECT_EQ(charger_memoire_precise(), Chargement_memoire::lecture_seule);
   EXPECT_EQ(octets_de(memoire_precise().enregistrement(5)), enregistrement_numerote(5));
   EXPECT_FALSE(fichiers_ouverts().is_open(1));
 }

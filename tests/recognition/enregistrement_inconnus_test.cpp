@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,10 @@ class ApprendreInconnu : public ::testing::Test {
     fixtures::write_file(dossier.file("ocr.zub"), "");
     if (!entrees.empty()) fixtures::write_precise_file(dossier.file("ocr.zub"), entrees);
     fixtures::write_file(dossier.file("ocr.zub"), fixtures::read_file(dossier.file("ocr.zub")) + queue);
+    tenir();
+  }
+  // The exact file as it is, loaded and held open.
+  void tenir() {
     charger_memoire_precise();
     ASSERT_TRUE(fichiers_ouverts().open(1, dossier.file("ocr.zub")));
     long_memoire = fichiers_ouverts().file(1).length();
@@ -182,6 +188,47 @@ TEST_F(ApprendreInconnu, FileOfPartRecordsRefusesAndKeepsTheRunFlag) {
   EXPECT_TRUE(etat_apprentissage().ecriture_refusee);
   EXPECT_EQ(etat_extraction().reconnaissance_active, 1);
   EXPECT_FALSE(fichiers_ouverts().is_open(1));
+}
+
+TEST_F(ApprendreInconnu, AWriteThatFailsLeavesTheFileWholeAndSaysWhy) {
+  struct Cas {
+    bool disque_plein;  // otherwise the file is read-only
+    const char* pourquoi;
+  };
+  for (const Cas& c : {Cas{true, "the disk fills within the record"}, Cas{false, "a read-only memory"}}) {
+    SCOPED_TRACE(c.pourquoi);
+    SetUp();
+    etat_apprentissage().enregistrement_inconnus = 1;
+    fichiers_ouverts().close_all();
+    fixtures::write_precise_file(dossier.file("ocr.zub"), {{{"!"}, "a"}});
+    const std::string avant = fichier();
+    {
+      std::optional<fixtures::FullDisk> plein;
+      std::optional<fixtures::Unwritable> protege;
+      if (c.disque_plein) {
+        plein.emplace(405 + 55);  // 55 bytes of the new record find room
+      } else {
+        protege.emplace(dossier.file("ocr.zub"));
+        if (!protege->works()) {
+          TearDown();
+          continue;  // this user writes any file
+        }
+      }
+      tenir();
+      EXPECT_EQ(apprendre('b', kRien, dessin(2)), Issue_apprentissage::Refuse);
+      EXPECT_TRUE(etat_apprentissage().ecriture_refusee);
+      EXPECT_EQ(etat_apprentissage().erreur_ecriture, c.disque_plein ? EFBIG : EACCES);
+      EXPECT_FALSE(fichiers_ouverts().is_open(1));
+    }
+    EXPECT_EQ(fichier(), avant) << "no part of the record is left behind";
+    // Room again: the next character is stored, the file holding whole records.
+    etat_apprentissage() = Etat_apprentissage();
+    etat_apprentissage().enregistrement_inconnus = 1;
+    tenir();
+    EXPECT_EQ(apprendre('b', kRien, dessin(2)), Issue_apprentissage::Precis);
+    EXPECT_EQ(fichier().size(), 810u);
+    TearDown();
+  }
 }
 
 TEST_F(ApprendreInconnu, StopRequestedWritesNothingAndIsNoFileFault) {

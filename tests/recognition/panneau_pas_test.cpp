@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -461,6 +463,43 @@ TEST_F(Panneau, ExactRoadRefusesAFileOfPartRecords) {
     EXPECT_TRUE(vue.bouton_actif(Bouton::Memoire));
   });
   EXPECT_EQ(fichier("ocr.zub"), avant) << "not even the old record's code is blanked";
+}
+
+TEST_F(Panneau, ExactRoadThatCannotWriteSaysWhyAndLosesNothing) {
+  struct Cas {
+    bool disque_plein;  // otherwise the file is read-only
+    const char* raison;
+  };
+  for (const Cas& c : {Cas{true, "le disque est plein"}, Cas{false, "le fichier ne peut pas être écrit"}}) {
+    SCOPED_TRACE(c.raison);
+    SetUp();
+    memoire_precise({{{"!"}, "a"}});
+    const std::string avant = fichier("ocr.zub");
+    std::optional<fixtures::FullDisk> plein;
+    std::optional<fixtures::Unwritable> protege;
+    if (c.disque_plein) {
+      plein.emplace(405 + 100);
+    } else {
+      fichiers_ouverts().close_all();
+      protege.emplace(dossier.file("ocr.zub"));
+      if (!protege->works()) continue;  // this user writes any file
+      ouvrir_precis();
+    }
+    platform::testing::Dialogs d;
+    d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
+    d.expect_message(cp1252::from_utf8(std::string("Impossible d'écrire ocr.zub : ") + c.raison +
+                                       ". Le caractère n'a pas été enregistré."),
+                     platform::vbOK);
+    enseigner(kRien, "0", [&] {
+      panneau_memoire(vue);
+      EXPECT_TRUE(vue.bouton_actif(Bouton::Memoire)) << "the character can be taught again";
+    });
+    EXPECT_EQ(d.pending(), 0);
+    plein.reset();
+    protege.reset();
+    EXPECT_EQ(fichier("ocr.zub"), avant);
+    TearDown();
+  }
 }
 
 TEST_F(Panneau, SupprimerBlanksTheFirstRecordWithTheImageInEachFile) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/program.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
@@ -289,6 +291,30 @@ TEST_F(Police, FileThatRefusesRecordsStopsWithOneMessage) {
   EXPECT_EQ(etat_extraction().code_police, 33);
   EXPECT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
   EXPECT_TRUE(reglages_rendus());
+}
+
+TEST_F(Police, AMemoryThatCannotBeWrittenStopsWithOneMessageNamingWhy) {
+  struct Cas {
+    int erreur;
+    const char* raison;
+  };
+  for (const Cas& c : {Cas{ENOSPC, "le disque est plein"}, Cas{EACCES, "le fichier ne peut pas être écrit"}}) {
+    platform::testing::Dialogs d;
+    repondre(d, {vbNo, vbYes, vbNo});
+    d.expect_message(cp1252::from_utf8(std::string("Impossible d'écrire ocr.zub : ") + c.raison +
+                                       ". Le caractère n'a pas été enregistré."),
+                     platform::vbOK);
+    poste.appris.clear();
+    poste.refuser = true;
+    poste.pendant = [&c] {
+      etat_apprentissage().ecriture_refusee = true;
+      etat_apprentissage().erreur_ecriture = c.erreur;
+    };
+    lancer();
+    EXPECT_EQ(poste.appris, std::vector<int16_t>{33}) << c.raison;
+    EXPECT_EQ(d.pending(), 0) << c.raison;
+    etat_extraction().code_police = 0;
+  }
 }
 
 }  // namespace

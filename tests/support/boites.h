@@ -115,40 +115,57 @@ inline std::optional<std::vector<BoiteCaractere>> lire_boites(const std::string&
   return analyser_boites(s.str());
 }
 
-// The characters of one font, each drawn alone once, as Picture::print_text
+// The characters of one font, each drawn alone, as Picture::print_text
 // draws a text from its top-left corner: where a character drawn from a pen
 // position puts its ink, and how much of each pixel it covers.
+//
+// With a finesse f above 1, positions are in f-ths of a pixel: a character
+// is drawn at f times its size from its pen's fraction of a pixel and
+// averaged down, f x f fine pixels a pixel, as a scanner's sensor averages
+// the light over each cell. Each instance of a letter then covers the pixels
+// its place on the page gives it, not one drawing repeated.
 class Glyphes {
  public:
-  explicit Glyphes(const platform::FontSpec& police) : police_(police) {}
+  explicit Glyphes(const platform::FontSpec& police, int finesse = 1)
+      : police_(police), finesse_(std::max(1, finesse)) {
+    police_fine_ = police;
+    police_fine_.size *= finesse_;
+    glyphes_.resize(static_cast<std::size_t>(256) * finesse_ * finesse_);
+  }
 
-  // The ink box of `c` drawn from (x, y); empty without ink.
+  int finesse() const { return finesse_; }
+  // The font's line height, pixels.
+  int hauteur_ligne() const { return platform::font_metrics(police_).height; }
+
+  // The ink box of `c` drawn from (x, y), in f-ths of a pixel; empty without ink.
   BoiteCaractere boite(char c, int x, int y) {
-    const Glyphe& g = glyphe(c);
+    const Glyphe& g = glyphe(c, reste(x), reste(y));
     BoiteCaractere b;
     b.caractere = c;
     if (g.vide) return b;
-    b.x0 = x + g.x0;
-    b.y0 = y + g.y0;
-    b.x1 = x + g.x1;
-    b.y1 = y + g.y1;
+    b.x0 = entier(x) + g.x0;
+    b.y0 = entier(y) + g.y0;
+    b.x1 = entier(x) + g.x1;
+    b.y1 = entier(y) + g.y1;
     return b;
   }
 
-  // The pen position of each character of a line drawn from x: where the
-  // line's advance up to it, kerning included, puts it. The layer rounds
-  // each advance, where the drawing keeps fractions: a character may lie a
-  // pixel off from where a whole line draws it.
+  // The pen position of each character of a line drawn from x (f-ths of a
+  // pixel): where the line's advance up to it, kerning included, puts it. The
+  // layer rounds each advance, where the drawing of a whole line keeps
+  // fractions: there, a character may lie a pixel off.
   std::vector<int> plumes(std::string_view ligne, int x) {
     std::vector<int> p(ligne.size());
     for (std::size_t i = 0; i < ligne.size(); ++i) {
-      p[i] = x + platform::text_width(ligne.substr(0, i + 1), police_) - glyphe(ligne[i]).avance;
+      const std::string seul(1, ligne[i]);
+      p[i] = x + platform::text_width(ligne.substr(0, i + 1), police_fine_) -
+             platform::text_width(seul, police_fine_);
     }
     return p;
   }
 
-  // The boxes of a line drawn from (x, y) one character at a time at
-  // plumes(), its white space left out.
+  // The boxes of a line drawn from (x, y) (f-ths of a pixel) one character
+  // at a time at plumes(), its white space left out.
   void boites_ligne(std::string_view ligne, int x, int y, int numero, std::vector<BoiteCaractere>& sortie) {
     const std::vector<int> p = plumes(ligne, x);
     for (std::size_t i = 0; i < ligne.size(); ++i) {
@@ -159,15 +176,15 @@ class Glyphes {
     }
   }
 
-  // The boxes of a line that print_text drew whole from (x, y) on `page`:
-  // each character is put where its own drawing best matches the page's
-  // ink, within kCalage pixels of its pen position.
+  // The boxes of a line that print_text drew whole from (x, y) on `page`
+  // (finesse 1): each character is put where its own drawing best matches
+  // the page's ink, within kCalage pixels of its pen position.
   void boites_ligne_dessinee(const platform::Picture& page, std::string_view ligne, int x, int y, int numero,
                              std::vector<BoiteCaractere>& sortie) {
     const std::vector<int> p = plumes(ligne, x);
     for (std::size_t i = 0; i < ligne.size(); ++i) {
       if (blanc(ligne[i])) continue;
-      const Glyphe& g = glyphe(ligne[i]);
+      const Glyphe& g = glyphe(ligne[i], 0, 0);
       int meilleur_dx = 0;
       long meilleur = -1;
       for (int d = 0; d <= 2 * kCalage && !g.vide; ++d) {
@@ -184,20 +201,20 @@ class Glyphes {
     }
   }
 
-  // Lays a line's characters, drawn from (x, y) at plumes(), onto a plane of
-  // coverage (0..255, `largeur` bytes a row): where two cover one pixel, the
-  // ink of one covers what the other left.
+  // Lays a line's characters, drawn from (x, y) (f-ths of a pixel) at
+  // plumes(), onto a plane of coverage (0..255, `largeur` bytes a row): where
+  // two cover one pixel, the ink of one covers what the other left.
   void composer_ligne(std::vector<uint8_t>& couverture, int largeur, std::string_view ligne, int x, int y) {
     const int hauteur = static_cast<int>(couverture.size() / static_cast<std::size_t>(largeur));
     const std::vector<int> p = plumes(ligne, x);
     for (std::size_t i = 0; i < ligne.size(); ++i) {
       if (blanc(ligne[i])) continue;
-      const Glyphe& g = glyphe(ligne[i]);
+      const Glyphe& g = glyphe(ligne[i], reste(p[i]), reste(y));
       for (int gy = 0; gy < g.hauteur; ++gy) {
-        const int py = y + g.origine_y + gy;
+        const int py = entier(y) + g.origine_y + gy;
         if (py < 0 || py >= hauteur) continue;
         for (int gx = 0; gx < g.largeur; ++gx) {
-          const int px = p[i] + g.origine_x + gx;
+          const int px = entier(p[i]) + g.origine_x + gx;
           const int a = g.couverture[static_cast<std::size_t>(gy) * g.largeur + gx];
           if (px < 0 || px >= largeur || a == 0) continue;
           uint8_t& c = couverture[static_cast<std::size_t>(py) * largeur + px];
@@ -215,15 +232,18 @@ class Glyphes {
  private:
   struct Glyphe {
     bool connu = false;
-    int avance = 0;  // pixels, as the layer measures the character alone
     // The drawing: coverage 0..255, `largeur` bytes a row, its top-left
-    // corner at (origine_x, origine_y) from the pen.
+    // corner at (origine_x, origine_y) pixels from the pen's whole pixel.
     int origine_x = 0, origine_y = 0, largeur = 0, hauteur = 0;
     std::vector<uint8_t> couverture;
-    // The ink box (coverage at or above the threshold) from the pen.
+    // The ink box (coverage at or past half) from the pen's whole pixel.
     bool vide = true;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
+
+  // A position in f-ths of a pixel: its whole pixel, and the fraction left.
+  int entier(int v) const { return v >= 0 ? v / finesse_ : -((-v + finesse_ - 1) / finesse_); }
+  int reste(int v) const { return v - entier(v) * finesse_; }
 
   // Pixels of the glyph's ink box where its ink and the page's agree.
   static long accord_avec(const platform::Picture& page, const Glyphe& g, int x, int y) {
@@ -243,46 +263,65 @@ class Glyphes {
     return accord;
   }
 
-  const Glyphe& glyphe(char c) {
-    Glyphe& g = glyphes_[static_cast<unsigned char>(c)];
+  const Glyphe& glyphe(char c, int fx, int fy) {
+    Glyphe& g = glyphes_[(static_cast<std::size_t>(static_cast<unsigned char>(c)) * finesse_ + fy) * finesse_ + fx];
     if (g.connu) return g;
     g.connu = true;
+    // Room around the pen for overhangs (italics, accents, descenders),
+    // whole pixels: twice as much again while the ink reaches the edge.
+    for (int marge = std::max(4, hauteur_ligne() / 4); !dessiner(g, c, fx, fy, marge); marge *= 2) {
+    }
+    return g;
+  }
+
+  // Draws the glyph with `marge` pixels around the pen's cell; false when
+  // its ink reaches the edge of the drawing.
+  bool dessiner(Glyphe& g, char c, int fx, int fy, int marge) const {
     const std::string texte(1, c);
-    g.avance = platform::text_width(texte, police_);
-    // Room around the pen for overhangs (italics, accents, descenders).
-    const int hauteur_ligne = platform::font_metrics(police_).height;
-    const int marge = std::max(4, hauteur_ligne);
-    platform::Picture p(g.avance + 2 * marge, hauteur_ligne + 2 * marge, platform::rgb(255, 255, 255));
-    p.print_text(marge, marge, texte, police_, 0);
+    const int f = finesse_;
+    const int avance = platform::text_width(texte, police_fine_);
+    g.largeur = (avance + f - 1) / f + 2 * marge + 1;
+    g.hauteur = (platform::font_metrics(police_fine_).height + f - 1) / f + 2 * marge + 1;
     g.origine_x = -marge;
     g.origine_y = -marge;
-    g.largeur = p.width();
-    g.hauteur = p.height();
-    g.couverture.resize(static_cast<std::size_t>(g.largeur) * g.hauteur);
-    int x0 = p.width(), y0 = p.height(), x1 = 0, y1 = 0;
-    for (int yy = 0; yy < p.height(); ++yy) {
-      const uint32_t* rangee = p.row(yy);
-      for (int xx = 0; xx < p.width(); ++xx) {
-        g.couverture[static_cast<std::size_t>(yy) * g.largeur + xx] = static_cast<uint8_t>(255 - (rangee[xx] & 0xFF));
-        if (!pixel_encre(rangee[xx])) continue;
+    platform::Picture p(g.largeur * f, g.hauteur * f, platform::rgb(255, 255, 255));
+    p.print_text(marge * f + fx, marge * f + fy, texte, police_fine_, 0);
+    g.couverture.assign(static_cast<std::size_t>(g.largeur) * g.hauteur, 0);
+    int x0 = g.largeur, y0 = g.hauteur, x1 = 0, y1 = 0;
+    bool bord = false;
+    std::vector<int> sommes(static_cast<std::size_t>(g.largeur));
+    for (int yy = 0; yy < g.hauteur; ++yy) {
+      std::fill(sommes.begin(), sommes.end(), 0);
+      for (int sy = 0; sy < f; ++sy) {
+        const uint32_t* rangee = p.row(yy * f + sy);
+        for (int xx = 0; xx < g.largeur * f; ++xx) sommes[static_cast<std::size_t>(xx / f)] += 255 - static_cast<int>(rangee[xx] & 0xFF);
+      }
+      for (int xx = 0; xx < g.largeur; ++xx) {
+        const int c = (sommes[static_cast<std::size_t>(xx)] + f * f / 2) / (f * f);
+        g.couverture[static_cast<std::size_t>(yy) * g.largeur + xx] = static_cast<uint8_t>(c);
+        if (c == 0) continue;
+        bord |= xx == 0 || yy == 0 || xx == g.largeur - 1 || yy == g.hauteur - 1;
+        if (!couverture_encre(c)) continue;
         x0 = std::min(x0, xx);
         x1 = std::max(x1, xx + 1);
         y0 = std::min(y0, yy);
         y1 = std::max(y1, yy + 1);
       }
     }
-    if (x1 > x0) {
-      g.vide = false;
+    g.vide = x1 <= x0;
+    if (!g.vide) {
       g.x0 = x0 - marge;
       g.y0 = y0 - marge;
       g.x1 = x1 - marge;
       g.y1 = y1 - marge;
     }
-    return g;
+    return !bord;
   }
 
   platform::FontSpec police_;
-  std::array<Glyphe, 256> glyphes_{};
+  platform::FontSpec police_fine_;  // the font at f times its size
+  int finesse_;
+  std::vector<Glyphe> glyphes_;     // by character, then fraction of a pixel down and across
 };
 
 // The characters of the boxes in order: the ground truth without its white space.

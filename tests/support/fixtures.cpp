@@ -1,7 +1,13 @@
 #include "support/fixtures.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +34,69 @@ ProgramFolder::~ProgramFolder() {
   std::filesystem::current_path(previous_cwd_, ec);
   definir_dossier_programme(previous_folder_);
   std::filesystem::remove_all(path_, ec);
+}
+
+FullDisk::FullDisk(int64_t room) {
+  // Past the limit the kernel would also send SIGXFSZ, which ends the process.
+  previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit r{};
+  ::getrlimit(RLIMIT_FSIZE, &r);
+  previous_soft_ = static_cast<int64_t>(r.rlim_cur);
+  r.rlim_cur = static_cast<rlim_t>(room);
+  if (::setrlimit(RLIMIT_FSIZE, &r) != 0) throw std::runtime_error("setrlimit");
+}
+
+FullDisk::~FullDisk() {
+  rlimit r{};
+  ::getrlimit(RLIMIT_FSIZE, &r);
+  r.rlim_cur = static_cast<rlim_t>(previous_soft_);
+  ::setrlimit(RLIMIT_FSIZE, &r);
+  std::signal(SIGXFSZ, previous_handler_);
+}
+
+namespace {
+bool set_immutable(const std::string& path, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
+}  // namespace
+
+Unwritable::Unwritable(std::string path) : path_(std::move(path)) {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) return;
+  previous_mode_ = st.st_mode & 07777;
+  ::chmod(path_.c_str(), previous_mode_ & ~0222u);
+  if (!works()) immutable_ = set_immutable(path_, true);
+}
+
+Unwritable::~Unwritable() {
+  if (immutable_) set_immutable(path_, false);
+  ::chmod(path_.c_str(), previous_mode_);
+}
+
+bool Unwritable::works() const {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) {
+    const std::string probe = path_ + "/.probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+  }
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return true;
+  ::close(fd);
+  return false;
 }
 
 Image_car image_from_art(const std::vector<std::string>& art) { return Image_car::depuis_lignes(art); }

@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures shared by every test: a temporary program folder, and writers of
 // memory files drawn as text art ("!" = ink, " " = background).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,40 @@ class ProgramFolder {
   std::string path_;
   std::string previous_cwd_;
   std::string previous_folder_;
+};
+
+// While it lives, the disk is full for this process: a write that would take
+// a file past `room` bytes fails (EFBIG: the room given to a file), as on a
+// full disk, whatever the user (root too) and the file system.
+class FullDisk {
+ public:
+  explicit FullDisk(int64_t room = 0);
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  int64_t previous_soft_ = 0;
+  void (*previous_handler_)(int) = nullptr;
+};
+
+// While it lives, the file or folder `path` cannot be written: its write
+// permissions are taken away and, for a user whom permissions do not stop
+// (root), the immutable attribute is set where the file system and the
+// privileges allow it. works() says whether writing is refused now; a test
+// that needs it skips when it is not.
+class Unwritable {
+ public:
+  explicit Unwritable(std::string path);
+  ~Unwritable();
+  Unwritable(const Unwritable&) = delete;
+  Unwritable& operator=(const Unwritable&) = delete;
+  bool works() const;
+
+ private:
+  std::string path_;
+  unsigned previous_mode_ = 0;
+  bool immutable_ = false;
 };
 
 // Text art of up to 40 rows of up to 80 columns; missing cells are background.

@@ -162,6 +162,15 @@ class Comparaison_positions {
 // entry equal to the rest of the line ending it at once.
 Resultat_lecture lire_dico_positions(std::string_view reste_ligne, const Dico_orthographe& dico,
                                      const Regles_positions& regles, Veille& veille);
+// What a best match of the line joining puts in place of the text from
+// `debut`, where the first line's part `premiere` begins: that part itself
+// when the entry begins with it and a space, or with it when it ends with one
+// of `fins_gardees`; otherwise the entry, followed by the line break when the
+// match ran past it, and only over what it matched when it did not. `jointe`
+// is the part joined with the next line, `suite` the match's end + 1 in it.
+void remplacement_jonction(std::string& texte, long debut, long& fin, std::string_view premiere,
+                           std::string_view jointe, std::string_view fins_gardees, const std::string& mot, int suite);
+
 // premiers_espaces(dico)[i]: 1-based position of entry i's first space, 0
 // when it has none, 255 for 255 and beyond.
 std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico);

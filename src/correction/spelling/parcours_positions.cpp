@@ -132,33 +132,36 @@ bool Parcours_positions::jonction_lignes() {
     fin_ = d0 - 2;
     return true;
   }
-  const std::string premiere(reste_);
-  const std::string mot_maj = cp1252::upper(l.mot);
-  const std::string premiere_maj = cp1252::upper(premiere);
-  const bool fin_gardee = std::string_view(kFinsGardees).find(premiere.back()) != std::string_view::npos;
-  const bool garde_premiere =
-      mot_maj.starts_with(premiere_maj + ' ') || (mot_maj.starts_with(premiere_maj) && fin_gardee);
-  if (garde_premiere) {
-    fin_ = d0 - 1 + static_cast<long>(premiere.size());
-    remplacer(joint, premiere);
-    return true;
-  }
-  const int e = l.suite - 1;  // last matched position in the joined text
-  if (e > static_cast<int>(premiere.size())) {
-    // The match runs past the line break, whose two characters lie inside
-    // the stretch: the break moves behind the entry.
-    fin_ = d0 + l.suite;
-    remplacer(joint, l.mot + "\r\n");
-  } else {
-    // The match ends on the first line: only what it matched is replaced,
-    // and the line break stays where it is.
-    fin_ = d0 + e - 1;
-    remplacer(joint, l.mot);
-  }
+  remplacement_jonction(t_, d0, fin_, reste_, joint, kFinsGardees, l.mot, l.suite);
+  veille_.texte_modifie();
   return true;
 }
 
 }  // namespace
+
+void remplacement_jonction(std::string& texte, long debut, long& fin, std::string_view premiere,
+                           std::string_view jointe, std::string_view fins_gardees, const std::string& mot, int suite) {
+  const std::string mot_maj = cp1252::upper(mot);
+  const std::string premiere_maj = cp1252::upper(premiere);
+  const bool fin_gardee = !premiere.empty() && fins_gardees.find(premiere.back()) != std::string_view::npos;
+  if (mot_maj.starts_with(premiere_maj + ' ') || (mot_maj.starts_with(premiere_maj) && fin_gardee)) {
+    fin = debut - 1 + static_cast<long>(premiere.size());
+    remplacer_reste_ligne(texte, debut, fin, jointe, std::string(premiere));
+    return;
+  }
+  const int e = suite - 1;  // last matched position in the joined text
+  if (e > static_cast<int>(premiere.size())) {
+    // The match runs past the line break, whose two characters lie inside
+    // the stretch: the break moves behind the entry.
+    fin = debut + suite;
+    remplacer_reste_ligne(texte, debut, fin, jointe, mot + "\r\n");
+  } else {
+    // The match ends on the first line: only what it matched is replaced,
+    // and the line break stays where it is.
+    fin = debut + e - 1;
+    remplacer_reste_ligne(texte, debut, fin, jointe, mot);
+  }
+}
 
 std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico) {
   std::vector<uint8_t> r(dico.taille());

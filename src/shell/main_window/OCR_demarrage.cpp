@@ -1,9 +1,12 @@
 // The main window's start-up: settings, saved text, toolbar, tables, memory set
 // and memory, then the commands that need the memory.
+#include <cerrno>
 #include <cmath>
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/diff_tables.h"
+#include "common/echec_ecriture.h"
 #include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
@@ -161,16 +164,31 @@ void OCR::choisir_jeu() {
   fichiers_ouverts().close_all();
 }
 
+namespace {
+// What the start-up says of a memory that learning could not write to.
+std::string message_chargement_memoire(Chargement_memoire issue, const std::string& fichier) {
+  if (issue == Chargement_memoire::lecture_seule)
+    return message_echec_ecriture(fichier, EACCES,
+                                  cp1252::from_utf8("La mémoire est lue, mais aucun caractère appris n'y sera "
+                                                    "enregistré."));
+  return cp1252::from_utf8("Impossible d'ouvrir ou de créer ") + fichier +
+         cp1252::from_utf8(" : la mémoire de caractères reste vide.");
+}
+}  // namespace
+
 bool OCR::charger_memoire() {
   if (chargement_en_cours_) return false;
   chargement_en_cours_ = true;
   memoire_prete_ = false;
   bloquer_commandes_memoire(true);
-  charger_memoire_precise();
+  const Chargement_memoire issue = charger_memoire_precise();
   fichiers_ouverts().close_all();
   chargement_en_cours_ = false;
   memoire_prete_ = true;
   activer_apres_memoire();
+  if (issue != Chargement_memoire::ecrivable)
+    platform::msgbox(message_chargement_memoire(issue, etat_memoire().fichiers.fichier_precis),
+                     platform::vbOKOnly + platform::vbExclamation, cp1252::from_utf8("Mémoire de caractères"));
   return true;
 }
 

@@ -1,5 +1,8 @@
 // Quitting: the exit routine, the quit command and the close box.
+#include <cerrno>
+
 #include "common/binary_file.h"
+#include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "platform/dialogs.h"
 #include "shell/main_window/OCR.h"
@@ -25,7 +28,12 @@ void OCR::preparer_sortie() {
   drapeau_extraction().arreter();
   for (int i = 0; i < kPassagesArret; ++i) ceder();
   fichiers_ouverts().close_all();
-  shell::reecrire_lignes_fenetre(reglages_courants());
+  if (!shell::reecrire_lignes_fenetre(reglages_courants())) {
+    const int erreur = errno;
+    platform::set_hourglass(false);
+    platform::msgbox(message_echec_ecriture("scrivok.ini", erreur, w1252("Les réglages n'ont pas été enregistrés.")),
+                     platform::vbExclamation, "Quitter");
+  }
   // The text has its own file and its own rewrite: whatever became of the
   // settings, the user's text is kept or the user is told.
   if (etat_shell().sauver_texte == 1 && !shell::sauver_texte_resultat(Texte1.Text())) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/buffered_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "correction/mise_en_texte.h"
@@ -13,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "recognition/binarisation.h"
 #include "recognition/extraction.h"
+#include "recognition/extraction_etapes.h"
 #include "recognition/separation.h"
 #include "recognition/sortie_caracteres.h"
 #include "shell/main_window/OCR.h"
@@ -48,6 +50,8 @@ void PosteOCR::montrer_page(const platform::Picture& image) {
   f_.Dessin1.Refresh();
 }
 
+platform::Picture* PosteOCR::page_montree() { return &f_.Dessin1.picture(); }
+
 ZonesPage PosteOCR::zones() {
   filtre1& f1 = forms::filtre1();
   return zones_page(f1.zones, f1.Dessin1.Left(), f1.Dessin1.Top());
@@ -57,6 +61,10 @@ int PosteOCR::hauteur_vue_caractere() { return f_.Image2.ScaleHeight(); }
 
 void PosteOCR::sablier(bool actif) { platform::set_hourglass(actif); }
 
+void PosteOCR::signaler(const std::string& message, const std::string& titre) {
+  platform::msgbox(message, platform::vbExclamation, titre);
+}
+
 void PosteOCR::attendre_options_reconnaissance() { ::attendre_options_reconnaissance(forms::filtre2()); }
 
 void PosteOCR::separation_caracteres() {
@@ -65,6 +73,9 @@ void PosteOCR::separation_caracteres() {
   boites_separation().noter(table_car(), r.caracteres);
   if (!r.avertissement.empty())
     platform::msgbox(r.avertissement, platform::vbExclamation, cp1252::from_utf8("Séparation des caractères"));
+  else if (!r.arretee && ecriture2().erreur() != 0)
+    platform::msgbox(message_fichiers_travail("OCR1.tmp", ecriture2().erreur()), platform::vbExclamation,
+                     cp1252::from_utf8("Séparation des caractères"));
 }
 
 void PosteOCR::mise_en_texte() {

@@ -18,9 +18,11 @@ class PosteOCR : public PosteExtraction {
   void vider_texte_pas() override;
   void vider_resultats() override;
   void montrer_page(const platform::Picture& image) override;
+  platform::Picture* page_montree() override;
   ZonesPage zones() override;
   int hauteur_vue_caractere() override;
   void sablier(bool actif) override;
+  void signaler(const std::string& message, const std::string& titre) override;
   void attendre_options_reconnaissance() override;
   void separation_caracteres() override;
   void sortie_caracteres() override;

@@ -1,6 +1,7 @@
-// The dictionary commands of the main window's menus, and the two windows of
-// the dictionary subsystem behind their doors.
+// The dictionary commands of the main window's menus, and the three windows
+// of the dictionary subsystem behind their doors.
 #include "correction/dictionary/commandes_dico.h"
+#include "correction/dictionary/tri_dico_fenetre.h"
 
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes_fenetres.h"
@@ -10,6 +11,11 @@ namespace commandes {
 
 void installer_dictionnaire(OCR& f) {
   auto& o = fenetres_outils();
+  o.tri_dico = []() -> platform::Form& {
+    auto& w = forms::tri_dico();
+    w.set_principale(forms::OCR_existant());
+    return w;
+  };
   o.rempl_s = []() -> platform::Form& {
     auto& w = forms::rempl_s();
     w.set_principale(forms::OCR_existant());

@@ -1,5 +1,9 @@
 #include "shell/startup/demarrage.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "common/cp1252.h"
 #include "shell/startup/etat_shell.h"
 
@@ -29,19 +33,26 @@ bool mode_exportation(const std::vector<std::string>& arguments) {
 }
 
 Geometrie ramener_sur_ecran(Geometrie g, const Cadre_ecran& e) {
-  const int barres = ((e.barre_outils ? e.hauteur_barre_outils : 0) + (e.barre_etat ? e.hauteur_barre_etat : 0)) *
-                     kTwipsParPixel;
-  const int largeur_panneau = e.largeur_panneau * kTwipsParPixel;
-  const int hauteur_panneau = e.hauteur_panneau * kTwipsParPixel;
-  if (g.largeur > e.largeur_ecran) g.largeur = e.largeur_ecran;
-  if (g.hauteur > e.hauteur_ecran) g.hauteur = e.hauteur_ecran;
-  if (largeur_panneau > g.largeur) g.largeur = largeur_panneau + kMargeLargeurPanneau;
-  if (hauteur_panneau + barres > g.hauteur) g.hauteur = hauteur_panneau + kMargeHauteurPanneau + barres;
-  if (g.haut < 0) g.haut = 0;
-  if (g.gauche < 0) g.gauche = 0;
-  if (g.haut + g.hauteur > e.hauteur_ecran) g.haut = e.hauteur_ecran - g.hauteur;
-  if (g.gauche + g.largeur > e.largeur_ecran) g.gauche = e.largeur_ecran - g.largeur;
-  return g;
+  // In 64 bits: the stored lines can hold any 32-bit value, and a sum of two
+  // of them must not wrap round and leave the window off the screen.
+  const int64_t barres =
+      (int64_t{e.barre_outils ? e.hauteur_barre_outils : 0} + (e.barre_etat ? e.hauteur_barre_etat : 0)) *
+      kTwipsParPixel;
+  const int64_t largeur_panneau = int64_t{e.largeur_panneau} * kTwipsParPixel;
+  const int64_t hauteur_panneau = int64_t{e.hauteur_panneau} * kTwipsParPixel;
+  int64_t gauche = g.gauche, haut = g.haut, largeur = g.largeur, hauteur = g.hauteur;
+  if (largeur > e.largeur_ecran) largeur = e.largeur_ecran;
+  if (hauteur > e.hauteur_ecran) hauteur = e.hauteur_ecran;
+  if (largeur_panneau > largeur) largeur = largeur_panneau + kMargeLargeurPanneau;
+  if (hauteur_panneau + barres > hauteur) hauteur = hauteur_panneau + kMargeHauteurPanneau + barres;
+  if (haut < 0) haut = 0;
+  if (gauche < 0) gauche = 0;
+  if (haut + hauteur > e.hauteur_ecran) haut = e.hauteur_ecran - hauteur;
+  if (gauche + largeur > e.largeur_ecran) gauche = e.largeur_ecran - largeur;
+  auto sature = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  return {sature(gauche), sature(haut), sature(largeur), sature(hauteur)};
 }
 
 }  // namespace shell

@@ -104,11 +104,7 @@ bool sauver_texte_resultat(std::string_view texte) {
 
 bool ecrire_dossier_courant(const std::string& dossier) {
   // Nothing reads this file back, so it is simply replaced.
-  std::FILE* f = std::fopen(chemin_programme(kFichierDossier).c_str(), "wb");
-  if (!f) return false;
-  const std::string ligne = dossier + "\r\n";
-  const bool ok = std::fwrite(ligne.data(), 1, ligne.size(), f) == ligne.size();
-  return std::fclose(f) == 0 && ok;
+  return replace_file(chemin_programme(kFichierDossier), dossier + "\r\n");
 }
 
 std::string dossier_courant() {

@@ -246,7 +246,7 @@ TEST_F(EnvoiDico, AnUnreadableDictionaryStopsTheCommand) {
 TEST_F(EnvoiDico, AFailedRewriteLeavesTheDictionaryAsItWas) {
   const std::string ancien = " mur\r\n";
   fixtures::write_file(folder.file("dico.zub"), ancien);
-  ASSERT_EQ(::symlink("/dev/full", folder.file("dico.tmp").c_str()), 0);  // every write fails: disk full
+  const fixtures::FullDisk plein;
   for (const bool selection : {false, true}) {
     Dialogue_script dialogue({true});
     Fenetre_suivi suivi;
@@ -256,7 +256,6 @@ TEST_F(EnvoiDico, AFailedRewriteLeavesTheDictionaryAsItWas) {
     EXPECT_EQ(b.enregistres, 0);
     EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_echec_ecriture("dico.zub")}));
     EXPECT_EQ(dico(), ancien);
-    ::symlink("/dev/full", folder.file("dico.tmp").c_str());
   }
 }
 

@@ -134,10 +134,12 @@ TEST_F(RemplS, AFailedWriteKeepsTheWindowOpenAndTheFile) {
   f.Texte1.set_Text("cl");
   f.Texte2.set_Text("d");
   script::click(f.Commande4);
-  ASSERT_EQ(::symlink("/dev/full", folder.file("rempls_f.tmp").c_str()), 0);
   script::Dialogs dialogs;
   dialogs.expect_message(message_echec_ecriture("rempls_f.zub"), platform::vbOK, "Enregistrer");
-  script::click(f.Commande5);
+  {
+    const fixtures::FullDisk plein;
+    script::click(f.Commande5);
+  }
   EXPECT_TRUE(f.Visible());
   EXPECT_FALSE(principale.Enabled());
   EXPECT_EQ(liste(), "rn=m\r\n");

@@ -161,8 +161,10 @@ TEST(Remplacements, OkWritesAtomicallyAndReportsAFailure) {
   Dialogue_script dialogue;
   e.ajouter(dialogue);
 
-  ASSERT_EQ(::symlink("/dev/full", tmp.c_str()), 0);  // the disk is full
-  EXPECT_FALSE(e.valider(chemin, tmp, dialogue));
+  {
+    const fixtures::FullDisk plein;
+    EXPECT_FALSE(e.valider(chemin, tmp, dialogue));
+  }
   EXPECT_EQ(fixtures::read_file(chemin), "old=new\r\n");
   EXPECT_EQ(dialogue.messages().size(), 1u);
 

@@ -73,6 +73,63 @@ TEST(ConfusionCar, AcceptsKnownConfusionsAtTheirCost) {
                 });
 }
 
+// One case for each row of the character confusion table, in its order: the
+// dictionary character, the text (T and what follows it), and what the row
+// gives. Each case is one that the rows before it let through.
+TEST(ConfusionCar, EachRowOfTheTableDecidesItsOwnCase) {
+  struct Rangee {
+    int n;
+    const char* d;      // UTF-8
+    const char* texte;  // UTF-8, T first
+    int cout;
+    int pos_texte;  // after the call
+  };
+  const Rangee rangees[] = {
+      {1, "t", "/", 0, 1},    {2, "\\", "g", 0, 1},   {3, "+", "_", 0, 1},    {4, "e", ";", 1, 1},
+      {5, "-", "^", 0, 1},    {6, "E", "+", 1, 1},    {7, "!", "x", 1, 1},    {8, "i", "1", 0, 1},
+      {9, "1", "I", 0, 1},    {10, "l", "3", 0, 1},   {11, "3", "l", 0, 1},   {12, "8", "â", 1, 1},
+      {13, "^", "a", 0, 1},   {14, "a", "^a", 0, 2},  {15, "ä", "8", 1, 1},   {16, "a", "â", 0, 1},
+      {17, "h", "b", 0, 1},   {18, "l", "b", 1, 1},   {19, "u", "b", 2, 1},   {20, "b", "6", 0, 1},
+      {21, "b", "]", 1, 1},   {22, "b", "s", 1, 1},   {23, "é", "c", 0, 1},   {24, "o", "c", 1, 1},
+      {25, "c", "<", 0, 1},   {26, "c", "t", 1, 1},   {27, "d", "n", 1, 1},   {28, "d", "#", 0, 1},
+      {29, "n", "d", 1, 1},   {30, "0", "d", 0, 1},   {31, "G", "e", 1, 1},   {32, "ë", "e", 0, 1},
+      {33, "e", "g", 1, 1},   {34, "É", "ê", 0, 1},   {35, "f", "p", 1, 1},   {36, "f", "r", 0, 1},
+      {37, "r", "f", 0, 1},   {38, "g", "9", 0, 1},   {39, "s", "g", 0, 1},   {40, "t", "ï", 0, 1},
+      {41, "T", "j", 1, 1},   {42, "j", "/", 0, 1},   {43, "i", ".", 1, 1},   {44, "r", "l", 1, 1},
+      {45, "l", "r", 1, 1},   {46, "l", "-", 1, 1},   {47, "g", "l", 1, 1},   {48, "_", "m", 1, 1},
+      {49, "m", ".", 1, 1},   {50, "h", "n", 1, 1},   {51, "n", "u", 1, 1},   {52, "ò", "#", 0, 1},
+      {53, "r", "t", 1, 1},   {54, "p", "r", 1, 1},   {55, "s", "$", 0, 1},   {56, "5", "s", 0, 1},
+      {57, "ü", "u", 0, 1},   {58, "u", "ù", 0, 1},   {59, "y", "v", 0, 1},   {60, "v", "r", 0, 1},
+      {61, "w", "_", 1, 1},   {62, ".", "w", 1, 1},   {63, "x", "a", 1, 1},   {64, "a", "x", 1, 1},
+      {65, "z", "2", 0, 1},   {66, "2", "z", 0, 1},
+  };
+  for (const Rangee& r : rangees) {
+    const Issue i = car({W(r.d), 0, W(r.texte), 1});
+    EXPECT_TRUE(i.accepte) << "row " << r.n;
+    EXPECT_EQ(i.cout, r.cout) << "row " << r.n;
+    EXPECT_EQ(i.pos_texte, r.pos_texte) << "row " << r.n;
+  }
+}
+
+// Where a cell lists letters after "exactly", the other case is not in it.
+TEST(ConfusionCar, ExactLettersAreNotTakenInTheOtherCase) {
+  verifier(car, {
+                    {{"d", 0, "n", 1}, {true, 1, 1}, "row 27: a text n for a d"},
+                    {{"D", 0, "G", 1}, {true, 1, 1}, "row 27: a text capital G for a d of either case"},
+                    {{"d", 0, W("à"), 1}, {true, 1, 1}, "row 27: a text à for a d"},
+                    {{"d", 0, "N", 1}, {false, 0, 1}, "row 27: not a capital N"},
+                    {{"G", 0, "d", 1}, {true, 1, 1}, "row 29: a dictionary capital G for a text d"},
+                    {{"g", 0, "d", 1}, {false, 0, 1}, "row 29: not a small g"},
+                    {{"L", 0, "b", 1}, {false, 0, 1}, "row 18: only a small l"},
+                    {{"T", 0, "/", 1}, {false, 0, 1}, "row 1: only a small t"},
+                });
+}
+
+// The spelling pass of level 35 through the same comparator: "nire" is "dire".
+TEST(ConfusionCar, TheLevel35PassMendsAnNReadForAD) {
+  EXPECT_EQ(test_orthographe::corriger(35, "nire", {"dire"}), "dire ");
+}
+
 TEST(ConfusionCar, TheOrderOfTheRowsDecidesTheCostWhereTheyOverlap) {
   verifier(car, {
                     {{"e", 0, "b", 1}, {true, 2, 1}, "a text b for e"},
@@ -163,6 +220,26 @@ TEST(ConfusionGroupe, TakesTwoTextCharactersForOneDictionaryCharacter) {
                        {{"m", 0, "r", 1}, {false, 0, 1}, "nor for a text of one character"},
                        {{"m", 1, "rn", 1}, {false, 0, 1}, "the entry used up"},
                    });
+}
+
+// One case for each row of the group confusion table, in its order.
+TEST(ConfusionGroupe, EachRowOfTheTableDecidesItsOwnCase) {
+  struct Rangee {
+    int n;
+    const char* d;      // UTF-8
+    const char* paire;  // UTF-8
+    int cout;
+  };
+  const Rangee rangees[] = {
+      {1, "â", "^a", 1}, {2, "é", "r-", 3}, {3, "m", "f0", 2}, {4, "u", "!'", 2},  {5, "s", "b`", 3},   {6, "»", "l[", 0},
+      {7, "b", "IO", 2}, {8, "p", "'o", 2}, {9, "q", "OL", 2}, {10, "ë", "F_", 2}, {11, ";", ".,", 0},
+  };
+  for (const Rangee& r : rangees) {
+    const Issue i = groupe({W(r.d), 0, W(r.paire), 1});
+    EXPECT_TRUE(i.accepte) << "row " << r.n;
+    EXPECT_EQ(i.cout, r.cout) << "row " << r.n;
+    EXPECT_EQ(i.pos_texte, 2) << "row " << r.n;
+  }
 }
 
 TEST(ConfusionGroupe, ASplitThatTheCharacterComparatorTakesNeverReachesIt) {

@@ -2,6 +2,10 @@
 // toolbar, memory set, and the commands that wait for the memory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "common/cp1252.h"
 #include "common/langue.h"
 #include "common/program.h"
 #include "correction/dictionary/ligne_dico.h"
@@ -101,12 +105,58 @@ TEST(DemarrageOCR, WindowLinesAreAppliedAndTheWindowBroughtOntoTheScreen) {
   }
 }
 
+TEST(DemarrageOCR, TheLargestStoredPlacesComeBackOnTheScreenAndAreSavedSo) {
+  const int W = platform::Screen::Width(), H = platform::Screen::Height();
+  Session s;
+  const std::string max = std::to_string(INT32_MAX);
+  write_file(s.dossier().file("scrivok.ini"), "0\r\n0\r\n\r\n0\r\nVrai\r\nVrai\r\n0\r\n16777215\r\nVrai\r\n" + max +
+                                                  "\r\n" + max + "\r\n9000\r\n6000\r\n" + max + "\r\n" + max +
+                                                  "\r\nFaux\r\nFaux\r\n");
+  OCR& f = s.demarrer();
+  EXPECT_EQ(f.Left(), W - 9000);
+  EXPECT_EQ(f.Top(), H - 6000);
+  EXPECT_EQ(f.Image8.Left(), INT32_MAX) << "the panel keeps its stored place";
+  platform::testing::pick(f.Menu_quitter);
+  const auto l = testing_shell::lignes(s.dossier().file("scrivok.ini"));
+  ASSERT_GE(l.size(), 17u);
+  EXPECT_EQ(l[9], std::to_string(W - 9000));
+  EXPECT_EQ(l[10], std::to_string(H - 6000));
+}
+
 TEST(DemarrageOCR, StepWidgetsHiddenWithoutStepMode) {
   Session s;
   OCR& f = s.demarrer();
   for (platform::Control* c :
        std::initializer_list<platform::Control*>{&f.Texte2, &f.Coche2, &f.Commande5, &f.Commande6, &f.Commande7})
     EXPECT_FALSE(c->Visible());
+}
+
+TEST(DemarrageOCR, AMemoryThatLearningCannotWriteIsNamedOnce) {
+  struct Cas {
+    bool lecture_seule;  // otherwise a folder stands where ocr.zub should be made
+    const char* message;
+  };
+  const Cas cas[] = {
+      {true, "Impossible d'écrire ocr.zub : le fichier ne peut pas être écrit. La mémoire est lue, mais aucun "
+             "caractère appris n'y sera enregistré."},
+      {false, "Impossible d'ouvrir ou de créer ocr.zub : la mémoire de caractères reste vide."},
+  };
+  for (const Cas& c : cas) {
+    Session s;
+    std::optional<fixtures::Unwritable> protection;
+    if (c.lecture_seule) {
+      fixtures::write_precise_file(s.dossier().file("ocr.zub"), {{{"!"}, "a"}});
+      protection.emplace(s.dossier().file("ocr.zub"));
+      if (!protection->works()) continue;  // this user writes any file
+    } else {
+      std::filesystem::create_directories(s.dossier().file("ocr.zub/x"));
+    }
+    platform::testing::Dialogs d;
+    d.expect_message(cp1252::from_utf8(c.message), platform::vbOK, cp1252::from_utf8("Mémoire de caractères"));
+    OCR& f = s.demarrer();
+    EXPECT_EQ(d.pending(), 0) << c.message;
+    EXPECT_TRUE(f.memoire_prete()) << "the program goes on";
+  }
 }
 
 TEST(DemarrageOCR, MemorySetChosenFromMultific) {

@@ -79,15 +79,32 @@ TEST(SortieOCR, SavedTextComesBackAtTheNextStart) {
   }
 }
 
-TEST(SortieOCR, TextIsSavedEvenWhenTheSettingsCannotBeRewritten) {
-  Session s;
-  write_file(s.dossier().file("scrivok.ini"), testing_shell::fichier_reglages_complet(tete("1")));
-  OCR& f = s.demarrer();
-  f.Texte1.set_Text("garde-moi");
-  // A folder in the way of scrivok.tmp: the settings rewrite fails.
-  std::filesystem::create_directory(s.dossier().file("scrivok.tmp"));
-  platform::testing::pick(f.Menu_quitter);
-  EXPECT_EQ(read_file(s.dossier().file("scrivok_text.ini")), "garde-moi\r\n");
+TEST(SortieOCR, SettingsThatCannotBeSavedAreNamedAndTheTextIsStillSaved) {
+  struct Cas {
+    bool disque_plein;  // otherwise a folder stands in the way of scrivok.tmp
+    const char* raison;
+  };
+  for (const Cas& c : {Cas{false, "le fichier ne peut pas être écrit"}, Cas{true, "le disque est plein"}}) {
+    Session s;
+    const std::string reglages = testing_shell::fichier_reglages_complet(tete("1"));
+    write_file(s.dossier().file("scrivok.ini"), reglages);
+    OCR& f = s.demarrer();
+    f.Texte1.set_Text("garde-moi");
+    if (!c.disque_plein) std::filesystem::create_directory(s.dossier().file("scrivok.tmp"));
+    {
+      platform::testing::Dialogs d;
+      d.expect_message(cp1252::from_utf8(std::string("Impossible d'écrire scrivok.ini : ") + c.raison +
+                                         ". Les réglages n'ont pas été enregistrés."),
+                       platform::vbOK, "Quitter");
+      // Room for the saved text, not for the settings.
+      std::optional<fixtures::FullDisk> plein;
+      if (c.disque_plein) plein.emplace(100);
+      platform::testing::pick(f.Menu_quitter);
+      EXPECT_EQ(d.pending(), 0) << c.raison;
+    }
+    EXPECT_EQ(read_file(s.dossier().file("scrivok.ini")), reglages) << c.raison;
+    EXPECT_EQ(read_file(s.dossier().file("scrivok_text.ini")), "garde-moi\r\n") << c.raison;
+  }
 }
 
 TEST(SortieOCR, FailedTextSaveIsReported) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "page/tri_boites.h"
@@ -88,6 +91,64 @@ TEST_F(CommandeExtraire, AFullRunBinarisesTheLoadedPageAndSeparatesItsCharacters
       << "one image record per character";
   EXPECT_EQ(boites_separation().par_enregistrement.size(), 2u) << "each record keeps the box separation gave it";
   EXPECT_EQ(f->Etiquette3.Caption(), cp1252::from_utf8("Terminé"));
+}
+
+// The page view ends on the work picture with every group separation took
+// painted red and every one it rejected boxed in green; the page as loaded
+// is not painted, so that extracting it again reads the page.
+TEST_F(CommandeExtraire, ThePageViewShowsTheGroupsSeparationTookAndRejected) {
+  platform::Picture p(24, 8, 0xFFFFFF);
+  p.box(2, 2, 5, 5, 0, true);
+  p.set_pixel(20, 6, 0);  // one pixel: fewer points than the least a character has
+  etat_extraction().page_chargee = p;
+  definir_ceder([] {});
+  pick(f->menu_extraire);
+  const platform::Picture& vue = f->Dessin1.picture();
+  ASSERT_EQ(vue.width(), 24);
+  EXPECT_EQ(vue.pixel(3, 3), platform::rgb(255, 0, 0));
+  EXPECT_EQ(vue.pixel(20, 6), platform::rgb(0, 255, 0));
+  EXPECT_EQ(vue.pixel(10, 3), platform::rgb(255, 255, 255));
+  EXPECT_EQ(etat_extraction().page_chargee.pixel(3, 3), 0);
+  EXPECT_EQ(etat_extraction().page_chargee.pixel(20, 6), 0);
+}
+
+TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
+  platform::Picture p(24, 8, 0xFFFFFF);
+  p.box(2, 2, 5, 5, 0, true);
+  p.box(12, 1, 15, 6, 0, true);
+  const std::string suite = " Les fichiers de travail ne peuvent pas être créés dans le dossier du programme : "
+                            "aucun caractère n'est lu.";
+  struct Cas {
+    const char* fichier;  // the scratch file that cannot be written
+    bool disque_plein;    // otherwise a folder holds its name
+    std::string message;
+    const char* titre;
+  };
+  const Cas cas[] = {
+      {"OCR.tmp", false, "Impossible d'écrire OCR.tmp : le fichier ne peut pas être écrit." + suite, "Extraction"},
+      {"OCR.tmp", true, "Impossible d'écrire OCR.tmp : le disque est plein." + suite, "Extraction"},
+      {"OCR1.tmp", false, "Impossible d'écrire OCR1.tmp : le fichier ne peut pas être écrit." + suite,
+       "Séparation des caractères"},
+  };
+  for (const Cas& c : cas) {
+    std::filesystem::remove_all(chemin_programme("OCR.tmp"));
+    std::filesystem::remove_all(chemin_programme("OCR1.tmp"));
+    if (!c.disque_plein) std::filesystem::create_directories(chemin_programme(c.fichier) + "/x");
+    etat_extraction().page_chargee = p;
+    etat_page().page_separee = 0;
+    definir_ceder([] {});
+    Dialogs d;
+    d.expect_message(cp1252::from_utf8(c.message), platform::vbOK, cp1252::from_utf8(c.titre));
+    {
+      std::optional<fixtures::FullDisk> plein;
+      if (c.disque_plein) plein.emplace(0);
+      pick(f->menu_extraire);
+    }
+    EXPECT_EQ(d.pending(), 0) << c.message;
+    EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire");
+    EXPECT_EQ(f->Texte1.Text(), "") << c.message;
+  }
+  std::filesystem::remove_all(chemin_programme("OCR1.tmp"));
 }
 
 TEST_F(CommandeExtraire, CharactersInTheMemoryComeBackAsTheResultText) {

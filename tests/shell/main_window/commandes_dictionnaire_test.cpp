@@ -3,6 +3,7 @@
 
 #include "common/program.h"
 #include "correction/dictionary/commandes_dico.h"
+#include "correction/dictionary/tri_dico_fenetre.h"
 #include "platform/testing.h"
 #include "session.h"
 
@@ -16,6 +17,13 @@ TEST(CommandesDictionnaire, WindowsOfTheDictionaryKeepTheProtocol) {
   OCR& f = s.demarrer();
   f.Texte1.set_Text("du texte");
   f.Show();
+
+  script::pick(f.menu_rage_dico);
+  EXPECT_TRUE(forms::tri_dico().Visible()) << "the dictionary editor itself";
+  EXPECT_FALSE(f.Enabled());
+  script::click(forms::tri_dico().Commande1);  // "&Quitter"
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_FALSE(forms::tri_dico().Visible());
 
   script::pick(f.menu_remplacement);
   EXPECT_TRUE(forms::rempl_s().Visible());

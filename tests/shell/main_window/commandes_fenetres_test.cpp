@@ -3,6 +3,11 @@
 // windows, which record what they found when they loaded.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "common/program.h"
 #include "platform/testing.h"
 #include "session.h"
@@ -31,7 +36,6 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
   };
   const Cas cas[] = {
       {&OCR::menu_aide, "aide1", false, Principale::reste_active},
-      {&OCR::menu_rage_dico, "tri_dico", false, Principale::desactivee_apres},
       {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
       {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
   };
@@ -60,6 +64,48 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
     EXPECT_FALSE(w->loaded()) << c.fenetre;
     drapeau_extraction().arreter();
   }
+}
+
+// The stand-ins that menu items still reach, because their windows are not
+// built yet. A door switched to its real window comes off this list.
+const std::set<std::string> kEncoreMinimales = {"rtf", "aide1"};
+
+// The stand-ins by name, as commandes_fenetres makes them.
+const char* const kMinimales[] = {"multific", "tri_dico", "english", "rempl_s", "forme",
+                                  "editer",   "rtf",      "ajout_dico_fic", "aide1"};
+
+TEST(CommandesFenetres, NoMenuItemOfABuiltWindowReachesAStandIn) {
+  std::map<std::string, std::vector<std::string>> atteintes;  // stand-in -> items
+  size_t n = 0;
+  for (size_t k = 0;; ++k) {
+    Session s;
+    OCR& f = s.demarrer();
+    const std::vector<platform::MenuItem*> items = script::menu_items(f);
+    n = items.size();
+    if (k >= n) break;
+    platform::MenuItem& item = *items[k];
+    if (item.separator()) continue;
+    f.Texte1.set_Text("du texte");
+    f.Texte1.set_SelStart(0);
+    f.Texte1.set_SelLength(3);
+    f.Show();
+    // Whatever the item asks (a file, a question) is answered by cancelling:
+    // only the windows it reaches matter here.
+    script::set_failure_reporter([](const std::string&) {});
+    script::pick(item);
+    script::process_events(0);
+    script::set_failure_reporter([](const std::string& message) { ADD_FAILURE() << message; });
+    for (const char* nom : kMinimales)
+      if (commandes::fenetre_minimale(nom) != nullptr) atteintes[nom].push_back(item.Caption());
+    drapeau_extraction().arreter();
+  }
+  EXPECT_GT(n, 50u) << "every item of the main window was walked";
+  for (const auto& [nom, items] : atteintes)
+    EXPECT_TRUE(kEncoreMinimales.count(nom)) << "\"" << items.front() << "\" reaches the stand-in of " << nom
+                                             << ", whose window is built: switch its door";
+  for (const std::string& nom : kEncoreMinimales)
+    EXPECT_TRUE(atteintes.count(nom)) << "no item reaches the stand-in of " << nom
+                                      << " any more: take it off kEncoreMinimales";
 }
 
 TEST(CommandesFenetres, TheMenuEditorShowsAndLeavesARunAlone) {

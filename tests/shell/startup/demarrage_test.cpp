@@ -55,6 +55,9 @@ TEST(RamenerSurEcran, StoredWindowComesBackOntoTheScreen) {
       {{0, 0, 2900, 7000}, {0, 0, 3000 + 150, 7000}, "narrower than the panel: panel + 150"},
       // Panel 150 px + bars 47 px = 2955 twips.
       {{0, 0, 9000, 2900}, {0, 0, 9000, 2250 + 390 + 705}, "lower than panel and bars: panel + 390 + bars"},
+      {{INT32_MAX, INT32_MAX, 9000, 7000}, {W - 9000, H - 7000, 9000, 7000},
+       "the largest place: its sum with the size does not wrap round"},
+      {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {0, 0, W, H}, "the smallest place and the largest size"},
   };
   for (const auto& c : cas) EXPECT_EQ(shell::ramener_sur_ecran(c.stocke, e), c.attendu) << c.pourquoi;
 }

@@ -1,0 +1,17 @@
+#include "common/echec_ecriture.h"
+
+#include <cerrno>
+
+#include "common/cp1252.h"
+
+bool disque_plein(int erreur) { return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG; }
+
+std::string raison_echec_ecriture(int erreur) {
+  return cp1252::from_utf8(disque_plein(erreur) ? "le disque est plein" : "le fichier ne peut pas être écrit");
+}
+
+std::string message_echec_ecriture(const std::string& nom, int erreur, const std::string& suite) {
+  std::string m = cp1252::from_utf8("Impossible d'écrire ") + nom + " : " + raison_echec_ecriture(erreur) + ".";
+  if (!suite.empty()) m += " " + suite;
+  return m;
+}

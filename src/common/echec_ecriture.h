@@ -1,0 +1,14 @@
+#pragma once
+// Why a file could not be written, in the words the messages use.
+#include <string>
+
+// The disk (or the room allowed to the file) is full: ENOSPC, EDQUOT, EFBIG.
+bool disque_plein(int erreur);
+
+// "le disque est plein" or "le fichier ne peut pas être écrit", from the errno
+// of the failure. Windows-1252.
+std::string raison_echec_ecriture(int erreur);
+
+// "Impossible d'écrire <nom> : <raison>. <suite>", Windows-1252; `suite`
+// says what was lost (Windows-1252, may be empty).
+std::string message_echec_ecriture(const std::string& nom, int erreur, const std::string& suite);
