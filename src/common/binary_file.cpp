@@ -95,7 +95,7 @@ std::string BinaryFile::read(int64_t position, int64_t length) const {
   return out;
 }
 
-bool BinaryFile::write(int64_t position, std::string_view bytes) {
+bool BinaryFile::ready_to_write(int64_t position) {
   if (fd_ < 0 || position < 1) {
     error_ = EBADF;
     return false;
@@ -105,6 +105,11 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
     return false;
   }
   ++g_generation_ecritures;
+  return true;
+}
+
+bool BinaryFile::write(int64_t position, std::string_view bytes) {
+  if (!ready_to_write(position)) return false;
   const int64_t before = length();
   const int64_t start = position - 1;
   const int64_t overlap = std::clamp<int64_t>(before - start, 0, static_cast<int64_t>(bytes.size()));
@@ -129,15 +134,11 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
 bool BinaryFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
 
 bool BinaryFile::copy_from(const BinaryFile& source, int64_t from, int64_t position, int64_t length) {
-  if (fd_ < 0 || position < 1 || from < 1) {
-    error_ = EBADF;
+  if (from < 1) {
+    error_ = EINVAL;
     return false;
   }
-  if (!writable_) {
-    error_ = EACCES;
-    return false;
-  }
-  ++g_generation_ecritures;
+  if (!ready_to_write(position)) return false;
   const int64_t available = std::max<int64_t>(0, source.length() - (from - 1));
   int64_t rest = std::min(length, available);
   loff_t in = from - 1;

@@ -57,6 +57,8 @@ class BinaryFile {
   }
 
  private:
+  // A write may start at `position`: the file is open and writable.
+  bool ready_to_write(int64_t position);
   int fd_ = -1;
   bool writable_ = false;
   int error_ = 0;

@@ -212,12 +212,18 @@ void img_enr::montrer_trouvee(const std::string& ligne, const Image_trouvee& t) 
   Coche3.set_Value(1);
 }
 
-void img_enr::ajouter_image() {
-  platform::Hourglass sablier;
+// What add, search and delete do first: the picture window closed, the
+// boxes packed; the index as it is now.
+std::vector<std::string> img_enr::preparer_parcours() {
   fermer_apercu();
   fichiers_ouverts().close_all();
   poser_boites(tasser_mots_cles(boites()));
-  const std::vector<std::string> index = index_images();
+  return index_images();
+}
+
+void img_enr::ajouter_image() {
+  platform::Hourglass sablier;
+  const std::vector<std::string> index = preparer_parcours();
   if (const auto t = parcourir_index(index, boites())) {
     const std::string texte =
         t->exacte ? ansi("La définition exacte du mot donné a été trouvée. Désirez-vous voir l'image correspondant à "
@@ -241,10 +247,7 @@ void img_enr::ajouter_image() {
 
 void img_enr::chercher_image() {
   platform::Hourglass sablier;
-  fermer_apercu();
-  fichiers_ouverts().close_all();
-  poser_boites(tasser_mots_cles(boites()));
-  const std::vector<std::string> index = index_images();
+  const std::vector<std::string> index = preparer_parcours();
   const auto t = parcourir_index(index, boites());
   if (t && (t->exacte || question_correspondance("Chercher une image") == platform::vbYes)) {
     montrer_trouvee(index[t->ligne], *t);
@@ -257,10 +260,7 @@ void img_enr::chercher_image() {
 
 bool img_enr::supprimer_image() {
   platform::Hourglass sablier;
-  fermer_apercu();
-  fichiers_ouverts().close_all();
-  poser_boites(tasser_mots_cles(boites()));
-  const std::vector<std::string> index = index_images();
+  const std::vector<std::string> index = preparer_parcours();
   const auto t = parcourir_index(index, boites());
   if (!t) {
     platform::msgbox(ansi("Aucune correspondance de mot n'a été trouvée."), platform::vbOKOnly, "Supprimer une image");

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/file_lists.h"
@@ -52,6 +53,7 @@ class img_enr : public platform::Form {
   void Form_Unload(int& cancel) override;
 
  private:
+  std::vector<std::string> preparer_parcours();
   void ajouter_image();
   void chercher_image();
   // True when a line was deleted.
