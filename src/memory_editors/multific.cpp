@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
+#include "memory_editors/filtre3_fenetre.h"
 #include "memory_editors/forme_fenetre.h"
 #include "platform/dialogs.h"
 
@@ -272,5 +273,6 @@ void detruire_fenetres_memoire() {
   g_multific.destroy();
   detruire_editer();
   detruire_forme();
+  detruire_Filtre3();
 }
 }  // namespace forms
