@@ -455,7 +455,13 @@ void Form::Show() {
   load();
   if (!loaded_) return;
   QWidget* w = impl_->window;
+  const bool hidden = !w->isVisible();
+  const int left = left_, top = top_, width = width_, height = height_;
   w->show();
+  // A window shown learns its frame only now: the place and the outer size
+  // set by code stand, frame included, instead of moving and growing by it.
+  if (hidden && (left_ != left || top_ != top || width_ != width || height_ != height))
+    Move(left, top, width, height);
   w->raise();
   if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
 }
