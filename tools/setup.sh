@@ -12,6 +12,8 @@ packages=(
   wfrench wamerican
   # The translator's word files are made from these dictionaries (zlib reads them).
   dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
+  # ... and the French conjugation file from verbiste's verbs and templates.
+  verbiste
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )

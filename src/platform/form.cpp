@@ -569,6 +569,25 @@ void Form::Move(int left, int top, int width, int height) {
   }
   moving_ = false;
 }
+void Form::set_client_size(int width, int height) {
+  FormWindow* w = impl_->window;
+  const QRect fg = w->frameGeometry();
+  const QRect g = w->geometry();
+  // The menu bar above the client area, when the window has one.
+  const int menu_h = w->menuWidget() ? w->menuWidget()->sizeHint().height() : 0;
+  const QSize inner(std::clamp(twips_to_pixels(width), 1, QWIDGETSIZE_MAX),
+                    std::clamp(twips_to_pixels(height) + menu_h, 1, QWIDGETSIZE_MAX));
+  moving_ = true;
+  if (border_ == BorderStyle::Fixed) {
+    w->setFixedSize(inner);
+  } else {
+    w->resize(inner);
+  }
+  moving_ = false;
+  width_ = pixels_to_twips(inner.width() + fg.width() - g.width());
+  height_ = pixels_to_twips(inner.height() + fg.height() - g.height());
+}
+
 void Form::set_Left(int t) { Move(t, top_, width_, height_); }
 void Form::set_Top(int t) { Move(left_, t, width_, height_); }
 void Form::set_Width(int t) { Move(left_, top_, t, height_); }

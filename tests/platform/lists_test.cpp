@@ -151,6 +151,17 @@ TEST(ComboBox, EditTextAndListChoice) {
   EXPECT_EQ(w.Choix.Text(), "");
 }
 
+TEST(ComboBox, NaturalHeightFollowsTheFontNotTheHeightSet) {
+  Window w;
+  w.Choix.set_Height(90);
+  w.Choix.set_FontSize(6.75);
+  const int petite = w.Choix.natural_height();
+  EXPECT_GT(petite, 90);
+  EXPECT_EQ(w.Choix.Height(), 90) << "the height set stays";
+  w.Choix.set_FontSize(24);
+  EXPECT_GT(w.Choix.natural_height(), petite);
+}
+
 }  // namespace
 
 namespace {
