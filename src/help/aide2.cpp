@@ -1,10 +1,8 @@
 #include "help/aide2.h"
 
-#include <cmath>
 #include <memory>
 
 #include "common/cp1252.h"
-#include "common/nombres.h"
 #include "help/aide1.h"
 #include "help/pages_aide.h"
 #include "platform/dialogs.h"
@@ -12,14 +10,6 @@
 namespace {
 
 constexpr platform::Colour kRouge = 0x0000FF;
-
-// The box's number with its fractional part dropped; far too large values
-// are held at a bound outside every page.
-int numero_tape(const std::string& texte) {
-  const double v = nombre_en_tete(texte).value_or(0);
-  if (!(v > -1e6 && v < 1e6)) return v < 0 ? -1000000 : 1000000;
-  return static_cast<int>(std::trunc(v));
-}
 
 }  // namespace
 
@@ -59,7 +49,7 @@ void aide2::Form_Activate() {
 }
 
 void aide2::atteindre_page() {
-  const int n = numero_tape(Texte1.Text());
+  const int n = numero_en_tete(Texte1.Text());
   if (n < 1 || n > kDernierePageAide) {
     platform::msgbox(cp1252::from_utf8("Votre numéro de page doit être compris entre 1 et ") +
                          std::to_string(kDernierePageAide) + ".",

@@ -9,14 +9,6 @@
 
 namespace {
 
-// The number a text starts with, as a whole number (0 when none); far too
-// large values are held at a bound no page reaches.
-int entier(std::string_view texte) {
-  const double v = nombre_en_tete(texte).value_or(0);
-  if (!(v > -1e6 && v < 1e6)) return v < 0 ? -1000000 : 1000000;
-  return static_cast<int>(std::trunc(v));
-}
-
 // The builders by range of numbers, as the dispatch picks them.
 struct Tranche {
   int premiere;
@@ -26,6 +18,12 @@ constexpr Tranche kTranches[] = {{1, 7}, {8, 15}, {16, 22}, {23, 28}, {29, 33}, 
 
 }  // namespace
 
+int numero_en_tete(std::string_view texte) {
+  const double v = nombre_en_tete(texte).value_or(0);
+  if (!(v > -1e6 && v < 1e6)) return v < 0 ? -1000000 : 1000000;
+  return static_cast<int>(std::trunc(v));
+}
+
 std::string etiquette_page(int n) {
   char chiffres[16];
   std::snprintf(chiffres, sizeof chiffres, n < 0 ? "-%02d" : "%02d", n < 0 ? -n : n);
@@ -33,11 +31,11 @@ std::string etiquette_page(int n) {
 }
 
 int numero_fin_etiquette(const std::string& etiquette) {
-  return entier(etiquette.size() <= 2 ? std::string_view(etiquette) : std::string_view(etiquette).substr(etiquette.size() - 2));
+  return numero_en_tete(etiquette.size() <= 2 ? std::string_view(etiquette) : std::string_view(etiquette).substr(etiquette.size() - 2));
 }
 
 int numero_etiquette(const std::string& etiquette) {
-  return etiquette.size() <= 6 ? 0 : entier(std::string_view(etiquette).substr(6));
+  return etiquette.size() <= 6 ? 0 : numero_en_tete(std::string_view(etiquette).substr(6));
 }
 
 const std::vector<Page_aide>& pages_aide() {

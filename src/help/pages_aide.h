@@ -5,6 +5,7 @@
 // ("Page : 05"). Numbers run from 1 to 42; pages 41 and 42 have no content.
 // Texts are Windows-1252.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Lien_voir_aussi {
@@ -24,6 +25,11 @@ struct Page_aide {
 };
 
 inline constexpr int kDernierePageAide = 42;
+
+// The number a text starts with, its fractional part dropped ("7.9" is 7),
+// 0 when it starts with none; values far beyond every page are held at
+// +-1000000.
+int numero_en_tete(std::string_view texte);
 
 // "Page : " and n in the "00" format (5 gives "Page : 05", -1 "Page : -01").
 std::string etiquette_page(int n);
