@@ -5,11 +5,13 @@
 #include "shell/main_window/commandes_internal.h"
 #include "translator/english.h"
 #include "translator/grammaire_ang.h"
+#include "translator/outils_trad.h"
 
 namespace commandes {
 
 void installer_traducteur(OCR&) {
   installer_etapes_ang();
+  installer_outils_traducteur();
   auto& o = fenetres_outils();
   o.english = []() -> platform::Form& {
     auto& w = forms::english();
