@@ -20,6 +20,7 @@
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "translator/contexte_trad.h"
+#include "translator/french/conjugaisons_fr.h"
 #include "translator/french/etapes_fr.h"
 #include "translator/french/index_expressions_fr.h"
 
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kTexte = fs::path(__FILE__).parent_path().parent_path() / "tests/e2e/data/texte_fr.txt";
+const fs::path kTexte = fs::path(SCRIVOK_SOURCE_DIR) / "tests/e2e/data/texte_fr.txt";
 // Synthetic expressions.
 constexpr int kExpressionsSynthetiques = 20000;
 
@@ -177,25 +178,41 @@ void BM_PasseCorrection(benchmark::State& state) {
     state.SkipWithError("run in the program folder, beside english4.zub, with the source tree's test data");
     return;
   }
-  // The index of the list set is made at its first use, once per set.
-  index_expressions_fr(listes);
   const Jeu& jeu = state.range(2) ? kLitteral : kRapide;
+  // range(3): 1 times the first pass over a list set, whose index (and every
+  // answer it keeps) is made during the pass; 0 the later passes.
+  const bool premiere = state.range(3) != 0;
+  index_expressions_fr(listes);
   std::string sortie;
-  for (auto _ : state) sortie = passe(jeu, listes, t);
+  for (auto _ : state) {
+    auto l = listes;
+    if (premiere) {
+      state.PauseTiming();
+      l = std::make_shared<const Listes_trad>(*listes);
+      state.ResumeTiming();
+    }
+    sortie = passe(jeu, l, t);
+  }
   if (state.range(2) && sortie != passe(kRapide, listes, t)) state.SkipWithError("the stages and the reference differ");
   state.counters["caracteres"] = static_cast<double>(t.size());
   state.counters["expressions"] = static_cast<double>(listes->Lt1.taille());
   state.SetLabel(std::string(state.range(1) ? "synthetic lists" : "shipped lists") +
-                 (state.range(2) ? ", literal reference" : ", stages"));
+                 (state.range(2) ? ", literal reference" : premiere ? ", stages, first pass" : ", stages"));
 }
 BENCHMARK(BM_PasseCorrection)
-    ->ArgsProduct({{3000, 32000}, {0, 1}, {0}})
+    ->ArgsProduct({{3000, 32000}, {0, 1}, {0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 BENCHMARK(BM_PasseCorrection)
-    ->ArgsProduct({{3000, 32000}, {0, 1}, {1}})
+    ->ArgsProduct({{3000, 32000}, {0, 1}, {1}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// english4.zub read as each of two stages reads it once per call.
+void BM_LectureConjugaisons(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Conjugaisons_fr::lire("english4.zub"));
+}
+BENCHMARK(BM_LectureConjugaisons)->Unit(benchmark::kMillisecond);
 
 // The index of a list set, made once per set.
 void BM_IndexExpressions(benchmark::State& state) {

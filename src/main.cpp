@@ -8,14 +8,11 @@
 #include "platform/application.h"
 #include "shell/main_window/OCR.h"
 #include "shell/program/demarrage_programme.h"
-#include "translator/french/etapes_fr.h"
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);
   // The program folder is the current folder at start-up.
   definir_dossier_programme(dossier_programme());
-  // The English-to-French run calls the French stages through its hook table.
-  installer_etapes_francaises();
   // Quitting ends the process at once: no window event runs after it, even
   // in the middle of a load that yields. Every file is closed by then.
   forms::OCR_sans_charger().terminer = [] {

@@ -1,6 +1,7 @@
 #include "memory_editors/multific.h"
 
 #include "common/binary_file.h"
+#include "common/fenetre_macros.h"
 #include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
@@ -126,9 +127,8 @@ void multific::Form_Load() {
   fichiers_ouverts().close_all();
 }
 
-void multific::Form_Activate() {
-  if (fermer_macros) fermer_macros();
-}
+// Each activation closes the macro editor: its rows are lost.
+void multific::Form_Activate() { fermer_fenetre_macros(); }
 
 void multific::Form_QueryUnload(int& cancel, int unload_mode) {
   // No close box: the window manager's close would leave the main window

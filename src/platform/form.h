@@ -247,6 +247,10 @@ class Form : public Container {
   void set_Width(int twips);
   void set_Height(int twips);
   void Move(int left, int top, int width, int height);
+  // Sizes the window, at its present place, so that its client area (below
+  // the menu bar) is width x height twips; Width() and Height() then give
+  // the outer size as far as the window's frame is known.
+  void set_client_size(int width, int height);
   // Centres the window on the screen at its present size.
   void centre_on_screen();
 

@@ -311,6 +311,8 @@ ComboBox::ComboBox(Container& c, bool sorted, Style style)
   });
 }
 
+int ComboBox::natural_height() const { return container_->from_pixels(widget_->sizeHint().height()); }
+
 std::string ComboBox::Text() const {
   if (style_ == DropDownList) return data_.text(list_index_);
   return text_;

@@ -324,6 +324,20 @@ TEST(Form, FixedBorderWindowIsSizedByCode) {
   EXPECT_EQ(f.Width(), 4500);
 }
 
+TEST(Form, ClientSizeIsSetBeforeAndAfterShowing) {
+  for (bool montree : {false, true}) {
+    Every f;
+    f.set_BorderStyle(BorderStyle::Fixed);
+    if (montree) f.Show();
+    f.set_client_size(2085, 4815);
+    f.Show();
+    script::process_events();
+    EXPECT_EQ(f.ScaleWidth(), 2085) << montree;
+    EXPECT_EQ(f.ScaleHeight(), 4815) << montree;
+    EXPECT_EQ(f.Width(), pixels_to_twips(f.window_widget()->frameGeometry().width())) << "Width stays the outer size";
+  }
+}
+
 TEST(Form, ScreenshotIsWritten) {
   fixtures::ProgramFolder folder;
   Every f;

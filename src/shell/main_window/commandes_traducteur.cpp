@@ -4,6 +4,7 @@
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/commandes_internal.h"
 #include "translator/english.h"
+#include "translator/french/etapes_fr.h"
 #include "translator/grammaire_ang.h"
 #include "translator/outils_trad.h"
 
@@ -11,6 +12,7 @@ namespace commandes {
 
 void installer_traducteur(OCR&) {
   installer_etapes_ang();
+  installer_etapes_francaises();
   installer_outils_traducteur();
   auto& o = fenetres_outils();
   o.english = []() -> platform::Form& {

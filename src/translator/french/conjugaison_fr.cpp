@@ -3,10 +3,11 @@
 // occurrence is given the person its context calls for (0: the infinitive)
 // and that person's form is written in its place with the occurrence's case.
 //
-// The text is searched only for the forms it may hold: a form made of
-// letters alone stands as a whole word only where a word of the text equals
-// it, so the set of the text's words (in capitals, grown with the words of
-// every form written) tells which forms need a search at all.
+// The text is searched only for the forms it may hold: where a form stands
+// as a whole word, each run of letters in it is a word of the text (the
+// occurrence's ends and the form's own non-letters bound it), so the set of
+// the text's words (in capitals, grown with the words of every form written)
+// tells which forms need a search at all.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -26,12 +27,9 @@ constexpr size_t npos = std::string::npos;
 constexpr int kOuverte = -1;
 constexpr int kInfinitif = 0;
 
-bool que_des_lettres(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return lettre_trad(c); });
-}
-
-// The words of t in capitals, added to `mots`.
-void ajouter_mots(std::string_view t, std::unordered_set<std::string>& mots) {
+// Calls f with each run of letters of t.
+template <class F>
+void pour_chaque_mot(std::string_view t, F&& f) {
   for (size_t i = 0; i < t.size();) {
     if (!lettre_trad(t[i])) {
       ++i;
@@ -39,9 +37,21 @@ void ajouter_mots(std::string_view t, std::unordered_set<std::string>& mots) {
     }
     size_t j = i;
     while (j < t.size() && lettre_trad(t[j])) ++j;
-    mots.insert(texte_fr::majuscules(t.substr(i, j - i)));
+    f(t.substr(i, j - i));
     i = j;
   }
+}
+
+// The words of t in capitals, added to `mots`.
+void ajouter_mots(std::string_view t, std::unordered_set<std::string>& mots) {
+  pour_chaque_mot(t, [&](std::string_view m) { mots.insert(texte_fr::majuscules(m)); });
+}
+
+// Whether every run of letters of `forme_maj` is among `mots`.
+bool mots_presents(std::string_view forme_maj, const std::unordered_set<std::string>& mots) {
+  bool tous = true;
+  pour_chaque_mot(forme_maj, [&](std::string_view m) { tous = tous && mots.count(std::string(m)); });
+  return tous;
 }
 
 // The text, in small letters, ends with `litteral` right before p (0-based).
@@ -85,7 +95,7 @@ class Appel_conjugaison {
       const std::string s = formes_[static_cast<size_t>(k_)];
       if (s.empty()) continue;
       const std::string s_maj = texte_fr::majuscules(s);
-      if (que_des_lettres(s_maj) && !mots_.count(s_maj)) continue;
+      if (!mots_presents(s_maj, mots_)) continue;
       size_t depuis = 0;
       for (;;) {
         const std::string& t = boite_.texte();

@@ -2,7 +2,8 @@
 // english4.zub as the French stages use it, read whole once per call of a
 // stage (nothing can change it during a call): its walk of records and
 // passed-over lines for the conjugation pass, its lines in capitals for the
-// protection of "de le ", and the forms of the modal verbs.
+// protection of "de le ", and the forms of the modal verbs, each made at its
+// first use.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ class Conjugaisons_fr {
 
   // The steps of the walk through the file, in file order (a usable record,
   // or a line passed over).
-  const std::vector<Etape_conjug>& etapes() const { return etapes_; }
+  const std::vector<Etape_conjug>& etapes() const;
 
   // Whether some non-empty line of the file begins `suite`, letter case
   // ignored (headers, tense lines and forms alike).
@@ -31,9 +32,16 @@ class Conjugaisons_fr {
   bool apres_forme_modale(std::string_view texte, size_t p) const;
 
  private:
-  std::vector<Etape_conjug> etapes_;
-  std::vector<std::string> lignes_maj_;  // sorted, each once
-  std::vector<size_t> longueurs_lignes_;  // the lengths among them
-  std::unordered_set<std::string> formes_modales_;  // small letters
-  std::vector<size_t> longueurs_modales_;
+  void preparer_lignes() const;
+  void preparer_modales() const;
+
+  std::vector<std::string> lignes_;
+  mutable bool etapes_pretes_ = false;
+  mutable std::vector<Etape_conjug> etapes_;
+  mutable bool lignes_pretes_ = false;
+  mutable std::vector<std::string> lignes_maj_;  // sorted, each once
+  mutable std::vector<size_t> longueurs_lignes_;  // the lengths among them
+  mutable bool modales_pretes_ = false;
+  mutable std::unordered_set<std::string> formes_modales_;  // small letters
+  mutable std::vector<size_t> longueurs_modales_;
 };

@@ -45,8 +45,14 @@ bool contraction_suivante(Boite_trad& boite) {
   return false;
 }
 
-// Phase 1; false when stopped.
-bool contractions(Contexte_trad& c, const std::optional<Conjugaisons_fr>& conjugaisons) {
+// Phase 1; false when stopped. english4.zub is read at the first "de le "
+// that may need it.
+bool contractions(Contexte_trad& c) {
+  std::optional<std::optional<Conjugaisons_fr>> lu;
+  const auto conjugaisons = [&]() -> const std::optional<Conjugaisons_fr>& {
+    if (!lu) lu = Conjugaisons_fr::lire(c.chemin(c.noms().fic_conjug_fr));
+    return *lu;
+  };
   Boite_trad& boite = c.francais();
   size_t s = 0;
   for (;;) {
@@ -59,8 +65,8 @@ bool contractions(Contexte_trad& c, const std::optional<Conjugaisons_fr>& conjug
     }
     // A "de le " before a verb form of english4.zub stays; so does every
     // later one in this call, since the search for it starts at s again.
-    const bool protege = p != std::string::npos && conjugaisons &&
-                         conjugaisons->commence_par_une_ligne(std::string_view(t).substr(p + kDeLe.size()));
+    const bool protege = p != std::string::npos && conjugaisons() &&
+                         conjugaisons()->commence_par_une_ligne(std::string_view(t).substr(p + kDeLe.size()));
     if (p != std::string::npos && !protege) {
       boite.ecrire(t.substr(0, p + 1) + "u" + t.substr(p + 5));
       continue;
@@ -140,8 +146,7 @@ bool mots_repetes(Contexte_trad& c, Index_expressions_fr& index) {
 }  // namespace
 
 void contractions_fr(Contexte_trad& c) {
-  const auto conjugaisons = Conjugaisons_fr::lire(c.chemin(c.noms().fic_conjug_fr));
-  if (!contractions(c, conjugaisons)) return;
+  if (!contractions(c)) return;
   const auto index = index_expressions_fr(c.listes_partagees());
   if (!ordre_des_mots(c, *index)) return;
   mots_repetes(c, *index);

@@ -41,13 +41,9 @@ TEST(AccordDeterminant, EdgeCases) {
       {{}, "le maison", "le maison", "an empty list"},
       {{"la maison"}, "", "", "an empty text"},
   };
-  for (const Cas& c : cas) {
-    Seance_fr rapide(c.cotes);
-    Seance_fr litterale(c.cotes);
-    rapide.fenetre.arret_apres_tests = litterale.fenetre.arret_apres_tests = c.arret_apres_tests;
-    EXPECT_EQ(rapide.passer(accord_determinant, c.avant), c.apres) << c.pourquoi;
-    EXPECT_EQ(litterale.passer(reference_fr::accord_determinant, c.avant), c.apres) << "literal: " << c.pourquoi;
-  }
+  for (const Cas& c : cas)
+    essai_fr::verifier(accord_determinant, reference_fr::accord_determinant, Seance_fr::fichiers(c.cotes), c.avant,
+                       c.apres, c.pourquoi, c.arret_apres_tests, c.arret_apres_tests);
 }
 
 }  // namespace

@@ -54,12 +54,9 @@ TEST(ConjugaisonFr, EdgeCases) {
       {"MANGE-NOUS ? Mange-nous ?", "MANGEONS-NOUS ? MANGEONS-nous ?", "a form once in capitals stays so"},
   };
   const auto fichier = kManger + kEtre + kPouvoir;
-  for (const Cas& c : cas) {
-    Seance_fr rapide({}, fichier);
-    Seance_fr litterale({}, fichier);
-    EXPECT_EQ(rapide.passer(conjugaison_fr, c.avant), c.apres) << c.pourquoi;
-    EXPECT_EQ(litterale.passer(reference_fr::conjugaison_fr, c.avant), c.apres) << "literal: " << c.pourquoi;
-  }
+  for (const Cas& c : cas)
+    essai_fr::verifier(conjugaison_fr, reference_fr::conjugaison_fr, Seance_fr::fichiers({}, fichier), c.avant, c.apres,
+                       c.pourquoi);
 }
 
 // The imperative record leaves persons 1, 3 and 6 empty: an empty form is
@@ -74,29 +71,20 @@ TEST(ConjugaisonFr, ImperativeRecords) {
       {"Mangez, vous !", "Mangez, vous !", "vous the only pronoun: person 5"},
       {"Mange, tu !", "Mange, vous !", "tu the only pronoun counted: person 2 (the formal rewrite ran first)"},
   };
-  for (const Cas& c : cas) {
-    Seance_fr rapide({}, kManger + kMangerImperatif);
-    Seance_fr litterale({}, kManger + kMangerImperatif);
-    EXPECT_EQ(rapide.passer(conjugaison_fr, c.avant), c.apres) << c.pourquoi;
-    EXPECT_EQ(litterale.passer(reference_fr::conjugaison_fr, c.avant), c.apres) << "literal: " << c.pourquoi;
-  }
+  for (const Cas& c : cas)
+    essai_fr::verifier(conjugaison_fr, reference_fr::conjugaison_fr, Seance_fr::fichiers({}, kManger + kMangerImperatif),
+                       c.avant, c.apres, c.pourquoi);
 }
 
 TEST(ConjugaisonFr, AStopInTheModalPassKeepsTheChangesAndRunsNoElision) {
-  for (bool litteral : {false, true}) {
-    Seance_fr s({}, kManger + kPouvoir);
-    s.fenetre.arret_apres_tests = 0;
-    const auto etape = litteral ? essai_fr::Etape(reference_fr::conjugaison_fr) : essai_fr::Etape(conjugaison_fr);
-    EXPECT_EQ(s.passer(etape, "Mange-nous le avion ? je peux mangeons"), "Mangeons-nous le avion ? je peux mangeons")
-        << litteral;
-  }
+  essai_fr::verifier(conjugaison_fr, reference_fr::conjugaison_fr, Seance_fr::fichiers({}, kManger + kPouvoir),
+                     "Mange-nous le avion ? je peux mangeons", "Mangeons-nous le avion ? je peux mangeons",
+                     "the first stop test is the modal pass's", 0, 0);
 }
 
 TEST(ConjugaisonFr, WithoutItsFileOnlyTheElisionRuns) {
-  Seance_fr s;
-  EXPECT_EQ(s.passer(conjugaison_fr, "tu manger le avion"), "tu manger l'avion");
-  Seance_fr lit;
-  EXPECT_EQ(lit.passer(reference_fr::conjugaison_fr, "tu manger le avion"), "tu manger l'avion");
+  essai_fr::verifier(conjugaison_fr, reference_fr::conjugaison_fr, Seance_fr::fichiers({}), "tu manger le avion",
+                     "tu manger l'avion", "no politeness, no conjugation, the elision");
 }
 
 }  // namespace

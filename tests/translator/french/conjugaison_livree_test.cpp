@@ -12,6 +12,7 @@
 #include "translator/fichiers_trad.h"
 #include "translator/french/tables_fr.h"
 #include "translator/french/verbiste_fr.h"
+#include "translator/grammaire_ang.h"
 #include "translator/traduction.h"
 
 namespace {
@@ -68,9 +69,11 @@ TEST(ConjugaisonLivree, PresentFormsInTheWordFile) {
   for (const Trad_enr& p : *mots) EXPECT_TRUE(francais.insert(cp1252::upper(p.francais)).second) << p.francais;
 }
 
-// French to English of a conjugated verb: the word loop finds it; the
-// English conjugation stage, once in the hook table, fixes its person.
+// French to English of a conjugated verb: the word loop finds it and the
+// English conjugation stage fixes its person.
 TEST(ConjugaisonLivree, FrenchToEnglishFindsConjugatedVerbs) {
+  const Etapes_trad avant = etapes_trad();
+  installer_etapes_ang();
   essai_trad::Fenetre_essai fenetre;
   fenetre.coches = {1, 1, 0};
   Boites_trad boites;
@@ -78,11 +81,8 @@ TEST(ConjugaisonLivree, FrenchToEnglishFindsConjugatedVerbs) {
   Contexte_trad c(fenetre, boites, charger_listes_trad(kDossier, etat.noms), kDossier, etat);
   boites.francais.ecrire("il mange");
   traduire_en_anglais(c, "il mange");
-  if (etapes_trad().conjugaison_ang) {
-    EXPECT_EQ(boites.anglais.texte(), "he eats");
-  } else {
-    EXPECT_EQ(boites.anglais.texte(), "he eat");
-  }
+  EXPECT_EQ(boites.anglais.texte(), "he eats");
+  etapes_trad() = avant;
 }
 
 }  // namespace

@@ -67,14 +67,9 @@ TEST(ContractionsFr, EdgeCases) {
       {"de le pain le le x", "du pain le le x", "a stop in phase 3", {"le chat noir"}, kConjugaisons, 6, 10},
       {"", "", "an empty text"},
   };
-  for (const Cas& c : cas) {
-    Seance_fr rapide(c.cotes, c.conjugaisons);
-    Seance_fr litterale(c.cotes, c.conjugaisons);
-    rapide.fenetre.arret_apres_tests = c.arret;
-    litterale.fenetre.arret_apres_tests = c.arret_litteral;
-    EXPECT_EQ(rapide.passer(contractions_fr, c.avant), c.apres) << c.pourquoi;
-    EXPECT_EQ(litterale.passer(reference_fr::contractions_fr, c.avant), c.apres) << "literal: " << c.pourquoi;
-  }
+  for (const Cas& c : cas)
+    essai_fr::verifier(contractions_fr, reference_fr::contractions_fr, Seance_fr::fichiers(c.cotes, c.conjugaisons),
+                       c.avant, c.apres, c.pourquoi, c.arret, c.arret_litteral);
 }
 
 }  // namespace

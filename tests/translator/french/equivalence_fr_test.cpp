@@ -19,7 +19,7 @@ const std::vector<std::string> kMots = {
     "chat",   "Chat",  "maison", "pomme", "avion", "ami",   "enfant", "noir",    "rouge",   "ballon", "mange",
     "mangeons", "manger", "mangent", "MANGE", "peux", "nous", "NOUS",  "il",     "ils",     "tu",     "vous",
     "je",     "que",   "elle",   "puis",  "c\x9C" "ur", "\xE9t\xE9", "porte", "tr\xE8s", "jeudi", "sommes",
-    "es",     "ta",    "t'aime", "voil\xE0", "mode", "etc.", "\xFF" "nous", "pas", "ne", "quoi"};
+    "es",     "ta",    "t'aime", "voil\xE0", "mode", "etc.", "\xFF" "nous", "pas", "ne", "quoi", "contre-attaque", "contre", "attaquons"};
 const std::vector<std::string> kDeterminants = {"un", "une", "le", "la", "les", "sa", "son", "ce", "cette", "de",
                                                 "du", "des", "au",  "aux", "\xE0", "mon", "ma", "Le", "DE", "Un"};
 const std::vector<std::string> kGenres = {"le", "la", "ce", "cette", "un", "une"};
@@ -32,6 +32,9 @@ const std::vector<std::string> kConjugaisons[] = {
     enregistrement("manger", "imperatif", {"", "mange", "", "mangeons", "mangez", ""}),
     enregistrement("pouvoir", "present", {"peux", "peux", "peut", "pouvons", "pouvez", "peuvent"}),
     enregistrement("\xEAtre", "present", {"suis", "es", "est", "sommes", "\xEAtes", "sont"}),
+    enregistrement("contre-attaquer", "present",
+                   {"contre-attaque", "contre-attaques", "contre-attaque", "contre-attaquons", "contre-attaquez",
+                    "contre-attaquent"}),
     {"une ligne hors d'un enregistrement", "[vide]", ""},
 };
 

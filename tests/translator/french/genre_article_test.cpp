@@ -45,13 +45,9 @@ TEST(GenreArticle, EdgeCasesAndTheFourRowsOfTheDecision) {
        kNeuf, 1},
       {"", "", "an empty text"},
   };
-  for (const Cas& c : cas) {
-    Seance_fr rapide(c.cotes);
-    Seance_fr litterale(c.cotes);
-    rapide.fenetre.arret_apres_tests = litterale.fenetre.arret_apres_tests = c.arret_apres_tests;
-    EXPECT_EQ(rapide.passer(genre_article, c.avant), c.apres) << c.pourquoi;
-    EXPECT_EQ(litterale.passer(reference_fr::genre_article, c.avant), c.apres) << "literal: " << c.pourquoi;
-  }
+  for (const Cas& c : cas)
+    essai_fr::verifier(genre_article, reference_fr::genre_article, Seance_fr::fichiers(c.cotes), c.avant, c.apres,
+                       c.pourquoi, c.arret_apres_tests, c.arret_apres_tests);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../fenetre_essai.h"
 #include "support/fixtures.h"
 
@@ -55,7 +57,7 @@ struct Seance_fr {
   // The French sides given, each with an English side of its own.
   explicit Seance_fr(const std::vector<std::string>& cotes_francais,
                      const std::optional<std::vector<std::string>>& conjugaisons = std::nullopt)
-      : Seance_fr(Fichiers_fr{{}, paires(cotes_francais), conjugaisons}) {}
+      : Seance_fr(fichiers(cotes_francais, conjugaisons)) {}
   // No expression and no english4.zub.
   Seance_fr() : Seance_fr(std::vector<std::string>{}) {}
 
@@ -66,6 +68,10 @@ struct Seance_fr {
     return s.boites.francais.texte();
   }
 
+  static Fichiers_fr fichiers(const std::vector<std::string>& cotes_francais,
+                              const std::optional<std::vector<std::string>>& conjugaisons = std::nullopt) {
+    return {{}, paires(cotes_francais), conjugaisons};
+  }
   static std::vector<std::string> paires(const std::vector<std::string>& cotes) {
     std::vector<std::string> lignes;
     for (size_t i = 0; i < cotes.size(); ++i) {
@@ -75,6 +81,19 @@ struct Seance_fr {
     return lignes;
   }
 };
+
+// A stage beside its literal reference: each runs on `avant` in a session of
+// its own over the same files, travail hiding itself after `arret` stop tests
+// (`arret_litteral` for the reference; -1: never); both must give `apres`.
+inline void verifier(const Etape& etape, const Etape& reference, const Fichiers_fr& fichiers, const std::string& avant,
+                     const std::string& apres, const std::string& pourquoi, long arret = -1,
+                     long arret_litteral = -1) {
+  for (bool litteral : {false, true}) {
+    Seance_fr s(fichiers);
+    s.fenetre.arret_apres_tests = litteral ? arret_litteral : arret;
+    EXPECT_EQ(s.passer(litteral ? reference : etape, avant), apres) << (litteral ? "literal: " : "") << pourquoi;
+  }
+}
 
 // A record of english4.zub: "[infinitive]", the tense, six forms.
 inline std::vector<std::string> enregistrement(const std::string& infinitif, const std::string& temps,
