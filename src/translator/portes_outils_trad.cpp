@@ -1,5 +1,6 @@
 // The doors of the translator's tool windows opened on their real windows.
 #include "translator/eng_Hrt.h"
+#include "translator/eng_edi.h"
 #include "translator/eng_syn.h"
 #include "translator/english.h"
 #include "translator/outils_trad.h"
@@ -13,6 +14,11 @@ void installer_outils_traducteur() {
   };
   p.eng_syn = []() -> platform::Form& {
     ::eng_syn& w = forms::eng_syn();
+    w.set_traducteur(forms::english_existant());
+    return w;
+  };
+  p.eng_edi = []() -> platform::Form& {
+    ::eng_edi& w = forms::eng_edi();
     w.set_traducteur(forms::english_existant());
     return w;
   };

@@ -3,12 +3,15 @@
 // own, with the real tool windows behind its doors; every window is closed,
 // the doors, hooks and shared state put back at the end.
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "platform/testing.h"
 #include "support/fixtures.h"
 #include "translator/ajout_mots_trad.h"
 #include "translator/eng_Hrt.h"
+#include "translator/eng_cher.h"
+#include "translator/eng_edi.h"
 #include "translator/eng_syn.h"
 #include "translator/english.h"
 #include "translator/outils_trad.h"
@@ -22,10 +25,21 @@ inline void fermer(platform::Form* f) {
   if (f && f->loaded()) f->Unload();
 }
 
+// The window a door has just shown, activated; a door that reached no such
+// window fails the test.
+template <class F>
+F& montree(F* f, const char* nom) {
+  if (!f || !f->loaded() || !f->Visible()) throw std::runtime_error(std::string(nom) + " was not shown by its door");
+  platform::testing::activate(*f);
+  return *f;
+}
+
+// File name -> content (Windows-1252 bytes, CR LF lines).
+using Fichiers = std::map<std::string, std::string>;
+
 class Outils {
  public:
-  // File name -> content (Windows-1252 bytes, CR LF lines).
-  explicit Outils(const std::map<std::string, std::string>& fichiers) : etapes_(etapes_trad()) {
+  explicit Outils(const Fichiers& fichiers) : etapes_(etapes_trad()) {
     for (const auto& [nom, contenu] : fichiers) fixtures::write_file(dossier.file(nom), contenu);
     reinitialiser_portes_traducteur();
     installer_outils_traducteur();
@@ -36,7 +50,10 @@ class Outils {
     fermer(forms::eng_out_existant());
     fermer(forms::eng_Hrt_existant());
     fermer(forms::eng_syn_existant());
+    fermer(forms::eng_cher_existant());
+    fermer(forms::eng_edi_existant());
     fermer(forms::english_existant());
+    eng_edi::listes_enregistrees = 0;
     reinitialiser_portes_traducteur();
     etapes_trad() = etapes_;
     etat_traducteur() = Etat_traducteur{};
@@ -55,15 +72,16 @@ class Outils {
   // (its walk runs).
   eng_Hrt& orthographe(english& e, bool francaise) {
     script::click(francaise ? e.Commande4 : e.Commande9);
-    eng_Hrt& w = forms::eng_Hrt();
-    script::activate(w);
-    return w;
+    return montree(forms::eng_Hrt_existant(), "eng_Hrt");
   }
   eng_syn& outil(english& e, platform::CommandButton& bouton) {
     script::click(bouton);
-    eng_syn& w = forms::eng_syn();
-    script::activate(w);
-    return w;
+    return montree(forms::eng_syn_existant(), "eng_syn");
+  }
+  // The translator's toolbar button of the editor; the editor activated.
+  eng_edi& editeur(english& e) {
+    script::click(e.Commande2);
+    return montree(forms::eng_edi_existant(), "eng_edi");
   }
   std::string fichier(const std::string& nom) const {
     return fixtures::file_exists(dossier.file(nom)) ? fixtures::read_file(dossier.file(nom)) : std::string("<absent>");
