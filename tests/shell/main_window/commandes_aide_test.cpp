@@ -27,7 +27,8 @@ TEST(CommandesAide, F1AndButtonTenShowTheHelpViewerBesideTheMainWindow) {
       EXPECT_EQ(f.menu_aide.Shortcut(), "F1");
       script::pick(f.menu_aide);
     } else {
-      f.Commande[10].Click();
+      ASSERT_TRUE(f.Commande[10].Visible()) << "toolbar button 10 is on the bar";
+      script::click(f.Commande[10]);
     }
     aide1* a = forms::aide1_existant();
     ASSERT_NE(a, nullptr);
