@@ -12,6 +12,8 @@ packages=(
   wfrench wamerican
   # The translator's word files are made from these dictionaries (zlib reads them).
   dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
+  # The RTF editor's files are read back by an outside reader in the tests.
+  unrtf
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )

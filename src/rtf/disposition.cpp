@@ -162,6 +162,7 @@ void Marche_rtf::parcourir() {
     if ((x - cadre_.origine_x) + largeur > cadre_.largeur_zone && x != cadre_.origine_x && !cadre_.sans_coupure) {
       x = cadre_.origine_x;
       nouvelle_ligne_visuelle();
+      if (!apres_coupure()) return;
     }
     if (!trace_fait_) {
       avant_premier_trace();
@@ -318,6 +319,9 @@ class Marche_clic : public Marche_rtf {
     if (((avec_retrait && !premier) || vide) && touche()) return trouve(i - 1);
     return true;
   }
+  // A character that wraps is tested where it lands: a release left of the
+  // text area at that height goes to the start of that visual line.
+  bool apres_coupure() override { return x_clic_ == 0 && touche() ? trouve(i - 1) : true; }
   bool apres_caractere(bool) override { return touche() ? trouve(i) : true; }
   void fin() override {
     if (y_clic_ > y_stylo) position = d_.longueur();

@@ -77,6 +77,9 @@ class Marche_rtf {
   virtual double tracer_retrait(int espaces, double largeur, const Stylo& s) { return largeur; }
   // After the indent of a paragraph (also when it has none).
   virtual bool apres_retrait(bool premier_paragraphe, bool paragraphe_vide, bool avec_retrait) { return true; }
+  // Character i did not fit and starts the next visual line, where the pen
+  // now stands; nothing of it is drawn yet.
+  virtual bool apres_coupure() { return true; }
   // Character c at (x, y_stylo), W wide and H high; returns how far the pen moves.
   virtual double tracer(uint8_t c, double largeur, double hauteur) { return largeur; }
   // After the pen has moved past character i; `saut` when it was a tab that
