@@ -59,9 +59,50 @@ Stylo Marche_rtf::stylo_de(int k) const {
   return s;
 }
 
+namespace {
+size_t hache(int16_t police, float taille, int styles) {
+  uint32_t bits = 0;
+  std::memcpy(&bits, &taille, sizeof bits);
+  return (static_cast<size_t>(static_cast<uint16_t>(police)) * 31 + bits * 7 + (bits >> 16) + static_cast<size_t>(styles));
+}
+}  // namespace
+
+void Marche_rtf::prendre_stylo(int k) {
+  const Cellule_rtf& cel = d_.cellule(k);
+  if (!memo_ || !cel.meme_aspect(memo_->aspect)) {
+    const int styles = cel.gras + 2 * cel.italique + 4 * cel.souligne + 8 * cel.barre;
+    Memo_stylo& m = memos_[(hache(cel.police, cel.taille, styles) + static_cast<size_t>(cel.couleur)) % kMemos];
+    if (!m.valide || !cel.meme_aspect(m.aspect)) {
+      m.valide = true;
+      m.aspect = cel;
+      m.stylo = stylo_de(k);
+      m.avec_styles = &cache_.police(m.stylo.mesure());
+      m.plate = &cache_.police(m.stylo.mesure_plate());
+      if (stylo_de_memo_ == &m) stylo_de_memo_ = nullptr;  // that pen is gone
+    }
+    memo_ = &m;
+  }
+  if (stylo_de_memo_ == memo_) return;
+  stylo = memo_->stylo;
+  police_stylo_ = memo_->avec_styles;
+  police_plate_ = memo_->plate;
+  stylo_de_memo_ = memo_;
+}
+
 double Marche_rtf::hauteur_caractere(int k) {
+  const Cellule_rtf& cel = d_.cellule(k);
+  if (!memo_hauteur_ || cel.police != memo_hauteur_->police || cel.taille != memo_hauteur_->taille) {
+    Memo_hauteur& m = memos_hauteur_[hache(cel.police, cel.taille, 0) % kMemos];
+    if (!m.valide || cel.police != m.police || cel.taille != m.taille) {
+      m.valide = true;
+      m.police = cel.police;
+      m.taille = cel.taille;
+      m.plate = &cache_.police(stylo_de(k).mesure_plate());
+    }
+    memo_hauteur_ = &m;
+  }
   const uint8_t c = d_.car(k);
-  return cache_.caractere(stylo_de(k).mesure_plate(), c == kCR || c == kLF ? ' ' : c).hauteur;
+  return memo_hauteur_->plate->caractere(c == kCR || c == kLF ? ' ' : c).hauteur;
 }
 
 double Marche_rtf::hauteur_depuis(int k) {
@@ -84,7 +125,8 @@ double Marche_rtf::hauteur_depuis(int k) {
 }
 
 void Marche_rtf::noter_largeur() {
-  largeur_texte_max = std::max(largeur_texte_max, static_cast<int>(std::nearbyint(x + kMargeLargeur)));
+  if (x + kMargeLargeur > largeur_texte_max)
+    largeur_texte_max = std::max(largeur_texte_max, static_cast<int>(std::nearbyint(x + kMargeLargeur)));
 }
 
 void Marche_rtf::nouvelle_ligne_visuelle() {
@@ -99,6 +141,7 @@ bool Marche_rtf::debut_paragraphe(bool premier) {
   nouvelle_ligne_visuelle();
   // The indent keeps the pen's face and styles, at its own size.
   stylo.points = cadre_.points_retrait;
+  stylo_de_memo_ = nullptr;
   const int niveau = d_.decalage_de(ligne);
   const bool avec_retrait = niveau >= 1 && niveau <= kDecalageMax;
   if (avec_retrait) {
@@ -123,9 +166,10 @@ void Marche_rtf::parcourir() {
   largeur_texte_max = 0;
   // At the start of the text the pen holds the attributes in force before it.
   stylo = stylo_de(0);
+  stylo_de_memo_ = nullptr;
   if (!debut_paragraphe(true)) return;
   while (i <= n) {
-    stylo = stylo_de(i);
+    prendre_stylo(i);
     if (!avant_caractere()) return;
     const uint8_t c = d_.car(i);
     if (c == kCR && d_.car(i + 1) == kLF) {
@@ -156,9 +200,8 @@ void Marche_rtf::parcourir() {
       ++i;
       continue;
     }
-    const Dimensions dim = cache_.caractere(stylo.mesure(), c);
-    const double largeur = dim.largeur;
-    const double hauteur = cache_.caractere(stylo.mesure_plate(), c).hauteur;
+    const double largeur = police_stylo_->caractere(c).largeur;
+    const double hauteur = police_plate_->caractere(c).hauteur;
     if ((x - cadre_.origine_x) + largeur > cadre_.largeur_zone && x != cadre_.origine_x && !cadre_.sans_coupure) {
       x = cadre_.origine_x;
       nouvelle_ligne_visuelle();
@@ -265,7 +308,7 @@ class Marche_barre : public Marche_rtf {
   }
   void fin() override {
     i = d_.longueur() + 1;
-    stylo = stylo_de(i);
+    prendre_stylo(i);
     placer();
   }
 

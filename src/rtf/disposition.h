@@ -8,6 +8,7 @@
 // Units: the pen and the lines are in the units of the surface (screen pixels
 // for the preview, page units for paper). A character of size t points is
 // measured and drawn at t x echelle x 1.1 points.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -98,6 +99,9 @@ class Marche_rtf {
   // the end, the cell after the last character.
   double hauteur_depuis(int k);
   Stylo stylo_de(int k) const;
+  // The pen from cell k, with the fonts that measure it; neighbouring cells
+  // alike share one look-up.
+  void prendre_stylo(int k);
   // Starts a new visual line at character i.
   void nouvelle_ligne_visuelle();
 
@@ -110,6 +114,31 @@ class Marche_rtf {
   bool debut_paragraphe(bool premier);
   void noter_largeur();
   bool trace_fait_ = false;  // something of this visual line was drawn
+  // The pen's fonts: with its styles, and face and size only.
+  Cache_mesure::Police* police_stylo_ = nullptr;
+  Cache_mesure::Police* police_plate_ = nullptr;
+  // The pens of the looks met lately, by a hash of the look: a document
+  // holds few looks, and a change of look at every word must stay cheap.
+  struct Memo_stylo {
+    bool valide = false;
+    Cellule_rtf aspect;
+    Stylo stylo;
+    Cache_mesure::Police* avec_styles = nullptr;
+    Cache_mesure::Police* plate = nullptr;
+  };
+  static constexpr size_t kMemos = 64;
+  std::array<Memo_stylo, kMemos> memos_{};
+  const Memo_stylo* memo_ = nullptr;
+  // The memo whose pen `stylo` holds (none once the pen was changed apart).
+  const Memo_stylo* stylo_de_memo_ = nullptr;
+  struct Memo_hauteur {
+    bool valide = false;
+    int16_t police = 0;
+    float taille = 0;
+    Cache_mesure::Police* plate = nullptr;
+  };
+  std::array<Memo_hauteur, kMemos> memos_hauteur_{};
+  const Memo_hauteur* memo_hauteur_ = nullptr;
   // Suffix maxima of the line heights over one run ending at a CR.
   int seg_debut_ = 0;
   int seg_fin_ = -1;

@@ -23,35 +23,42 @@ uint64_t Cache_mesure::cle(const Police_mesure& p) {
          (static_cast<uint64_t>(static_cast<uint16_t>(p.pixels)) << 8) | (p.gras ? 1u : 0u) | (p.italique ? 2u : 0u);
 }
 
-Cache_mesure::Table& Cache_mesure::table(const Police_mesure& p) {
+Cache_mesure::Police& Cache_mesure::police(const Police_mesure& p) {
   const uint64_t k = cle(p);
-  if (k == derniere_cle_) return *derniere_;
-  auto [it, nouveau] = index_.try_emplace(k, tables_.size());
-  if (nouveau) tables_.push_back(std::make_unique<Table>());
-  derniere_cle_ = k;
-  derniere_ = tables_[it->second].get();
-  return *derniere_;
-}
-
-Dimensions Cache_mesure::caractere(const Police_mesure& p, uint8_t c) {
-  Table& t = table(p);
-  if (!t.connu[c]) {
-    const char ch = static_cast<char>(c);
-    t.car[c] = mesure_->mesurer(p, std::string_view(&ch, 1));
-    t.connu[c] = true;
+  if (k == cles_[0]) return *dernieres_[0];
+  if (k == cles_[1]) {
+    std::swap(cles_[0], cles_[1]);
+    std::swap(dernieres_[0], dernieres_[1]);
+    return *dernieres_[0];
   }
-  return t.car[c];
+  auto [it, nouveau] = index_.try_emplace(k, polices_.size());
+  if (nouveau) {
+    polices_.push_back(std::make_unique<Police>());
+    polices_.back()->mesure_ = mesure_;
+    polices_.back()->police_ = p;
+  }
+  cles_[1] = cles_[0];
+  dernieres_[1] = dernieres_[0];
+  cles_[0] = k;
+  dernieres_[0] = polices_[it->second].get();
+  return *dernieres_[0];
 }
 
-int Cache_mesure::largeur_espaces(const Police_mesure& p, int n) {
+void Cache_mesure::Police::mesurer(uint8_t c) {
+  const char ch = static_cast<char>(c);
+  car_[c] = mesure_->mesurer(police_, std::string_view(&ch, 1));
+  connu_[c] = true;
+}
+
+int Cache_mesure::Police::largeur_espaces(int n) {
   n = std::clamp(n, 0, kEspacesMax);
   if (n == 0) return 0;
-  Table& t = table(p);
-  if (!t.espaces_connus[static_cast<size_t>(n)]) {
-    t.espaces[static_cast<size_t>(n)] = mesure_->mesurer(p, std::string(static_cast<size_t>(n), ' ')).largeur;
-    t.espaces_connus[static_cast<size_t>(n)] = true;
+  const size_t k = static_cast<size_t>(n);
+  if (!espaces_connus_[k]) {
+    espaces_[k] = mesure_->mesurer(police_, std::string(k, ' ')).largeur;
+    espaces_connus_[k] = true;
   }
-  return t.espaces[static_cast<size_t>(n)];
+  return espaces_[k];
 }
 
 Dimensions Cache_mesure::texte(const Police_mesure& p, std::string_view t) {
@@ -61,7 +68,7 @@ Dimensions Cache_mesure::texte(const Police_mesure& p, std::string_view t) {
 
 void Cache_mesure::vider() {
   index_.clear();
-  tables_.clear();
-  derniere_cle_ = ~0ull;
-  derniere_ = nullptr;
+  polices_.clear();
+  cles_[0] = cles_[1] = ~0ull;
+  dernieres_[0] = dernieres_[1] = nullptr;
 }

@@ -41,31 +41,46 @@ double points_affiches(double points);
 // Single characters and runs of spaces, measured once per font.
 class Cache_mesure {
  public:
+  static constexpr int kEspacesMax = 12;
+
+  // The measures of one font. A reference stays valid until vider().
+  class Police {
+   public:
+    Dimensions caractere(uint8_t c) {
+      if (!connu_[c]) mesurer(c);
+      return car_[c];
+    }
+    // The width of `n` spaces (0 <= n <= kEspacesMax), measured as one text.
+    int largeur_espaces(int n);
+
+   private:
+    friend class Cache_mesure;
+    void mesurer(uint8_t c);
+    Mesure* mesure_ = nullptr;
+    Police_mesure police_;
+    std::array<Dimensions, 256> car_{};
+    std::array<bool, 256> connu_{};
+    std::array<int, kEspacesMax + 1> espaces_{};
+    std::array<bool, kEspacesMax + 1> espaces_connus_{};
+  };
+
   explicit Cache_mesure(Mesure& m) : mesure_(&m) {}
-  Dimensions caractere(const Police_mesure& p, uint8_t c);
-  // The width of `n` spaces (1 <= n <= kEspacesMax), measured as one text.
-  int largeur_espaces(const Police_mesure& p, int n);
+  Police& police(const Police_mesure& p);
+  Dimensions caractere(const Police_mesure& p, uint8_t c) { return police(p).caractere(c); }
+  int largeur_espaces(const Police_mesure& p, int n) { return police(p).largeur_espaces(n); }
   // Measured through the cache when it is one character, directly otherwise.
   Dimensions texte(const Police_mesure& p, std::string_view t);
   // Forgets everything (the font list changed).
   void vider();
   Mesure& mesure() { return *mesure_; }
 
-  static constexpr int kEspacesMax = 12;
-
  private:
-  struct Table {
-    std::array<Dimensions, 256> car{};
-    std::array<bool, 256> connu{};
-    std::array<int, kEspacesMax + 1> espaces{};
-    std::array<bool, kEspacesMax + 1> espaces_connus{};
-  };
-  Table& table(const Police_mesure& p);
   static uint64_t cle(const Police_mesure& p);
 
   Mesure* mesure_;
   std::unordered_map<uint64_t, size_t> index_;
-  std::vector<std::unique_ptr<Table>> tables_;
-  uint64_t derniere_cle_ = ~0ull;
-  Table* derniere_ = nullptr;
+  std::vector<std::unique_ptr<Police>> polices_;
+  // The two fonts asked last: a character's own and its line's plain one.
+  uint64_t cles_[2] = {~0ull, ~0ull};
+  Police* dernieres_[2] = {nullptr, nullptr};
 };
