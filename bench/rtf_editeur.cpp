@@ -261,21 +261,8 @@ BENCHMARK(BM_mise_en_forme_extraction)->Unit(benchmark::kMillisecond);
 void BM_selection_des_boites(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(boites_gardees(page_lue().table));
 }
-// Ranks 0 to N one after the other, each over the rows.
 void BM_selection_rang_par_rang(benchmark::State& state) {
-  const table_car_t& t = page_lue().table;
-  for (auto _ : state) {
-    int n = -1;
-    for (int b = 0; b < static_cast<int>(t.size()); ++b)
-      if (t[static_cast<size_t>(b)].car_codes[0] != 0) n = b;
-    std::vector<int> gardees;
-    for (int r = 0; r <= n; ++r) {
-      const int fin = r == 0 ? static_cast<int>(t.size()) - 1 : n;
-      for (int b = 0; b <= fin; ++b)
-        if (t[static_cast<size_t>(b)].car_ordre == r && t[static_cast<size_t>(b)].car_codes[0] != 0) gardees.push_back(b);
-    }
-    benchmark::DoNotOptimize(gardees);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(boites_gardees_rang_par_rang(page_lue().table));
 }
 BENCHMARK(BM_selection_des_boites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_selection_rang_par_rang)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -383,6 +383,30 @@ bool Mise_en_forme::executer() {
 
 }  // namespace
 
+namespace {
+// A box counts for the layout when it begins a line, or when it holds a code
+// and is not a narrow letter, the figure 1 or a mark alone.
+bool boite_gardee(const Caractere& c) {
+  const uint8_t premier = code(c, 0);
+  return c.car_ligne != 0 || (premier != 0 && (code(c, 1) != 0 || !etroit(premier)));
+}
+}  // namespace
+
+std::vector<int> boites_gardees_rang_par_rang(const table_car_t& table) {
+  int n_max = -1;
+  for (int b = 0; b < static_cast<int>(table.size()); ++b)
+    if (table[static_cast<size_t>(b)].car_codes[0] != 0) n_max = b;
+  std::vector<int> gardees;
+  for (int r = 0; r <= n_max; ++r) {
+    const int fin = r == 0 ? static_cast<int>(table.size()) - 1 : n_max;
+    for (int b = 0; b <= fin; ++b) {
+      const Caractere& c = table[static_cast<size_t>(b)];
+      if (c.car_ordre == r && boite_gardee(c)) gardees.push_back(b);
+    }
+  }
+  return gardees;
+}
+
 std::vector<int> boites_gardees(const table_car_t& table, std::vector<bool>* debuts) {
   const int lignes = static_cast<int>(table.size());
   int n_max = -1;
@@ -411,11 +435,9 @@ std::vector<int> boites_gardees(const table_car_t& table, std::vector<bool>* deb
   if (debuts) debuts->clear();
   for (const int b : ordre) {
     const Caractere& c = table[static_cast<size_t>(b)];
-    const bool debut = c.car_ligne != 0;
-    const uint8_t premier = code(c, 0);
-    if (!debut && (premier == 0 || (code(c, 1) == 0 && etroit(premier)))) continue;
+    if (!boite_gardee(c)) continue;
     gardees.push_back(b);
-    if (debuts) debuts->push_back(debut);
+    if (debuts) debuts->push_back(c.car_ligne != 0);
   }
   return gardees;
 }

@@ -127,8 +127,8 @@ rtf::rtf() {
   for (int k = 0; k < 9; ++k) zoom_choix[k].Click = [this, k] { zoom_choix_Click(k); };
   for (int k = 1; k <= 3; ++k) inserrer_décalage[k].Click = [this, k] { inserrer_décalage_Click(k); };
   ListeModifiable3.Click = [this] { ListeModifiable3_Click(); };
-  DéfilementV1.Change = [this] { DéfilementV1_Change(); };
-  DéfilementH1.Change = [this] { DéfilementH1_Change(); };
+  DéfilementV1.Change = [this] { defiler(DéfilementV1, etat_.defilement_y, true); };
+  DéfilementH1.Change = [this] { defiler(DéfilementH1, etat_.defilement_x, false); };
   Minuterie1.Tick = [this] { Minuterie1_Timer(); };
   Texte2.Change = [this] { Texte2_Change(); };
   Texte1.Change = [this] { Texte1_Change(); };
@@ -290,6 +290,24 @@ void rtf::ouvrir_editeur_rtf() {
   etat_.maj_controles_en_cours = 1;
   montrer_boutons_leves();
   Dialogue1.FileName = "";
+  remettre_defilements();
+  centre_on_screen();
+  // A fresh window: the floating text window shown at its place, the paper at its own.
+  Image9.set_Visible(true);
+  Image9.Move(kLargeurVue - kRetraitFenetreTexte - kLargeurFenetreTexte, kRetraitFenetreTexte);
+  afficher.set_Checked(true);
+  Image10.Move(kPlacePapier, kPlacePapier);
+  Minuterie1.set_Enabled(true);
+  copier_texte_principal();
+  remplir_listes();
+  choisir_police_par_defaut(false);
+  appliquer_defauts();
+  etat_.maj_controles_en_cours = 0;
+  etat_.page_a_ajuster = 0;
+  demander_mise_en_forme();
+}
+
+void rtf::remettre_defilements() {
   etat_.defilement_x = 1;
   etat_.defilement_y = 1;
   for (platform::ScrollBar* b : {static_cast<platform::ScrollBar*>(&DéfilementH1),
@@ -301,21 +319,11 @@ void rtf::ouvrir_editeur_rtf() {
   DéfilementV1.set_LargeChange(Image10.Height());
   DéfilementH1.set_Value(1);
   DéfilementV1.set_Value(1);
-  centre_on_screen();
-  // A fresh window: the floating text window shown at its place, the paper at its own.
-  Image9.set_Visible(true);
-  Image9.Move(kLargeurVue - kRetraitFenetreTexte - kLargeurFenetreTexte, kRetraitFenetreTexte);
-  afficher.set_Checked(true);
-  Image10.Move(kPlacePapier, kPlacePapier);
-  Minuterie1.set_Enabled(true);
+}
+
+void rtf::copier_texte_principal() {
   doc_.texte = liens_rtf().texte ? liens_rtf().texte() : std::string();
   ecrire_textes(doc_.texte);
-  remplir_listes();
-  choisir_police_par_defaut(false);
-  appliquer_defauts();
-  etat_.maj_controles_en_cours = 0;
-  etat_.page_a_ajuster = 0;
-  demander_mise_en_forme();
 }
 
 void rtf::demander_mise_en_forme() {
@@ -342,16 +350,8 @@ void rtf::recharger_rtf() {
   {
     platform::Hourglass sablier;
     etat_.maj_controles_en_cours = 1;
-    etat_.defilement_x = 1;
-    etat_.defilement_y = 1;
-    DéfilementH1.set_Max(1);
-    DéfilementV1.set_Max(1);
-    DéfilementH1.set_LargeChange(Image10.Width());
-    DéfilementV1.set_LargeChange(Image10.Height());
-    DéfilementH1.set_Value(1);
-    DéfilementV1.set_Value(1);
-    doc_.texte = liens_rtf().texte ? liens_rtf().texte() : std::string();
-    ecrire_textes(doc_.texte);
+    remettre_defilements();
+    copier_texte_principal();
     montrer_boutons_leves();
     choisir_police_par_defaut(true);
     appliquer_defauts();

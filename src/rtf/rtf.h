@@ -208,6 +208,8 @@ class rtf : public platform::Form {
   void remplir_listes();
   void choisir_police_par_defaut(bool garder_selection);
   void appliquer_defauts();
+  void remettre_defilements();
+  void copier_texte_principal();
   void demander_mise_en_forme();
   void mise_en_forme_extraction();
   void montrer_boutons_leves();
@@ -222,8 +224,8 @@ class rtf : public platform::Form {
   void dimensionner_page();
   void regler_defilements();
   void placer_reperes();
-  void DéfilementV1_Change();
-  void DéfilementH1_Change();
+  // A move of a scroll bar moves the paper, not the text on it.
+  void defiler(platform::ScrollBar& barre, float& valeur_gardee, bool verticale);
   void zoom_Click();
   void zoom_choix_Click(int k);
   void ListeModifiable3_Click();

@@ -134,22 +134,12 @@ void rtf::afficher_tabulations() {
         ::repere_tabulation(doc_.tabulation(ligne, k), z, papier(), zone(), Forme4.Width()));
 }
 
-void rtf::DéfilementV1_Change() {
-  if (DéfilementV1.Value() == etat_.defilement_y) return;
-  etat_.defilement_y = static_cast<float>(DéfilementV1.Value());
-  Image10.set_Top(place_defilee(DéfilementV1.Max(), DéfilementV1.Value(), Image10.Height()));
-  etat_.mode_deplacement = 0;
-  Image9.set_Enabled(true);
-  Image10.set_Enabled(true);
-  dimensionner_page();
-  placer_reperes();
-  afficher_tabulations();
-}
-
-void rtf::DéfilementH1_Change() {
-  if (DéfilementH1.Value() == etat_.defilement_x) return;
-  etat_.defilement_x = static_cast<float>(DéfilementH1.Value());
-  Image10.set_Left(place_defilee(DéfilementH1.Max(), DéfilementH1.Value(), Image10.Width()));
+void rtf::defiler(platform::ScrollBar& barre, float& valeur_gardee, bool verticale) {
+  if (barre.Value() == valeur_gardee) return;
+  valeur_gardee = static_cast<float>(barre.Value());
+  const int place = place_defilee(barre.Max(), barre.Value(), verticale ? Image10.Height() : Image10.Width());
+  if (verticale) Image10.set_Top(place);
+  else Image10.set_Left(place);
   etat_.mode_deplacement = 0;
   Image9.set_Enabled(true);
   Image10.set_Enabled(true);

@@ -201,26 +201,6 @@ TEST(MiseEnFormeExtraction, TheKeptBoxesAreTheLineStartsAndTheWideCharacters) {
   EXPECT_TRUE(boites_gardees(table_car_t(100)).empty()) << "no code anywhere: nothing";
 }
 
-// The selection as described: ranks 0 to N one after the other, all rows at
-// rank 0, rows 0 to N at the others.
-std::vector<int> rang_par_rang(const table_car_t& t) {
-  int n = -1;
-  for (int b = 0; b < static_cast<int>(t.size()); ++b)
-    if (t[static_cast<size_t>(b)].car_codes[0] != 0) n = b;
-  std::vector<int> gardees;
-  for (int r = 0; r <= n; ++r) {
-    const int fin = r == 0 ? static_cast<int>(t.size()) - 1 : n;
-    for (int b = 0; b <= fin; ++b) {
-      const Caractere& c = t[static_cast<size_t>(b)];
-      if (c.car_ordre != r) continue;
-      const uint8_t c1 = static_cast<uint8_t>(c.car_codes[0]);
-      const bool etroit = std::string("iIjJr',l!/?()`+-_tf1").find(static_cast<char>(c1)) != std::string::npos;
-      if (c.car_ligne != 0 || (c1 != 0 && (c.car_codes[1] != 0 || !etroit))) gardees.push_back(b);
-    }
-  }
-  return gardees;
-}
-
 TEST(MiseEnFormeExtraction, TheBucketSortKeepsWhatTheRankByRankScanKeeps) {
   std::mt19937 hasard(7);
   for (int essai = 0; essai < 200; ++essai) {
@@ -233,7 +213,7 @@ TEST(MiseEnFormeExtraction, TheBucketSortKeepsWhatTheRankByRankScanKeeps) {
       c.car_ordre = std::uniform_int_distribution<int>(-2, rangs)(hasard);
       c.car_ligne = std::uniform_int_distribution<int>(0, 6)(hasard) == 0;
     }
-    ASSERT_EQ(boites_gardees(t), rang_par_rang(t)) << "essai " << essai;
+    ASSERT_EQ(boites_gardees(t), boites_gardees_rang_par_rang(t)) << "essai " << essai;
   }
 }
 
