@@ -40,6 +40,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -264,6 +265,21 @@ std::string lire_verite(const std::string& chemin) {
   return utf8_valide(octets) ? cp1252::from_utf8(octets) : octets;
 }
 
+// The whole-number keys of a page's settings file, each with its least value
+// (the greatest is 100).
+struct Cle {
+  const char* nom;
+  int e2e::ReglagesPage::*valeur;
+  int bas;
+};
+constexpr Cle kCles[] = {
+    {"image-size", &e2e::ReglagesPage::taille_image, 1},
+    {"ocr-tolerance", &e2e::ReglagesPage::tolerance_ocr, 0},
+    {"maxi-tolerance", &e2e::ReglagesPage::tolerance_maxi, 0},
+    {"spelling", &e2e::ReglagesPage::orthographe, 0},
+    {"ink-tolerance", &e2e::ReglagesPage::tolerance_encre, 0},
+};
+
 // The page's own settings file; nothing changes when it is missing.
 void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
   std::ifstream f(chemin);
@@ -273,21 +289,10 @@ void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
     std::istringstream s(ligne);
     std::string cle;
     s >> cle;
-    if (cle == "image-size") {
+    const Cle* c = std::find_if(std::begin(kCles), std::end(kCles), [&cle](const Cle& k) { return cle == k.nom; });
+    if (c != std::end(kCles)) {
       int v = 0;
-      if (s >> v && v >= 1 && v <= 100) r.taille_image = v;
-    } else if (cle == "ocr-tolerance") {
-      int v = 0;
-      if (s >> v && v >= 0 && v <= 100) r.tolerance_ocr = v;
-    } else if (cle == "maxi-tolerance") {
-      int v = 0;
-      if (s >> v && v >= 0 && v <= 100) r.tolerance_maxi = v;
-    } else if (cle == "spelling") {
-      int v = 0;
-      if (s >> v && v >= 0 && v <= 100) r.orthographe = v;
-    } else if (cle == "ink-tolerance") {
-      int v = 0;
-      if (s >> v && v >= 0 && v <= 100) r.tolerance_encre = v;
+      if (s >> v && v >= c->bas && v <= 100) r.*(c->valeur) = v;
     } else if (cle == "column") {
       e2e::RectanglePage z;
       if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/program.h"
+#include "dossier_temporaire.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "correction/dictionary/tri_dico_listes.h"
 
@@ -34,19 +35,9 @@ std::string fichier_pleines(const std::vector<std::string>& entrees) {
   return f;
 }
 
-class Dossier {
+class Dossier : public Dossier_temporaire {
  public:
-  Dossier() {
-    char modele[] = "/tmp/scrivok-bench-tri-XXXXXX";
-    chemin_ = ::mkdtemp(modele);
-    chemin_ += "/";
-    definir_dossier_programme(chemin_);
-  }
-  ~Dossier() { std::filesystem::remove_all(chemin_); }
-  std::string fichier(const char* nom) const { return chemin_ + nom; }
-
- private:
-  std::string chemin_;
+  Dossier() : Dossier_temporaire("tri") {}
 };
 
 std::vector<std::string> entrees_melangees() {

@@ -75,6 +75,12 @@ signature_forme signature_forme::depuis(const grille_forme& g) {
   return s;
 }
 
+grille_forme signature_forme::grille() const {
+  grille_forme g;
+  for (int i = 0; i < 128; ++i) g.cases[i] = static_cast<uint8_t>((octets[i / 4] >> (2 * (i % 4))) & 3);
+  return g;
+}
+
 namespace {
 using Champ = int Options_extraction::*;
 constexpr std::array<Champ, Options_extraction::kNombre> kChamps = {

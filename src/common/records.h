@@ -102,6 +102,8 @@ static_assert(sizeof(Enr_forme) == 133);
 struct signature_forme {
   std::array<uint8_t, 32> octets{};
   static signature_forme depuis(const grille_forme& g);
+  // The grid packed: cell 4j + i is bits 2i and 2i + 1 of byte j.
+  grille_forme grille() const;
   bool operator==(const signature_forme&) const = default;
 };
 static_assert(sizeof(signature_forme) == 32);

@@ -1,15 +1,25 @@
 #include "memory_editors/editer_fenetre.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+
+#include "common/pixel_view.h"
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_consolidation.h"
 #include "memory_editors/editer_fichier.h"
+#include "memory_editors/editer_suppression.h"
+#include "memory_editors/filtre3_fenetre.h"
 #include "memory_editors/forme_fenetre.h"
 #include "memory_editors/numeros.h"
+#include "page/reglages_extraction.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
+#include "recognition/enregistrement_memoires.h"
+#include "recognition/extraction_poste.h"
 
 namespace {
 
@@ -18,6 +28,31 @@ constexpr platform::Colour kEncre = 0;
 
 std::string message_sans_correspondance() {
   return cp1252::from_utf8("Il n'existe plus de correspondance au texte recherché");
+}
+
+}  // namespace
+
+namespace {
+// The ink of 40 rows of 80 characters ("!" = ink) in black, from the
+// picture's top-left corner.
+void dessiner(const std::vector<std::string>& lignes, platform::Picture& image) {
+  const uint32_t encre = mot_de_couleur(kEncre);
+  const int largeur = std::min(Image_car::kColonnes, image.width());
+  for (int r = 0; r < Image_car::kLignes && r < image.height() && r < static_cast<int>(lignes.size()); ++r) {
+    uint32_t* ligne = image.row(r);
+    const std::string& l = lignes[static_cast<size_t>(r)];
+    for (int c = 0; c < largeur && c < static_cast<int>(l.size()); ++c)
+      if (l[static_cast<size_t>(c)] == '!') ligne[c] = encre;
+  }
+}
+// A box repainted at once, as the commands that do not yield ask, but no
+// more often than the screen can show it: a repaint asked for sooner is left
+// to the one that each change of the box has already scheduled.
+void repeindre(platform::Control& c) {
+  static std::chrono::steady_clock::time_point derniere{};
+  if (std::chrono::steady_clock::now() - derniere < std::chrono::milliseconds(platform::kYieldIntervalMs)) return;
+  c.Refresh();
+  derniere = std::chrono::steady_clock::now();
 }
 
 }  // namespace
@@ -69,6 +104,11 @@ editer::editer() {
   Commande11.Click = [this] { Commande11_Click(); };
   Commande1.Click = [this] { Commande1_Click(); };
   Commande3.Click = [this] { Commande3_Click(); };
+  Commande5.Click = [this] { Commande5_Click(); };
+  Command1.Click = [this] { Command1_Click(); };
+  Commande7.Click = [this] { Commande7_Click(); };
+  Commande4.Click = [this] { Commande4_Click(); };
+  Commande6.Click = [this] { Commande6_Click(); };
   Commande2.Click = [this] { Commande2_Click(); };
 }
 
@@ -78,6 +118,7 @@ void editer::Form_Load() {
 }
 
 void editer::Form_Activate() {
+  if (::Filtre3* f = forms::Filtre3_existant(); f && f->loaded()) f->Unload();
   if (principale_) principale_->set_Enabled(false);
   if (garder_numero == 0) ecrire_boite(Texte1, "1");
   garder_numero = 0;
@@ -94,17 +135,12 @@ void editer::Texte1_Change() {
   img_lignes_ = vue->lignes;
   ecrire_boite(Texte2, "");
   ecrire_boite(Texte2, vue->texte);
+  // Cleared, the picture is repainted at the next pass of the event loop,
+  // with what is drawn on it by then.
   Image1.Cls();
-  Texte2.Refresh();
-  if (Texte2.Text().empty()) {
-    Image1.Refresh();
-    return;
-  }
-  platform::Picture& image = Image1.picture();
-  for (int r = 0; r < Image_car::kLignes; ++r)
-    for (int c = 0; c < Image_car::kColonnes; ++c)
-      if (img_lignes_[r][c] == '!') image.set_pixel(c, r, kEncre);
-  Image1.Refresh();
+  repeindre(Texte2);
+  if (Texte2.Text().empty()) return;
+  dessiner(img_lignes_, Image1.picture());
   Commande1.set_Enabled(false);
   Commande3.set_Enabled(true);
 }
@@ -210,6 +246,99 @@ void editer::Commande3_Click() {
     case Issue_ecriture::echec:
       break;
   }
+}
+
+void editer::Commande5_Click() {
+  Reconnaissance_forme r;
+  {
+    platform::Hourglass sablier;
+    r = reconnaitre_forme(img_lignes_, reglages_extraction().options(), etat_extraction().formes_adaptees != 0);
+    if (r.texte == Texte2.Text()) {
+      if (r.score == 0) Commande3_Click();
+      return;
+    }
+  }
+  if (const auto m = message_forme_reconnue(r)) platform::msgbox(*m, platform::vbOKOnly);
+}
+
+void editer::Command1_Click() {
+  const int reponse = platform::msgbox(
+      cp1252::from_utf8("Supprimer tous les caractères étant reconnu en forme à partir du carcatère en cours?"),
+      platform::vbYesNo + platform::vbInformation, "Supprimer si forme");
+  if (reponse == platform::vbNo) return;
+  // Counted once, before the run, and not rounded.
+  const double dernier = static_cast<double>(longueur_fichier_precis()) / Enr_precis::kTaille;
+  if (numero_de(Texte1.Text()) == 0) ecrire_boite(Texte1, "1");
+  for (double n = numero_de(Texte1.Text()); n <= dernier; n += 1) {
+    // A record deleted shows the next one: writing its number again shows nothing new.
+    ecrire_boite(Texte1, texte_de_numero(n));
+    repeindre(Texte1);
+    Commande5_Click();
+  }
+  Commande8_Click();
+  ecrire_boite(Texte1, texte_de_numero(static_cast<double>(longueur_fichier_precis()) / Enr_precis::kTaille));
+}
+
+void editer::Commande7_Click() {
+  garder_numero = 1;
+  ::Filtre3& f = forms::Filtre3();
+  f.set_editeur(this);
+  f.Show();
+}
+
+::forme* editer::transferer() {
+  fichiers_ouverts().close_all();
+  if (principale_) principale_->set_Enabled(false);
+  const double n = numero_de(Texte1.Text());
+  const auto vue = lire_enregistrement(n);
+  if (!vue) return nullptr;
+  ::forme& f = forms::forme();
+  f.set_principale(principale_);
+  f.set_vue_caractere(vue_caractere_);
+  f.Texte3.set_Text(Texte2.Text());
+  ecrire_boite(f.Texte1, "");
+  ecrire_boite(f.Texte2, "");
+  f.Image3.Cls();
+  img_lignes_ = vue->lignes;
+  if (Texte2.Text().empty()) {
+    garder_numero = 1;
+    return nullptr;
+  }
+  dessiner(img_lignes_, f.Image3.picture());
+  f.Image3.Refresh();
+  return &f;
+}
+
+void editer::Commande4_Click() {
+  ::forme* f = transferer();
+  if (!f) return;
+  ecrire_boite(f->Texte1, "");
+  ecrire_boite(f->Texte2, "");
+  f->Move(Left() + Width(), Top(), f->Width(), f->Height());
+  f->set_Enabled(false);
+  f->Show();
+  f->Refresh();
+  f->set_Enabled(true);
+  f->Commande3_Click();
+  garder_numero = 1;
+}
+
+void editer::Commande6_Click() {
+  ::forme* f = transferer();
+  if (!f) return;
+  f->Move(Left() + Width(), Top(), f->Width(), f->Height());
+  f->Show();
+  f->Refresh();
+  // One real pass: the shape editor's activation, which empties its slot
+  // number, has run before the slot is chosen.
+  platform::do_events_now();
+  const std::optional<int> libre = premiere_forme_libre();
+  fichiers_ouverts().close_all();
+  ecrire_boite(f->Texte1, libre ? std::to_string(*libre) : "");
+  f->Texte1.Refresh();
+  f->Commande3_Click();
+  ecrire_boite(f->Texte2, Texte2.Text());
+  garder_numero = 1;
 }
 
 void editer::Commande2_Click() { fermer_editeurs(principale_); }

@@ -13,6 +13,8 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+class forme;
+
 class editer : public platform::Form {
  public:
   editer();
@@ -63,6 +65,11 @@ class editer : public platform::Form {
   void Image1_DblClick();
   void Commande1_Click();   // save
   void Commande3_Click();   // delete
+  void Commande5_Click();   // the shape test on the record shown
+  void Command1_Click();    // "+": the shape test on every record from the one shown, then consolidation
+  void Commande7_Click();   // "!": the tolerance box
+  void Commande4_Click();   // "&Forme ===>": the record into the shape editor, no slot chosen
+  void Commande6_Click();   // "==>>>": the same, saved into the first free slot
   void Commande2_Click();   // quit
 
  protected:
@@ -73,6 +80,9 @@ class editer : public platform::Form {
  private:
   // N cut to its whole part, and 0 below 0, written back into the number box.
   int64_t numero_normalise();
+  // The start the two transfers share: the shape editor loaded with the
+  // record's picture in its sample; nullptr when there is nothing to show.
+  ::forme* transferer();
 
   platform::Form* principale_ = nullptr;
   const platform::Picture* vue_caractere_ = nullptr;

@@ -89,10 +89,12 @@ bool numero_valide(double n, int64_t longueur) {
   return n >= 1 && std::trunc(n) == n && n <= static_cast<double>(longueur / kTaille);
 }
 
-int64_t dernier_enregistrement() {
+int64_t longueur_fichier_precis() {
   Fichier_precis f;
-  return f.longueur() / kTaille;
+  return f.longueur();
 }
+
+int64_t dernier_enregistrement() { return longueur_fichier_precis() / kTaille; }
 
 std::optional<Vue_enregistrement> lire_enregistrement(double n) {
   Fichier_precis f;

@@ -27,6 +27,8 @@ bool texte_enregistrable(std::string_view texte);
 // and at most longueur / 405.
 bool numero_valide(double n, int64_t longueur);
 
+// The file's length in bytes.
+int64_t longueur_fichier_precis();
 // The number of whole records of the file, its length / 405 cut to a whole number.
 int64_t dernier_enregistrement();
 

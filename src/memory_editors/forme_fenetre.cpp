@@ -101,11 +101,6 @@ forme::forme() {
   menu_purger.set_Shortcut("F5");
   menusupd.set_Shortcut("F6");
   menuquitter.set_Shortcut("Ctrl+Q");
-  // Brought to life by the shape file's maintenance commands.
-  menu_purger.set_Enabled(false);
-  menusupd.set_Enabled(false);
-  menuextract.set_Enabled(false);
-  menucompress.set_Enabled(false);
 
   Texte1.Change = [this] { Texte1_Change(); };
   Texte2.Change = [this] { Texte2_Change(); };
@@ -119,6 +114,11 @@ forme::forme() {
   Etiquette2.Click = [this] { platform::PopupMenu(Menu_gestion); };
   supp.Click = [this] { supp_Click(); };
   menuquitter.Click = [this] { menuquitter_Click(); };
+  menu_purger.Click = [this] { menu_purger_Click(); };
+  menusupd.Click = [this] { menusupd_Click(); };
+  menucompress.Click = [this] { menucompress_Click(); };
+  menuextract.Click = [this] { menuextract_Click(); };
+  Commande2.Click = [this] { Commande2_Click(); };
   const std::pair<platform::MenuItem*, Recherche_forme> recherches[] = {
       {&prem_forme, Recherche_forme::premiere_occupee},
       {&dern_forme, Recherche_forme::derniere_occupee},
@@ -212,6 +212,7 @@ void forme::Texte2_Change() {
 }
 
 void forme::enregistrer_forme() {
+  if (execution_en_cours()) return;
   if (enregistrer_emplacement(Texte1.Text(), cases(), Texte2.Text()) == Issue_forme::sans_numero)
     platform::msgbox(message_sans_numero(), platform::vbOKOnly, "Enregistrement de forme");
 }
@@ -250,6 +251,7 @@ void forme::Image2_MouseUp(int k) {
     appui_refuse_ = false;
     return;
   }
+  if (execution_en_cours()) return;
   couleur_pinceau = Image2[k].BackColor();
   enregistrer_forme();
 }
@@ -261,26 +263,31 @@ void forme::Image2_MouseMove(int k, int shift) {
     couleur_pinceau = Image2[k].BackColor();
     return;
   }
+  if (execution_en_cours()) return;
   poser_etat(k, etat_couleur(couleur_pinceau));
   enregistrer_forme();
 }
 
 void forme::Etiquette6_Click() {
+  if (execution_en_cours()) return;
   changer_cases(kCasePleine, kCasePartielle);
   enregistrer_forme();
 }
 
 void forme::Etiquette3_Click() {
+  if (execution_en_cours()) return;
   changer_cases(kCasePartielle, kCaseIndifferente);
   enregistrer_forme();
 }
 
 void forme::Etiquette4_Click() {
+  if (execution_en_cours()) return;
   changer_cases(kCaseIndifferente, kCasePartielle);
   enregistrer_forme();
 }
 
 void forme::Etiquette5_Click() {
+  if (execution_en_cours()) return;
   ecrire_boite(Texte2, "");
   enregistrer_forme();
 }
@@ -291,6 +298,7 @@ void forme::supp_Click() {
 }
 
 void forme::naviguer(Recherche_forme r) {
+  arreter_execution();
   std::optional<int> trouve;
   {
     platform::Hourglass sablier;
@@ -341,6 +349,7 @@ void forme::Commande1_Click() {
 void forme::Commande3_Click() { poser_cases(grille_echantillon(view_of(Image3.picture()))); }
 
 void forme::Commande4_Click() {
+  if (execution_en_cours()) return;
   Image3.Cls();
   const grille_forme g = cases();
   platform::Picture& image = Image3.picture();

@@ -105,6 +105,13 @@ class forme : public platform::Form {
   void Commande3_Click();   // ">"
   void Commande4_Click();   // "<"
   void menuquitter_Click();
+  // The shape file's maintenance: the two long runs and their stop, and the
+  // moves to and from the compressed file.
+  void menu_purger_Click();
+  void menusupd_Click();
+  void Commande2_Click();   // "Arrêter"
+  void menucompress_Click();
+  void menuextract_Click();
 
  protected:
   void Form_Load() override;
@@ -117,6 +124,12 @@ class forme : public platform::Form {
   void avancer(int k, int pas);
   // The sample's foreground: the desktop's window-text colour until a font is chosen.
   platform::Colour avant_plan() const;
+  // A purge (true) or a removal of doubles, unless a run is going.
+  void executer(bool purge);
+  // A command that must not run beside a purge or a removal of doubles stops it first.
+  void arreter_execution();
+  // While a run holds the shape file, no command writes it.
+  bool execution_en_cours() const { return Commande2.Visible(); }
 
   platform::Form* principale_ = nullptr;
   const platform::Picture* vue_caractere_ = nullptr;

@@ -1,11 +1,13 @@
 #include "memory_editors/multific.h"
 
 #include "common/binary_file.h"
+#include "common/fenetre_macros.h"
 #include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
+#include "memory_editors/filtre3_fenetre.h"
 #include "memory_editors/forme_fenetre.h"
 #include "platform/dialogs.h"
 
@@ -125,9 +127,8 @@ void multific::Form_Load() {
   fichiers_ouverts().close_all();
 }
 
-void multific::Form_Activate() {
-  if (fermer_macros) fermer_macros();
-}
+// Each activation closes the macro editor: its rows are lost.
+void multific::Form_Activate() { fermer_fenetre_macros(); }
 
 void multific::Form_QueryUnload(int& cancel, int unload_mode) {
   // No close box: the window manager's close would leave the main window
@@ -272,5 +273,6 @@ void detruire_fenetres_memoire() {
   g_multific.destroy();
   detruire_editer();
   detruire_forme();
+  detruire_Filtre3();
 }
 }  // namespace forms

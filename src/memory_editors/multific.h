@@ -19,10 +19,6 @@ class multific : public platform::Form {
 
   // The main window, enabled and repainted again by "&Quitter" (not owned).
   void set_principale(platform::Form* principale) { principale_ = principale; }
-  // Run by each activation, where the macro editor is to be closed; nothing
-  // until the macros exist.
-  std::function<void()> fermer_macros;
-
   // 0 at Load, 1 once a command of "Edition" has deleted or replaced files
   // that the memory depends on; then every "&Valider" of a switch reloads.
   int16_t fichiers_jeu_modifies = 0;

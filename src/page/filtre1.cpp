@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/cp1252.h"
-#include "page/charger.h"
+#include "common/fenetre_macros.h"
 #include "page/etat_page.h"
 #include "page/fenetre_principale.h"
 #include "page/porte_auto.h"
@@ -513,7 +513,7 @@ void filtre1::Commande1_Click() {
   Dessin1.Move(Dessin1.Left(), Dessin1.Top(), kTaillePreviewVide, kTaillePreviewVide);
   Image4.set_Picture(platform::Picture());
   Image4.Move(Image4.Left(), Image4.Top(), kTaillePreviewVide, kTaillePreviewVide);
-  if (auto* editeur = forms::emplacement_Charger().peek(); editeur && editeur->loaded()) editeur->Unload();
+  fermer_fenetre_macros();
 }
 
 void filtre1::Commande32_Click() { platform::msgbox(ansi(kTexteAide), platform::vbOKOnly, "Au plus simple"); }

@@ -1006,7 +1006,11 @@ void PictureBox::set_BorderStyle(int style) {
 
 void PictureBox::Cls() {
   const Colour back = BackColor() >= 0 ? BackColor() : 0xFFFFFF;
-  picture_ = Picture(widget_->width(), widget_->height(), back);
+  // A picture of the box's size is cleared in place: no new one each time.
+  if (picture_.width() == widget_->width() && picture_.height() == widget_->height())
+    picture_.fill(back);
+  else
+    picture_ = Picture(widget_->width(), widget_->height(), back);
   widget_->update();
 }
 

@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -294,6 +295,7 @@ FormWindow::FormWindow(Form& f) : form(f) {}
 
 bool FormWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormInternals::fire_activate(form);
+  if (e->type() == QEvent::WindowDeactivate) FormInternals::fire_lost_focus(form);
   if (e->type() == QEvent::Move) FormInternals::note_geometry(form);
   return QMainWindow::event(e);
 }
@@ -427,6 +429,16 @@ constexpr int kDefaultWidthPx = 320;
 constexpr int kDefaultHeightPx = 240;
 }  // namespace
 
+namespace {
+// The widgets of windows that outlive the application (windows held by static
+// slots): without it they cannot be deleted any more, so they are kept here,
+// still reachable, for the end of the process to take back.
+std::vector<QWidget*>& orphan_widgets() {
+  static auto* widgets = new std::vector<QWidget*>;
+  return *widgets;
+}
+}  // namespace
+
 Form::Form() : impl_(std::make_unique<Impl>()) {
   auto* w = new FormWindow(*this);
   impl_->window = w;
@@ -441,7 +453,11 @@ Form::Form() : impl_(std::make_unique<Impl>()) {
 Form::~Form() {
   if (g_active == this) g_active = nullptr;
   for (QEventLoop* l : impl_->waits) l->quit();
-  if (QCoreApplication::instance() && impl_->window) delete impl_->window.data();
+  if (!impl_->window) return;
+  if (QCoreApplication::instance())
+    delete impl_->window.data();
+  else
+    orphan_widgets().push_back(impl_->window.data());
 }
 
 QWidget* Form::client_widget() const { return impl_->client; }
@@ -568,6 +584,25 @@ void Form::Move(int left, int top, int width, int height) {
   }
   moving_ = false;
 }
+void Form::set_client_size(int width, int height) {
+  FormWindow* w = impl_->window;
+  const QRect fg = w->frameGeometry();
+  const QRect g = w->geometry();
+  // The menu bar above the client area, when the window has one.
+  const int menu_h = w->menuWidget() ? w->menuWidget()->sizeHint().height() : 0;
+  const QSize inner(std::clamp(twips_to_pixels(width), 1, QWIDGETSIZE_MAX),
+                    std::clamp(twips_to_pixels(height) + menu_h, 1, QWIDGETSIZE_MAX));
+  moving_ = true;
+  if (border_ == BorderStyle::Fixed) {
+    w->setFixedSize(inner);
+  } else {
+    w->resize(inner);
+  }
+  moving_ = false;
+  width_ = pixels_to_twips(inner.width() + fg.width() - g.width());
+  height_ = pixels_to_twips(inner.height() + fg.height() - g.height());
+}
+
 void Form::set_Left(int t) { Move(t, top_, width_, height_); }
 void Form::set_Top(int t) { Move(left_, t, width_, height_); }
 void Form::set_Width(int t) { Move(left_, top_, t, height_); }

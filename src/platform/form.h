@@ -253,6 +253,10 @@ class Form : public Container {
   void set_Width(int twips);
   void set_Height(int twips);
   void Move(int left, int top, int width, int height);
+  // Sizes the window, at its present place, so that its client area (below
+  // the menu bar) is width x height twips; Width() and Height() then give
+  // the outer size as far as the window's frame is known.
+  void set_client_size(int width, int height);
   // Centres the window on the screen at its present size.
   void centre_on_screen();
 
@@ -283,6 +287,10 @@ class Form : public Container {
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
   virtual void Form_Deactivate() {}
+  // Every loss of the focus: to another of the program's windows, to a
+  // message box or to another program (Form_Deactivate fires only for the
+  // first, as the original's does).
+  virtual void Form_LostFocus() {}
   virtual void Form_QueryUnload(int& cancel, int unload_mode) {}
   virtual void Form_Unload(int& cancel) {}
   virtual void Form_Resize() {}

@@ -127,6 +127,10 @@ class ComboBox : public ListControl {
   // Style 0: sets the edit text and runs Change, every time. Style 2: selects
   // the item of that text (none when absent), running Click.
   void set_Text(const std::string& t);
+  // The height the box needs for its font and style, in its container's
+  // scale, whatever Height() was set to: the original's combo box took that
+  // height by itself.
+  int natural_height() const;
 
   std::function<void()> Change;
 

@@ -1,6 +1,7 @@
 #include "recognition/binarisation.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -276,8 +277,18 @@ void peindre_encre(const PageBinarisee& page, const MutablePixelView& travail) {
   for (int y = 0; y < h; ++y) {
     uint32_t* ligne = travail.row(y);
     const char* octets = page.octets.data() + static_cast<int64_t>(y) * page.largeur_travail;
-    for (int x = 0; x < w; ++x)
+    int x = 0;
+    while (x < w) {
+      // Background eight bytes at a time: most of a page holds no ink.
+      uint64_t huit = 0;
+      if (x + 8 <= w) std::memcpy(&huit, octets + x, sizeof huit);
+      if (x + 8 <= w && huit == 0) {
+        x += 8;
+        continue;
+      }
       if (octets[x] != 0) ligne[x] = kMotNoir;
+      ++x;
+    }
   }
 }
 

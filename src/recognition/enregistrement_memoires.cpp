@@ -139,20 +139,38 @@ std::optional<int64_t> effacer_script(const Image_car& image) {
   return std::nullopt;
 }
 
-std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& code) {
-  BinaryFile f;
-  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
-  const std::string contenu = f.read_available(1, static_cast<int64_t>(Enr_forme::kDernierEmplacement) * Enr_forme::kTaille);
-  // Bytes past the end of the file read as NUL: such a slot is free.
+namespace {
+// The first free slot of 1..19999 among the bytes of the shape file's first
+// slots (those past the bytes read as NUL, and so are free).
+std::optional<int> premier_libre_dans(std::string_view contenu) {
   auto slot_libre = [&contenu](int s) {
     const size_t c = static_cast<size_t>(s - 1) * Enr_forme::kTaille + kDebutCodeForme;
     for (size_t i = c; i < c + (Enr_forme::kTaille - kDebutCodeForme) && i < contenu.size(); ++i)
       if (contenu[i] != 0) return false;
     return true;
   };
-  int s = 1;
-  while (s <= Enr_forme::kDernierEmplacement && !slot_libre(s)) ++s;
-  if (s > Enr_forme::kDernierEmplacement) return std::nullopt;
+  for (int s = 1; s <= Enr_forme::kDernierEmplacement; ++s)
+    if (slot_libre(s)) return s;
+  return std::nullopt;
+}
+
+std::string premiers_emplacements(const BinaryFile& f) {
+  return f.read_available(1, static_cast<int64_t>(Enr_forme::kDernierEmplacement) * Enr_forme::kTaille);
+}
+}  // namespace
+
+std::optional<int> premiere_forme_libre() {
+  BinaryFile f;
+  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
+  return premier_libre_dans(premiers_emplacements(f));
+}
+
+std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& code) {
+  BinaryFile f;
+  if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
+  const std::optional<int> libre = premier_libre_dans(premiers_emplacements(f));
+  if (!libre) return std::nullopt;
+  const int s = *libre;
   Enr_forme r;
   r.grille = grille;
   r.code.poser(code);

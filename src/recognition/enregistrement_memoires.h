@@ -63,6 +63,11 @@ std::optional<int64_t> effacer_script(const Image_car& image);
 // Shape memory: dossier_programme() + fichier_forme, opened here (created empty
 // when missing).
 
+// The first free slot of 1..19999 (its code all NUL; a slot past the end of
+// the file is free), or nothing when all 19999 are used or the file cannot be
+// opened. Only reads.
+std::optional<int> premiere_forme_libre();
+
 // Writes `grille` and `code` (padded with NUL to 5 bytes) into the first free
 // slot of 1..19999 (a slot past the end of the file is free), raises nb_formes
 // to it and makes shape analysis read the file again. Returns the slot, or

@@ -3,12 +3,15 @@
 // and a short hand-written table of the commonest words:
 //
 //   scrivok_generer_trad [--si-absent] <mots_courants.txt> <fra-eng> <eng-fra> <folder>
+//   scrivok_generer_trad --conjugaison [--si-absent] <verbs-fr.xml> <conjugation-fr.xml> <folder>
 //
 // <fra-eng> and <eng-fra> are the dictd files without their extensions
 // (/usr/share/dictd/freedict-fra-eng gives .index and .dict.dz). Writes
-// english1.zub (single words), english2.zub (words spelled alike) and
-// english3.zub (expressions) into <folder>; with --si-absent a file that is
-// already there is kept (the user may have changed it).
+// english1.zub (single words), english2.zub (words spelled alike),
+// english3.zub (expressions) and english5.zub (English verbs) into <folder>;
+// with --si-absent a file that is already there is kept (the user may have
+// changed it). The second form writes english4.zub from Debian's verbiste
+// (translator/french/verbiste_fr.h).
 //
 // Each headword takes its first translation: the first sense, the text before
 // its first "," or ";", notes in brackets dropped. A French word keeps one
@@ -16,9 +19,15 @@
 // English side yet brings its eng-fra pair. Masculine and feminine nouns that
 // begin with a consonant other than h also give "le NOUN" / "the ENGLISH" or
 // "la NOUN" / "the ENGLISH", the evidence of gender the French stages use.
+//
+// english5.zub, the English conjugation table, holds one "present" record for
+// each one-word English side of english1.zub whose French side fra-eng tags
+// as a verb: base, base, third person, base, base, base. "be" (present and
+// past), "have" and "do" are written as they go; the modal verbs are left out.
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -31,6 +40,7 @@
 #include "common/cp1252.h"
 #include "common/text_file.h"
 #include "translator/fichiers_trad.h"
+#include "translator/french/verbiste_fr.h"
 #include "translator/listes_trad.h"
 
 namespace {
@@ -41,6 +51,7 @@ struct Article {
   std::string mot;         // UTF-8
   std::string traduction;  // UTF-8, first sense
   Genre genre = Genre::aucun;
+  bool verbe = false;  // tagged <v>, <vt> or <vi>
 };
 
 // The whole of a gzip (dictzip) file; nothing when it cannot be read.
@@ -115,6 +126,7 @@ std::optional<Article> article(std::string_view texte) {
     const std::string_view b = tete.substr(balise);
     if (b.rfind("<n", 0) == 0 && b.find("masc") != std::string_view::npos) a.genre = Genre::masculin;
     if (b.rfind("<n", 0) == 0 && b.find("fem") != std::string_view::npos) a.genre = Genre::feminin;
+    a.verbe = b.rfind("<v>", 0) == 0 || b.rfind("<vt>", 0) == 0 || b.rfind("<vi>", 0) == 0;
   }
   std::string_view reste = texte.substr(fin_tete + 1);
   const size_t fin_sens = reste.find('\n');
@@ -239,9 +251,55 @@ bool consonne_sans_h(const std::string& mot) {
   return !mot.empty() && std::string_view("bcdfgjklmnpqrstvwxz").find(mot[0]) != std::string_view::npos;
 }
 
+// The third person singular of an English verb.
+std::string troisieme_personne(const std::string& base) {
+  const auto finit = [&base](std::string_view f) {
+    return base.size() >= f.size() && base.compare(base.size() - f.size(), f.size(), f) == 0;
+  };
+  if (finit("s") || finit("x") || finit("z") || finit("ch") || finit("sh") || finit("o")) return base + "es";
+  if (base.size() >= 2 && base.back() == 'y' && std::string_view("aeiou").find(base[base.size() - 2]) == std::string_view::npos)
+    return base.substr(0, base.size() - 1) + "ies";
+  return base + "s";
+}
+
+void ajouter_conjugaison(std::vector<std::string>& lignes, const std::string& infinitif, const std::string& temps,
+                         const std::array<std::string, 6>& formes) {
+  lignes.push_back("[" + infinitif + "]");
+  lignes.push_back(temps);
+  lignes.insert(lignes.end(), formes.begin(), formes.end());
+}
+
+// english5.zub from the single-word pairs and the French verbs of fra-eng.
+std::vector<std::string> conjugaisons_anglaises(const std::vector<Trad_enr>& mots,
+                                                const std::unordered_set<std::string>& verbes_francais) {
+  static const std::unordered_set<std::string> kAparte = {"be", "have", "do", "can", "may", "must", "shall", "will"};
+  std::vector<std::string> verbes;
+  std::unordered_set<std::string> vus;
+  for (const Trad_enr& p : mots) {
+    if (!verbes_francais.count(p.francais)) continue;
+    const std::string& v = p.anglais;
+    const bool un_mot = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!un_mot || kAparte.count(v) || !vus.insert(v).second) continue;
+    verbes.push_back(v);
+  }
+  std::sort(verbes.begin(), verbes.end());
+  std::vector<std::string> lignes;
+  ajouter_conjugaison(lignes, "be", "present", {"am", "are", "is", "are", "are", "are"});
+  ajouter_conjugaison(lignes, "be", "past", {"was", "were", "was", "were", "were", "were"});
+  ajouter_conjugaison(lignes, "have", "present", {"have", "have", "has", "have", "have", "have"});
+  ajouter_conjugaison(lignes, "do", "present", {"do", "do", "does", "do", "do", "do"});
+  for (const std::string& v : verbes)
+    ajouter_conjugaison(lignes, v, "present", {v, v, troisieme_personne(v), v, v, v});
+  return lignes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--conjugaison") {
+    argv[1] = argv[0];
+    return commande_conjugaison_fr(argc - 1, argv + 1);
+  }
   const bool si_absent = argc == 6 && std::string_view(argv[1]) == "--si-absent";
   if (argc != 5 && !si_absent) {
     std::fprintf(stderr, "usage: %s [--si-absent] <mots_courants.txt> <fra-eng> <eng-fra> <folder>\n", argv[0]);
@@ -277,11 +335,17 @@ int main(int argc, char** argv) {
     v.ajouter_expression((a.genre == Genre::masculin ? "le " : "la ") + a.mot, "the " + traduction);
   }
 
+  std::unordered_set<std::string> verbes_francais;
+  for (const Article& a : *francais)
+    if (const auto f = cote_1252(a.mot); a.verbe && f) verbes_francais.insert(*f);
+  const std::vector<std::string> conjugaisons = conjugaisons_anglaises(v.mots_, verbes_francais);
+
   std::vector<std::string> identiques = v.identiques_;
   std::stable_sort(identiques.begin(), identiques.end(), avant);
   const Noms_fichiers_trad noms;
   const bool ok = ecrire(dossier + noms.fic_trad_mots, lignes_paires(v.mots_), si_absent) &&
                   ecrire(dossier + noms.fic_trad_identiques, identiques, si_absent) &&
-                  ecrire(dossier + noms.fic_trad_expressions, lignes_paires(v.expressions_), si_absent);
+                  ecrire(dossier + noms.fic_trad_expressions, lignes_paires(v.expressions_), si_absent) &&
+                  ecrire(dossier + noms.fic_conjug_ang, conjugaisons, si_absent);
   return ok ? 0 : 1;
 }

@@ -72,6 +72,10 @@ TEST(Records, SignaturePacksFourCellsABytePerLowBitsFirst) {
   const auto s = signature_forme::depuis(g);
   EXPECT_EQ(s.octets[0], 0 | (1 << 2) | (2 << 4) | (3 << 6));
   EXPECT_EQ(s.octets[1], 0xFF) << "empty cells are 3";
+  EXPECT_EQ(s.grille(), g) << "and unpacks to the same grid";
+  signature_forme pleine;
+  pleine.octets.fill(0xE4);  // 0, 1, 2, 3 in every byte
+  for (int k = 0; k < 128; ++k) EXPECT_EQ(pleine.grille().cases[k], k % 4) << k;
 }
 
 TEST(Records, FixtureWritersProduceExactRecords) {

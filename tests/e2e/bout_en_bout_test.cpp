@@ -28,12 +28,11 @@ namespace {
 class BoutEnBout : public ::testing::Test {
  protected:
   void SetUp() override {
-    e2e::etat_de_depart();
-    f = e2e::demarrer_fenetres();
+    const e2e::Apprentissage a = e2e::demarrer_et_apprendre(police_a_apprendre(), dossier.dossier().path());
+    f = a.f;
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
-    const e2e::Police police = police_a_apprendre();
-    journal = e2e::apprendre_police(*f, police);
-    pieces = e2e::enseigner_pieces(*f, e2e::police_dessin(police), dossier.dossier().path());
+    journal = a.journal;
+    pieces = a.pieces;
   }
   virtual e2e::Police police_a_apprendre() const { return e2e::police_apprise(); }
   void TearDown() override { e2e::fermer_programme(); }

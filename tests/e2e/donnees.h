@@ -47,6 +47,24 @@ inline void etat_de_depart() {
   ini::etat_reglages() = ini::EtatReglages{};
 }
 
+// The start of an end-to-end test: the program started as a new process
+// starts it, the font learnt wholesale and the characters it draws in
+// pieces taught in step mode (the page of each written into `dossier`).
+struct Apprentissage {
+  OCR* f = nullptr;     // null when the memory never finished loading
+  std::string journal;  // the font run's result text
+  int pieces = 0;       // records the pieces stored
+};
+inline Apprentissage demarrer_et_apprendre(const Police& police, const std::string& dossier) {
+  etat_de_depart();
+  Apprentissage a;
+  a.f = demarrer_fenetres();
+  if (!a.f) return a;
+  a.journal = apprendre_police(*a.f, police);
+  a.pieces = enseigner_pieces(*a.f, police_dessin(police), dossier);
+  return a;
+}
+
 // The program's windows gone after a test, and no run or setting left over.
 inline void fermer_programme() {
   forms::detruire_tout();

@@ -32,11 +32,8 @@ constexpr e2e::ReglagesScan kPapierGris{.papier_gris = true, .flou = 1, .bruit =
 class BoutEnBoutScan : public ::testing::Test {
  protected:
   void SetUp() override {
-    e2e::etat_de_depart();
-    f = e2e::demarrer_fenetres();
+    f = e2e::demarrer_et_apprendre(police_du_scan(), dossier.dossier().path()).f;
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
-    e2e::apprendre_police(*f, police_du_scan());
-    e2e::enseigner_pieces(*f, e2e::police_dessin(police_du_scan()), dossier.dossier().path());
   }
   void TearDown() override { e2e::fermer_programme(); }
 
@@ -58,8 +55,8 @@ class BoutEnBoutScan : public ::testing::Test {
 
 // The font learnt at the scan's size reads a clean scan with the README's
 // settings; the default settings, with the page cut to 88 % as it opens,
-// read it badly. The bounds are the error rates the program reaches,
-// rounded up.
+// read it badly. The bounds are the figures the README gives for these
+// pages: a change that reads them worse makes the README wrong.
 TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSettings) {
   const e2e::PageFaite page = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_imprimee());
   struct Cas {
@@ -67,7 +64,7 @@ TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSet
     e2e::ReglagesPage reglages;
     double taux_mini, taux_maxi;
   } cas[] = {
-      {"the README's settings for a scan", e2e::reglages_lecture_scan(), 0, 0.025},
+      {"the README's settings for a scan", e2e::reglages_lecture_scan(), 0, 0.021},
       {"the default tolerances and the size the options window leaves",
        {.orthographe = 0, .tolerance_ocr = Options_extraction{}.tolerance_ocr,
         .tolerance_maxi = Options_extraction{}.tolerance_maxi},
@@ -83,8 +80,8 @@ TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSet
 // One page taught from its box file: the panel stops on the characters the
 // font left unknown or that lie too far from what it learnt, every stop is
 // answered, and a second teaching of the same page stores nothing. Another
-// page of other text in the same font then reads better than with the font
-// alone, on white and on grey paper.
+// page of other text in the same font then reads as the README says, on
+// white and on grey paper.
 TEST_F(BoutEnBoutScan, APageTaughtFromItsBoxesReadsAnotherPageOfOtherText) {
   const e2e::PageFaite appris = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_imprimee());
   const std::string chemin = ecrire(appris, "atelier");
@@ -108,8 +105,8 @@ TEST_F(BoutEnBoutScan, APageTaughtFromItsBoxesReadsAnotherPageOfOtherText) {
       // characters no join makes whole (; « »), not from the memory.
       {"the taught page itself", appris, e2e::reglages_lecture_scan(), 0.025},
       {"another page of other text", e2e::faire_page_scan(autre, police_imprimee()), e2e::reglages_lecture_scan(),
-       0.02},
-      {"the same on grey paper", e2e::faire_page_scan(autre, police_imprimee(), kPapierGris), gris, 0.03},
+       0.018},
+      {"the same on grey paper", e2e::faire_page_scan(autre, police_imprimee(), kPapierGris), gris, 0.024},
   };
   for (const Cas& c : cas) {
     const e2e::MesureErreur m = lire(c.page, "page", c.reglages);

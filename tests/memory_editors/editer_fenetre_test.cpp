@@ -11,6 +11,7 @@
 #include "memory/memoire_internal.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_fenetre.h"
+#include "support/fixtures.h"
 #include "platform/testing.h"
 
 namespace {
@@ -274,6 +275,85 @@ TEST_F(Editer, QuitGivesTheMainWindowBackAndClosesBothEditors) {
   EXPECT_EQ(etat_memoire().nb_formes, 3) << "the shape slots counted again";
   EXPECT_FALSE(e.loaded());
   EXPECT_FALSE(f.loaded()) << "the shape editor closes too";
+}
+
+// Record 4's picture: 11 ink pixels in the top-left block, 3 in the next one.
+std::vector<std::string> onze_et_trois() { return {"!!!!! !!", "!!!!!  !", "!"}; }
+
+TEST_F(Editer, TheTransfersSendTheRecordToTheShapeEditor) {
+  const std::string sans_numero = cp1252::from_utf8(
+      " Vous devez sélectionner une valeur de numéro de forme. Dans le cas contraire, toute modification est "
+      "inutile.");
+  grille_forme attendue = fixtures::grid_from_art({"!."});
+  std::string cellules(reinterpret_cast<const char*>(attendue.cases.data()), 128);
+  struct Cas {
+    bool sauver;                  // "==>>>", else "&Forme ===>"
+    std::vector<std::string> codes;  // of the shape file's slots, "" free
+    const char* numero;           // of the shape editor afterwards
+    int slot;                     // where the shape goes, 0 nowhere
+    const char* why;
+  } cas[] = {
+      {false, {"a", "b"}, "", 0, "the cells only, no slot"},
+      {true, {"a", "b", "c", "d", "e", "f", "g"}, "8", 8, "after the 7 occupied slots"},
+      {true, {"a", "b", "", "d"}, "3", 3, "a freed slot first"},
+      {true, std::vector<std::string>(19999, "x"), "", 0, "no free slot: the number stays empty"},
+  };
+  for (const Cas& c : cas) {
+    editeurs_test::ecrire_formes(formes(), c.codes);
+    fixtures::write_precise_file(precis(), {enregistrement(1, "a"), enregistrement(2, "b"), enregistrement(3, "c"),
+                                            {onze_et_trois(), "e"}, enregistrement(5, "g")});
+    const std::string avant = fixtures::read_file(formes());
+    editer& e = ouvrir();
+    e.Texte1.set_Text("4");
+    script::Dialogs d;
+    if (c.sauver && c.slot == 0) d.expect_message(sans_numero, platform::vbOK, "Enregistrement de forme");
+    script::click(c.sauver ? e.Commande6 : e.Commande4);
+    ::forme* f = forms::forme_existant();
+    ASSERT_NE(f, nullptr) << c.why;
+    EXPECT_TRUE(f->Visible()) << c.why;
+    EXPECT_EQ(f->cases(), attendue) << c.why << ": cell 0 black, cell 1 blue, the rest red";
+    EXPECT_EQ(f->Texte1.Text(), c.numero) << c.why;
+    EXPECT_EQ(f->Texte2.Text(), c.sauver ? "e" : "") << c.why;
+    EXPECT_EQ(f->Texte3.Text(), "e") << c.why << ": the sample text";
+    EXPECT_EQ(f->Image3.picture().pixel(6, 0), 0) << c.why << ": the record's picture in the sample";
+    EXPECT_EQ(f->Image3.picture().pixel(5, 0), 0x0000FF) << c.why;
+    // Beside the editor, to the pixel the window system places it.
+    EXPECT_NEAR(f->Left(), e.Left() + e.Width(), 2 * platform::kTwipsPerPixel) << c.why;
+    EXPECT_NEAR(f->Top(), e.Top(), 2 * platform::kTwipsPerPixel) << c.why;
+    if (c.slot) {
+      EXPECT_EQ(editeurs_test::emplacement(formes(), c.slot), cellules + std::string("e\0\0\0\0", 5)) << c.why;
+      EXPECT_GE(etat_memoire().nb_formes, c.slot) << c.why;
+    } else {
+      EXPECT_EQ(fixtures::read_file(formes()), avant) << c.why << ": the shape file unchanged";
+    }
+    EXPECT_FALSE(principale.Enabled());
+    EXPECT_EQ(e.garder_numero, 1);
+    script::activate(e);
+    EXPECT_EQ(e.Texte1.Text(), "4") << c.why << ": back in the editor, the same record";
+    forms::detruire_forme();
+  }
+}
+
+TEST_F(Editer, NothingToTransferShowsNoShapeEditor) {
+  fixtures::write_precise_file(precis(), {enregistrement(1, "a"), {onze_et_trois(), ""}});
+  editeurs_test::ecrire_formes(formes(), {"a"});
+  const std::string avant = fixtures::read_file(formes());
+  editer& e = ouvrir();
+  for (const char* numero : {"3", "0", "1.5"}) {
+    e.Texte1.set_Text(numero);
+    script::click(e.Commande6);
+    script::click(e.Commande4);
+    EXPECT_EQ(forms::forme_existant(), nullptr) << '"' << numero << '"' << ": an invalid number, nothing";
+  }
+  e.Texte1.set_Text("2");
+  for (platform::CommandButton* b : {&e.Commande4, &e.Commande6}) {
+    script::click(*b);
+    ASSERT_NE(forms::forme_existant(), nullptr);
+    EXPECT_TRUE(forms::forme_existant()->loaded()) << "a blank record: the shape editor loaded";
+    EXPECT_FALSE(forms::forme_existant()->Visible()) << "but not shown";
+    EXPECT_EQ(e.garder_numero, 1);
+  }
+  EXPECT_EQ(fixtures::read_file(formes()), avant);
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
 #include "memory_editors/forme_fenetre.h"
+#include "memory_editors/multific.h"
+#include "page/reglages_extraction.h"
 #include "platform/testing.h"
+#include "recognition/extraction_poste.h"
+#include "recognition/forme.h"
 
 namespace editeurs_test {
 
@@ -16,6 +20,9 @@ Principale::Principale() {
 
 void Editeurs::SetUp() {
   etat_memoire() = Etat_memoire{};
+  reglages_extraction() = ReglagesExtraction();
+  etat_extraction().formes_adaptees = 0;
+  memoire_formes().invalider();
   memoire_precise().vider_tout();
   fichiers_ouverts().close_all();
   definir_avancement(&barre);
@@ -23,8 +30,8 @@ void Editeurs::SetUp() {
 }
 
 void Editeurs::TearDown() {
-  forms::detruire_editer();
-  forms::detruire_forme();
+  forms::detruire_fenetres_memoire();
+  reglages_extraction() = ReglagesExtraction();
   definir_avancement(nullptr);
   fichiers_ouverts().close_all();
 }

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/cp1252.h"
-#include "page/charger.h"
+#include "common/fenetre_macros.h"
 #include "page/etat_page.h"
 #include "page/fichier_options.h"
 #include "page/prereglages.h"
@@ -154,6 +154,21 @@ TEST_F(Filtre1, PresetButtonsApplyTheirPreset) {
   f.Hide();
 }
 
+// The macro editor as "&OK" sees it: open, with rows not saved.
+class EditeurMacros : public Fenetre_macros {
+ public:
+  bool ouverte() const override { return ouverte_; }
+  bool lignes_non_enregistrees() const override { return true; }
+  void fermer() override {
+    ouverte_ = false;
+    ++fermetures;
+  }
+  int fermetures = 0;
+
+ private:
+  bool ouverte_ = true;
+};
+
 TEST_F(Filtre1, OkConfirmsAndTidies) {
   platform::Form principal;
   principal.load();
@@ -170,8 +185,8 @@ TEST_F(Filtre1, OkConfirmsAndTidies) {
   f.afficher_zones();
   f.Dessin1.set_Picture(platform::Picture(200, 300));
   etat_page().page_separee = 1;
-  forms::Charger().Show();
-  ASSERT_TRUE(forms::emplacement_Charger().peek()->loaded());
+  EditeurMacros editeur;
+  definir_fenetre_macros(&editeur);
   script::click(f.Commande3);
 
   script::click(f.Commande1);
@@ -188,15 +203,15 @@ TEST_F(Filtre1, OkConfirmsAndTidies) {
   EXPECT_TRUE(f.Dessin1.picture().empty());
   EXPECT_EQ(f.Dessin1.Width(), 10);
   EXPECT_EQ(f.Image4.Height(), 10);
-  EXPECT_FALSE(forms::emplacement_Charger().peek()->loaded()) << "the macro editor is closed";
+  EXPECT_EQ(editeur.fermetures, 1) << "the macro editor is closed, without a question";
 
   // Again with nothing changed and the editor closed.
   etat_page().page_separee = 1;
   f.Show();
   script::click(f.Commande1);
   EXPECT_EQ(etat_page().page_separee, 0);
-  EXPECT_FALSE(forms::emplacement_Charger().peek()->loaded());
-  forms::emplacement_Charger().destroy();
+  EXPECT_EQ(editeur.fermetures, 1);
+  definir_fenetre_macros(nullptr);
 }
 
 TEST_F(Filtre1, QuestionMarkShowsTheHelpBox) {

@@ -267,6 +267,14 @@ TEST(Binarisation, WorkPictureIsBlackInkOnWhite) {
   peindre_encre(r, rouge.mutable_view());
   EXPECT_EQ(rouge.get(0, 0), rgb(255, 0, 0)) << "background left as it was";
   EXPECT_EQ(rouge.get(1, 1), kNoir);
+  // A wide row: ink met after runs of background, and in the last bytes.
+  Page large(21, 2);
+  for (int x : {0, 9, 17, 20}) large.set(x, 1, kNoir);
+  const PageBinarisee rl = binariser_page(large, noir(0));
+  Page dessin(21, 2, kBlanc);
+  peindre_encre(rl, dessin.mutable_view());
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 21; ++x) EXPECT_EQ(dessin.get(x, y), large.get(x, y)) << x << "," << y;
 }
 
 }  // namespace

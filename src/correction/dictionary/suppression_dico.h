@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fenetre_macros.h"
 #include "correction/dictionary/dialogue_dico.h"
 
 // The dictionary file `contenu` without the entries equal, letter case
@@ -17,16 +18,6 @@ std::string retirer_entrees(std::string_view contenu, const std::vector<std::str
 // The non-empty lines of a text box's text (CR LF ends a line, any other CR or
 // LF is left out), in order.
 std::vector<std::string> lignes_a_retirer(std::string_view texte);
-
-// The macro editor, as the whole-text removal sees it: it closes the editor
-// when it is open, and asks first when the editor holds rows not saved.
-class Fenetre_macros {
- public:
-  virtual ~Fenetre_macros() = default;
-  virtual bool ouverte() const = 0;
-  virtual bool lignes_non_enregistrees() const = 0;
-  virtual void fermer() = 0;
-};
 
 struct Bilan_suppression {
   enum class Issue { refuse, termine, dico_illisible, echec_ecriture };

@@ -176,6 +176,8 @@ void ajuster_page(OCR& f) {
   if (!f.Image4.picture().empty()) etat_extraction().page_chargee = f.Image4.picture();
 }
 
+platform::FontSpec police_apprentissage(const OCR& f) { return police_etiquette(f); }
+
 void charger_fichier_Click(OCR& f) {
   if (!f.menu_extraire.Enabled()) return;
   const std::string nom = choisir_fichier(f);

@@ -38,6 +38,10 @@ void charger_fichier_2_Click(OCR& f);
 void charger_presse_2_Click(OCR& f);
 void Menu_police_Click(OCR& f);
 
+// The font that font learning uses: the sample label's, with the underline
+// and strike-through kept beside it.
+platform::FontSpec police_apprentissage(const OCR& f);
+
 }  // namespace shell
 
 // The list of scanners that "Sélectionner la source" shows: the user picks

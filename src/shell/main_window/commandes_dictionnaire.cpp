@@ -1,5 +1,6 @@
 // The dictionary commands of the main window's menus, and the three windows
 // of the dictionary subsystem behind their doors.
+#include "common/fenetre_macros.h"
 #include "correction/dictionary/commandes_dico.h"
 #include "correction/dictionary/tri_dico_fenetre.h"
 
@@ -28,8 +29,7 @@ void installer_dictionnaire(OCR& f) {
   };
   f.commande(f.menu_envoi_dico, [&f] { commandes_dico::envoyer_texte(f, f.Texte1.Text()); });
   f.commande(f.menu_texte4, [&f] { commandes_dico::envoyer_selection(f.Texte1.SelText()); });
-  // No macro editor yet: nothing of it to close.
-  f.commande(f.menu_sup_dico, [&f] { commandes_dico::supprimer_texte(f, f.Texte1.Text(), nullptr); });
+  f.commande(f.menu_sup_dico, [&f] { commandes_dico::supprimer_texte(f, f.Texte1.Text(), fenetre_macros()); });
   f.commande(f.menu_texte5, [&f] { commandes_dico::supprimer_selection(f.Texte1.SelText()); });
   f.commande(f.menu_fic_dico, [&f] { commandes_dico::ajouter_fichier(f); });
   f.commande(f.menu_remplacement, [&f] { commandes_dico::remplacements(f); });

@@ -4,10 +4,14 @@
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/commandes_internal.h"
 #include "translator/english.h"
+#include "translator/french/etapes_fr.h"
+#include "translator/grammaire_ang.h"
 
 namespace commandes {
 
 void installer_traducteur(OCR&) {
+  installer_etapes_ang();
+  installer_etapes_francaises();
   auto& o = fenetres_outils();
   o.english = []() -> platform::Form& {
     auto& w = forms::english();

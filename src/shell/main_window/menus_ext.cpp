@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/cp1252.h"
+#include "common/filtres_fichiers.h"
 #include "platform/process.h"
 #include "shell/external_menus/menu_act.h"
 #include "shell/external_menus/menus_com.h"
@@ -27,7 +28,7 @@ void lancer(const std::string& ligne) {
 void executer_un_programme() {
   platform::CommonDialog& d = Dialogue1();
   d.FileName.clear();
-  d.Filter = "Fichiers *.EXE|*.EXE|Fichiers *.Com|*.Com|Tous fichiers *.*|*.*";
+  d.Filter = kFiltreProgrammes;
   d.FilterIndex = 1;
   if (!d.ShowOpen() || d.FileName.empty()) return;
   platform::programs().start_in({d.FileName, {}}, "");

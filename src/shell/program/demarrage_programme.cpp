@@ -10,6 +10,7 @@
 #include "shell/main_window/present.h"
 #include "shell/panel/panneau_ocr.h"
 #include "shell/program/liaison_apercu.h"
+#include "shell/program/liaison_macros.h"
 #include "shell/program/liaison_reglages.h"
 #include "shell/startup/etat_shell.h"
 
@@ -24,6 +25,7 @@ void demarrer_programme(const std::vector<std::string>& arguments) {
   installer_encre(forms::OCR_sans_charger());
   installer_panneau(forms::OCR_sans_charger());
   installer_chargement(forms::OCR_sans_charger());
+  installer_macros(forms::OCR_sans_charger());
   autoconfig::installer_auto_configuration();
   auto& splash = forms::present();
   splash.Show();

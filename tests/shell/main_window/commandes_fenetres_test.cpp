@@ -189,4 +189,23 @@ TEST(CommandesFenetres, TheTranslatorMenuAndButtonOpenTheTranslatorWindow) {
   }
 }
 
+// The translator's door installs the French stages: "Tr&aduire" of the
+// English frame agrees the determiner and conjugates the verb.
+TEST(CommandesFenetres, TheTranslatorsEnglishToFrenchRunsTheFrenchStages) {
+  Session s;
+  fixtures::write_file(s.dossier().file("english1.zub"), "nous\r\nwe\r\nmanger\r\neat\r\nun\r\na\r\npomme\r\napple\r\n");
+  fixtures::write_file(s.dossier().file("english3.zub"), "la pomme\r\nthe apple\r\n");
+  fixtures::write_file(s.dossier().file("english4.zub"),
+                       "[manger]\r\npresent\r\nmange\r\nmanges\r\nmange\r\nmangeons\r\nmangez\r\nmangent\r\n");
+  OCR& f = s.demarrer();
+  script::pick(f.menu_traducteur);
+  english& e = forms::english();
+  e.Coche1.set_Value(1);
+  e.Coche2.set_Value(1);
+  e.Texte2.set_Text("We eat a apple.");
+  script::click(e.Commande10);
+  EXPECT_EQ(e.Texte1.Text(), "Nous mangeons une pomme.");
+  script::pick(e.menu_quitter);
+}
+
 }  // namespace

@@ -1,0 +1,115 @@
+#pragma once
+// The 55 macro commands: their labels, the kind of their parameter with the
+// default, the value list and the small buttons the macro window gives it,
+// the check of a typed number, what "..." does, and how a step reads its
+// parameter. Plain data and functions; texts are Windows-1252.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page/transformations.h"
+
+namespace macros {
+
+// Command numbers: the position in commandes_macro(), stored in macro.ini.
+constexpr int kAucun = 0;
+constexpr int kNombreCommandes = 55;
+constexpr int kAuto = 3;
+constexpr int kChargerFichier = 5;
+constexpr int kChargerPapier = 6;
+constexpr int kChargerOle = 7;
+constexpr int kCouleur = 11;
+constexpr int kEnregistrerTexte = 15;
+constexpr int kExecuterCompDico = 17;
+constexpr int kExecuterProg = 18;
+constexpr int kExtraire = 19;
+constexpr int kFiltreOk = 24;
+constexpr int kAideAuTexte = 2;
+constexpr int kPolice = 38;
+constexpr int kRotation = 46;
+
+// The ordered labels, 0 "[AUCUN]" (an empty step) to 54 "Tolérance Maxi".
+const std::vector<std::string>& commandes_macro();
+
+enum class Genre {
+  aucun,           // no parameter
+  texte,           // free text typed in the editor
+  couleur,         // a colour number, typed or picked
+  oui_non,         // "Oui" / "Non"
+  configuration,   // "1° Configuration" .. "10° Configuration"
+  orthographe,     // a spelling level "0%" .. "100%"
+  rotation,        // one of six transform words
+  nombre,          // a whole number within the command's range
+  police,          // a font name, picked only
+};
+
+// The kind of a command's parameter; "Exécuter comp. dico." takes none. A
+// number outside 0..54 has none.
+Genre genre(int commande);
+
+// How the macro window prepares a row for a command.
+struct Preparation {
+  bool liste_visible = false;          // the value list over the editor
+  std::vector<std::string> valeurs;    // its entries, in order
+  int valeur_choisie = -1;             // the entry selected, -1 none
+  std::string defaut;                  // the row's label and the editor's text
+  bool boutons = false;                // "X" and "/"
+  bool choix = false;                  // "..."
+  bool editeur = false;                // the editor
+};
+Preparation preparation(int commande);
+
+// The number commands' range, bounds included, and the message shown when a
+// typed text fails it.
+struct Plage {
+  int mini = 0;
+  int maxi = 0;
+  std::string message;
+};
+std::optional<Plage> plage_nombre(int commande);
+
+// The check of the editor's text `texte` at the moment a key goes down,
+// before the key changes it. Nothing when the text passes or the command
+// takes no number; otherwise the range's message and the text to put back
+// in the editor: the row's stored parameter `parametre` read as a number.
+struct Refus_nombre {
+  std::string message;
+  std::string texte_remis;
+};
+std::optional<Refus_nombre> verifier_nombre(int commande, std::string_view texte, std::string_view parametre);
+// The title of the check's message box.
+extern const char* const kTitreValeurInvalide;
+
+// What "..." does for a command.
+enum class Choix {
+  aucun,
+  ouvrir_image,        // the window's open dialog, picture files
+  format_auto,         // the sample zone's format, in a message box
+  couleur,             // the main window's colour dialog
+  enregistrer_texte,   // the window's save dialog, text files
+  executer_programme,  // the window's open dialog, programs
+  police,              // the main window's font dialog
+};
+Choix choix(int commande);
+
+// The filters of the window's file dialogs (pairs of description and pattern).
+extern const char* const kFiltreImagesMacro;
+extern const char* const kFiltreTexteMacro;
+// The five lines of the "Auto" format message and its title.
+std::string message_format_auto();
+extern const char* const kTitreFormatAuto;
+
+// --- Parameter readings of the steps -----------------------------------------
+// Yes only for exactly "Oui".
+bool lire_oui_non(std::string_view parametre);
+// The number the text starts with, 0 when none (as a settings line is read).
+int lire_nombre(std::string_view parametre);
+// N for exactly "N° Configuration", N from 1 to 10.
+std::optional<int> lire_configuration(std::string_view parametre);
+// The level of exactly one of the twelve steps "0%" .. "100%".
+std::optional<int> lire_niveau_orthographe(std::string_view parametre);
+// The transform of exactly one of the six words of the value list.
+std::optional<Transformation> lire_rotation(std::string_view parametre);
+
+}  // namespace macros

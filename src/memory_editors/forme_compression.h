@@ -1,0 +1,43 @@
+#pragma once
+// The shape editor's moves between the shape file and the compressed shape
+// file of the active set (dossier_programme() + fichier_compresse,
+// Enr_compresse records of 37 bytes, appended at its end).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/records.h"
+
+// The compressed record of a slot: its cells packed, then its text padded with NUL.
+Enr_compresse enregistrement_compresse(const grille_forme& cases, std::string_view texte);
+
+// Appends the record at the end of the compressed file, whole or not at all
+// (a torn write is cut back). False when it is not there whole.
+bool ajouter_compresse(const Enr_compresse& e);
+
+// The number of records, the file's length / 37 (with a fraction when the
+// length is no multiple of 37); 0 for a missing file, which is created empty.
+double nombre_compresses();
+
+// A record number typed into the extraction's boxes: a whole number of 1 or
+// more; nothing for anything else (empty, 0, negative, with a fraction).
+std::optional<int64_t> numero_compresse(std::string_view texte);
+
+// How an extraction ended.
+struct Bilan_extraction {
+  int extraits = 0;         // records written into slots
+  bool remplace = true;     // the compressed file rewritten without them
+};
+
+// Moves the records a..b (1 <= a <= b; b beyond the last whole record counts
+// as the last) whose code is `cle` padded with NUL, or all of them for the key
+// " ", into the free slots of 1..19999 of the shape file, in order, each into
+// the next free slot from the last one filled. The compressed file is then
+// rewritten through forme.cmt without them and without the records of a..b
+// and after b whose code is all NUL; a record whose slot could not be written
+// stays. When the free slots run out, the record that finds none and every
+// record after it stay, each once. A failure to replace the compressed file
+// keeps it as it was (remplace false): the shapes then stand in both files.
+// Every open file is closed first; nb_formes is left as it is.
+Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle);

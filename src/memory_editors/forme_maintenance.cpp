@@ -1,0 +1,330 @@
+#include "memory_editors/forme_maintenance.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+
+#include "common/cp1252.h"
+#include "memory_editors/forme_fichier.h"
+#include "recognition/forme.h"
+
+namespace {
+
+constexpr int kDernier = Enr_forme::kDernierEmplacement;
+// A code keeps its slot through the purge when one of its bytes is at least this.
+constexpr uint8_t kPremierCaractereGarde = 33;
+// The sort starts below every code that can stay: five spaces.
+constexpr uint64_t kClefDepart = 0x2020202020ULL;
+
+uint64_t clef_de(const Code_enr<5>& code) {
+  uint64_t k = 0;
+  for (uint8_t b : code.octets) k = (k << 8) | cp1252::upper(b);
+  return k;
+}
+
+bool est_vide(const Enr_forme& e) {
+  static const Enr_forme vide = enr_forme_vide();
+  return std::memcmp(&e, &vide, sizeof e) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the image
+
+bool Image_formes::ouvrir(const std::string& chemin) {
+  if (!fichier_.open(chemin)) return false;
+  const int64_t octets = static_cast<int64_t>(kEmplacementsImage) * Enr_forme::kTaille;
+  const std::string contenu = fichier_.read_available(1, octets);
+  // A read cut short would pass for free slots, which the purge empties.
+  if (static_cast<int64_t>(contenu.size()) != std::min(octets, fichier_.length())) {
+    fichier_.close();
+    return false;
+  }
+  enr_.assign(kEmplacementsImage, Enr_forme{});
+  std::memcpy(enr_.data(), contenu.data(), std::min<size_t>(contenu.size(), static_cast<size_t>(octets)));
+  ordre_.resize(kEmplacementsImage);
+  std::iota(ordre_.begin(), ordre_.end(), 0u);
+  vide_.resize(kEmplacementsImage);
+  clef_.resize(kEmplacementsImage);
+  for (int i = 0; i < kEmplacementsImage; ++i) {
+    vide_[i] = est_vide(enr_[i]);
+    clef_[i] = clef_de(enr_[i].code);
+  }
+  morceaux_.assign((kEmplacementsImage + kEmplacementsMorceau - 1) / kEmplacementsMorceau, Morceau{});
+  morceaux_changes_.clear();
+  return true;
+}
+
+void Image_formes::marquer(int s) {
+  const int m = (s - 1) / kEmplacementsMorceau;
+  Morceau& morceau = morceaux_[m];
+  if (morceau.premier == 0) {
+    morceaux_changes_.push_back(m);
+    morceau.premier = morceau.dernier = s;
+    return;
+  }
+  morceau.premier = std::min(morceau.premier, s);
+  morceau.dernier = std::max(morceau.dernier, s);
+}
+
+void Image_formes::vider(int s) {
+  static const Enr_forme vide = enr_forme_vide();
+  const uint32_t i = ordre_[s - 1];
+  enr_[i] = vide;
+  vide_[i] = 1;
+  clef_[i] = 0;
+  marquer(s);
+}
+
+void Image_formes::echanger(int a, int b) {
+  std::swap(ordre_[a - 1], ordre_[b - 1]);
+  marquer(a);
+  marquer(b);
+}
+
+bool Image_formes::ecrire() {
+  std::string octets;
+  bool ecrit = true;
+  for (int m : morceaux_changes_) {
+    Morceau& morceau = morceaux_[m];
+    // The slots between the first and the last changed are written as they
+    // stand: unchanged ones hold what the file holds (zeros past its end, as
+    // a write further out leaves there anyway).
+    octets.resize(static_cast<size_t>(morceau.dernier - morceau.premier + 1) * Enr_forme::kTaille);
+    for (int s = morceau.premier; s <= morceau.dernier; ++s)
+      std::memcpy(octets.data() + static_cast<size_t>(s - morceau.premier) * Enr_forme::kTaille, &emplacement(s),
+                  Enr_forme::kTaille);
+    if (ecrit && !fichier_.write(BinaryFile::record_position(morceau.premier, Enr_forme::kTaille), octets)) ecrit = false;
+    morceau = Morceau{};
+  }
+  morceaux_changes_.clear();
+  return ecrit;
+}
+
+// ---------------------------------------------------------------- the check step
+
+bool Pas_controle::passe() {
+  reste_ = kPasParHorloge;
+  if (std::chrono::steady_clock::now() - derniere_passe_ < intervalle_) return true;
+  if (!image_.ecrire()) {
+    bilan_.echec = true;
+    return false;
+  }
+  if (!controle_.ceder()) {
+    bilan_.arrete = true;
+    return false;
+  }
+  derniere_passe_ = std::chrono::steady_clock::now();
+  return true;
+}
+
+bool Pas_controle::terminer() {
+  if (image_.ecrire()) return true;
+  bilan_.echec = true;
+  return false;
+}
+
+// ---------------------------------------------------------------- the purge
+
+namespace {
+
+void liberer(Image_formes& image, int16_t& nb_formes) {
+  for (int s = 1; s <= kDernier; ++s) {
+    const auto& code = image.emplacement(s).code.octets;
+    if (std::all_of(code.begin(), code.end(), [](uint8_t b) { return b < kPremierCaractereGarde; }))
+      image.vider(s);
+    else
+      nb_formes = static_cast<int16_t>(s);
+  }
+}
+
+// False when the run must end.
+bool compacter(Image_formes& image, Pas_controle& pas) {
+  // The slots after t up to `suivant` - 1 hold no code: the search for the
+  // next occupied slot goes on from there.
+  int suivant = 2;
+  for (int t = 1; t <= kDernier; ++t) {
+    if (image.vide(t)) {
+      int u = std::max(t + 1, suivant);
+      while (u <= kEmplacementsImage && image.libre(u)) ++u;
+      if (u > kEmplacementsImage) break;
+      // Slot t is empty: the swap moves u's record there and leaves u empty.
+      image.echanger(t, u);
+      suivant = u + 1;
+    }
+    pas.progression(t);
+    if (!pas()) return false;
+  }
+  pas.progression(0);
+  return true;
+}
+
+// A selection sort in place: position r takes the smallest code of r..borne,
+// the first of equal ones met; a scan ends as soon as it meets the code
+// placed at r - 1, the smallest there can be.
+bool trier(Image_formes& image, Pas_controle& pas) {
+  uint64_t precedent = kClefDepart;
+  int borne = kDernier;
+  bool premier_balayage = true;
+  int dernier_occupe = 0;
+  for (int r = 1; r <= kDernier; ++r) {
+    if (image.clef(r) != precedent) {
+      bool trouve = false;
+      bool interrompu = false;
+      for (int q = r + 1; q <= borne; ++q) {
+        if (image.vide(q)) {
+          if (!pas()) return false;
+          continue;
+        }
+        if (premier_balayage) dernier_occupe = q;
+        trouve = true;
+        if (image.vide(r)) {
+          image.echanger(r, q);
+        } else if (image.clef(q) < image.clef(r)) {
+          image.echanger(r, q);
+          if (image.clef(r) == precedent) {
+            interrompu = true;
+            break;
+          }
+        }
+        if (!pas()) return false;
+      }
+      if (!interrompu) {
+        if (premier_balayage) {
+          borne = dernier_occupe;
+          premier_balayage = false;
+        }
+        pas.progression(r);
+        if (!trouve) return true;
+        precedent = image.clef(r);
+      }
+      pas.clignoter();
+    }
+    if (!pas()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Bilan_execution purger(Image_formes& image, Pas_controle& pas, int16_t& nb_formes) {
+  liberer(image, nb_formes);
+  if (compacter(image, pas) && trier(image, pas)) pas.terminer();
+  return pas.bilan();
+}
+
+// ---------------------------------------------------------------- the doubles
+
+namespace {
+
+// A slot of 1..19999 as the removal compares it: its cells packed two bits a
+// cell with the mask of those that must match (the cells that are not 2), side
+// by side so that one comparison reads one cache line.
+struct alignas(64) Cellules_emplacement {
+  std::array<uint64_t, 4> paquet;
+  std::array<uint64_t, 4> masque;
+};
+
+// Whether u's cells cover o's: each equal, or 2 in u.
+inline bool couvre(const Cellules_emplacement& u, const std::array<uint64_t, 4>& o) {
+  return ((u.paquet[0] ^ o[0]) & u.masque[0]) == 0 && ((u.paquet[1] ^ o[1]) & u.masque[1]) == 0 &&
+         ((u.paquet[2] ^ o[2]) & u.masque[2]) == 0 && ((u.paquet[3] ^ o[3]) & u.masque[3]) == 0;
+}
+
+// The same on the bytes, for a slot holding a cell byte above 3.
+bool couvre_octets(const grille_forme& u, const grille_forme& o) {
+  for (int k = 0; k < 128; ++k)
+    if (u.cases[k] != o.cases[k] && u.cases[k] != kCaseIndifferente) return false;
+  return true;
+}
+
+}  // namespace
+
+Bilan_execution supprimer_doubles(Image_formes& image, int premier, Pas_controle& pas) {
+  constexpr uint64_t kBasses = 0x5555555555555555ULL;
+  std::vector<Cellules_emplacement> cellules(kDernier + 1);
+  std::vector<uint8_t> libres(kDernier + 1);
+  std::vector<uint8_t> abimes(kDernier + 1);
+  for (int s = 1; s <= kDernier; ++s) {
+    const Enr_forme& e = image.emplacement(s);
+    libres[s] = e.code.libre();
+    abimes[s] = std::any_of(e.grille.cases.begin(), e.grille.cases.end(), [](uint8_t c) { return c > kCaseVide; });
+    cellules[s].paquet = Grille_paquet::depuis(e.grille).mots;
+    for (int k = 0; k < 4; ++k) {
+      const uint64_t w = cellules[s].paquet[k];
+      const uint64_t deux = (w >> 1) & ~w & kBasses;  // cells holding 2 (binary 10), low bit
+      cellules[s].masque[k] = ~(deux | (deux << 1));
+    }
+  }
+  const bool un_abime = std::any_of(abimes.begin(), abimes.end(), [](uint8_t a) { return a != 0; });
+  Bilan_execution& bilan = pas.bilan();
+  int borne = kDernier;
+  bool borne_fixee = false;
+  int dernier_occupe = 0;
+  for (int o = premier; o <= kDernier; ++o) {
+    if (!libres[o]) {
+      const std::array<uint64_t, 4> po = cellules[o].paquet;
+      int couvrant = 0;
+      // Slot o is passed over like a free slot while it is the one examined.
+      libres[o] = 1;
+      // The check steps counted here, the clock read only every few thousand.
+      int reste = pas.reste();
+      for (int u = 1; u <= borne; ++u) {
+        if (--reste == 0) {
+          if (!pas.passe()) return bilan;
+          reste = pas.reste();
+        }
+        if (libres[u]) continue;
+        // Read only until the bound is fixed.
+        dernier_occupe = u;
+        const bool c = un_abime && (abimes[u] || abimes[o])
+                           ? couvre_octets(image.emplacement(u).grille, image.emplacement(o).grille)
+                           : couvre(cellules[u], po);
+        if (c) {
+          couvrant = u;
+          // The covering step has no check step of its own.
+          ++reste;
+          break;
+        }
+      }
+      pas.reprendre(reste);
+      if (couvrant) {
+        if (image.emplacement(o).code != image.emplacement(couvrant).code) ++bilan.autres_codes;
+        image.vider(o);
+        ++bilan.effaces;
+      } else {
+        libres[o] = 0;
+        if (!borne_fixee) {
+          borne = dernier_occupe;
+          borne_fixee = true;
+        }
+      }
+    }
+    pas.progression(o);
+    pas.clignoter();
+    if (!pas()) return bilan;
+  }
+  pas.terminer();
+  return bilan;
+}
+
+std::string message_doubles(const Bilan_execution& b) {
+  std::string m;
+  if (b.effaces == 0)
+    m = " La suppression de double n'a pas permis de gagner des emplacements.";
+  else if (b.effaces == 1)
+    m = " La suppression de double a permis de gagner 1 emplacement.";
+  else
+    m = " La suppression de double a permis de gagner " + std::to_string(b.effaces) + " emplacements.";
+  if (b.autres_codes == 1)
+    m += " Avec une suppression de 1 double n'ayant pas la m\xeame signification.";
+  else if (b.autres_codes > 1)
+    m += " Avec une suppression de " + std::to_string(b.autres_codes) + " doubles n'ayant pas la m\xeame signification.";
+  return m;
+}
+
+std::string message_echec_formes(const std::string& nom) {
+  return cp1252::from_utf8("Le fichier de formes ") + nom +
+         cp1252::from_utf8(" n'a pas pu être lu ou écrit : le travail est arrêté.");
+}

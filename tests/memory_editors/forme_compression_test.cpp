@@ -1,0 +1,290 @@
+// Compression of slots into the compressed shape file and extraction back
+// into free slots, as the shape editor's menu runs them.
+#include "memory_editors/forme_compression.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "common/cp1252.h"
+#include "editeurs_session.h"
+#include "memory/memoire_precise.h"
+#include "memory_editors/forme_fenetre.h"
+#include "memory_editors/forme_fichier.h"
+#include "platform/testing.h"
+
+namespace {
+
+namespace script = platform::testing;
+using editeurs_test::ecrire_formes;
+using editeurs_test::emplacement;
+
+const std::string kQuestion = cp1252::from_utf8(
+    "Cette fonction envoie votre caractère(s) dans un fichier compressé. Ensuite, il ne pourra être supprimé ou "
+    "modifié qu'aprés décompression. Vérifiez que ce dernier ne puisse porter à confusion (ou a un équivalent). "
+    "Faut-il poursuivre?");
+const std::string kTout = cp1252::from_utf8(
+    "Faut-il tout compresser (l'ensemble des formes présentes) à partir du numéro de caractère en cours?");
+const std::string kTitre = cp1252::from_utf8("Caractère compressé");
+
+std::string vide() {
+  const Enr_forme v = enr_forme_vide();
+  return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// A compressed record: slot s's grid of ecrire_formes() and `code`.
+std::string compresse(int s, const std::string& code) {
+  std::vector<std::string> art(8, std::string(16, ' '));
+  art[(s % 128) / 16][s % 16] = '!';
+  const Enr_compresse e = enregistrement_compresse(fixtures::grid_from_art(art), code);
+  return std::string(reinterpret_cast<const char*>(&e), sizeof e);
+}
+
+class Compression : public editeurs_test::Editeurs {
+ protected:
+  ::forme& ouvrir(const char* numero) {
+    ::forme& f = forms::forme();
+    f.set_principale(&principale);
+    f.Show();
+    script::activate(f);
+    f.Texte1.set_Text(numero);
+    return f;
+  }
+  std::string cmp() const { return dossier.file("forme.cmp"); }
+  std::string cmt() const { return dossier.file("forme.cmt"); }
+};
+
+TEST_F(Compression, ASlotPacksFourCellsAByteAfterItsText) {
+  struct Cas {
+    std::vector<std::string> art;
+    uint8_t premier, autres;
+  } cas[] = {{{}, 0xFF, 0xFF}, {std::vector<std::string>(8, std::string(16, '!')), 0, 0}, {{"!.? "}, 228, 0xFF}};
+  for (const Cas& c : cas) {
+    const Enr_compresse e = enregistrement_compresse(fixtures::grid_from_art(c.art), "ab");
+    EXPECT_EQ(e.signature.octets[0], c.premier);
+    for (int j = 1; j < 32; ++j) EXPECT_EQ(e.signature.octets[j], c.autres) << j;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(e.code.octets.data()), 5), std::string("ab\0\0\0", 5));
+  }
+}
+
+TEST_F(Compression, TheAnswersDecideWhichSlotsGo) {
+  enum Rep { oui = platform::vbYes, non = platform::vbNo, annuler = platform::vbCancel };
+  struct Cas {
+    std::vector<std::pair<std::string, Rep>> questions;  // in order
+    std::vector<int> compresses;
+    const char* numero_apres;
+    const char* why;
+  } cas[] = {
+      {{{kQuestion, oui}, {kTout, oui}}, {5, 6, 7, 8, 9}, "10", "all: up to the first slot without text"},
+      {{{kQuestion, oui}, {kTout, non}, {kQuestion, non}, {kQuestion, annuler}}, {5}, "7",
+       "one by one: asked again for 6, which stays, then for 7"},
+      {{{kQuestion, non}, {kQuestion, oui}, {kTout, oui}}, {6, 7, 8, 9}, "10", "No before any Yes skips the slot"},
+      {{{kQuestion, annuler}}, {}, "5", "Cancel at the first question"},
+      {{{kQuestion, oui}, {kTout, annuler}}, {}, "5", "Cancel at the second"},
+  };
+  for (const Cas& c : cas) {
+    ecrire_formes(formes(), {"a", "b", "c", "d", "e5", "f6", "g7", "h8", "i9", "", "k"});
+    fixtures::write_file(cmp(), compresse(1, "z"));
+    const std::string avant = fixtures::read_file(formes());
+    ::forme& f = ouvrir("5");
+    script::Dialogs d;
+    for (const auto& [q, r] : c.questions) d.expect_message(q, r, kTitre);
+    script::pick(f.menucompress);
+    EXPECT_EQ(d.pending(), 0) << c.why;
+    for (const auto& s : d.shown()) EXPECT_EQ(s.buttons, platform::vbYesNoCancel + platform::vbExclamation) << c.why;
+    std::string attendu = compresse(1, "z");
+    for (int s : c.compresses) attendu += compresse(s, std::string(1, avant[(s - 1) * 133 + 128]) + std::to_string(s));
+    EXPECT_EQ(fixtures::read_file(cmp()), attendu) << c.why << ": appended in order";
+    for (int s = 1; s <= 11; ++s) {
+      const bool parti = std::find(c.compresses.begin(), c.compresses.end(), s) != c.compresses.end();
+      EXPECT_EQ(emplacement(formes(), s), parti ? vide() : avant.substr((s - 1) * 133, 133)) << c.why << ", slot " << s;
+    }
+    EXPECT_EQ(f.Texte1.Text(), c.numero_apres) << c.why;
+    forms::detruire_forme();
+  }
+}
+
+TEST_F(Compression, SlotTwelveGoesWholeAndTheNextIsShown) {
+  std::vector<std::string> codes(13, "x");
+  codes[12] = "";
+  ecrire_formes(formes(), codes);
+  ::forme& f = ouvrir("12");
+  f.poser_cases(fixtures::grid_from_art({"!.? "}));
+  f.Texte2.set_Text("ab");
+  script::Dialogs d;
+  d.expect_message(kQuestion, platform::vbYes, kTitre).expect_message(kTout, platform::vbNo, kTitre);
+  script::pick(f.menucompress);
+  const std::string c = fixtures::read_file(cmp());
+  ASSERT_EQ(c.size(), 37u);
+  EXPECT_EQ(static_cast<uint8_t>(c[0]), 228) << "0 + 4 x 1 + 16 x 2 + 64 x 3";
+  EXPECT_EQ(c.substr(32), std::string("ab\0\0\0", 5));
+  EXPECT_EQ(emplacement(formes(), 12), vide());
+  EXPECT_EQ(f.Texte1.Text(), "13");
+}
+
+TEST_F(Compression, NothingWithoutATextOrAWholeSlotNumber) {
+  ecrire_formes(formes(), {"a", ""});
+  for (const char* numero : {"2", "0", "1.5", "20001"}) {
+    ::forme& f = ouvrir(numero);
+    script::Dialogs d;  // asks nothing
+    script::pick(f.menucompress);
+    EXPECT_FALSE(fixtures::file_exists(cmp()) && !fixtures::read_file(cmp()).empty()) << numero;
+    forms::detruire_forme();
+  }
+}
+
+TEST_F(Compression, AFailedAppendLeavesTheSlot) {
+  ecrire_formes(formes(), {"a", "b"});
+  const std::string avant = fixtures::read_file(formes());
+  std::filesystem::create_directory(cmp());
+  ::forme& f = ouvrir("1");
+  script::Dialogs d;
+  d.expect_message(kQuestion, platform::vbYes, kTitre).expect_message(kTout, platform::vbYes, kTitre);
+  d.expect_message(cp1252::from_utf8("Le fichier compressé n'a pas pu être écrit : la forme reste dans son emplacement."),
+                   platform::vbOK, kTitre);
+  script::pick(f.menucompress);
+  EXPECT_EQ(fixtures::read_file(formes()), avant);
+  EXPECT_EQ(f.Texte1.Text(), "1") << "the command ends there";
+}
+
+// --- Extraction ----------------------------------------------------------
+
+class Decompression : public Compression {
+ protected:
+  // The four answers: the warning, A, B, K (nullopt: Cancel).
+  void extraire(::forme& f, std::optional<std::string> a, std::optional<std::string> b = std::nullopt,
+                std::optional<std::string> k = std::nullopt, int nombre_prompts = 3) {
+    script::Dialogs d;
+    d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
+                     platform::vbOK, "Avertissement");
+    d.answer_input(a);
+    if (nombre_prompts > 1) d.answer_input(b);
+    if (nombre_prompts > 2) d.answer_input(k);
+    script::pick(f.menuextract);
+    EXPECT_EQ(d.pending(), 0);
+  }
+};
+
+TEST_F(Decompression, TheChosenRecordsGoIntoTheFirstFreeSlots) {
+  struct Cas {
+    std::string cle;
+    std::vector<std::string> codes;  // records 1..5
+    std::vector<int> extraits;       // into slots 2, 4, 5 ... in turn
+    const char* why;
+  } cas[] = {
+      {" ", {"a", "e", "E", "e", "q"}, {2, 3, 4}, "a space takes every record from A to B"},
+      {" ", {"a", "e", "E", "e", ""}, {2, 3, 4}, "record 5 without a code is dropped"},
+      {"e", {"a", "e", "E", "e", "q"}, {2, 4}, "\"e\" leaves \"E\""},
+  };
+  for (const Cas& c : cas) {
+    ecrire_formes(formes(), {"x", "", "x", "", "", "x"});
+    std::string fichier;
+    for (int i = 1; i <= 5; ++i) fichier += compresse(20 + i, c.codes[static_cast<size_t>(i - 1)]);
+    fixtures::write_file(cmp(), fichier);
+    ::forme& f = ouvrir("3");
+    extraire(f, "2", "4", c.cle);
+    const int libres[] = {2, 4, 5};
+    for (size_t n = 0; n < c.extraits.size(); ++n) {
+      const std::string slot = emplacement(formes(), libres[n]);
+      Enr_compresse e;
+      std::memcpy(&e, fichier.data() + (c.extraits[n] - 1) * 37, 37);
+      EXPECT_EQ(slot.substr(0, 128), std::string(reinterpret_cast<const char*>(e.signature.grille().cases.data()), 128)) << c.why;
+      EXPECT_EQ(slot.substr(128), std::string(reinterpret_cast<const char*>(e.code.octets.data()), 5)) << c.why;
+    }
+    std::string reste = fichier.substr(0, 37);
+    for (int i = 2; i <= 5; ++i) {
+      const bool extrait = std::find(c.extraits.begin(), c.extraits.end(), i) != c.extraits.end();
+      if (!extrait && !c.codes[static_cast<size_t>(i - 1)].empty()) reste += fichier.substr((i - 1) * 37, 37);
+    }
+    EXPECT_EQ(fixtures::read_file(cmp()), reste) << c.why;
+    EXPECT_FALSE(fixtures::file_exists(cmt())) << c.why;
+    EXPECT_EQ(f.Texte1.Text(), "") << c.why << ": no slot shown";
+    forms::detruire_forme();
+  }
+}
+
+TEST_F(Decompression, AnswersThatNameNoRecordsChangeNothing) {
+  ecrire_formes(formes(), {"x", ""});
+  std::string fichier;
+  for (int i = 1; i <= 5; ++i) fichier += compresse(20 + i, "c");
+  fixtures::write_file(cmp(), fichier);
+  const std::string avant = fixtures::read_file(formes());
+  struct Cas {
+    std::optional<std::string> a, b, k;
+    int prompts;
+  } cas[] = {
+      {std::nullopt, {}, {}, 1}, {"0", {}, {}, 1}, {"", {}, {}, 1}, {"-1", {}, {}, 1}, {"2.5", {}, {}, 1},
+      {"2", "0", {}, 2},          {"2", std::nullopt, {}, 2},        {"4", "2", {}, 2},   {"2", "3", "", 3},
+      {"2", "3", "abcdef", 3},    {"2", "3", std::nullopt, 3},       {"6", "99", {}, 2},
+  };
+  for (const Cas& c : cas) {
+    ::forme& f = ouvrir("1");
+    extraire(f, c.a, c.b, c.k, c.prompts);
+    EXPECT_EQ(fixtures::read_file(cmp()), fichier) << c.a.value_or("(cancel)") << " " << c.b.value_or("");
+    EXPECT_EQ(fixtures::read_file(formes()), avant);
+    forms::detruire_forme();
+  }
+  ::forme& f = ouvrir("1");
+  extraire(f, "5", "99", " ");
+  EXPECT_EQ(fixtures::read_file(cmp()), fichier.substr(0, 4 * 37)) << "B = 99 is record 5";
+}
+
+TEST_F(Decompression, WhenTheFreeSlotsRunOutTheRestStays) {
+  std::vector<std::string> codes(20000, "x");
+  codes[6] = "";       // slot 7
+  codes[19999] = "";   // slot 20000: never filled
+  ecrire_formes(formes(), codes);
+  std::string fichier;
+  for (int i = 1; i <= 4; ++i) fichier += compresse(20 + i, i == 4 ? "" : "e");
+  fixtures::write_file(cmp(), fichier);
+  ::forme& f = ouvrir("1");
+  extraire(f, "1", "2", "e");
+  EXPECT_EQ(emplacement(formes(), 7).substr(128), std::string("e\0\0\0\0", 5));
+  EXPECT_EQ(emplacement(formes(), 20000).substr(128), std::string(5, '\0')) << "slot 20000 is never filled";
+  EXPECT_EQ(fixtures::read_file(cmp()), fichier.substr(37)) << "record 2 and every one after it, once each";
+}
+
+TEST_F(Decompression, AFailedReplacementKeepsTheCompressedFile) {
+  ecrire_formes(formes(), {"x", ""});
+  const std::string fichier = compresse(21, "e") + compresse(22, "f");
+  fixtures::write_file(cmp(), fichier);
+  std::filesystem::create_directory(cmt());
+  fixtures::write_file(dossier.file("forme.cmt/dedans"), "x");
+  ::forme& f = ouvrir("1");
+  script::Dialogs d;
+  d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
+                   platform::vbOK, "Avertissement");
+  d.answer_input("1").answer_input("2").answer_input(" ");
+  d.expect_message(cp1252::from_utf8(
+                       "Le fichier compressé n'a pas pu être remplacé : les formes extraites y restent aussi, aucune "
+                       "n'est perdue."),
+                   platform::vbOK, "Avertissement");
+  script::pick(f.menuextract);
+  EXPECT_EQ(fixtures::read_file(cmp()), fichier);
+  EXPECT_EQ(emplacement(formes(), 2).substr(128), std::string("e\0\0\0\0", 5)) << "and in the shape file";
+}
+
+TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
+  // The shape file may not grow: its only free slots lie past its end.
+  ecrire_formes(formes(), {"x", "x"});
+  const std::string avant = fixtures::read_file(formes());
+  const std::string fichier = compresse(21, "e") + compresse(22, "f");
+  fixtures::write_file(cmp(), fichier);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  const rlimit ancienne = limite;
+  limite.rlim_cur = avant.size();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  ::forme& f = ouvrir("1");
+  extraire(f, "1", "2", " ");
+  setrlimit(RLIMIT_FSIZE, &ancienne);
+  EXPECT_EQ(fixtures::read_file(formes()), avant);
+  EXPECT_EQ(fixtures::read_file(cmp()), fichier) << "both records stay";
+}
+
+}  // namespace
