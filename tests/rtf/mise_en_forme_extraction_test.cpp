@@ -126,6 +126,19 @@ TEST(MiseEnFormeExtraction, ALineNearTheLeftEdgeGetsNoIndentAndAFirstLineLowDown
   EXPECT_EQ(r.d.texte, "\r\n\r\n\r\n\r\nHaute");
 }
 
+TEST(MiseEnFormeExtraction, ALabelWhoseHeightReadsZeroMakesNoBlankLine) {
+  // A measure that reads every height as 0: the gap test would hold forever.
+  struct Sans_hauteur : Mesure {
+    Dimensions mesurer(const Police_mesure& p, std::string_view t) override {
+      return {static_cast<int>(t.size()) * p.pixels, 0};
+    }
+  } mesure;
+  Cache_mesure cache(mesure);
+  Document_rtf d = document("Haute", 9.75f);
+  ASSERT_TRUE(mise_en_forme_extraction(d, table_de({{"Haute", 1, 100, 20, 10}}), cache, kEncre));
+  EXPECT_EQ(d.texte, "Haute");
+}
+
 TEST(MiseEnFormeExtraction, AtMostSixInnerTabsOnStopsTwoToSeven) {
   const Resultat r = mettre_en_forme("a b c d e g h k m", table_de({{"a b c d e g h k m", 1, 30, 10, 10, 0, 100}}));
   ASSERT_TRUE(r.apparie);

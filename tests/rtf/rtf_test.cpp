@@ -155,10 +155,18 @@ TEST_F(EditeurRtf, AnEmptyTextAndATextLongerThanTheCells) {
   ASSERT_EQ(d.longueur(), 40001);
   for (int p = 1; p <= d.longueur(); ++p) ASSERT_EQ(d.cellule(p).code, d.car(p)) << "a cell for every character, " << p;
   EXPECT_EQ(w.Texte1.Text(), d.texte) << "the hidden copy follows";
-  const std::string nom = dossier_.file("long.txt");
+  const std::string nom = dossier_.file("long.rtf");
   dialogues_.answer_save(nom);
   script::pick(w.enregistrer);
-  EXPECT_EQ(fixtures::read_file(nom), long_texte + "z\r\n");
+  const std::string fichier = fixtures::read_file(nom);
+  const auto compte = [](const std::string& dans, const std::string& quoi) {
+    size_t n = 0;
+    for (size_t p = dans.find(quoi); p != std::string::npos; p = dans.find(quoi, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(compte(fichier, "assez longue"), compte(long_texte, "assez longue")) << "every line written";
+  EXPECT_NE(fichier.find(long_texte.substr(long_texte.size() - 3) + "z\r\n\\par }\r\n"), std::string::npos)
+      << "up to the last characters";
 }
 
 TEST_F(EditeurRtf, TheLayoutFromTheLastExtractionFitsThePageAndColoursTheText) {
