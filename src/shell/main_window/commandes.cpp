@@ -18,6 +18,7 @@ void installer(OCR& f) {
   installer_memoire(f);
   installer_aide_texte(f);
   installer_rtf(f);
+  installer_aide(f);
 }
 
 void arreter_extraction(OCR& f) {

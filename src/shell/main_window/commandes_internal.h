@@ -14,6 +14,7 @@ void installer_traducteur(OCR& f);
 void installer_memoire(OCR& f);
 void installer_aide_texte(OCR& f);
 void installer_rtf(OCR& f);
+void installer_aide(OCR& f);
 }  // namespace commandes
 
 #include <string>
