@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 #include "common/program.h"
 #include "platform/controls.h"
@@ -62,6 +63,28 @@ TEST(DoEvents, ThrottleKeepsManyCallsCheap) {
   for (int i = 0; i < 100000; ++i) ceder();
   const auto spent = std::chrono::steady_clock::now() - start;
   EXPECT_LT(spent, std::chrono::milliseconds(300));
+}
+
+TEST(When, ActsOnceAtTheFirstPassWhereItsConditionHoldsAndNotOnceItsWatchIsGone) {
+  int pass = 0;
+  std::vector<int> ran_at;
+  {
+    const script::Watch w = script::when([&] { return pass >= 3; }, [&] { ran_at.push_back(pass); });
+    for (pass = 0; pass < 6; ++pass) do_events_now();
+    EXPECT_TRUE(w.done());
+  }
+  EXPECT_EQ(ran_at, std::vector<int>{3}) << "tested again at each pass, acted once";
+
+  bool holds = false;
+  int runs = 0;
+  {
+    const script::Watch w = script::when([&] { return holds; }, [&] { ++runs; });
+    do_events_now();
+    EXPECT_FALSE(w.done());
+  }
+  holds = true;
+  for (int i = 0; i < 3; ++i) do_events_now();
+  EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

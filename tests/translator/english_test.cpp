@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/program.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
@@ -228,7 +230,8 @@ TEST(English, TranslatesThroughItsButtonsAndSaysSoForAnEmptyBox) {
   EXPECT_EQ(e.Texte1.Text(), "The chat") << "an unknown word with a capital is copied";
 }
 
-// Stops, from a yield of the run.
+// Stops, from a yield of the run, once part of the output shows: a yield may
+// come before the first word is written when the machine is slow.
 TEST(English, RunsStopByArreterOrByActivatingTheWindowAndOtherwiseRunToTheirEnd) {
   const std::string source = repete("chat chien ", 400000);
   struct Cas {
@@ -245,11 +248,13 @@ TEST(English, RunsStopByArreterOrByActivatingTheWindowAndOtherwiseRunToTheirEnd)
     Traducteur t;
     english& e = t.ouvrir();
     e.Texte1.set_Text(source);
-    if (c.action) script::after(0, [&e, &c] { c.action(e); });  // at the run's first pass
+    const script::Watch arret =
+        script::when([&e, &c] { return c.action && !e.Texte2.Text().empty(); }, [&e, &c] { c.action(e); });
     script::click(e.Commande5);
     const travail* w = forms::travail_existant();
     ASSERT_NE(w, nullptr);
     if (c.arretee) {
+      EXPECT_TRUE(arret.done()) << c.quoi << ": acted during the run";
       EXPECT_GT(e.Texte2.Text().size(), 0u) << c.quoi << ": the partial output stays";
       EXPECT_LT(e.Texte2.Text().size(), source.size() / 11 * 8) << c.quoi;
       EXPECT_TRUE(w->loaded()) << c.quoi << ": travail stays loaded and hidden";
