@@ -133,6 +133,16 @@ void process_events(int ms) {
   while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
 
+bool wait_for(const std::function<bool()>& condition, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition()) {
+    if (t.elapsed() >= ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
+
 void after(int ms, std::function<void()> action) {
   QTimer::singleShot(ms, qApp, [action = std::move(action)] { run_handler("testing::after", action); });
 }

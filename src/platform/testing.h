@@ -103,6 +103,10 @@ class Dialogs {
 
 // Runs the event loop for about `ms` milliseconds (0: pending events only).
 void process_events(int ms = 0);
+// Runs the event loop until `condition` holds, for at most `ms`
+// milliseconds; whether it holds. For what another program or the window
+// system does in its own time.
+bool wait_for(const std::function<bool()>& condition, int ms = 10000);
 // Runs `action` from the event loop after `ms` milliseconds: to act inside a
 // modal wait (click the OK button of a window shown modally).
 void after(int ms, std::function<void()> action);
