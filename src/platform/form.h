@@ -305,6 +305,7 @@ class Form : public Container {
   BorderStyle border_ = BorderStyle::Sizable;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // twips as last set
   bool moving_ = false;  // inside Move: the window's own geometry events are not the user's
+  bool client_sized_ = false;  // sized last by set_client_size, not by an outer size
   friend class FormInternals;
 };
 

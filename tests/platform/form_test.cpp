@@ -153,6 +153,26 @@ TEST(Form, PixelScaleTakesPixels) {
   EXPECT_EQ(f.Option1.container().ScaleMode_(), ScaleMode::Twips) << "a frame places its controls in twips";
 }
 
+TEST(Form, ShowingKeepsThePlaceAndSizeSetByCode) {
+  for (BorderStyle b : {BorderStyle::Sizable, BorderStyle::Fixed}) {
+    Every f;
+    f.set_BorderStyle(b);
+    f.Move(2085, 2250, 6510, 5340);
+    f.Show();
+    script::process_events(20);
+    EXPECT_EQ(f.Left(), 2085);
+    EXPECT_EQ(f.Top(), 2250);
+    EXPECT_EQ(f.Width(), 6510);
+    EXPECT_EQ(f.Height(), 5340);
+    EXPECT_EQ(f.window_widget()->frameGeometry().x(), twips_to_pixels(2085)) << "the frame stands where code put it";
+    EXPECT_EQ(f.window_widget()->frameGeometry().width(), twips_to_pixels(6510));
+    f.Hide();
+    f.Show();
+    EXPECT_EQ(f.Left(), 2085) << "shown again";
+    EXPECT_EQ(f.Width(), 6510);
+  }
+}
+
 TEST(Form, CentresOnTheScreen) {
   Every f;
   f.Move(0, 0, 6000, 4500);
