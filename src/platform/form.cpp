@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -539,6 +540,28 @@ void Form::wait_while_visible() {
   }
   loop.exec();
   std::erase(impl_->waits, &loop);
+}
+
+void wait_until(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop loop;
+  // The dispatcher says when the loop is about to sleep: every event that
+  // came has run by then.
+  const QMetaObject::Connection veille = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (done()) loop.quit();
+      });
+  QTimer watchdog;
+  if (testing::under_test()) {
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &loop, [&loop] {
+      report_fault("a wait still unfinished after 10 s: given up by the test hook");
+      loop.quit();
+    });
+    watchdog.start(kTestWaitLimitMs);
+  }
+  loop.exec();
+  QObject::disconnect(veille);
 }
 
 void Form::set_Caption(const std::string& c) {

@@ -357,6 +357,12 @@ class ControlArray {
   std::map<int, std::unique_ptr<T>> items_;
 };
 
+// Runs a local event loop until `done()` holds (returns at once when it
+// already does). The loop sleeps until an event comes; `done` is asked again
+// each time the events that came have run, never in a busy loop. Under the
+// test hook it gives up, with a failure, after 10 s.
+void wait_until(const std::function<bool()>& done);
+
 // Saves a picture of the window as drawn now (offscreen too). False when the
 // file cannot be written.
 bool grab_png(const Form& form, const std::string& path);
