@@ -179,6 +179,7 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
        "more pixels than a page may have"},
       {"*.bmp", std::nullopt, "bare pattern"},
   };
+  const fixtures::FolderContents dossier_avant = fixtures::folder_contents(s.dossier().path());
   for (platform::MenuItem* commande : {&f->charger_fichier, &f->charger_fichier_2}) {
     for (const Case& c : cases) {
       Dialogs d;
@@ -193,6 +194,9 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
       EXPECT_EQ((CadrePage{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
       EXPECT_EQ(forms::emplacement_filtre1().peek() && forms::emplacement_filtre1().peek()->Visible(), false);
       EXPECT_EQ(extractions, 0) << c.why;
+      EXPECT_EQ(fixtures::changed_files(dossier_avant, fixtures::folder_contents(s.dossier().path())),
+                std::vector<std::string>{})
+          << c.why << ": no file of the program folder changed";
     }
   }
   // The simple command refuses every "*." name.
