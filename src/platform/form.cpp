@@ -290,6 +290,7 @@ FormWindow::FormWindow(Form& f) : form(f) {}
 
 bool FormWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormInternals::fire_activate(form);
+  if (e->type() == QEvent::WindowDeactivate) FormInternals::fire_lost_focus(form);
   if (e->type() == QEvent::Move) FormInternals::note_geometry(form);
   return QMainWindow::event(e);
 }
