@@ -163,6 +163,9 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
   ASSERT_NE(sof, std::string::npos);
   for (size_t at : {sof + 5, sof + 7}) jpeg.replace(at, 2, "\x4E\x20");
   fixtures::write_file(grande, jpeg);
+  // A metafile of a few bytes whose frame is 19998 x 19998 pixels.
+  const std::string cadre_immense = s.dossier().file("cadre.wmf");
+  fixtures::write_file(cadre_immense, sample_images::metafile(0, 0, 19998, 19998));
   struct Case {
     std::optional<std::string> nom;
     std::optional<std::string> message;  // Windows-1252
@@ -177,6 +180,9 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
        "gone since it was chosen"},
       {grande, "Impossible d'ouvrir l'image " + grande + " : l'image est trop grande (plus de 70 millions de pixels).",
        "more pixels than a page may have"},
+      {cadre_immense,
+       "Impossible d'ouvrir l'image " + cadre_immense + " : l'image est trop grande (plus de 70 millions de pixels).",
+       "a metafile's frame, refused before it is drawn"},
       {"*.bmp", std::nullopt, "bare pattern"},
   };
   const fixtures::FolderContents dossier_avant = fixtures::folder_contents(s.dossier().path());
