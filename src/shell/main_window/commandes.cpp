@@ -17,6 +17,8 @@ void installer(OCR& f) {
   installer_traducteur(f);
   installer_memoire(f);
   installer_aide_texte(f);
+  installer_rtf(f);
+  installer_aide(f);
 }
 
 void arreter_extraction(OCR& f) {
