@@ -28,6 +28,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "fenetre_banc_trad.h"
 #include "../tests/translator/reference_ang.h"
 #include "../tests/translator/reference_editeur.h"
 #include "../tests/translator/reference_outils.h"
@@ -68,20 +69,6 @@ double chrono(int fois, const std::function<void()>& f) {
   }
   return meilleur;
 }
-
-class Fenetre_banc : public Fenetre_trad {
- public:
-  int coche(int n) const override { return n == 3 ? 0 : 1; }
-  void ceder() override {}
-  bool travail_visible() const override { return true; }
-  void montrer_travail() override {}
-  void decharger_travail() override {}
-  void etape(const std::string&) override {}
-  int jauge() const override { return 0; }
-  void set_jauge(int) override {}
-  void montrer_jauge(bool) override {}
-  void pousser(bool, const Boite_trad&) override {}
-};
 
 std::vector<std::string> mots_du_texte(const std::string& t) {
   std::vector<std::string> mots;
