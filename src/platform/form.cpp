@@ -1,7 +1,9 @@
 #include "platform/form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/form_internal.h"
 #include "platform/testing.h"
 #include "platform/text.h"
@@ -280,6 +283,9 @@ void Control::apply_font() {
   on_geometry_changed();
 }
 
+std::string Control::ShownFontName() const { return from_qstring(QFontInfo(widget_->font()).family()); }
+double Control::ShownFontSize() const { return screen_font_size(font_size_); }
+
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void Control::Refresh() { widget_->repaint(); }
 void Control::ZOrder_front() { widget_->raise(); }
@@ -539,6 +545,28 @@ void Form::wait_while_visible() {
   }
   loop.exec();
   std::erase(impl_->waits, &loop);
+}
+
+void wait_until(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop loop;
+  // The dispatcher says when the loop is about to sleep: every event that
+  // came has run by then.
+  const QMetaObject::Connection veille = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (done()) loop.quit();
+      });
+  QTimer watchdog;
+  if (testing::under_test()) {
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &loop, [&loop] {
+      report_fault("a wait still unfinished after 10 s: given up by the test hook");
+      loop.quit();
+    });
+    watchdog.start(kTestWaitLimitMs);
+  }
+  loop.exec();
+  QObject::disconnect(veille);
 }
 
 void Form::set_Caption(const std::string& c) {

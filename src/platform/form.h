@@ -132,8 +132,14 @@ class Control {
   Colour BackColor() const { return back_; }
   void set_BackColor(Colour c);
 
+  // The font as it was set (FontName() is "" until it is set).
   const std::string& FontName() const { return font_name_; }
   double FontSize() const { return font_size_; }
+  // The font as the screen draws the control's text: the face it really got
+  // (the family the font system matched) and the size in whole pixels at 96
+  // dots per inch, in points (10 points draw at 13 pixels: 9.75).
+  std::string ShownFontName() const;
+  double ShownFontSize() const;
   bool FontBold() const { return font_bold_; }
   bool FontItalic() const { return font_italic_; }
   void set_FontName(const std::string& name);
@@ -356,6 +362,12 @@ class ControlArray {
  private:
   std::map<int, std::unique_ptr<T>> items_;
 };
+
+// Runs a local event loop until `done()` holds (returns at once when it
+// already does). The loop sleeps until an event comes; `done` is asked again
+// each time the events that came have run, never in a busy loop. Under the
+// test hook it gives up, with a failure, after 10 s.
+void wait_until(const std::function<bool()>& done);
 
 // Saves a picture of the window as drawn now (offscreen too). False when the
 // file cannot be written.

@@ -288,6 +288,24 @@ TEST(Form, WaitWhileVisibleEndsOnUnload) {
   f.wait_while_visible();  // not visible: returns at once
 }
 
+TEST(Form, WaitUntilSleepsBetweenEventsAndReturnsOnceTheConditionHolds) {
+  int demandes = 0;
+  bool fini = false;
+  platform::wait_until([&] {
+    ++demandes;
+    return true;
+  });
+  EXPECT_EQ(demandes, 1) << "already done: returns at once";
+  demandes = 0;
+  script::after(150, [&] { fini = true; });
+  platform::wait_until([&] {
+    ++demandes;
+    return fini;
+  });
+  EXPECT_TRUE(fini);
+  EXPECT_LT(demandes, 40) << "asked when events came, not in a busy loop over 150 ms";
+}
+
 TEST(Form, DefaultAndCancelButtonsTakeEnterAndEscape) {
   Every f;
   CommandButton annuler{f, "Annuler"};
