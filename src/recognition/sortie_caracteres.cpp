@@ -81,7 +81,6 @@ class Sortie {
     f.open(kFichierCaracteres, chemin_programme("OCR1.tmp"));
     raz_tampon2();
     raz_tampon1();
-    generation_vue_.reset();
     suivre_memoires();
 
     for (Caractere& c : table_car()) c.car_codes.fill(0);
