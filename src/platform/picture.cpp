@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "common/grande_memoire.h"
 #include "platform/text.h"
 
 extern "C" {
@@ -275,6 +276,7 @@ Picture::Picture(int width, int height, Colour fill) : image_(std::make_unique<Q
   if (width <= 0 || height <= 0) return;
   *image_ = QImage(width, height, QImage::Format_RGB32);
   if (image_->isNull()) return;  // out of memory: stays empty
+  conseiller_grandes_pages(image_->bits(), static_cast<size_t>(image_->sizeInBytes()));
   image_->setDotsPerMeterX(kDotsPerMetre);
   image_->setDotsPerMeterY(kDotsPerMetre);
   image_->fill(word_of(fill));
