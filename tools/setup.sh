@@ -10,6 +10,9 @@ packages=(
   fonts-urw-base35
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth
   wfrench wamerican
+  # The writing aid's word base: the analyses of the French dictionary (the
+  # metapackage keeps whichever variant is installed) and the thesaurus.
+  hunspell-fr libhunspell-dev mythes-fr
   # The translator's word files are made from these dictionaries (zlib reads them).
   dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
   # ... and the French conjugation file from verbiste's verbs and templates.

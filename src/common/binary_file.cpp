@@ -95,7 +95,7 @@ std::string BinaryFile::read(int64_t position, int64_t length) const {
   return out;
 }
 
-bool BinaryFile::write(int64_t position, std::string_view bytes) {
+bool BinaryFile::ready_to_write(int64_t position) {
   if (fd_ < 0 || position < 1) {
     error_ = EBADF;
     return false;
@@ -105,6 +105,11 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
     return false;
   }
   ++g_generation_ecritures;
+  return true;
+}
+
+bool BinaryFile::write(int64_t position, std::string_view bytes) {
+  if (!ready_to_write(position)) return false;
   const int64_t before = length();
   const int64_t start = position - 1;
   const int64_t overlap = std::clamp<int64_t>(before - start, 0, static_cast<int64_t>(bytes.size()));
@@ -122,6 +127,44 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
       return false;
     }
     done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool BinaryFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+bool BinaryFile::copy_from(const BinaryFile& source, int64_t from, int64_t position, int64_t length) {
+  if (from < 1) {
+    error_ = EINVAL;
+    return false;
+  }
+  if (!ready_to_write(position)) return false;
+  const int64_t available = std::max<int64_t>(0, source.length() - (from - 1));
+  int64_t rest = std::min(length, available);
+  loff_t in = from - 1;
+  loff_t out = position - 1;
+  while (rest > 0) {
+    const ssize_t n = ::copy_file_range(source.fd_, &in, fd_, &out, static_cast<size_t>(rest), 0);
+    if (n > 0) {
+      rest -= n;
+      continue;
+    }
+    if (n == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+      error_ = errno;
+      return false;
+    }
+    // Where the kernel cannot copy between these files, through a buffer.
+    constexpr int64_t kPiece = 1 << 20;
+    while (rest > 0) {
+      const std::string piece = source.read_available(in + 1, std::min(kPiece, rest));
+      if (piece.empty()) return true;
+      if (!write(out + 1, piece)) return false;
+      in += static_cast<loff_t>(piece.size());
+      out += static_cast<loff_t>(piece.size());
+      rest -= static_cast<int64_t>(piece.size());
+    }
   }
   return true;
 }

@@ -42,6 +42,12 @@ class BinaryFile {
   // kRestoredBytes over existing bytes, those bytes put back.
   bool write(int64_t position, std::string_view bytes);
   static constexpr int64_t kRestoredBytes = 65536;
+  // What was written reaches the disk.
+  bool flush();
+  // Writes at `position` the bytes that `source` holds from `from`, at most
+  // `length` (fewer at its end), copied by the kernel where it can. False
+  // when a write fails.
+  bool copy_from(const BinaryFile& source, int64_t from, int64_t position, int64_t length);
 
   // Record access: record n (1-based) of `size` bytes.
   static int64_t record_position(int64_t n, int64_t size) { return (n - 1) * size + 1; }
@@ -51,6 +57,8 @@ class BinaryFile {
   }
 
  private:
+  // A write may start at `position`: the file is open and writable.
+  bool ready_to_write(int64_t position);
   int fd_ = -1;
   bool writable_ = false;
   int error_ = 0;

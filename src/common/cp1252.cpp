@@ -1,5 +1,6 @@
 #include "common/cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace cp1252 {
@@ -103,3 +104,18 @@ std::string desaccentuer_majuscules(std::string_view texte) {
   for (auto& c : out) c = static_cast<char>(table[static_cast<uint8_t>(c)]);
   return out;
 }
+
+namespace cp1252 {
+
+int comparer_ordre_liste(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t x = upper(static_cast<uint8_t>(a[i]));
+    const uint8_t y = upper(static_cast<uint8_t>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace cp1252

@@ -57,6 +57,11 @@ inline uint8_t lower(uint8_t c) { return detail::kCases.low[c]; }
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 
+// The order of the program's sorted lists: byte by byte after folding each
+// byte to its capital, a shorter text that begins the longer one first;
+// texts equal but for case compare equal (<0, 0, >0).
+int comparer_ordre_liste(std::string_view a, std::string_view b);
+
 }  // namespace cp1252
 
 // Folds the 21 accented capitals À Á Â Ä Ç È É Ê Ë Í Ì Ï Î Ò Ó Ô Ö Ù Ú Û Ü

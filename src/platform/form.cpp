@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form_internal.h"
@@ -289,6 +290,7 @@ FormWindow::FormWindow(Form& f) : form(f) {}
 
 bool FormWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormInternals::fire_activate(form);
+  if (e->type() == QEvent::WindowDeactivate) FormInternals::fire_lost_focus(form);
   if (e->type() == QEvent::Move) FormInternals::note_geometry(form);
   return QMainWindow::event(e);
 }
@@ -422,6 +424,16 @@ constexpr int kDefaultWidthPx = 320;
 constexpr int kDefaultHeightPx = 240;
 }  // namespace
 
+namespace {
+// The widgets of windows that outlive the application (windows held by static
+// slots): without it they cannot be deleted any more, so they are kept here,
+// still reachable, for the end of the process to take back.
+std::vector<QWidget*>& orphan_widgets() {
+  static auto* widgets = new std::vector<QWidget*>;
+  return *widgets;
+}
+}  // namespace
+
 Form::Form() : impl_(std::make_unique<Impl>()) {
   auto* w = new FormWindow(*this);
   impl_->window = w;
@@ -436,7 +448,11 @@ Form::Form() : impl_(std::make_unique<Impl>()) {
 Form::~Form() {
   if (g_active == this) g_active = nullptr;
   for (QEventLoop* l : impl_->waits) l->quit();
-  if (QCoreApplication::instance() && impl_->window) delete impl_->window.data();
+  if (!impl_->window) return;
+  if (QCoreApplication::instance())
+    delete impl_->window.data();
+  else
+    orphan_widgets().push_back(impl_->window.data());
 }
 
 QWidget* Form::client_widget() const { return impl_->client; }

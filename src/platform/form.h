@@ -281,6 +281,10 @@ class Form : public Container {
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
   virtual void Form_Deactivate() {}
+  // Every loss of the focus: to another of the program's windows, to a
+  // message box or to another program (Form_Deactivate fires only for the
+  // first, as the original's does).
+  virtual void Form_LostFocus() {}
   virtual void Form_QueryUnload(int& cancel, int unload_mode) {}
   virtual void Form_Unload(int& cancel) {}
   virtual void Form_Resize() {}

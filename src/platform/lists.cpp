@@ -22,16 +22,7 @@ constexpr int kComboW = 120, kComboH = 21;
 
 // ---------------------------------------------------------------- ListData
 
-int ListData::compare(const std::string& a, const std::string& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const uint8_t x = cp1252::upper(static_cast<uint8_t>(a[i]));
-    const uint8_t y = cp1252::upper(static_cast<uint8_t>(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
+int ListData::compare(const std::string& a, const std::string& b) { return cp1252::comparer_ordre_liste(a, b); }
 
 ListData::Place ListData::locate(int index) const {
   size_t rest = static_cast<size_t>(index);

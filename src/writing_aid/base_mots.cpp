@@ -162,7 +162,7 @@ Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
   if (en_panne(Etape_ecriture_base::ligne) ||
       !write_lines_atomically(dossier + kFichierMots, dossier + kFichierMotsTmp, nouvelles))
     return {};
-  return {Ecriture_base::faite, numero};
+  return {Ecriture_base::faite, numero, fiche};
 }
 
 bool supprimer_mot(const std::string& dossier, int numero) {

@@ -92,7 +92,8 @@ enum class Ecriture_base {
 
 struct Ajout_mot {
   Ecriture_base etat = Ecriture_base::echec;
-  int numero = 0;  // the new word's number N (the former count of lines + 1) when written
+  int numero = 0;   // the new word's number N (the former count of lines + 1) when written
+  Fiche_mot fiche;  // its record when written
 };
 
 // Adds a word in `dossier` (with its trailing "/"): its definition block then

@@ -1,14 +1,14 @@
 #include "writing_aid/bibliotheque_images.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/ensemble_fichiers.h"
+#include "common/text_file.h"
 
 namespace {
-
-// Bytes copied at once between the store and a picture file.
-constexpr int64_t kMorceau = 1 << 20;
 
 bool debute_par(std::string_view s, std::string_view debut) {
   if (s.size() < debut.size()) return false;
@@ -29,13 +29,7 @@ std::string_view partie_mots_cles(std::string_view ligne) {
 }
 
 bool copier(const BinaryFile& de, int64_t depuis, BinaryFile& vers, int64_t a, int64_t taille) {
-  for (int64_t fait = 0; fait < taille;) {
-    const std::string morceau = de.read_available(depuis + fait, std::min(kMorceau, taille - fait));
-    if (morceau.empty()) return true;
-    if (!vers.write(a + fait, morceau)) return false;
-    fait += static_cast<int64_t>(morceau.size());
-  }
-  return true;
+  return vers.copy_from(de, depuis, a, taille);
 }
 
 }  // namespace
@@ -104,8 +98,8 @@ std::optional<Image_trouvee> parcourir_index(const std::vector<std::string>& lig
   int64_t position = 1;
   for (size_t i = 0; i < lignes.size(); ++i) {
     const int64_t taille = taille_ligne_image(lignes[i]);
-    if (correspondance_exacte(lignes[i], cle) || correspondance_mots_cles(lignes[i], boites))
-      return Image_trouvee{i, position, taille};
+    const bool exacte = correspondance_exacte(lignes[i], cle);
+    if (exacte || correspondance_mots_cles(lignes[i], boites)) return Image_trouvee{i, position, taille, exacte};
     position += taille;
   }
   return std::nullopt;
@@ -125,4 +119,183 @@ bool stocker_image(const std::string& source, const std::string& stock, int64_t 
   BinaryFile vers;
   if (!de.open(source, BinaryFile::Mode::Lecture) || !vers.open(stock)) return false;
   return copier(de, 1, vers, position, de.length());
+}
+
+// ---- What the library window does with the files.
+
+namespace {
+
+constexpr const char* kMarqueurBibliotheque = "imgini.jeu";
+
+std::vector<Remplacement> ensemble_bibliotheque(const std::string& dossier) {
+  return {{dossier + kFichierIndexImagesTmp, dossier + kFichierIndexImages},
+          {dossier + kFichierStockImagesTmp, dossier + kFichierStockImages}};
+}
+
+// A missing index reads as an empty one.
+std::optional<std::vector<std::string>> lignes_index(const std::string& dossier) {
+  std::error_code ec;
+  if (!std::filesystem::exists(dossier + kFichierIndexImages, ec)) return std::vector<std::string>{};
+  return read_lines(dossier + kFichierIndexImages);
+}
+
+}  // namespace
+
+bool ligne_image_supprimee(std::string_view ligne) {
+  return ligne.substr(0, kNbMotsCles + 1) == std::string(kNbMotsCles, kSeparateurMotsCles) + " ";
+}
+
+Mots_cles tasser_mots_cles(Mots_cles b) {
+  bool vide = true;
+  for (const auto& m : b) vide = vide && m.empty();
+  if (vide) return b;
+  while (b[0].empty()) {
+    for (int k = 1; k < kNbMotsCles; ++k) b[k - 1] = std::move(b[k]);
+    b[kNbMotsCles - 1].clear();
+  }
+  return b;
+}
+
+Mots_cles mots_cles_de_ligne(std::string_view ligne) {
+  Mots_cles b;
+  std::string courant;
+  int k = 0;
+  for (char c : ligne) {
+    if (c != kSeparateurMotsCles) {
+      courant += c;
+      continue;
+    }
+    b[k++] = std::move(courant);
+    courant.clear();
+    if (k == kNbMotsCles) break;
+  }
+  return b;
+}
+
+std::string entree_liste_images(std::string_view ligne) {
+  std::string e;
+  for (char c : ligne.substr(0, ligne.find(' '))) {
+    if (c != kSeparateurMotsCles) e += c;
+    else if (!e.empty() && e.back() != ' ') e += ' ';
+  }
+  return e;
+}
+
+Commandes_mots_cles controler_mot_cle(const Mots_cles& b, bool image_chargee) {
+  Commandes_mots_cles c;
+  for (const auto& m : b)
+    if (m.find(' ') != std::string::npos || m.find(kSeparateurMotsCles) != std::string::npos) {
+      c.raz_change = false;
+      return c;
+    }
+  bool vide = true;
+  for (const auto& m : b) vide = vide && m.empty();
+  if (vide) return c;
+  c.raz = true;
+  for (int i = 0; i < kNbMotsCles; ++i)
+    for (int j = i + 1; j < kNbMotsCles; ++j)
+      if (!b[i].empty() && b[i] == b[j]) return c;
+  c.chercher = c.supprimer = true;
+  c.ajouter = image_chargee;
+  return c;
+}
+
+std::optional<std::string> filtre_fichiers_image(const std::string& dossier_liste, const std::string& dossier_prog,
+                                                 int type_fichiers) {
+  std::error_code ec;
+  const auto liste = std::filesystem::weakly_canonical(dossier_liste, ec);
+  const auto prog = std::filesystem::weakly_canonical(dossier_prog, ec);
+  // Component by component: /a/bc is not below /a/b.
+  auto l = liste.begin();
+  auto p = prog.begin();
+  for (; p != prog.end() && l != liste.end(); ++p, ++l) {
+    if (p->empty()) continue;  // the trailing "/" of the program folder
+    if (*p != *l) break;
+  }
+  while (p != prog.end() && p->empty()) ++p;
+  if (p == prog.end()) return std::nullopt;
+  return type_fichiers == 0 ? "*.bmp" : "*.*";
+}
+
+Copie_image copier_image_choisie(const std::string& source, const std::string& destination) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(source, ec)) return Copie_image::illisible;
+  if (std::filesystem::equivalent(source, destination, ec)) return Copie_image::illisible;
+  std::string octets;
+  if (!read_whole_file(source, octets)) return Copie_image::illisible;
+  return rewrite_atomically(destination, destination + ".tmp", octets) ? Copie_image::faite : Copie_image::illisible;
+}
+
+Ajout_image ajouter_image(const std::string& dossier, const Mots_cles& boites, const std::string& image) {
+  reprendre_bibliotheque(dossier);
+  const auto lignes = lignes_index(dossier);
+  if (!lignes) return Ajout_image::index_non_ecrit;
+  int64_t somme = 0;
+  for (const auto& l : *lignes) somme += taille_ligne_image(l);
+  BinaryFile f;
+  if (!f.open(image, BinaryFile::Mode::Lecture)) return Ajout_image::image_non_ecrite;
+  const int64_t taille = f.length();
+  f.close();
+  if (!stocker_image(image, dossier + kFichierStockImages, somme + 1)) return Ajout_image::image_non_ecrite;
+  std::vector<std::string> nouvelles = *lignes;
+  nouvelles.push_back(ecrire_ligne_image(boites, taille));
+  return write_lines_atomically(dossier + kFichierIndexImages, dossier + kFichierIndexImagesTmp, nouvelles)
+             ? Ajout_image::fait
+             : Ajout_image::index_non_ecrit;
+}
+
+int supprimer_ligne_image(const std::string& dossier, const std::string& attendue, int64_t taille) {
+  reprendre_bibliotheque(dossier);
+  auto lignes = lignes_index(dossier);
+  if (!lignes) return 0;
+  const std::string supprimee = std::string(kNbMotsCles, kSeparateurMotsCles) + " " + std::to_string(taille);
+  int remplacees = 0;
+  for (auto& l : *lignes)
+    if (l == attendue) {
+      l = supprimee;
+      ++remplacees;
+    }
+  if (remplacees == 0) return 0;
+  return write_lines_atomically(dossier + kFichierIndexImages, dossier + kFichierIndexImagesTmp, *lignes) ? remplacees
+                                                                                                          : 0;
+}
+
+bool compacter_images(const std::string& dossier) {
+  reprendre_bibliotheque(dossier);
+  const auto lignes = lignes_index(dossier);
+  if (!lignes) return false;
+  bool supprimees = false;
+  for (const auto& l : *lignes) supprimees = supprimees || ligne_image_supprimee(l);
+  if (!supprimees) return true;
+  BinaryFile ancien;
+  const bool stock = ancien.open(dossier + kFichierStockImages, BinaryFile::Mode::Lecture);
+  const auto ensemble = ensemble_bibliotheque(dossier);
+  BinaryFile nouveau;
+  std::remove(ensemble[1].temporaire.c_str());
+  if (!nouveau.open(ensemble[1].temporaire)) return false;
+  std::vector<std::string> gardees;
+  int64_t position = 1;
+  int64_t ecrits = 0;
+  bool ok = true;
+  for (const auto& l : *lignes) {
+    const int64_t taille = taille_ligne_image(l);
+    if (!ligne_image_supprimee(l)) {
+      gardees.push_back(l);
+      if (stock) ok = copier(ancien, position, nouveau, ecrits + 1, taille) && ok;
+      ecrits += taille;
+    }
+    position += taille;
+  }
+  ok = ok && nouveau.flush();
+  nouveau.close();
+  ok = ok && ecrire_fichier_durable(ensemble[0].temporaire, join_lines(gardees));
+  if (!ok) {
+    for (const auto& r : ensemble) std::remove(r.temporaire.c_str());
+    return false;
+  }
+  return valider_ensemble(dossier + kMarqueurBibliotheque, ensemble);
+}
+
+void reprendre_bibliotheque(const std::string& dossier) {
+  reprendre_ensemble(dossier + kMarqueurBibliotheque, ensemble_bibliotheque(dossier));
 }

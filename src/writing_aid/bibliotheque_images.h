@@ -48,6 +48,7 @@ struct Image_trouvee {
   size_t ligne = 0;       // 0-based index of the line
   int64_t position = 1;   // 1-based start of its picture in the store
   int64_t taille = 0;
+  bool exacte = false;    // the six keywords equal the boxes; else one keyword does
 };
 std::optional<Image_trouvee> parcourir_index(const std::vector<std::string>& lignes, const Mots_cles& boites);
 
@@ -59,3 +60,61 @@ bool extraire_image(const std::string& stock, int64_t position, int64_t taille, 
 // Writes the whole file `source` into the store at `position` (the store
 // created when missing). False when either file fails.
 bool stocker_image(const std::string& source, const std::string& stock, int64_t position);
+
+// ---- What the library window does with the files.
+
+inline constexpr const char* kFichierIndexImagesTmp = "imgini.tmp";
+inline constexpr const char* kFichierStockImagesTmp = "imgbmp.tmp";
+// The line of a deleted picture begins with six empty keywords and a space.
+bool ligne_image_supprimee(std::string_view ligne);
+
+// Leading empty boxes removed (a, "", b stays; "", "", chat becomes chat …).
+Mots_cles tasser_mots_cles(Mots_cles boites);
+// The six keywords of a line in their stored places, empty ones included.
+Mots_cles mots_cles_de_ligne(std::string_view ligne);
+// The entry of the picture list: each filled keyword followed by one space;
+// "" for a deleted line.
+std::string entree_liste_images(std::string_view ligne);
+
+// Which keyword commands the boxes allow.
+struct Commandes_mots_cles {
+  bool ajouter = false;
+  bool chercher = false;
+  bool supprimer = false;
+  bool raz = false;
+  bool raz_change = true;  // false: "&R.A.Z." keeps its state (a box holds a space or "¤")
+};
+Commandes_mots_cles controler_mot_cle(const Mots_cles& boites, bool image_chargee);
+
+// The file list's pattern for a folder: nothing (no file listed) for the
+// program folder and every folder below it, links resolved and whole path
+// components compared; else "*.bmp" for the first file type, "*.*" for any
+// other.
+std::optional<std::string> filtre_fichiers_image(const std::string& dossier_liste, const std::string& dossier_prog,
+                                                 int type_fichiers);
+
+enum class Copie_image { faite, illisible };
+// Copies a chosen file to `destination` (temp.bmp). Only a regular file is
+// copied, and never the destination itself reached through a link.
+Copie_image copier_image_choisie(const std::string& source, const std::string& destination);
+
+enum class Ajout_image { fait, image_non_ecrite, index_non_ecrit };
+// Stores the picture file `image` under the keywords: its bytes at 1 + the
+// sizes of every line (deleted ones included) of the index, then its line
+// at the end of the index, through imgini.tmp. The line is written only once
+// the whole picture is.
+Ajout_image ajouter_image(const std::string& dossier, const Mots_cles& boites, const std::string& image);
+
+// Turns every line equal to `attendue` into the deleted line of the same
+// size, through imgini.tmp; the number of lines turned (0: the index stays
+// as it was).
+int supprimer_ligne_image(const std::string& dossier, const std::string& attendue, int64_t taille);
+
+// Drops the deleted pictures: a new store of the kept pictures and a new
+// index of their lines replace the two files as one set. The store then
+// ends after its last picture. An index without deleted lines is left as it
+// is. False when a file cannot be read or written (the library stays as it was).
+bool compacter_images(const std::string& dossier);
+// Finishes a replacement of the index and the store that a kill
+// interrupted, or removes its leftovers; the library's readers call it first.
+void reprendre_bibliotheque(const std::string& dossier);

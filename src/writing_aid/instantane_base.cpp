@@ -7,6 +7,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "writing_aid/compactage_base.h"
 
 Base_mots Base_mots::depuis_contenus(std::string_view mots, std::string fiches) {
   Base_mots b;
@@ -123,6 +124,7 @@ std::shared_ptr<const Base_mots> instantane_base(const std::string& dossier) {
   static Cache cache;
   std::lock_guard<std::mutex> garde(cache.verrou);
 
+  reprendre_base_mots(dossier);
   const std::string chemin_mots = dossier + kFichierMots;
   const std::string chemin_fiches = dossier + kFichierFiches;
   const auto mots = etat_fichier(chemin_mots);

@@ -73,5 +73,6 @@ class Base_mots {
   std::vector<std::vector<uint32_t>> par_longueur_;
 };
 
-// The snapshot of the base in `dossier` (with its trailing "/").
+// The snapshot of the base in `dossier` (with its trailing "/"), once an
+// interrupted replacement of its files is finished (reprendre_base_mots).
 std::shared_ptr<const Base_mots> instantane_base(const std::string& dossier);

@@ -66,6 +66,16 @@ ortho::ortho() {
   Commande6.Click = [this] { ouvrir_editeur(); };
   Etiquette10.Click = [this] { ouvrir_editeur(); };
   Commande4.Click = [this] { platform::PopupMenu(Nouveau_mot_im); };
+  menu_nouveau_mot.Click = [this] { forms::Ortho_enr(*this).Show(); };
+  menu_nouvelle_image.Click = [this] { forms::img_enr(*this).Show(); };
+  Dessin1.Click = [this] {
+    // Once a picture was found and the animation has moved past its first cell.
+    if (cellule_animation_ > kCelluleImageTrouvee) {
+      fenetre_image& f = forms::F_image();
+      f.set_hote(this, &Dessin1);
+      f.ouvrir();
+    }
+  };
   Commande1.Click = [this] { quitter_aide_texte(); };
   Minuterie1.Tick = [this] { chercher_homonymes(); };
   Minuterie2.Tick = [this] { animer(); };
@@ -230,9 +240,9 @@ void ortho::Form_Unload(int&) {
   Minuterie2.set_Enabled(false);
 }
 
-// The picture windows of the image library close when the aid gets the
-// focus; the aid has none of its own to close yet.
-void ortho::Form_Activate() {}
+void ortho::Form_Activate() {
+  if (fenetre_image* f = forms::F_image_existant(); f && f->loaded()) f->Unload();
+}
 
 void ortho::quitter_aide_texte() {
   if (hote_.principale) {

@@ -137,6 +137,7 @@ void ortho::afficher_emploi() {
 void ortho::chercher_image_mot(std::string cle) {
   if (!cle.empty() && cle.back() == ' ') cle.pop_back();
   if (cle.empty()) return;
+  reprendre_bibliotheque(dossier_programme());
   const auto lignes = read_lines(chemin_programme(kFichierIndexImages));
   if (!lignes) return;
   int64_t position = 1;

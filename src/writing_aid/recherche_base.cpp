@@ -1,5 +1,7 @@
 #include "writing_aid/recherche_base.h"
 
+#include <algorithm>
+
 #include "common/cp1252.h"
 
 uint32_t chercher_entree(const Base_mots& base, std::string_view mot) {
@@ -42,4 +44,21 @@ uint32_t entree_precedente(const Base_mots& base, std::string_view mot, uint32_t
 
 uint32_t entree_suivante(const Base_mots& base, std::string_view mot, uint32_t courante) {
   return entree_voisine(base, mot, courante, false);
+}
+
+uint32_t entree_editeur_precedente(const Base_mots& base, std::string_view mot, uint32_t courante) {
+  const std::string maj = cp1252::upper(mot);
+  const auto [debut_exactes, fin_exactes] = base.egales(maj);
+  if (const uint32_t n = voisine(base, debut_exactes, fin_exactes, courante, true)) return n;
+  const auto [debut, fin] = base.commencant_par(maj);
+  uint32_t premiere = 0;
+  for (size_t k = std::max(debut, fin_exactes); k < fin; ++k) {
+    const uint32_t n = base.ordre(k);
+    if (n < courante && !base.ligne(n).empty() && (premiere == 0 || n < premiere)) premiere = n;
+  }
+  return premiere;
+}
+
+bool ligne_exacte(const Base_mots& base, uint32_t n, std::string_view mot) {
+  return n >= 1 && n <= base.nb_lignes() && base.majuscules(n) == cp1252::upper(mot);
 }

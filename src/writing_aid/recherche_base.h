@@ -18,3 +18,9 @@ uint32_t chercher_entree(const Base_mots& base, std::string_view mot);
 // the first exact line above it, else the first prefix line above it.
 uint32_t entree_precedente(const Base_mots& base, std::string_view mot, uint32_t courante);
 uint32_t entree_suivante(const Base_mots& base, std::string_view mot, uint32_t courante);
+
+// The word-base editor's arrow back: the nearest exact line below
+// `courante`, else the earliest prefix line of the base below it.
+uint32_t entree_editeur_precedente(const Base_mots& base, std::string_view mot, uint32_t courante);
+// Whether line n equals the word in capitals.
+bool ligne_exacte(const Base_mots& base, uint32_t n, std::string_view mot);

@@ -43,6 +43,20 @@ TEST(BinaryFile, OpeningAMissingFile) {
   EXPECT_FALSE(f.open(folder.path()));  // a folder is no file
 }
 
+TEST(BinaryFile, CopyFromAnotherFileTakesWhatItHolds) {
+  fixtures::ProgramFolder folder;
+  fixtures::write_file(folder.file("de"), "0123456789");
+  fixtures::write_file(folder.file("vers"), "abcdef");
+  BinaryFile de, vers;
+  ASSERT_TRUE(de.open(folder.file("de"), BinaryFile::Mode::Lecture));
+  ASSERT_TRUE(vers.open(folder.file("vers")));
+  EXPECT_TRUE(vers.copy_from(de, 3, 2, 4));
+  EXPECT_TRUE(vers.copy_from(de, 9, 8, 100)) << "fewer at the source's end";
+  EXPECT_TRUE(vers.copy_from(de, 50, 1, 10)) << "nothing past it";
+  vers.close();
+  EXPECT_EQ(fixtures::read_file(folder.file("vers")), "a2345f" + std::string(1, '\0') + "89");
+}
+
 TEST(BinaryFile, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
   fixtures::ProgramFolder folder;
   const std::string path = folder.file("ocr.zub");

@@ -8,12 +8,16 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "autoconfig/essai_auto.h"
 #include "autoconfig/etat_auto.h"
 #include "autoconfig/fenetre_auto.h"
 #include "common/cp1252.h"
+#include "common/langue.h"
+#include "correction/dictionary/ligne_dico.h"
 #include "e2e/donnees.h"
 #include "e2e/pages.h"
 #include "e2e/seance.h"
@@ -22,6 +26,7 @@
 #include "page/reglages_extraction.h"
 #include "platform/fonts.h"
 #include "recognition/separation.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -80,8 +85,9 @@ TEST_F(AutoConfiguration, ATrialReadsTheLearntFont) {
     std::sort(lu.begin(), lu.end());
     std::sort(attendu.begin(), attendu.end());
     EXPECT_EQ(lu, attendu) << essai.texte;
-    if (exact)
+    if (exact) {
       for (int t = 0; t < essai.caracteres; ++t) EXPECT_EQ(table_car()[static_cast<size_t>(t)].car_score, 0) << t;
+    }
   }
   drapeau_extraction().arreter();
 }
@@ -97,11 +103,18 @@ Ecrit ecrit() {
   return {r.options(), r.texte_encre(0) + "," + r.texte_encre(1) + "," + r.texte_encre(2)};
 }
 
+// What a search leaves: the settings it wrote, and the text its label showed
+// last, which after the closing probe is the text of the last pass it ran.
+struct FinRecherche {
+  Ecrit ecrit;
+  std::string etiquette;  // UTF-8
+};
+
 // The page opened through "Ouvrir un fichier"; in the options window "&Auto."
 // and two clicks at the corners of the rectangle; once the auto-configuration
-// window has closed by itself, what it wrote is noted and the options window
+// window has closed by itself, what it left is noted and the options window
 // confirmed with "&OK". False when a step never came.
-bool rechercher(OCR& f, const std::string& chemin, const e2e::RectanglePage& z, Ecrit& resultat) {
+bool rechercher(OCR& f, const std::string& chemin, const e2e::RectanglePage& z, FinRecherche& resultat) {
   enum { Echantillon, Recherche, Fin } etape = Echantillon;
   const auto fin = e2e::Horloge::now() + std::chrono::milliseconds(e2e::kAttenteMaxi);
   std::function<void()> guet = [&] {
@@ -120,7 +133,7 @@ bool rechercher(OCR& f, const std::string& chemin, const e2e::RectanglePage& z, 
     }
     const fenetre_auto* a = forms::emplacement_auto().peek();
     if (etape == Recherche && a && !a->loaded() && etat_auto().auto_en_cours == 0) {
-      resultat = ecrit();
+      resultat = {ecrit(), cp1252::to_utf8(a->Etiquette1.Caption())};
       etape = Fin;
       platform::testing::click(o->Commande1);
       return;
@@ -160,25 +173,82 @@ TEST_F(AutoConfiguration, DarkBlueOnOffWhiteFromAutoToExtraction) {
   // Two lines, from a little above the first to below the second.
   const e2e::RectanglePage deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
                                        pas + hauteur_ligne + 6};
-  Ecrit premier;
-  ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, premier));
+  FinRecherche fin;
+  ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, fin));
+  const Ecrit& premier = fin.ecrit;
   const double marge = premier.options.tolerance_couleur * 2.55;
   EXPECT_LE(std::abs(premier.options.encre_rouge - 20), marge) << premier.encre;
   EXPECT_LE(std::abs(premier.options.encre_vert - 30), marge) << premier.encre;
   EXPECT_LE(std::abs(premier.options.encre_bleu - 140), marge) << premier.encre;
+  // The closing probe keeps 100, and the label shows the empty text of the
+  // 100 % pass: a trial pass empties its text at the first word it cannot
+  // place, and here that is the first word, "Le", since the shipped
+  // dictionary holds no entry under four characters.
+  EXPECT_EQ(premier.options.niveau_orthographe, 100);
+  EXPECT_EQ(fin.etiquette, "");
 
   const std::string lu = e2e::extraire(*f).texte;
   const e2e::MesureErreur erreur = e2e::mesurer_erreur(verite, lu);
-  // What the settings found on two lines reach over the whole page: 26.5 %
-  // today, most of it the spelling pass at the 100 % the closing probe kept
-  // (at 25 % the same settings read 4.2 %).
+  // What the settings found on two lines reach over the whole page: 26.5 %,
+  // most of it the extraction's 100 % spelling pass turning misread words
+  // into others (the same settings read 1.1 % with no spelling pass, 4.2 %
+  // at 25 % and 25.5 % at 35 and 50 %).
   EXPECT_LE(erreur.taux, 0.3) << erreur.erreurs << " errors in " << erreur.caracteres_attendus << "\n" << lu;
 
   // From the same settings as the first, the search finds the same ones.
   reglages_extraction().appliquer(depart);
-  Ecrit second;
+  FinRecherche second;
   ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, second));
-  EXPECT_EQ(second, premier) << "a second search on the same zone writes the same settings";
+  EXPECT_EQ(second.ecrit, premier) << "a second search on the same zone writes the same settings";
+}
+
+// The closing probe from "&Auto." to the extraction, on two lines whose
+// words the dictionary of the program folder holds (the shipped one has
+// none under four characters, and a trial pass empties its text at the
+// first word it cannot place): the lowest level whose pass gives the text
+// of the 100 % pass is written into the options window and read with, and
+// the label shows the corrected text. When the last line ends with a word
+// of two or three characters, that word is looked up only joined with the
+// next line, there is none, so every pass empties the text and 100 stays.
+TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWith) {
+  struct Cas {
+    const char* deuxieme_ligne;
+    int niveau;
+    const char* etiquette;  // UTF-8
+  };
+  const Cas cas[] = {
+      {"sa boutique avant le lever du jour", 25, "Chaque matin le boulanger ouvre\r\nsa boutique avant le lever du jour "},
+      {"sa boutique avant le lever du jour et", 100, ""},
+  };
+  const platform::FontSpec police = e2e::police_page();
+  const int hauteur_ligne = platform::font_metrics(police).height;
+  const int pas = static_cast<int>(std::lround(hauteur_ligne * e2e::kInterligne));
+  e2e::enseigner_pieces(*f, police, dossier.dossier().path());
+  const Options_extraction depart = reglages_extraction().options();
+  const std::string chemin = dossier.dossier().file("bleue.bmp");
+  const e2e::RectanglePage deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
+                                       pas + hauteur_ligne + 6};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.deuxieme_ligne);
+    const std::vector<std::string> lignes = {"Chaque matin le boulanger ouvre", c.deuxieme_ligne};
+    platform::Picture page(e2e::kLargeurA4, 2 * e2e::kMarge + 2 * pas, kPapier);
+    std::string contenu;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+      page.print_text(e2e::kMarge, e2e::kMarge + static_cast<int>(i) * pas, lignes[i], police, kBleuFonce);
+      std::istringstream mots(lignes[i]);
+      for (std::string mot; mots >> mot;) contenu += ligne_dico_pleine(mot) + "\r\n";
+    }
+    ASSERT_TRUE(page.save_bmp(chemin));
+    fixtures::write_file(chemin_dico(), contenu);
+
+    reglages_extraction().appliquer(depart);
+    FinRecherche fin;
+    ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, fin));
+    EXPECT_EQ(fin.ecrit.options.niveau_orthographe, c.niveau);
+    EXPECT_EQ(fin.etiquette, c.etiquette);
+    const std::string lu = e2e::extraire(*f).texte;
+    EXPECT_EQ(e2e::mesurer_erreur(e2e::joindre_lignes(lignes), lu).erreurs, 0) << lu;
+  }
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ class Every : public Form {
   int loads = 0;
   int activates = 0;
   int deactivates = 0;
+  int lost_focus = 0;
   int resizes = 0;
   int query_unloads = 0;
   int last_unload_mode = -1;
@@ -61,6 +62,7 @@ class Every : public Form {
   void Form_Load() override { ++loads; }
   void Form_Activate() override { ++activates; }
   void Form_Deactivate() override { ++deactivates; }
+  void Form_LostFocus() override { ++lost_focus; }
   void Form_Resize() override { ++resizes; }
   void Form_QueryUnload(int& cancel, int mode) override {
     ++query_unloads;
@@ -226,6 +228,22 @@ TEST(Form, ActivateOnlyWhenFocusMovesBetweenOurWindows) {
   const int b_deactivates = b.deactivates;
   b.Hide();
   EXPECT_EQ(b.deactivates, b_deactivates) << "hiding a window that is not the active one";
+}
+
+TEST(Form, LostFocusAtEveryDeactivationAlsoToAnotherProgram) {
+  Every a;
+  Every b;
+  a.Show();
+  script::activate(a);
+  const int avant = a.lost_focus;
+  b.Show();
+  script::activate(b);
+  EXPECT_EQ(a.lost_focus, avant + 1) << "to our other window";
+  script::activate(a);
+  QApplication::setActiveWindow(nullptr);
+  script::process_events();
+  EXPECT_EQ(a.lost_focus, avant + 2) << "to another program, where Deactivate does not fire";
+  EXPECT_EQ(a.deactivates, 1);
 }
 
 TEST(Form, ModalShowReturnsWhenHidden) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "support/fixtures.h"
+
 namespace {
 
 using platform::TypedKey;
@@ -68,6 +70,10 @@ TEST(Keystrokes, WithoutADisplayNothingIsFoundOrSent) {
 // The X11 backend against a window of our own on the X display, when there
 // is one (run the tests under xvfb-run to see it work).
 TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
+  // A character the keyboard map lacks is typed through a key borrowed for
+  // 250 ms; a receiver slowed as much as the sanitizer build slows this one
+  // reads the key after the borrow has ended.
+  if (fixtures::kTimeFactor > 1) GTEST_SKIP() << "real-time typing: not under the sanitizers";
   Display* d = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
   if (!d) GTEST_SKIP() << "no X display";
   const std::unique_ptr<platform::Keystrokes> k = platform::make_x11_keystrokes();

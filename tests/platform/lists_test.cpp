@@ -7,6 +7,7 @@
 
 #include "common/cp1252.h"
 #include "platform/testing.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(ListBox, ThirtyThousandSortedAdditionsStayFast) {
   const auto start = std::chrono::steady_clock::now();
   for (const auto& t : words) w.Liste1.AddItem(t);
   const auto spent = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(spent, std::chrono::seconds(1));
+  EXPECT_LT(spent, std::chrono::seconds(1) * fixtures::kTimeFactor);
   ASSERT_EQ(w.Liste1.ListCount(), 30000);
   for (int i = 1; i < w.Liste1.ListCount(); ++i)
     ASSERT_LE(ListData::compare(w.Liste1.List(i - 1), w.Liste1.List(i)), 0) << i;

@@ -429,7 +429,7 @@ TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
     Picture p(3, 3);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(p.load(folder.file(c.name))) << c.why;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.why;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2) * fixtures::kTimeFactor) << c.why;
     EXPECT_TRUE(p.empty()) << c.why;
     EXPECT_EQ(p.load_error(), c.error) << c.why << ": " << platform::describe(p.load_error());
   }

@@ -3,6 +3,7 @@
 // that records what the stages show.
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +26,9 @@ class Page {
   Page(int w, int h, int32_t fond = kBlanc)
       : w_(w), h_(h), pixels_(static_cast<size_t>((w + kMarge) * std::max(h, 0)), mot_de_couleur(fond)) {}
 
-  void set(int x, int y, int32_t c) { pixels_[static_cast<size_t>(y * (w_ + kMarge) + x)] = mot_de_couleur(c); }
-  int32_t get(int x, int y) const { return couleur_de_mot(pixels_[static_cast<size_t>(y * (w_ + kMarge) + x)]); }
+  // A pixel outside the page is a fault of the test: it throws.
+  void set(int x, int y, int32_t c) { pixels_.at(indice(x, y)) = mot_de_couleur(c); }
+  int32_t get(int x, int y) const { return couleur_de_mot(pixels_.at(indice(x, y))); }
   void fill(int32_t c) {
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) set(x, y, c);
@@ -37,6 +39,11 @@ class Page {
   int height() const { return h_; }
 
  private:
+  size_t indice(int x, int y) const {
+    if (x < 0 || x >= w_ || y < 0 || y >= h_) throw std::out_of_range("pixel outside the test page");
+    return static_cast<size_t>(y * (w_ + kMarge) + x);
+  }
+
   int w_, h_;
   std::vector<uint32_t> pixels_;
 };

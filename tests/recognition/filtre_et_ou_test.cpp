@@ -176,7 +176,7 @@ TEST_F(FiltreEtOu, WalkOfTheRowsShowsProgress) {
     montrees = 0;
     cessions = 0;
     Page page(20, c.h, kBlanc);
-    page.set(1, 1, kNoir);
+    page.set(1, c.h - 1, kNoir);  // on the page's last row, which a page of one row has
     filtrer(page, ChoixFiltre::Et, c.bh, c.bv);
     EXPECT_EQ(suivi.etapes, std::vector<std::string>{"Utilisation du filtre"}) << c.pourquoi;
     EXPECT_EQ(suivi.pourcentages, c.pourcentages) << c.pourquoi;

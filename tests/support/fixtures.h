@@ -9,6 +9,15 @@
 
 namespace fixtures {
 
+// How many times longer a test's work takes in the sanitizer build
+// (tools/sanitize.sh) than in the normal one: the time limits that tests set
+// are multiplied by it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kTimeFactor = 5;
+#else
+inline constexpr int kTimeFactor = 1;
+#endif
+
 // A fresh empty folder made the current folder and the program folder for the
 // object's life; the previous ones come back and the folder is removed after.
 class ProgramFolder {

@@ -4,6 +4,14 @@
 
 #include "support/fixtures.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "common/ensemble_fichiers_internal.h"
+#include "common/text_file.h"
+
 namespace {
 
 constexpr const char* kSep = "\xA4";
@@ -107,6 +115,162 @@ TEST(BibliothequeImages, ACorruptSizeCopiesOnlyWhatTheStoreHolds) {
   EXPECT_EQ(fixtures::read_file(temp), "") << "past the end of the store";
   ASSERT_TRUE(extraire_image(dossier.file("absent.zub"), 1, 100, temp));
   EXPECT_EQ(fixtures::read_file(temp), "");
+}
+
+// ---- The library window's operations on the files.
+
+std::vector<std::string> index_de(const fixtures::ProgramFolder& d) {
+  return read_lines(d.file("imgini.zub")).value_or(std::vector<std::string>{});
+}
+
+// Adds `octets` as a picture under the boxes, through temp.bmp.
+Ajout_image ajouter(const fixtures::ProgramFolder& d, const Mots_cles& boites, const std::string& octets) {
+  fixtures::write_file(d.file("temp.bmp"), octets);
+  return ajouter_image(d.path(), tasser_mots_cles(boites), d.file("temp.bmp"));
+}
+
+std::string extraite(const fixtures::ProgramFolder& d, const Mots_cles& boites) {
+  const auto t = parcourir_index(index_de(d), boites);
+  if (!t) return "absente";
+  extraire_image(d.file("imgbmp.zub"), t->position, t->taille, d.file("temp.bmp"));
+  return fixtures::read_file(d.file("temp.bmp"));
+}
+
+TEST(BibliothequeImages, AddingAppendsTheLineAfterThePictureBytes) {
+  fixtures::ProgramFolder d;
+  const std::string a = octets(700, 1), b = octets(1500, 2), c = octets(30, 3);
+  ASSERT_EQ(ajouter(d, {"chat", "animal", "", "", "", ""}, a), Ajout_image::fait);
+  ASSERT_EQ(ajouter(d, {"a", "", "b", "", "", ""}, b), Ajout_image::fait);
+  ASSERT_EQ(ajouter(d, {"", "", "loup", "", "", ""}, c), Ajout_image::fait);
+  EXPECT_EQ(index_de(d), (std::vector<std::string>{ligne({"chat", "animal"}, "700"), ligne({"a", "", "b"}, "1500"),
+                                                   ligne({"loup"}, "30")}))
+      << "six separators each; leading empty boxes packed";
+  EXPECT_EQ(fixtures::read_file(d.file("imgbmp.zub")), a + b + c) << "each at 1 + the sizes before it";
+  EXPECT_EQ(extraite(d, {"b", "", "", "", "", ""}), b);
+  EXPECT_EQ(entree_liste_images(index_de(d)[1]), "a b ");
+  EXPECT_EQ(entree_liste_images(index_de(d)[0]), "chat animal ");
+  EXPECT_EQ(entree_liste_images(ligne({}, "9")), "") << "a deleted line has no entry";
+  EXPECT_EQ(mots_cles_de_ligne(index_de(d)[1]), (Mots_cles{"a", "", "b", "", "", ""}));
+  EXPECT_EQ(tasser_mots_cles({"", "x", "", "y", "", ""}), (Mots_cles{"x", "", "y", "", "", ""}));
+}
+
+TEST(BibliothequeImages, APictureThatCannotBeWrittenLeavesNoIndexLine) {
+  fixtures::ProgramFolder d;
+  ASSERT_EQ(ajouter(d, {"un", "", "", "", "", ""}, "12345"), Ajout_image::fait);
+  std::filesystem::rename(d.file("imgbmp.zub"), d.file("garde"));
+  std::filesystem::create_directory(d.file("imgbmp.zub"));
+  EXPECT_EQ(ajouter(d, {"deux", "", "", "", "", ""}, "678"), Ajout_image::image_non_ecrite);
+  EXPECT_EQ(index_de(d), std::vector<std::string>{ligne({"un"}, "5")});
+}
+
+TEST(BibliothequeImages, DeletionKeepsThePlacesCompactionRemovesTheBytes) {
+  fixtures::ProgramFolder d;
+  const std::string p1 = octets(1200, 1), p2 = octets(800, 2), p3 = octets(2500, 3), p4 = octets(90, 4);
+  ajouter(d, {"un", "", "", "", "", ""}, p1);
+  ajouter(d, {"deux", "", "", "", "", ""}, p2);
+  ajouter(d, {"trois", "", "", "", "", ""}, p3);
+  ajouter(d, {"quatre", "", "", "", "", ""}, p4);
+  EXPECT_EQ(supprimer_ligne_image(d.path(), ligne({"deux"}, "800"), 800), 1);
+  EXPECT_EQ(supprimer_ligne_image(d.path(), ligne({"trois"}, "9"), 9), 0) << "no line of that size: nothing";
+  EXPECT_EQ(index_de(d)[1], ligne({}, "800"));
+  EXPECT_EQ(extraite(d, {"trois", "", "", "", "", ""}), p3) << "later pictures stay in their places";
+  EXPECT_EQ(extraite(d, {"quatre", "", "", "", "", ""}), p4);
+  EXPECT_EQ(supprimer_ligne_image(d.path(), ligne({"trois"}, "2500"), 2500), 1);
+  ASSERT_TRUE(compacter_images(d.path()));
+  EXPECT_EQ(index_de(d), (std::vector<std::string>{ligne({"un"}, "1200"), ligne({"quatre"}, "90")}))
+      << "two deleted pictures in a row both go";
+  EXPECT_EQ(fixtures::read_file(d.file("imgbmp.zub")), p1 + p4) << "the store ends after its last picture";
+  EXPECT_EQ(extraite(d, {"quatre", "", "", "", "", ""}), p4);
+  const std::string index = fixtures::read_file(d.file("imgini.zub"));
+  const std::string stock = fixtures::read_file(d.file("imgbmp.zub")) + "dead";
+  fixtures::write_file(d.file("imgbmp.zub"), stock);
+  ASSERT_TRUE(compacter_images(d.path()));
+  EXPECT_EQ(fixtures::read_file(d.file("imgini.zub")), index) << "nothing deleted: left as it was";
+  EXPECT_EQ(fixtures::read_file(d.file("imgbmp.zub")), stock);
+}
+
+TEST(BibliothequeImages, AStopAtEachStepOfTheCompactionLeavesOneLibraryWhole) {
+  for (int etape = 0; etape <= 3; ++etape) {
+    fixtures::ProgramFolder d;
+    const std::string p1 = octets(300, 1), p2 = octets(400, 2), p3 = octets(500, 3);
+    ajouter(d, {"un", "", "", "", "", ""}, p1);
+    ajouter(d, {"deux", "", "", "", "", ""}, p2);
+    ajouter(d, {"trois", "", "", "", "", ""}, p3);
+    supprimer_ligne_image(d.path(), ligne({"deux"}, "400"), 400);
+    injecter_arret_ensemble([etape](int e) { return e == etape; });
+    EXPECT_FALSE(compacter_images(d.path())) << etape;
+    injecter_arret_ensemble({});
+    reprendre_bibliotheque(d.path());
+    EXPECT_EQ(index_de(d).size(), etape == 0 ? 3u : 2u) << etape;
+    EXPECT_EQ(extraite(d, {"trois", "", "", "", "", ""}), p3) << "the index and the store agree, step " << etape;
+    EXPECT_EQ(extraite(d, {"un", "", "", "", "", ""}), p1) << etape;
+    for (const char* f : {"imgini.tmp", "imgbmp.tmp", "imgini.jeu"})
+      EXPECT_FALSE(fixtures::file_exists(d.file(f))) << etape << " " << f;
+  }
+}
+
+TEST(BibliothequeImages, TheKeywordBoxesDecideTheCommands) {
+  struct Cas {
+    Mots_cles boites;
+    bool image;
+    Commandes_mots_cles attendu;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {{"a b", "", "", "", "", ""}, true, {false, false, false, false, false}, "a space: R.A.Z. left as it is"},
+      {{"a", "", std::string("x") + kSep, "", "", ""}, true, {false, false, false, false, false}, "a separator"},
+      {{"", "", "", "", "", ""}, true, {false, false, false, false, true}, "all empty: R.A.Z. too"},
+      {{"a", "", "a", "", "", ""}, true, {false, false, false, true, true}, "two equal keywords"},
+      {{"a", "A", "", "", "", ""}, true, {true, true, true, true, true}, "a and A differ"},
+      {{"a", "", "", "", "", ""}, false, {false, true, true, true, true}, "no picture: no add"},
+  };
+  for (const Cas& c : cas) {
+    const Commandes_mots_cles r = controler_mot_cle(c.boites, c.image);
+    EXPECT_EQ(r.ajouter, c.attendu.ajouter) << c.pourquoi;
+    EXPECT_EQ(r.chercher, c.attendu.chercher) << c.pourquoi;
+    EXPECT_EQ(r.supprimer, c.attendu.supprimer) << c.pourquoi;
+    EXPECT_EQ(r.raz, c.attendu.raz) << c.pourquoi;
+    EXPECT_EQ(r.raz_change, c.attendu.raz_change) << c.pourquoi;
+  }
+}
+
+TEST(BibliothequeImages, TheProgramFolderAndBelowListNoFile) {
+  fixtures::ProgramFolder d;
+  const std::string prog = d.file("prog/");
+  std::filesystem::create_directories(prog + "sous");
+  std::filesystem::create_directories(d.file("prog2"));
+  std::filesystem::create_directories(d.file("ailleurs"));
+  std::filesystem::create_directory_symlink(prog, d.file("lien"));
+  struct Cas {
+    std::string dossier;
+    int type;
+    std::optional<std::string> motif;
+  };
+  const Cas cas[] = {
+      {prog, 0, std::nullopt},
+      {d.file("prog"), 1, std::nullopt},
+      {prog + "sous", 0, std::nullopt},
+      {d.file("lien"), 1, std::nullopt},
+      {d.file("lien/sous"), 1, std::nullopt},
+      {d.file("prog2"), 0, "*.bmp"},
+      {d.file("ailleurs"), 0, "*.bmp"},
+      {d.file("ailleurs"), 1, "*.*"},
+      {d.path(), 1, "*.*"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(filtre_fichiers_image(c.dossier, prog, c.type), c.motif) << c.dossier;
+}
+
+TEST(BibliothequeImages, OnlyARegularFileOtherThanTheCurrentPictureIsCopied) {
+  fixtures::ProgramFolder d;
+  fixtures::write_file(d.file("a.bmp"), "BMa");
+  EXPECT_EQ(copier_image_choisie(d.file("a.bmp"), d.file("temp.bmp")), Copie_image::faite);
+  EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "BMa");
+  ASSERT_EQ(::mkfifo(d.file("tube").c_str(), 0644), 0);
+  EXPECT_EQ(copier_image_choisie(d.file("tube"), d.file("temp.bmp")), Copie_image::illisible) << "never a pipe";
+  std::filesystem::create_symlink(d.file("temp.bmp"), d.file("lien.bmp"));
+  EXPECT_EQ(copier_image_choisie(d.file("lien.bmp"), d.file("temp.bmp")), Copie_image::illisible);
+  EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "BMa");
+  EXPECT_EQ(copier_image_choisie(d.file("absent.bmp"), d.file("temp.bmp")), Copie_image::illisible);
 }
 
 }  // namespace
