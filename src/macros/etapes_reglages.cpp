@@ -27,7 +27,8 @@ void option_puis(ReglagesExtraction& r, int option, int valeur_defilement, std::
 bool appliquer_etape_reglage(int commande, std::string_view p, ReglagesExtraction& r) {
   using namespace valeur;
   switch (commande) {
-    case 4: r.definir(kRechercheMinimale, oui_non(p)); return true;
+    // "Caractères existants" is "Rechercher les caractères existants".
+    case 4: r.definir(kRechercherExistants, oui_non(p)); return true;
     case 8: r.definir(kFormeCommencer, kChoisi); return true;
     case 9:
       if (const auto n = lire_configuration(p)) charger_configuration(*n, r);

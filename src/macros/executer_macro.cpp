@@ -320,39 +320,38 @@ class Interprete {
   }
 
   // --- the character file ---------------------------------------------------------------------
-  void supprimer_si_forme() {
-    const ::editer* avant = forms::editer_existant();
-    const double note =
-        avant != nullptr && avant->loaded() && avant->Visible() ? nombre_en_tete(avant->Texte1.Text()).value_or(0) : 0;
-    platform::Form& porte = portes().editer();
-    ::editer& w = static_cast<::editer&>(porte);
-    w.Show();
-    w.Refresh();
-    laisser_les_fenetres_se_poser();
-    double n = note < 2 ? 1 : note;
-    ecrire_boite(w.Texte1, texte_numero(n));
-    while (w.Visible()) {
-      laisser_les_fenetres_se_poser();
-      if (!w.Visible()) break;
-      if (!w.Texte2.Text().empty()) {
-        const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
-        if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
-        else if (issue == Issue_ecriture::refuse) w.Commande3.set_Enabled(false);
-      }
-      n += 1;
-      ecrire_boite(w.Texte1, texte_numero(n));
-      if (n > static_cast<double>(dernier_enregistrement())) w.Hide();
-    }
-    fermer(&w);
-  }
-
-  static std::string texte_numero(double n) { return std::to_string(static_cast<long long>(n)); }
+  void supprimer_si_forme() { parcourir_supp_si_forme(static_cast<::editer&>(portes().editer())); }
 
   Charger& fenetre_;
   OCR& f_;
 };
 
 }  // namespace
+
+void parcourir_supp_si_forme(::editer& w) {
+  const ::editer* avant = forms::editer_existant();
+  const double note =
+      avant != nullptr && avant->loaded() && avant->Visible() ? nombre_en_tete(avant->Texte1.Text()).value_or(0) : 0;
+  const auto texte_numero = [](double n) { return std::to_string(static_cast<long long>(n)); };
+  w.Show();
+  w.Refresh();
+  laisser_les_fenetres_se_poser();
+  double n = note < 2 ? 1 : note;
+  ecrire_boite(w.Texte1, texte_numero(n));
+  while (w.Visible()) {
+    laisser_les_fenetres_se_poser();
+    if (!w.Visible()) break;
+    if (!w.Texte2.Text().empty()) {
+      const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
+      if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
+      else if (issue == Issue_ecriture::refuse) w.Commande3.set_Enabled(false);
+    }
+    n += 1;
+    ecrire_boite(w.Texte1, texte_numero(n));
+    if (n > static_cast<double>(dernier_enregistrement())) w.Hide();
+  }
+  fermer(&w);
+}
 
 Fin_execution executer_macro(Charger& fenetre, const Etapes_macro& etapes) {
   OCR* f = forms::OCR_existant();

@@ -11,6 +11,7 @@
 #include "macros/fichier_macros.h"
 
 class Charger;
+class editer;
 
 namespace macros {
 
@@ -20,6 +21,13 @@ enum class Fin_execution {
 };
 
 Fin_execution executer_macro(Charger& fenetre, const Etapes_macro& etapes);
+
+// "Supp. si forme": the character editor `w` (the window its door gives)
+// shown and stepped through the character file from the record it shows when
+// open (from record 1 otherwise), each record with a text examined by
+// macro_supp_si_forme after one pass of the event loop, until the last record
+// or until the user hides the editor; then the editor is closed.
+void parcourir_supp_si_forme(::editer& w);
 
 // Puts the interpreter behind the macro window's main button.
 void installer_interpreteur();

@@ -36,7 +36,7 @@ TEST(EtapesReglages, EachCommandWritesTheValueItsLabelNames) {
     const char* why;
   };
   const Cas cas[] = {
-      {4, "Oui", kRechercheMinimale, 1, "Caracteres existants: Rercherche minimale"},
+      {4, "Oui", kRechercherExistants, 1, "Caracteres existants: Rechercher les caracteres existants"},
       {12, "Oui", kAfficherDeroulement, 1, "Deroulement"},
       {31, "Oui", kFormesAdaptees, 1, "Forme adaptees"},
       {35, "Oui", kPasAPas, -1, "Pas par pas: the menu's check mark"},
@@ -73,9 +73,11 @@ TEST(EtapesReglages, EachCommandWritesTheValueItsLabelNames) {
     EXPECT_EQ(r.valeur(c.valeur), c.attendu) << c.why;
   }
   ReglagesExtraction r = depart();
-  EXPECT_EQ(r.valeur(kRechercherExistants), 0);
+  const int minimale = r.valeur(kRechercheMinimale);
   appliquer_etape_reglage(4, "Oui", r);
-  EXPECT_EQ(r.valeur(kRechercherExistants), 0) << "no step sets Rechercher les caracteres existants";
+  EXPECT_EQ(r.valeur(kRechercheMinimale), minimale) << "Rercherche minimale is left alone";
+  appliquer_etape_reglage(4, "Non", r);
+  EXPECT_EQ(r.valeur(kRechercherExistants), 0);
 }
 
 TEST(EtapesReglages, OnlyExactlyOuiIsYes) {

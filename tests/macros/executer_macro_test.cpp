@@ -11,11 +11,16 @@
 #include "autoconfig/etat_auto.h"
 #include "autoconfig/fenetre_auto.h"
 #include "common/cp1252.h"
+#include "common/langue.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "e2e/seance.h"
 #include "macros/charger.h"
 #include "macros/commandes_macro.h"
+#include "memory/memoire_internal.h"
+#include "memory/memoire_precise.h"
+#include "memory_editors/editer_fenetre.h"
+#include "recognition/forme.h"
 #include "page/apercu.h"
 #include "page/chargement.h"
 #include "page/etat_page.h"
@@ -455,6 +460,67 @@ TEST_F(Interpreteur, ZonesDrawnAtAnyZoomCoverTheSamePartAfterAQuarterTurn) {
     EXPECT_NEAR(z.x2 / k, 60, 1e-9) << zoom;
     EXPECT_NEAR(z.y2 / k, 200 - 10, 1e-9) << zoom;
   }
+}
+
+// --- dictionary -------------------------------------------------------------------------------
+
+TEST_F(Interpreteur, SendingToTheDictionaryTakesTheWholeText) {
+  fixtures::write_file(chemin_dico(), " noir\r\n");
+  f->Texte1.set_Text("chat noir");
+  f->Texte1.set_SelStart(5);
+  f->Texte1.set_SelLength(4);
+  lancer({{16, ""}});
+  EXPECT_EQ(fixtures::read_file(chemin_dico()), " chat noir\r\n chat\r\n noir\r\n");
+}
+
+// --- removal by shape ----------------------------------------------------------------------
+
+// Records 1 to 3 hold the one picture that the shape memory reads as "a";
+// record 2 holds it as "l".
+class SuppressionParForme : public Interpreteur {
+ protected:
+  void SetUp() override {
+    Interpreteur::SetUp();
+    const std::vector<std::string> bloc(5, "!!!!!");
+    const jeu_fichiers& j = etat_memoire().fichiers;
+    fixtures::write_precise_file(fichier(j.fichier_precis), {{bloc, "a"}, {bloc, "l"}, {bloc, "a"}});
+    fixtures::write_shape_file(fichier(j.fichier_forme), {{{"!"}, "a"}});
+    fixtures::write_file(fichier(j.fichier_compresse), "");
+    derniere_forme();
+    memoire_formes().invalider();
+    charger_memoire_precise();
+  }
+  void TearDown() override {
+    memoire_precise().vider_tout();
+    Interpreteur::TearDown();
+  }
+  std::string precis() const { return fixtures::read_file(fichier(etat_memoire().fichiers.fichier_precis)); }
+  // The five code bytes of record n.
+  std::string code(const std::string& octets, int n) const {
+    return octets.substr(static_cast<size_t>(n - 1) * Enr_precis::kTaille + 400, 5);
+  }
+};
+
+TEST_F(SuppressionParForme, TheLoopExaminesEveryRecordToTheLast) {
+  const std::string avant = precis();
+  lancer({{50, ""}});
+  const std::string apres = precis();
+  ASSERT_EQ(apres.size(), avant.size());
+  EXPECT_EQ(code(apres, 1), std::string(5, '\0'));
+  EXPECT_EQ(code(apres, 2), code(avant, 2)) << "another text";
+  EXPECT_EQ(code(apres, 3), std::string(5, '\0')) << "the last record too";
+  const ::editer* e = forms::editer_existant();
+  EXPECT_TRUE(e == nullptr || !e->loaded()) << "the editor closed";
+}
+
+TEST_F(SuppressionParForme, HidingTheEditorEndsTheLoop) {
+  const std::string avant = precis();
+  // The user hides the editor as soon as the step lets the events run.
+  script::after(0, [] {
+    if (::editer* e = forms::editer_existant()) e->Hide();
+  });
+  lancer({{50, ""}});
+  EXPECT_EQ(precis(), avant);
 }
 
 // --- auto-configuration ---------------------------------------------------------------------
