@@ -292,6 +292,12 @@ void TextBox::set_PasswordChar(char c) {
   impl_->line->setEchoMode(c == 0 ? QLineEdit::Normal : QLineEdit::Password);
 }
 
+void TextBox::set_BorderStyle(int style) {
+  border_style_ = style == 0 ? 0 : 1;
+  if (impl_->line) impl_->line->setFrame(border_style_ == 1);
+  else impl_->plain->setFrameShape(border_style_ == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
 namespace {
 void widget_selection(const TextBox::Impl& impl, int& start, int& end) {
   if (impl.line) {

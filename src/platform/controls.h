@@ -77,6 +77,10 @@ class TextBox : public Control {
   void set_Alignment(Alignment a);
   // Hides what is typed, showing this character instead (0 = shown).
   void set_PasswordChar(char c);
+  // 1 (the default): the box's sunken frame; 0: none, the text stands on
+  // the container as a page does.
+  int BorderStyle() const { return border_style_; }
+  void set_BorderStyle(int style);
 
   int SelStart() const;
   int SelLength() const;
@@ -108,6 +112,7 @@ class TextBox : public Control {
   bool multi_line_;
   bool locked_ = false;
   int max_length_ = 0;
+  int border_style_ = 1;
 };
 
 // A push button. Caption with "&" accelerators. Default: Enter anywhere in

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -471,7 +472,16 @@ void Form::Show() {
   load();
   if (!loaded_) return;
   QWidget* w = impl_->window;
+  const bool hidden = !w->isVisible();
+  const int left = left_, top = top_, width = width_, height = height_;
   w->show();
+  // A window shown learns its frame only now: the place and the outer size
+  // set by code stand, frame included, instead of moving and growing by it.
+  // A window sized by its client area keeps that area, and so grows by its frame.
+  if (hidden && (left_ != left || top_ != top || width_ != width || height_ != height)) {
+    if (client_sized_) Move(left, top, width_, height_);
+    else Move(left, top, width, height);
+  }
   w->raise();
   if (!w->testAttribute(Qt::WA_ShowWithoutActivating)) w->activateWindow();
 }
@@ -532,6 +542,28 @@ void Form::wait_while_visible() {
   std::erase(impl_->waits, &loop);
 }
 
+void wait_until(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop loop;
+  // The dispatcher says when the loop is about to sleep: every event that
+  // came has run by then.
+  const QMetaObject::Connection veille = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (done()) loop.quit();
+      });
+  QTimer watchdog;
+  if (testing::under_test()) {
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &loop, [&loop] {
+      report_fault("a wait still unfinished after 10 s: given up by the test hook");
+      loop.quit();
+    });
+    watchdog.start(kTestWaitLimitMs);
+  }
+  loop.exec();
+  QObject::disconnect(veille);
+}
+
 void Form::set_Caption(const std::string& c) {
   caption_ = c;
   impl_->window->setWindowTitle(to_qstring(c));
@@ -554,6 +586,7 @@ int Form::Width() const { return width_; }
 int Form::Height() const { return height_; }
 
 void Form::Move(int left, int top, int width, int height) {
+  if (width != width_ || height != height_) client_sized_ = false;
   left_ = left;
   top_ = top;
   width_ = std::max(0, width);
@@ -596,6 +629,7 @@ void Form::set_client_size(int width, int height) {
   moving_ = false;
   width_ = pixels_to_twips(inner.width() + fg.width() - g.width());
   height_ = pixels_to_twips(inner.height() + fg.height() - g.height());
+  client_sized_ = true;
 }
 
 void Form::set_Left(int t) { Move(t, top_, width_, height_); }

@@ -305,6 +305,7 @@ class Form : public Container {
   BorderStyle border_ = BorderStyle::Sizable;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // twips as last set
   bool moving_ = false;  // inside Move: the window's own geometry events are not the user's
+  bool client_sized_ = false;  // sized last by set_client_size, not by an outer size
   friend class FormInternals;
 };
 
@@ -355,6 +356,12 @@ class ControlArray {
  private:
   std::map<int, std::unique_ptr<T>> items_;
 };
+
+// Runs a local event loop until `done()` holds (returns at once when it
+// already does). The loop sleeps until an event comes; `done` is asked again
+// each time the events that came have run, never in a busy loop. Under the
+// test hook it gives up, with a failure, after 10 s.
+void wait_until(const std::function<bool()>& done);
 
 // Saves a picture of the window as drawn now (offscreen too). False when the
 // file cannot be written.

@@ -41,3 +41,8 @@ class outil_trad : public platform::Form {
 };
 // The stand-in of that name as it is, nullptr when not created.
 outil_trad* outil_minimal(const std::string& nom);
+
+// Every door to its real window: the spelling window, the near-word and
+// synonym window and the word-list editor, each working on the translator
+// window that is open.
+void installer_outils_traducteur();

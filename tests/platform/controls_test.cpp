@@ -3,6 +3,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QFrame>
+#include <QLineEdit>
 #include <QWidget>
 #include <cmath>
 
@@ -144,6 +146,26 @@ TEST(TextBox, LockedTakesNoTyping) {
   w.Texte1.SetFocus();
   script::type(w.Texte1, "x");
   EXPECT_EQ(w.Texte1.Text(), "fixe");
+}
+
+TEST(TextBox, BorderStyleZeroDrawsNoFrameAndOneBringsItBack) {
+  Window w;
+  w.Show();
+  QFrame* cadre = qobject_cast<QFrame*>(w.Texte2.widget());
+  QLineEdit* ligne = qobject_cast<QLineEdit*>(w.Texte1.widget());
+  ASSERT_NE(cadre, nullptr);
+  ASSERT_NE(ligne, nullptr);
+  EXPECT_EQ(w.Texte2.BorderStyle(), 1);
+  EXPECT_GT(cadre->frameWidth(), 0) << "a box has its frame until told otherwise";
+  EXPECT_TRUE(ligne->hasFrame());
+  w.Texte2.set_BorderStyle(0);
+  w.Texte1.set_BorderStyle(0);
+  EXPECT_EQ(cadre->frameWidth(), 0);
+  EXPECT_FALSE(ligne->hasFrame());
+  w.Texte2.set_BorderStyle(1);
+  w.Texte1.set_BorderStyle(1);
+  EXPECT_GT(cadre->frameWidth(), 0);
+  EXPECT_TRUE(ligne->hasFrame());
 }
 
 // ---------------------------------------------------------------- change events from code

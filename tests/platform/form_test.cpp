@@ -153,6 +153,26 @@ TEST(Form, PixelScaleTakesPixels) {
   EXPECT_EQ(f.Option1.container().ScaleMode_(), ScaleMode::Twips) << "a frame places its controls in twips";
 }
 
+TEST(Form, ShowingKeepsThePlaceAndSizeSetByCode) {
+  for (BorderStyle b : {BorderStyle::Sizable, BorderStyle::Fixed}) {
+    Every f;
+    f.set_BorderStyle(b);
+    f.Move(2085, 2250, 6510, 5340);
+    f.Show();
+    script::process_events(20);
+    EXPECT_EQ(f.Left(), 2085);
+    EXPECT_EQ(f.Top(), 2250);
+    EXPECT_EQ(f.Width(), 6510);
+    EXPECT_EQ(f.Height(), 5340);
+    EXPECT_EQ(f.window_widget()->frameGeometry().x(), twips_to_pixels(2085)) << "the frame stands where code put it";
+    EXPECT_EQ(f.window_widget()->frameGeometry().width(), twips_to_pixels(6510));
+    f.Hide();
+    f.Show();
+    EXPECT_EQ(f.Left(), 2085) << "shown again";
+    EXPECT_EQ(f.Width(), 6510);
+  }
+}
+
 TEST(Form, CentresOnTheScreen) {
   Every f;
   f.Move(0, 0, 6000, 4500);
@@ -266,6 +286,24 @@ TEST(Form, WaitWhileVisibleEndsOnUnload) {
   f.wait_while_visible();
   EXPECT_FALSE(f.loaded());
   f.wait_while_visible();  // not visible: returns at once
+}
+
+TEST(Form, WaitUntilSleepsBetweenEventsAndReturnsOnceTheConditionHolds) {
+  int demandes = 0;
+  bool fini = false;
+  platform::wait_until([&] {
+    ++demandes;
+    return true;
+  });
+  EXPECT_EQ(demandes, 1) << "already done: returns at once";
+  demandes = 0;
+  script::after(150, [&] { fini = true; });
+  platform::wait_until([&] {
+    ++demandes;
+    return fini;
+  });
+  EXPECT_TRUE(fini);
+  EXPECT_LT(demandes, 40) << "asked when events came, not in a busy loop over 150 ms";
 }
 
 TEST(Form, DefaultAndCancelButtonsTakeEnterAndEscape) {

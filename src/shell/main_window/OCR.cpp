@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "help/aide1.h"
+#include "help/infojour.h"
 #include "memory_editors/multific.h"
 #include "platform/application.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_fenetres.h"
-#include "shell/main_window/infojour.h"
 #include "shell/main_window/options.h"
 #include "shell/main_window/present.h"
 #include "shell/main_window/propos.h"
@@ -285,10 +286,6 @@ platform::FormSlot<::propos>& slot_propos() {
   static platform::FormSlot<::propos> s;
   return s;
 }
-platform::FormSlot<::infojour>& slot_infojour() {
-  static platform::FormSlot<::infojour> s;
-  return s;
-}
 }  // namespace
 
 ::OCR& OCR_sans_charger() {
@@ -306,12 +303,12 @@ platform::FormSlot<::infojour>& slot_infojour() {
 ::propos* propos_existant() { return slot_propos().peek(); }
 ::options& options() { return slot_options()(); }
 ::propos& propos() { return slot_propos()(); }
-::infojour& infojour() { return slot_infojour()(); }
 
 void detruire_tout() {
   commandes::reinitialiser_fenetres_outils();
   detruire_fenetres_memoire();
-  slot_infojour().destroy();
+  detruire_infojour();
+  detruire_aide();
   slot_propos().destroy();
   slot_options().destroy();
   slot_present().destroy();

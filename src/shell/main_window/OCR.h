@@ -242,7 +242,6 @@ class OCR : public platform::Form {
 class present;
 class options;
 class propos;
-class infojour;
 
 // The windows of the shell, created on first use.
 namespace forms {
@@ -257,7 +256,6 @@ namespace forms {
 ::propos* propos_existant();
 ::options& options();
 ::propos& propos();
-::infojour& infojour();
 // Destroys every window of the shell (tests start afresh).
 void detruire_tout();
 }  // namespace forms

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "shell/main_window/OCR.h"
-#include "shell/main_window/infojour.h"
+#include "help/infojour.h"
 #include "shell/main_window/options.h"
 #include "shell/main_window/propos.h"
 #include "shell/startup/disposition.h"

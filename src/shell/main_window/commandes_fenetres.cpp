@@ -62,7 +62,7 @@ const Modele kModeles[] = {
     {"tri_dico", "Range dictionnaire", false},  {"english", "Traducteur", false},
     {"rempl_s", "Remplacements standard", false}, {"forme", "Forme", true},
     {"editer", "Editeur", true},                {"rtf", "Exportation RTF", false},
-    {"ajout_dico_fic", "Envoyer vers dictionnaire depuis fichier", false}, {"aide1", "Aide", false},
+    {"ajout_dico_fic", "Envoyer vers dictionnaire depuis fichier", false},
 };
 
 fenetre_outil& minimale(const std::string& nom) {
@@ -87,7 +87,6 @@ Fenetres_outils portes_minimales() {
   o.editer = [] () -> platform::Form& { return minimale("editer"); };
   o.rtf = [] () -> platform::Form& { return minimale("rtf"); };
   o.ajout_dico_fic = [] () -> platform::Form& { return minimale("ajout_dico_fic"); };
-  o.aide1 = [] () -> platform::Form& { return minimale("aide1"); };
   o.texte_traducteur = [](bool francaise, const std::string& texte) {
     auto& e = minimale("english");
     (francaise ? e.Texte1 : e.Texte2).set_Text(texte);

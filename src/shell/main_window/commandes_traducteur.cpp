@@ -6,12 +6,14 @@
 #include "translator/english.h"
 #include "translator/french/etapes_fr.h"
 #include "translator/grammaire_ang.h"
+#include "translator/outils_trad.h"
 
 namespace commandes {
 
 void installer_traducteur(OCR&) {
   installer_etapes_ang();
   installer_etapes_francaises();
+  installer_outils_traducteur();
   auto& o = fenetres_outils();
   o.english = []() -> platform::Form& {
     auto& w = forms::english();

@@ -2,7 +2,7 @@
 
 #include "platform/desktop.h"
 #include "shell/main_window/OCR.h"
-#include "shell/main_window/infojour.h"
+#include "help/infojour.h"
 #include "shell/startup/etat_shell.h"
 
 namespace {

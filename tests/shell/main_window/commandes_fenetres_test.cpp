@@ -35,7 +35,6 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
     Principale principale;
   };
   const Cas cas[] = {
-      {&OCR::menu_aide, "aide1", false, Principale::reste_active},
       {&OCR::menu_rtf, "rtf", true, Principale::desactivee_apres},
       {&OCR::conv_rtf, "rtf", true, Principale::desactivee_avant},
   };
@@ -68,11 +67,11 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
 
 // The stand-ins that menu items still reach, because their windows are not
 // built yet. A door switched to its real window comes off this list.
-const std::set<std::string> kEncoreMinimales = {"rtf", "aide1"};
+const std::set<std::string> kEncoreMinimales = {"rtf"};
 
 // The stand-ins by name, as commandes_fenetres makes them.
 const char* const kMinimales[] = {"multific", "tri_dico", "english", "rempl_s", "forme",
-                                  "editer",   "rtf",      "ajout_dico_fic", "aide1"};
+                                  "editer",   "rtf",      "ajout_dico_fic"};
 
 TEST(CommandesFenetres, NoMenuItemOfABuiltWindowReachesAStandIn) {
   std::map<std::string, std::vector<std::string>> atteintes;  // stand-in -> items

@@ -14,7 +14,7 @@
 #include "platform/testing.h"
 #include "session.h"
 #include "shell/program/demarrage_programme.h"
-#include "shell/main_window/infojour.h"
+#include "help/infojour.h"
 #include "shell/startup/etat_shell.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST(Demarrage, TipOfTheDayOkStoresItsCheckBox) {
   auto& i = forms::infojour();
   i.Show();
   i.Coche1.set_Value(0);
-  platform::testing::click(i.Commande1);
+  platform::testing::click(i.Commande2);
   EXPECT_EQ(etat_shell().afficher_info_jour, 0);
   EXPECT_FALSE(i.loaded());
 }

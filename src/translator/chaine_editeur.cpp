@@ -1,0 +1,268 @@
+#include "translator/chaine_editeur.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/cp1252.h"
+#include "translator/fichiers_trad.h"
+#include "translator/listes_trad.h"
+
+namespace {
+
+// What no item may be written as.
+bool vide_ou_separateur(const std::string& item) {
+  return item.empty() || item == " \x1f " || item == " \x1f" || item == "\x1f ";
+}
+
+bool sain(const std::string& cote) { return cote.find_first_of("\t\n\r") == std::string::npos; }
+
+// An expression's side as the editor writes it: no double space, no space
+// after an apostrophe.
+void nettoyer(std::string& s) {
+  for (size_t p = s.find("  "); p != std::string::npos; p = s.find("  ", p)) s.erase(p, 1);
+  for (size_t p = s.find("' "); p != std::string::npos; p = s.find("' ", p)) s.erase(p + 1, 1);
+}
+
+bool egaux_sans_casse(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (cp1252::upper(static_cast<uint8_t>(a[i])) != cp1252::upper(static_cast<uint8_t>(b[i]))) return false;
+  return true;
+}
+
+std::string sans_espaces(std::string_view s) {
+  const size_t debut = s.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return {};
+  return std::string(s.substr(debut, s.find_last_not_of(' ') - debut + 1));
+}
+
+bool que_des_lettres(const std::string& s) {
+  for (char c : s)
+    if (!lettre_trad(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+Cotes_editeur couper_entree(std::string_view item) {
+  const size_t p = item.find(kSeparateurEditeur);
+  if (p == std::string_view::npos) return {std::string(item), {}, false};
+  return {std::string(item.substr(0, p)), std::string(item.substr(p + kSeparateurEditeur.size())), true};
+}
+
+std::string entree_paire(const std::string& francais, const std::string& anglais) {
+  std::string e;
+  e.reserve(francais.size() + anglais.size() + kSeparateurEditeur.size());
+  e += francais;
+  e += kSeparateurEditeur;
+  e += anglais;
+  return e;
+}
+
+// ---------------------------------------------------------------- the chain
+
+void Chaine_editeur::vider() {
+  pages_.assign(1, platform::ListData(true));
+  exacts_.clear();
+}
+
+const platform::ListData& Chaine_editeur::page(int n) const {
+  static const platform::ListData kVide(true);
+  return n >= 1 && n <= pages() ? pages_[static_cast<size_t>(n - 1)] : kVide;
+}
+
+long Chaine_editeur::total() const {
+  long n = 0;
+  for (const auto& p : pages_) n += p.count();
+  return n;
+}
+
+bool Chaine_editeur::contient(const std::string& item) const {
+  const auto it = exacts_.find(item);
+  return it != exacts_.end() && it->second > 0;
+}
+
+void Chaine_editeur::compter(const std::string& item, int sens) {
+  const auto it = exacts_.try_emplace(item, 0).first;
+  it->second += sens;
+  if (it->second <= 0) exacts_.erase(it);
+}
+
+void Chaine_editeur::deplacer(int de, std::vector<Mouvement_page>* mouvements) {
+  std::string item = page(de).text(kItemsParPage);
+  page_mut(de).remove(kItemsParPage);
+  const int index = page_mut(de + 1).add(item);
+  if (!mouvements) return;
+  mouvements->push_back({de, kItemsParPage, false, item});
+  mouvements->push_back({de + 1, index, true, std::move(item)});
+}
+
+void Chaine_editeur::charger(const std::string& item) {
+  page_mut(1).add(item);
+  compter(item, 1);
+  if (pages_.back().count() > kItemsParPage) pages_.emplace_back(true);
+  for (int e = 1; e < pages(); ++e)
+    if (page(e).count() > kItemsParPage) deplacer(e, nullptr);
+}
+
+void Chaine_editeur::ajouter(const std::string& item, std::vector<Mouvement_page>* mouvements) {
+  const int index = page_mut(1).add(item);
+  compter(item, 1);
+  if (mouvements) mouvements->push_back({1, index, true, item});
+  for (int e = 1;; ++e) {
+    while (page(e).count() > kItemsParPage) {
+      if (e == pages()) pages_.emplace_back(true);
+      deplacer(e, mouvements);
+    }
+    if (e >= pages()) break;
+  }
+}
+
+void Chaine_editeur::retirer(int n, int index) {
+  if (n < 1 || n > pages() || index < 0 || index >= page(n).count()) return;
+  compter(page(n).text(index), -1);
+  page_mut(n).remove(index);
+}
+
+void Chaine_editeur::ranger() {
+  for (int n = 1; n <= pages(); ++n) {
+    platform::ListData& l = page_mut(n);
+    for (int i = l.count() - 1; i >= 1; --i) {
+      if (l.text(i) != l.text(i - 1)) continue;
+      compter(l.text(i), -1);
+      l.remove(i);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- adding
+
+bool verifier_ajout(const std::string& texte1, const std::string& texte2, bool texte2_visible, int code) {
+  if (texte1.empty() || (texte2_visible && texte2.empty())) return false;
+  if (texte2_visible && texte1 == texte2) return false;
+  const bool mots = que_des_lettres(texte1) && que_des_lettres(texte2);
+  if (code == kListeMots && !mots) return false;
+  if (code == kListeExpressions && mots) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- loading and saving
+
+std::vector<std::string> entrees_du_fichier(const std::vector<std::string>& lignes, int code) {
+  if (code == kListeIdentiques) return lignes;
+  std::vector<std::string> entrees;
+  entrees.reserve(lignes.size() / 2);
+  for (size_t i = 0; i + 1 < lignes.size(); i += 2) entrees.push_back(entree_paire(lignes[i], lignes[i + 1]));
+  return entrees;
+}
+
+std::vector<std::string> lignes_enregistrement(const Chaine_editeur& chaine, int code, bool bouton) {
+  std::vector<std::string> lignes;
+  lignes.reserve(static_cast<size_t>(chaine.total()) * (code == kListeIdentiques ? 1 : 2));
+  for (int n = 1; n <= chaine.pages(); ++n) {
+    const platform::ListData& l = chaine.page(n);
+    for (int i = 0; i < l.count(); ++i) {
+      const std::string* item = &l.text(i);
+      if (!bouton) {
+        if (i > 0 && *item == l.text(i - 1)) continue;
+      } else {
+        // One of a run of neighbours equal but for case: the one in small
+        // letters when there is one, otherwise the first.
+        if (i > 0 && egaux_sans_casse(*item, l.text(i - 1))) continue;
+        for (int j = i; j < l.count() && egaux_sans_casse(l.text(j), l.text(i)); ++j) {
+          if (cp1252::lower(l.text(j)) != l.text(j)) continue;
+          item = &l.text(j);
+          break;
+        }
+      }
+      if (vide_ou_separateur(*item)) continue;
+      Cotes_editeur c = couper_entree(*item);
+      if (code == kListeExpressions) {
+        nettoyer(c.francais);
+        nettoyer(c.anglais);
+      }
+      if (code == kListeIdentiques) {
+        if (sain(c.francais)) lignes.push_back(std::move(c.francais));
+        continue;
+      }
+      if (!c.coupe || c.francais.empty() || c.anglais.empty() || !sain(c.francais) || !sain(c.anglais)) continue;
+      lignes.push_back(std::move(c.francais));
+      lignes.push_back(std::move(c.anglais));
+    }
+  }
+  return lignes;
+}
+
+// ---------------------------------------------------------------- the bulk table
+
+std::vector<Paire_tableau> paires_tableau(std::string_view t3, std::string_view t4) {
+  std::vector<Paire_tableau> paires;
+  size_t p3 = 0;
+  size_t p4 = 0;
+  for (size_t f = t3.find("\r\n"); f != std::string_view::npos; f = t3.find("\r\n", p3)) {
+    const std::string_view francais = t3.substr(p3, f - p3);
+    p3 = f + 2;
+    const size_t g = t4.find("\r\n", p4);
+    if (g == std::string_view::npos) continue;  // no English line left: the English position stays
+    paires.push_back({std::string(francais), std::string(t4.substr(p4, g - p4)), false});
+    p4 = g + 2;
+  }
+  paires.push_back({std::string(t3.substr(p3)), std::string(t4.substr(std::min(p4, t4.size()))), true});
+  return paires;
+}
+
+bool nombre_seul(const std::string& texte) {
+  const double v = valeur_numerique(texte);
+  if (v == 0) return false;
+  char tampon[64];
+  std::to_chars_result r{};
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(v));
+  else r = std::to_chars(tampon, tampon + sizeof tampon, v);
+  return std::string_view(tampon, static_cast<size_t>(r.ptr - tampon)) == texte;
+}
+
+// ---------------------------------------------------------------- the search
+
+bool correspond(const std::string& item, const Criteres_recherche& c) {
+  std::string s = sans_espaces(c.texte);
+  std::string it = item;
+  if (!c.casse) {
+    s = cp1252::upper(s);
+    it = cp1252::upper(it);
+  }
+  if (it.size() < s.size()) return false;
+  const size_t p = it.find('\x1f');
+  const std::string francais = sans_espaces(p == std::string::npos ? std::string_view(it) : std::string_view(it).substr(0, p));
+  const std::string anglais = p == std::string::npos ? std::string() : sans_espaces(std::string_view(it).substr(p + 1));
+  const auto cote = [&](const std::string& x) {
+    if (x == s) return true;
+    if (c.entier) return false;
+    if (x.compare(0, s.size(), s) == 0) return true;
+    return !c.debut && x.find(s) != std::string::npos;
+  };
+  return (c.anglais && cote(anglais)) || (c.francais && cote(francais));
+}
+
+std::optional<Position_chaine> chercher_premier(const Chaine_editeur& chaine, const Criteres_recherche& c) {
+  return chercher_suivant(chaine, c, 1, -1);
+}
+
+std::optional<Position_chaine> chercher_suivant(const Chaine_editeur& chaine, const Criteres_recherche& c, int page,
+                                                int index) {
+  for (int n = page; n <= chaine.pages(); ++n) {
+    const platform::ListData& l = chaine.page(n);
+    for (int i = n == page ? index + 1 : 0; i < l.count(); ++i)
+      if (correspond(l.text(i), c)) return Position_chaine{n, i};
+  }
+  return std::nullopt;
+}
+
+std::optional<Position_chaine> chercher_dernier(const Chaine_editeur& chaine, const Criteres_recherche& c, int page) {
+  std::optional<Position_chaine> dernier;
+  for (int n = page; n <= chaine.pages(); ++n) {
+    const platform::ListData& l = chaine.page(n);
+    for (int i = 0; i < l.count(); ++i)
+      if (correspond(l.text(i), c)) dernier = Position_chaine{n, i};
+  }
+  return dernier;
+}
