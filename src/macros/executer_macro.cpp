@@ -9,6 +9,7 @@
 #include "common/nombres.h"
 #include "common/program.h"
 #include "correction/dictionary/tri_dico_fenetre.h"
+#include "help/aide1.h"
 #include "macros/charger.h"
 #include "macros/commandes_macro.h"
 #include "macros/etapes_dico.h"
@@ -51,7 +52,7 @@ void relacher_extraction() { drapeau_extraction().arreter(); }
 commandes::Fenetres_outils& portes() { return commandes::fenetres_outils(); }
 
 // The help viewer as it is, without creating it.
-platform::Form* aide_existante() { return commandes::fenetre_minimale("aide1"); }
+platform::Form* aide_existante() { return forms::aide1_existant(); }
 
 // Shows a tool window, repaints it and waits until the user has hidden it.
 void montrer_et_attendre(platform::Form& w) {
