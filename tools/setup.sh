@@ -17,6 +17,8 @@ packages=(
   dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
   # ... and the French conjugation file from verbiste's verbs and templates.
   verbiste
+  # The RTF editor's files are read back by an outside reader in the tests.
+  unrtf
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )

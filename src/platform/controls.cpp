@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -251,16 +253,38 @@ TextBox::TextBox(Container& c, bool multi_line)
 TextBox::~TextBox() = default;
 
 void TextBox::set_Text(const std::string& t) {
+  const bool same = t == text_;
   text_ = t;
-  impl_->shown = Impl::display(t, multi_line_);
-  impl_->updating = true;
-  if (impl_->line) {
-    impl_->line->setText(impl_->shown);
-    impl_->line->setCursorPosition(0);
-  } else {
-    impl_->plain->setPlainText(impl_->shown);
+  if (!same || impl_->line) {
+    const QString shown = Impl::display(t, multi_line_);
+    impl_->updating = true;
+    if (impl_->line) {
+      impl_->line->setText(shown);
+      impl_->line->setCursorPosition(0);
+    } else {
+      // Only the span that changed is written, so that a long text written
+      // again at every keystroke costs what the keystroke changed.
+      const QString& old = impl_->shown;
+      qsizetype p = 0;
+      while (p < old.size() && p < shown.size() && old[p] == shown[p]) ++p;
+      qsizetype s = 0;
+      while (s < old.size() - p && s < shown.size() - p && old[old.size() - 1 - s] == shown[shown.size() - 1 - s]) ++s;
+      QTextDocument* doc = impl_->plain->document();
+      // What the program writes is no edit of the user's to undo.
+      const bool undo = doc->isUndoRedoEnabled();
+      doc->setUndoRedoEnabled(false);
+      QTextCursor c(doc);
+      c.setPosition(static_cast<int>(p));
+      c.setPosition(static_cast<int>(old.size() - s), QTextCursor::KeepAnchor);
+      c.insertText(shown.mid(p, shown.size() - s - p));
+      doc->setUndoRedoEnabled(undo);
+      // A text written anew starts with the caret at its start.
+      QTextCursor start(impl_->plain->document());
+      impl_->plain->setTextCursor(start);
+    }
+    impl_->shown = shown;
+    impl_->updating = false;
   }
-  impl_->updating = false;
   if (Change) run_handler("TextBox.Change", Change);
 }
 
@@ -891,13 +915,45 @@ void SpinButton::on_geometry_changed() {
 // ---------------------------------------------------------------- PictureBox
 
 struct PictureBox::Painter {
-  static void paint(const PictureBox& b, QPainter& p) {
+  static void paint(PictureBox& b, QPainter& p, const QRect& exposed) {
     const QRect r = b.widget_->rect();
-    p.fillRect(r, b.BackColor() >= 0 ? to_qcolor(b.BackColor()) : QColor(Qt::white));
+    p.fillRect(exposed.intersected(r), b.BackColor() >= 0 ? to_qcolor(b.BackColor()) : QColor(Qt::white));
     if (!b.picture_.empty()) {
       if (b.stretch_) p.drawImage(r, b.picture_.image());
       else p.drawImage(QPoint(0, 0), b.picture_.image());
     }
+    b.glyphs_painted_ = b.glyphs_ ? paint_glyphs(*b.glyphs_, p, exposed) : 0;
+  }
+
+  static int paint_glyphs(const GlyphList& list, QPainter& p, const QRect& exposed) {
+    std::vector<QFont> fonts;
+    std::vector<int> ascents;
+    fonts.reserve(list.fonts.size());
+    for (const FontSpec& f : list.fonts) {
+      fonts.push_back(to_qfont(f));
+      ascents.push_back(QFontMetrics(fonts.back()).ascent());
+    }
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    int painted = 0;
+    int font = -1;
+    Colour colour = -1;
+    for (const PlacedGlyph& g : list.glyphs) {
+      if (g.font >= fonts.size()) continue;
+      const QRectF where(g.x, g.y, std::max<int>(1, g.width), std::max<int>(1, g.height));
+      if (!where.intersects(exposed)) continue;
+      if (g.font != font) {
+        font = g.font;
+        p.setFont(fonts[font]);
+      }
+      if (g.colour != colour) {
+        colour = g.colour;
+        p.setPen(to_qcolor(colour));
+      }
+      const char c = static_cast<char>(g.character);
+      p.drawText(QPointF(g.x, g.y + ascents[font]), to_qstring(std::string_view(&c, 1)));
+      ++painted;
+    }
+    return painted;
   }
 };
 
@@ -905,13 +961,13 @@ namespace {
 class PictureWidget : public QFrame {
  public:
   explicit PictureWidget(QWidget* parent) : QFrame(parent) { setMouseTracking(true); }
-  std::function<void(QPainter&)> painter;
+  std::function<void(QPainter&, const QRect&)> painter;
 
  protected:
   void paintEvent(QPaintEvent* e) override {
     {
       QPainter p(this);
-      if (painter) painter(p);
+      if (painter) painter(p, e->rect());
     }
     QFrame::paintEvent(e);
   }
@@ -919,8 +975,8 @@ class PictureWidget : public QFrame {
 }  // namespace
 
 PictureBox::PictureBox(Container& c) : Control(c, new PictureWidget(c.client_widget()), kPictureW, kPictureH) {
-  static_cast<PictureWidget*>(widget_)->painter = [this](QPainter& p) {
-    Painter::paint(*this, p);
+  static_cast<PictureWidget*>(widget_)->painter = [this](QPainter& p, const QRect& exposed) {
+    Painter::paint(*this, p, exposed);
     if (Paint) run_handler("PictureBox.Paint", Paint);
   };
   set_BorderStyle(1);
@@ -971,6 +1027,11 @@ void PictureBox::PaintPicture(const Picture& source, int x, int y, int width, in
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QRect(to_pixels(x), to_pixels(y), to_pixels(width), to_pixels(height)), source.image());
   p.end();
+  widget_->update();
+}
+
+void PictureBox::set_glyphs(std::shared_ptr<const GlyphList> glyphs) {
+  glyphs_ = std::move(glyphs);
   widget_->update();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -400,6 +401,26 @@ class SpinButton : public Control {
 
 enum class AlignTo { None = 0, Top = 1, Bottom = 2 };
 
+// Characters placed one by one on a picture box (a page of formatted text):
+// each in a font of the list's table, with its top-left corner at (x, y)
+// pixels of the box, in its colour. `width` and `height` are the box the
+// character stands in; only the characters that reach the part of the box
+// being painted are drawn, so that a list as large as a page zoomed to
+// 400 % costs no more than what the view shows.
+struct PlacedGlyph {
+  float x = 0;
+  float y = 0;
+  int16_t width = 0;
+  int16_t height = 0;
+  uint16_t font = 0;       // index in GlyphList::fonts
+  unsigned char character = 0;  // Windows-1252
+  Colour colour = 0;
+};
+struct GlyphList {
+  std::vector<FontSpec> fonts;
+  std::vector<PlacedGlyph> glyphs;
+};
+
 // A picture box: shows its own Picture, which engine code reads and writes
 // (picture()); call Refresh() after drawing. It holds other controls too.
 // Mouse coordinates and PaintPicture take its ScaleMode (twips by default).
@@ -421,6 +442,12 @@ class PictureBox : public Control, public Container {
   void Cls();
   // Draws `source` stretched into the rectangle (box's scale) of this picture.
   void PaintPicture(const Picture& source, int x, int y, int width, int height);
+  // Characters painted over the picture at every paint (nullptr: none). The
+  // box keeps the list; replacing it repaints the box.
+  void set_glyphs(std::shared_ptr<const GlyphList> glyphs);
+  const std::shared_ptr<const GlyphList>& glyphs() const { return glyphs_; }
+  // How many characters the last paint drew (for tests).
+  int glyphs_painted() const { return glyphs_painted_; }
 
   bool AutoRedraw() const { return auto_redraw_; }
   void set_AutoRedraw(bool on) { auto_redraw_ = on; }
@@ -452,6 +479,8 @@ class PictureBox : public Control, public Container {
   friend struct Painter;
   void fit_to_picture();
   Picture picture_;
+  std::shared_ptr<const GlyphList> glyphs_;
+  int glyphs_painted_ = 0;
   bool auto_redraw_ = false;
   bool auto_size_ = false;
   bool stretch_ = false;

@@ -41,6 +41,11 @@ std::vector<std::string> font_families() {
   return out;
 }
 
+double screen_font_size(double points) {
+  const QFont f = to_qfont(FontSpec{.size = points});
+  return f.pixelSize() * 72.0 / 96.0;
+}
+
 TextSize measure_text(std::string_view text, const FontSpec& font) {
   const QFontMetrics m(to_qfont(font));
   TextSize size;

@@ -13,6 +13,11 @@ namespace platform {
 // case, each once. Needs the application object.
 std::vector<std::string> font_families();
 
+// The size in points that a font of `points` really gets on the screen:
+// fonts are drawn at whole pixels at 96 dots per inch (10 points are 13
+// pixels, which are 9.75 points).
+double screen_font_size(double points);
+
 struct TextSize {
   int width = 0;   // pixels: the widest line
   int height = 0;  // pixels: the number of lines times the font's height

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/form_internal.h"
 #include "platform/testing.h"
 #include "platform/text.h"
@@ -280,6 +282,9 @@ void Control::apply_font() {
   widget_->setFont(f);
   on_geometry_changed();
 }
+
+std::string Control::ShownFontName() const { return from_qstring(QFontInfo(widget_->font()).family()); }
+double Control::ShownFontSize() const { return screen_font_size(font_size_); }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void Control::Refresh() { widget_->repaint(); }

@@ -132,8 +132,14 @@ class Control {
   Colour BackColor() const { return back_; }
   void set_BackColor(Colour c);
 
+  // The font as it was set (FontName() is "" until it is set).
   const std::string& FontName() const { return font_name_; }
   double FontSize() const { return font_size_; }
+  // The font as the screen draws the control's text: the face it really got
+  // (the family the font system matched) and the size in whole pixels at 96
+  // dots per inch, in points (10 points draw at 13 pixels: 9.75).
+  std::string ShownFontName() const;
+  double ShownFontSize() const;
   bool FontBold() const { return font_bold_; }
   bool FontItalic() const { return font_italic_; }
   void set_FontName(const std::string& name);

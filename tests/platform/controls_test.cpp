@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/cp1252.h"
+#include "platform/fonts.h"
 #include "platform/testing.h"
 
 namespace {
@@ -63,6 +69,56 @@ TEST(TextBox, ModelKeepsCrLfAndPositionsCountThem) {
   EXPECT_EQ(w.Texte2.SelStart(), 1) << "a caret inside CR LF stands before the CR";
   w.Texte2.set_SelStart(3);
   EXPECT_EQ(w.Texte2.SelStart(), 3);
+}
+
+TEST(TextBox, WritingTheSameTextLeavesCaretAndScrollAndADifferentOneReplacesOnlyItsSpan) {
+  Window w;
+  w.Show();
+  std::string long_texte;
+  for (int k = 0; k < 200; ++k) long_texte += "ligne " + std::to_string(k) + "\r\n";
+  w.Texte2.Move(0, 0, 1500, 900);
+  w.Texte2.set_ScrollBars(2);
+  w.Texte2.set_Text(long_texte);
+  auto* edit = static_cast<QPlainTextEdit*>(w.Texte2.widget());
+  w.Texte2.set_SelStart(1200);
+  edit->ensureCursorVisible();
+  script::process_events();
+  const int defile = edit->verticalScrollBar()->value();
+  ASSERT_GT(defile, 0);
+  int changes = 0;
+  w.Texte2.Change = [&changes] { ++changes; };
+  w.Texte2.set_Text(long_texte);
+  EXPECT_EQ(changes, 1) << "the write still runs Change";
+  EXPECT_EQ(w.Texte2.SelStart(), 1200) << "the caret did not move";
+  EXPECT_EQ(edit->verticalScrollBar()->value(), defile) << "nor did the view scroll";
+  // Changed texts: the widget shows the model, however the span lies.
+  int premier = -1;
+  int retire = 0;
+  int ajoute = 0;
+  QObject::connect(edit->document(), &QTextDocument::contentsChange, [&](int position, int enleves, int mis) {
+    premier = position;
+    retire = enleves;
+    ajoute = mis;
+  });
+  std::string t = long_texte;
+  t.insert(600, "X");
+  w.Texte2.set_Text(t);
+  EXPECT_EQ(edit->toPlainText().toStdString().size() + 200, t.size()) << "CR LF shown as one line break";
+  int paires = 0;
+  for (size_t p = 0; p + 1 < 600; ++p) paires += t.compare(p, 2, "\r\n") == 0;
+  EXPECT_EQ(premier, 600 - paires) << "the change starts where the texts differ (a line break is one character there)";
+  EXPECT_EQ(retire, 0);
+  EXPECT_EQ(ajoute, 1);
+  EXPECT_EQ(w.Texte2.SelStart(), 0) << "a changed text puts the caret at its start, as before";
+  for (const std::string& autre : {std::string("tout autre"), std::string(), std::string("a\r\nb\r\n"),
+                                   std::string("a\r\nb"), std::string("\r\nb")}) {
+    w.Texte2.set_Text(autre);
+    EXPECT_EQ(w.Texte2.Text(), autre);
+    std::string vu = autre;
+    for (size_t p; (p = vu.find("\r\n")) != std::string::npos;) vu.replace(p, 2, "\n");
+    EXPECT_EQ(edit->toPlainText().toStdString(), vu);
+  }
+  EXPECT_FALSE(edit->document()->isUndoAvailable()) << "what the program wrote is no edit to undo";
 }
 
 TEST(TextBox, TypingEditsTheModelInPlace) {
@@ -421,6 +477,57 @@ TEST(PictureBox, ClsPaintPictureAndAutoSize) {
   w.Dessin1.set_Picture(Picture(64, 48));
   EXPECT_EQ(w.Dessin1.Width(), 64 * kTwipsPerPixel);
   EXPECT_EQ(w.Dessin1.Height(), 48 * kTwipsPerPixel);
+}
+
+TEST(PictureBox, PlacedCharactersArePaintedOnlyWhereTheBoxIsShown) {
+  Window w;
+  w.Show();
+  PictureBox vue{w};
+  vue.set_ScaleMode(ScaleMode::Pixels);
+  vue.Move(0, 0, 1500, 1500);  // 100 x 100 pixels
+  PictureBox page{static_cast<Container&>(vue)};
+  page.set_BackColor(rgb(255, 255, 255));
+  page.set_BorderStyle(0);
+  page.Move(0, 0, 10000, 14000);  // a page at 400 %
+  auto liste = std::make_shared<GlyphList>();
+  FontSpec f;
+  f.size = 12;
+  liste->fonts.push_back(f);
+  for (int y = 0; y < 14000; y += 40)
+    for (int x = 0; x < 10000; x += 40) liste->glyphs.push_back({static_cast<float>(x), static_cast<float>(y), 12, 16, 0, 'W', rgb(0, 0, 0)});
+  const size_t tous = liste->glyphs.size();
+  page.set_glyphs(liste);
+  EXPECT_EQ(page.glyphs().get(), liste.get());
+  const QImage vu = w.window_widget()->grab().toImage();
+  ASSERT_GT(page.glyphs_painted(), 0);
+  EXPECT_LT(static_cast<size_t>(page.glyphs_painted()), tous / 1000) << "only those in the view's 100 x 100 pixels";
+  // Ink where the first character stands.
+  const QPoint origine = page.widget()->mapTo(w.window_widget(), QPoint(0, 0));
+  bool encre = false;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 12; ++x)
+      if (qGray(vu.pixel(origine.x() + x, origine.y() + y)) < 128) encre = true;
+  EXPECT_TRUE(encre);
+  page.set_glyphs(nullptr);
+  w.window_widget()->grab();
+  EXPECT_EQ(page.glyphs_painted(), 0);
+}
+
+TEST(Fonts, ControlsReportTheFaceAndSizeTheScreenDrawsWith) {
+  Window w;
+  EXPECT_EQ(w.Label1.FontName(), "") << "as set: nothing yet";
+  EXPECT_FALSE(w.Label1.ShownFontName().empty()) << "the face it really draws with";
+  w.Label1.set_FontSize(10);
+  EXPECT_EQ(w.Label1.FontSize(), 10) << "the size as it was set";
+  EXPECT_EQ(w.Label1.ShownFontSize(), 9.75) << "13 whole pixels at 96 dpi";
+  EXPECT_EQ(screen_font_size(12), 12);
+  EXPECT_EQ(screen_font_size(9), 9);
+  EXPECT_EQ(screen_font_size(8.25), 8.25);
+  const std::vector<std::string> familles = font_families();
+  if (std::find(familles.begin(), familles.end(), "Liberation Serif") != familles.end()) {
+    w.Label1.set_FontName("Liberation Serif");
+    EXPECT_EQ(w.Label1.ShownFontName(), "Liberation Serif");
+  }
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <filesystem>
 
 #include "aide_fixture.h"
+#include "common/cp1252.h"
 #include "platform/testing.h"
+#include "writing_aid/base_mots_internal.h"
 
 namespace {
 
 namespace script = platform::testing;
 using fixtures::Aide;
+
+std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
 
 struct Editeur {
   Aide a;
@@ -178,6 +182,40 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
     script::click(e.Commande1);
   }
   EXPECT_EQ(t.fichier("ortho2.zub"), fiches);
+}
+
+TEST(OrthoEnr, AWriteThatFailsIsSaidAndLeavesTheBaseAsItWas) {
+  Editeur t;
+  fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}});
+  const std::string mots = t.fichier("ortho1.zub");
+  const std::string fiches = t.fichier("ortho2.zub");
+  Ortho_enr& e = t.ouvrir();
+  injecter_panne_base([](Etape_ecriture_base etape) { return etape == Etape_ecriture_base::ligne; });
+  e.Texte3.set_Text("deux");
+  {
+    script::Dialogs d;
+    d.expect_message(ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
+                          "écriture. La base de mots est laissée telle qu'elle était."),
+                     platform::vbOK, "Base de mots");
+    script::click(e.Commande1);
+  }
+  EXPECT_EQ(t.fichier("ortho1.zub"), mots);
+  EXPECT_EQ(e.Etiquette23.Caption(), "1") << "the count is unchanged";
+  EXPECT_EQ(e.Etiquette26.Caption(), "[Aucun]");
+  t.chercher("un");
+  ASSERT_EQ(e.Etiquette26.Caption(), "1");
+  {
+    script::Dialogs d;
+    d.expect_message(ansi("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
+                          "écriture. La base de mots est laissée telle qu'elle était."),
+                     platform::vbOK, "Base de mots");
+    script::click(e.Commande2);
+  }
+  injecter_panne_base({});
+  EXPECT_EQ(t.fichier("ortho1.zub"), mots);
+  EXPECT_EQ(t.fichier("ortho2.zub").substr(0, 14), fiches.substr(0, 14));
+  EXPECT_EQ(e.Etiquette23.Caption(), "1");
+  EXPECT_EQ(e.Etiquette26.Caption(), "1") << "the entry is still shown";
 }
 
 TEST(OrthoEnr, ADefinitionOverSixteenBitsIsRefused) {

@@ -17,6 +17,7 @@ void installer(OCR& f) {
   installer_traducteur(f);
   installer_memoire(f);
   installer_aide_texte(f);
+  installer_rtf(f);
   installer_aide(f);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_internal.h"
+#include "rtf/rtf.h"
 #include "writing_aid/fenetres_aide.h"
 
 fenetre_outil::fenetre_outil(std::string nom, const std::string& titre, bool desactive_active)
@@ -114,6 +115,7 @@ void reinitialiser_fenetres_outils() {
   fenetres_outils() = portes_minimales();
   minimales().clear();
   forms::detruire_fenetres_aide();
+  forms::detruire_rtf();
 }
 
 fenetre_outil* fenetre_minimale(const std::string& nom) {

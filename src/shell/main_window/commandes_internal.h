@@ -13,6 +13,7 @@ void installer_dictionnaire(OCR& f);
 void installer_traducteur(OCR& f);
 void installer_memoire(OCR& f);
 void installer_aide_texte(OCR& f);
+void installer_rtf(OCR& f);
 void installer_aide(OCR& f);
 }  // namespace commandes
 

@@ -1,6 +1,7 @@
 // The commands that open a tool window: whether a running extraction is
 // stopped first and when the main window is disabled, against the stand-in
-// windows, which record what they found when they loaded.
+// windows, which record what they found when they loaded, and against the
+// real windows that have replaced them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "common/program.h"
 #include "platform/testing.h"
 #include "session.h"
+#include "rtf/rtf.h"
 #include "shell/external_menus/menu_act.h"
 #include "shell/main_window/commandes_fenetres.h"
 #include "translator/english.h"
@@ -44,21 +46,45 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
     f.Texte1.set_Text("du texte");  // "&Dictionnaire" needs a text
     f.Show();
     lancer_extraction(f);
+    const bool editeur = std::string(c.fenetre) == "rtf";
+    // The real editor loads inside its door: what the main window is then is
+    // what the editor finds when it loads.
+    bool active_au_chargement = true;
+    bool extraction_au_chargement = false;
+    script::Dialogs dialogues;
+    if (editeur) {
+      auto porte = commandes::fenetres_outils().rtf;
+      commandes::fenetres_outils().rtf = [&, porte]() -> platform::Form& {
+        active_au_chargement = f.Enabled();
+        extraction_au_chargement = extraction_en_cours();
+        return porte();
+      };
+      dialogues.expect_message("Faut-il effectuer la mise en forme suivant la derni\xE8re extraction?", platform::vbNo,
+                               "Mise en forme");
+    }
     script::pick(f.*c.commande);
-    fenetre_outil* w = commandes::fenetre_minimale(c.fenetre);
+    fenetre_outil* minimale = commandes::fenetre_minimale(c.fenetre);
+    platform::Form* w = editeur ? static_cast<platform::Form*>(forms::rtf_existant()) : minimale;
     ASSERT_NE(w, nullptr) << c.fenetre;
+    if (editeur) {
+      EXPECT_EQ(minimale, nullptr) << "the menu reaches the real editor";
+    } else {
+      active_au_chargement = minimale->principale_active_au_chargement;
+      extraction_au_chargement = minimale->extraction_au_chargement;
+    }
     EXPECT_TRUE(w->Visible()) << c.fenetre;
-    EXPECT_EQ(w->extraction_au_chargement, !c.arret) << c.fenetre << ": the run is stopped before the window shows";
+    EXPECT_EQ(extraction_au_chargement, !c.arret) << c.fenetre << ": the run is stopped before the window shows";
     EXPECT_EQ(f.menu_extraire.Caption(), c.arret ? "&Extraire" : "Stop. &Ext.") << c.fenetre;
     EXPECT_EQ(extraction_en_cours(), !c.arret) << c.fenetre;
-    EXPECT_EQ(w->principale_active_au_chargement, c.principale != Principale::desactivee_avant) << c.fenetre;
+    EXPECT_EQ(active_au_chargement, c.principale != Principale::desactivee_avant) << c.fenetre;
     EXPECT_EQ(f.Enabled(), c.principale == Principale::reste_active || c.principale == Principale::par_la_fenetre)
         << c.fenetre;
     if (c.principale == Principale::par_la_fenetre) {
       script::activate(*w);
       EXPECT_FALSE(f.Enabled()) << c.fenetre << " disables the main window when active";
     }
-    script::click(w->Commande_quitter);
+    if (editeur) script::pick(forms::rtf().Quitter);
+    else script::click(minimale->Commande_quitter);
     EXPECT_TRUE(f.Enabled()) << c.fenetre << ": closing gives the main window back";
     EXPECT_FALSE(w->loaded()) << c.fenetre;
     drapeau_extraction().arreter();
@@ -67,7 +93,7 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
 
 // The stand-ins that menu items still reach, because their windows are not
 // built yet. A door switched to its real window comes off this list.
-const std::set<std::string> kEncoreMinimales = {"rtf"};
+const std::set<std::string> kEncoreMinimales = {};
 
 // The stand-ins by name, as commandes_fenetres makes them.
 const char* const kMinimales[] = {"multific", "tri_dico", "english", "rempl_s", "forme",

@@ -1,0 +1,20 @@
+#include "rtf/nombres_rtf.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "common/nombres.h"
+
+std::string texte_decimal(float v) {
+  char tampon[32];
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
+  std::string s(tampon, r.ptr);
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+std::optional<double> lire_decimal(std::string_view texte) {
+  std::string s(texte);
+  std::replace(s.begin(), s.end(), ',', '.');
+  return nombre_en_tete(s);
+}
