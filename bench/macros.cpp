@@ -8,7 +8,9 @@
 // - "Exécuter comp. dico." and "Supp. inc. dico" over 700,000 entries, beside
 //   the dictionary editor's own load and save;
 // - "Supp. si forme" over 15,000 records with a full shape file, beside a
-//   plain loop of the shape analysis over the same pictures.
+//   plain loop of the shape analysis over the same pictures;
+// - "Rotation" on a full page through the options window's transform, beside
+//   the plain pixel pass.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -33,7 +35,9 @@
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
 #include "memory_editors/multific.h"
+#include "page/filtre1.h"
 #include "page/reglages_extraction.h"
+#include "page/transformations.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
@@ -320,6 +324,49 @@ void BM_AnalyseFormeSeule(benchmark::State& state) {
   memoire_precise().vider_tout();
 }
 BENCHMARK(BM_AnalyseFormeSeule)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// ---------------------------------------------------------------- rotation
+
+const platform::Picture& page_pleine() {
+  static const platform::Picture page = [] {
+    platform::Picture p(2550, 3300);
+    std::mt19937 alea(3);
+    for (int y = 0; y < p.height(); ++y) {
+      uint32_t* r = p.row(y);
+      for (int x = 0; x < p.width(); ++x) r[x] = 0xFF000000u | (alea() & 0xFFFFFFu);
+    }
+    return p;
+  }();
+  return page;
+}
+
+// A quarter turn as the step makes it: the options window's own transform,
+// its copies of the page, its preview laid out again and the zones carried.
+void BM_RotationFenetreOptions(benchmark::State& state) {
+  filtre1& o = forms::filtre1();
+  o.Show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    o.montrer_page(page_pleine());
+    o.preparer_apercu();
+    o.montrer_page(page_pleine());
+    state.ResumeTiming();
+    o.transformer(Transformation::QuartDroite);
+  }
+  state.SetItemsProcessed(state.iterations() * page_pleine().width() * page_pleine().height());
+  o.Unload();
+}
+BENCHMARK(BM_RotationFenetreOptions)->Unit(benchmark::kMillisecond);
+
+void BM_RotationPassePixels(benchmark::State& state) {
+  for (auto _ : state) {
+    Progression barre{0, [](int v) { benchmark::DoNotOptimize(v); }};
+    platform::Picture r = transformer_page(page_pleine(), Transformation::QuartDroite, 18, &barre);
+    benchmark::DoNotOptimize(r.row(0));
+  }
+  state.SetItemsProcessed(state.iterations() * page_pleine().width() * page_pleine().height());
+}
+BENCHMARK(BM_RotationPassePixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
