@@ -133,8 +133,42 @@ void process_events(int ms) {
   while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
 
+bool wait_for(const std::function<bool()>& condition, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition()) {
+    if (t.elapsed() >= ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
+
 void after(int ms, std::function<void()> action) {
   QTimer::singleShot(ms, qApp, [action = std::move(action)] { run_handler("testing::after", action); });
+}
+
+namespace {
+// *done turns true when the action runs; the watch holds the only owner.
+void poll(std::weak_ptr<bool> done, std::function<bool()> condition, std::function<void()> action) {
+  QTimer::singleShot(0, qApp, [done = std::move(done), condition = std::move(condition), action = std::move(action)]() mutable {
+    const std::shared_ptr<bool> d = done.lock();
+    if (!d || *d) return;
+    bool holds = false;
+    run_handler("testing::when", [&] { holds = condition(); });
+    if (!holds) {
+      poll(std::move(done), std::move(condition), std::move(action));
+      return;
+    }
+    *d = true;
+    run_handler("testing::when", action);
+  });
+}
+}  // namespace
+
+Watch when(std::function<bool()> condition, std::function<void()> action) {
+  auto done = std::make_shared<bool>(false);
+  poll(done, std::move(condition), std::move(action));
+  return Watch(std::move(done));
 }
 
 void click(Control& control) {

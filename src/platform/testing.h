@@ -10,6 +10,7 @@
 // - pop-up menus are recorded instead of shown;
 // - faults of handlers (exceptions) are reported as failures.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,9 +103,28 @@ class Dialogs {
 
 // Runs the event loop for about `ms` milliseconds (0: pending events only).
 void process_events(int ms = 0);
+// Runs the event loop until `condition` holds, for at most `ms`
+// milliseconds; whether it holds. For what another program or the window
+// system does in its own time.
+bool wait_for(const std::function<bool()>& condition, int ms = 10000);
 // Runs `action` from the event loop after `ms` milliseconds: to act inside a
 // modal wait (click the OK button of a window shown modally).
 void after(int ms, std::function<void()> action);
+// Runs `action` from the event loop at the first pass where `condition`
+// holds, testing it again at each later pass: to act at a given point of a
+// long run that yields, which a delay reaches at a different point on a busy
+// machine. Nothing more happens once the returned object is gone.
+class Watch {
+ public:
+  explicit Watch(std::shared_ptr<bool> done) : done_(std::move(done)) {}
+  // Whether the action ran.
+  bool done() const { return done_ && *done_; }
+
+ private:
+  std::shared_ptr<bool> done_;  // the only owner: the event loop holds a weak one
+};
+[[nodiscard]] Watch when(std::function<bool()> condition, std::function<void()> action);
+
 // A user's click: nothing happens when the control is disabled or hidden.
 void click(Control& control);
 // A user's choice of a menu item: nothing when disabled or invisible.

@@ -4,7 +4,7 @@
 
 #include <sys/resource.h>
 
-#include <chrono>
+#include <cctype>
 #include <csignal>
 #include <random>
 #include <set>
@@ -50,6 +50,20 @@ std::multiset<std::string> occupes(const std::string& fichier) {
   for (size_t p = 0; p + 133 <= fichier.size(); p += 133)
     if (fichier.substr(p, 133) != vide()) m.insert(fichier.substr(p, 133));
   return m;
+}
+
+// Whether the occupied slots' codes follow one another in the purge's order
+// (upper-cased; the codes of fichier_hasard are plain letters).
+bool trie(const std::string& fichier) {
+  std::string precedent;
+  for (size_t p = 0; p + 133 <= fichier.size(); p += 133) {
+    if (fichier.substr(p, 133) == vide()) continue;
+    std::string code = fichier.substr(p + 128, 5);
+    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (code < precedent) return false;
+    precedent = code;
+  }
+  return true;
 }
 
 class Execution : public editeurs_test::Editeurs {
@@ -116,18 +130,19 @@ TEST_F(Execution, AStopDuringTheSortKeepsEveryRecordOnce) {
   const std::string avant = fichier_hasard(19999);
   fixtures::write_file(formes(), avant);
   ::forme& f = ouvrir();
-  script::after(40, [&f] {
+  // Every code is kept and no slot is free: the file changes only once the
+  // sort has begun, and the run writes its changes before each pass.
+  const script::Watch arret = script::when([&] { return fixtures::read_file(formes()) != avant; }, [&f] {
     ASSERT_TRUE(f.Commande2.Visible()) << "the run is going";
     EXPECT_FALSE(f.menu_purger.Enabled());
     script::click(f.Commande2);
   });
-  const auto debut = std::chrono::steady_clock::now();
   script::pick(f.menu_purger);
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1)) << "stopped, not run to its end";
+  EXPECT_TRUE(arret.done()) << "the sort had begun during the run";
   termine(f);
   const std::string apres = fixtures::read_file(formes());
   EXPECT_EQ(occupes(apres), occupes(avant)) << "the same records, none in two slots";
-  EXPECT_NE(apres, avant) << "the sort had begun";
+  EXPECT_FALSE(trie(apres)) << "stopped, not run to its end";
 }
 
 TEST_F(Execution, ASearchDuringARunStopsItAndShowsTheSlotFound) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/program.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
@@ -33,11 +35,15 @@ class Traducteur {
     etapes_trad() = etapes_;
     etat_traducteur() = Etat_traducteur{};
   }
+  // Returns once the window is the active one, as the user finds it: the
+  // activations the window system owes (the window's own, its loading
+  // notice's) come before the test acts, not in the middle of a run.
   english& ouvrir() {
     english& e = forms::english();
     e.set_principale(&principale);
     e.Show();
     principale.set_Enabled(false);
+    EXPECT_TRUE(script::wait_for([&e] { return platform::Form::active_form() == &e; })) << "the translator is active";
     return e;
   }
   fixtures::ProgramFolder dossier;
@@ -228,35 +234,49 @@ TEST(English, TranslatesThroughItsButtonsAndSaysSoForAnEmptyBox) {
   EXPECT_EQ(e.Texte1.Text(), "The chat") << "an unknown word with a capital is copied";
 }
 
-// Stops, from a yield of the run.
+// Stops, from a yield of the run, once part of the output shows. The text of
+// the stopped runs is long, so that the word loop lasts many passes of the
+// event loop even on a fast machine, and a user who activates the translator
+// has seen the progress window come to the front first.
 TEST(English, RunsStopByArreterOrByActivatingTheWindowAndOtherwiseRunToTheirEnd) {
-  const std::string source = repete("chat chien ", 400000);
   struct Cas {
     const char* quoi;
     std::function<void(english&)> action;  // from the event loop, during the run; empty: nobody touches it
-    bool arretee;
+    size_t lignes;
   };
   const Cas cas[] = {
-      {"\"&Arr\xEAter\"", [](english&) { script::click(forms::travail().Commande1); }, true},
-      {"activating the translator", [](english& e) { script::activate(e); }, true},
-      {"nobody", nullptr, false},
+      {"\"&Arr\xEAter\"", [](english&) { script::click(forms::travail().Commande1); }, 10000},
+      {"activating the translator",
+       [](english& e) {
+         ASSERT_TRUE(script::wait_for([] { return platform::Form::active_form() == forms::travail_existant(); }))
+             << "the progress window never came to the front";
+         script::activate(e);
+       },
+       10000},
+      {"nobody", nullptr, 2000},
   };
+  const std::string ligne = repete("chat chien ", 20 * 11) + "\r\n";
+  const std::string traduite = repete("cat dog ", 20 * 8) + "\r\n";
   for (const Cas& c : cas) {
+    const std::string source = repete(ligne, c.lignes * ligne.size());
+    const std::string attendu = repete(traduite, c.lignes * traduite.size());
     Traducteur t;
     english& e = t.ouvrir();
     e.Texte1.set_Text(source);
-    if (c.action) script::after(0, [&e, &c] { c.action(e); });  // at the run's first pass
+    const script::Watch arret =
+        script::when([&e, &c] { return c.action && !e.Texte2.Text().empty(); }, [&e, &c] { c.action(e); });
     script::click(e.Commande5);
     const travail* w = forms::travail_existant();
     ASSERT_NE(w, nullptr);
-    if (c.arretee) {
+    if (c.action) {
+      EXPECT_TRUE(arret.done()) << c.quoi << ": acted during the run";
       EXPECT_GT(e.Texte2.Text().size(), 0u) << c.quoi << ": the partial output stays";
-      EXPECT_LT(e.Texte2.Text().size(), source.size() / 11 * 8) << c.quoi;
+      EXPECT_LT(e.Texte2.Text().size(), attendu.size()) << c.quoi;
       EXPECT_TRUE(w->loaded()) << c.quoi << ": travail stays loaded and hidden";
       EXPECT_FALSE(w->Visible()) << c.quoi;
       EXPECT_EQ(etat_traducteur().traduction_en_cours, 1) << c.quoi;
     } else {
-      EXPECT_EQ(e.Texte2.Text().size(), source.size() / 11 * 8) << "cat dog ";
+      EXPECT_EQ(e.Texte2.Text(), attendu);
       EXPECT_FALSE(w->loaded());
       EXPECT_EQ(etat_traducteur().traduction_en_cours, 0);
     }
