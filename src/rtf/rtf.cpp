@@ -109,13 +109,10 @@ rtf::rtf() {
   style[1].set_Shortcut("F7");
   afficher.set_Shortcut("F2");
   for (platform::MenuItem* m : {&image2_mep, &barre_image9, &barre_image10}) m->set_Visible(false);
-  // The commands of formatting, the clipboard, insertion, the page set-up,
-  // search, printing and the floating window are not offered yet.
-  for (platform::MenuItem* m :
-       {&mise_en_page, &imprimer, &imprim_config, &copier, &couper, &coller, &selectionner_tout, &Rechercher,
-        &Chercher_suivant, &Cercher_précédent, &remplacer, &couleurs, &Police, &gras, &italique, &souligné, &barre,
-        &Inserrer_ligne, &Inserrer_tab, &inserrer_texte, &inserrer_date, &inserrer_heure, &egaliser, &augmenter,
-        &diminuer, &style[0], &style[1], &afficher, &Pourinf})
+  // The commands of the page set-up, search, printing and the floating
+  // window are not offered yet.
+  for (platform::MenuItem* m : {&mise_en_page, &imprimer, &imprim_config, &Rechercher, &Chercher_suivant,
+                                &Cercher_précédent, &remplacer, &afficher, &Pourinf})
     m->set_Enabled(false);
 
   Quitter.Click = [this] { Quitter_Click(); };
@@ -127,6 +124,34 @@ rtf::rtf() {
   for (int k = 0; k < 9; ++k) zoom_choix[k].Click = [this, k] { zoom_choix_Click(k); };
   for (int k = 1; k <= 3; ++k) inserrer_décalage[k].Click = [this, k] { inserrer_décalage_Click(k); };
   ListeModifiable3.Click = [this] { ListeModifiable3_Click(); };
+  Image5.Click = [this] { basculer_style(&Cellule_rtf::gras, Image5, gras); };
+  Image6.Click = [this] { basculer_style(&Cellule_rtf::italique, Image6, italique); };
+  Image7.Click = [this] { basculer_style(&Cellule_rtf::souligne, Image7, souligné); };
+  gras.Click = [this] { Image5.Click(); };
+  italique.Click = [this] { Image6.Click(); };
+  souligné.Click = [this] { Image7.Click(); };
+  barre.Click = [this] { barre_Click(); };
+  Image12.Click = [this] { Image12_Click(); };
+  couleurs.Click = [this] { choisir_couleur(); };
+  Police.Click = [this] { choisir_police(); };
+  ListeModifiable1.Click = [this] { ListeModifiable1_Click(); };
+  ListeModifiable2.Click = [this] { ListeModifiable2_Click(); };
+  ListeModifiable2.KeyDown = [this](int& code, int) { ListeModifiable2_KeyDown(code); };
+  augmenter.Click = [this] { changer_tailles(true); };
+  diminuer.Click = [this] { changer_tailles(false); };
+  egaliser.Click = [this] { egaliser_Click(); };
+  outils.Click = [this] { outils_Click(); };
+  copier.Click = [this] { copier_Click(); };
+  couper.Click = [this] { couper_Click(); };
+  coller.Click = [this] { coller_Click(); };
+  selectionner_tout.Click = [this] { selectionner_tout_Click(); };
+  edition.Click = [this] { edition_Click(); };
+  inserrer_heure.Click = [this] { inserrer_heure_Click(); };
+  inserrer_date.Click = [this] { inserrer_date_Click(); };
+  Inserrer_tab.Click = [this] { Inserrer_tab_Click(); };
+  Inserrer_ligne.Click = [this] { Inserrer_ligne_Click(); };
+  inserrer_texte.Click = [this] { inserer_fichier_texte(); };
+  for (int k = 0; k <= 1; ++k) style[k].Click = [this, k] { convertir_Click(k); };
   DéfilementV1.Change = [this] { defiler(DéfilementV1, etat_.defilement_y, true); };
   DéfilementH1.Change = [this] { defiler(DéfilementH1, etat_.defilement_x, false); };
   Minuterie1.Tick = [this] { Minuterie1_Timer(); };

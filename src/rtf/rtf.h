@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/controls.h"
@@ -57,6 +58,9 @@ class rtf : public platform::Form {
 
   // The document and the editor's own values, as the window holds them.
   const Document_rtf& document() const { return doc_; }
+  // The document for the commands of the editor's own dialogs (the page
+  // set-up writes the page and the stops).
+  Document_rtf& document() { return doc_; }
   const Etat_rtf& etat() const { return etat_; }
   // The entries of the font box, which every cell's `police` indexes.
   const std::vector<std::string>& polices() const { return polices_; }
@@ -73,6 +77,11 @@ class rtf : public platform::Form {
   void ecrire_rtf();
   void enregistrer_sous_rtf();
   void enregistrer_rtf();
+  // Formatting of the selected characters.
+  void choisir_couleur();
+  void choisir_police();
+  // Insertion of a text file at the caret.
+  void inserer_fichier_texte();
 
   // Tool row: font, size and zoom boxes, then the colour, bold, italic,
   // underline and show-text buttons.
@@ -232,6 +241,37 @@ class rtf : public platform::Form {
   void inserrer_décalage_Click(int k);
   void Minuterie1_Timer();
   platform::Shape& repere_tabulation(int k);
+
+  // Formatting: the cells of the selection of the edit box (first, last;
+  // none when last < first), grown so that each exists.
+  std::pair<int, int> cellules_choisies();
+  // The page laid out and drawn again, then the caret.
+  void relayer();
+  void basculer_style(int16_t Cellule_rtf::*champ, Bouton_image& bouton, platform::MenuItem& item);
+  void barre_Click();
+  void Image12_Click();
+  void appliquer_police();
+  void ListeModifiable1_Click();
+  void appliquer_taille();
+  void ListeModifiable2_Click();
+  void ListeModifiable2_KeyDown(int key_code);
+  void changer_tailles(bool augmenter);
+  void egaliser_Click();
+  void outils_Click();
+
+  // Clipboard and insertion.
+  int paragraphe_courant() const;
+  void remplacer_selection(const std::string& texte);
+  void copier_Click();
+  void couper_Click();
+  void coller_Click();
+  void selectionner_tout_Click();
+  void edition_Click();
+  void inserrer_heure_Click();
+  void inserrer_date_Click();
+  void Inserrer_tab_Click();
+  void Inserrer_ligne_Click();
+  void convertir_Click(int k);
 
   // Tracking.
   // Tracks an edit of the edit box, or of the hidden copy (`depuis_copie`).

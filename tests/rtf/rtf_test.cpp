@@ -17,6 +17,7 @@
 #include "rtf/liens_rtf.h"
 #include "rtf/nombres_rtf.h"
 #include "support/fixtures.h"
+#include "editeur_essai.h"
 #include "table_essai.h"
 
 namespace {
@@ -24,38 +25,9 @@ namespace {
 namespace script = platform::testing;
 using essai_rtf::table_de;
 
-const std::string kQuestion = "Faut-il effectuer la mise en forme suivant la derni\xE8re extraction?";
-constexpr int32_t kEncre = 0x203040;
-
-class EditeurRtf : public ::testing::Test {
- protected:
-  EditeurRtf() {
-    liens_rtf().principale = &principale_;
-    liens_rtf().texte = [this] { return texte_; };
-    liens_rtf().couleur_encre = [] { return kEncre; };
-    liens_rtf().table = [this]() -> const table_car_t& { return table_; };
-    liens_rtf().propos = [this]() -> platform::Form& { return propos_; };
-    principale_.set_Enabled(false);
-  }
-  ~EditeurRtf() override { forms::detruire_rtf(); }
-
-  // The editor opened on `texte`, the layout question answered, the window active.
-  rtf& ouvrir(const std::string& texte, int reponse = platform::vbNo) {
-    texte_ = texte;
-    dialogues_.expect_message(kQuestion, reponse, "Mise en forme");
-    rtf& w = forms::rtf();
-    w.Show();
-    script::activate(w);
-    return w;
-  }
-
-  fixtures::ProgramFolder dossier_;
-  script::Dialogs dialogues_;
-  platform::Form principale_;
-  platform::Form propos_;
-  std::string texte_;
-  table_car_t table_;
-};
+using essai_rtf::EditeurRtf;
+using essai_rtf::kEncre;
+using essai_rtf::kQuestion;
 
 TEST_F(EditeurRtf, TheOpeningCopiesTheTextFillsTheListsAndKeepsTheDefaultPage) {
   rtf& w = ouvrir("Un texte\r\nsur deux lignes");

@@ -1,0 +1,110 @@
+// The editor's clipboard and insertion commands. They write the edit box,
+// whose tracking moves the cells; those that add or remove line breaks move
+// the tab stops of the paragraphs below.
+#include <fstream>
+#include <iterator>
+
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "rtf/edition_rtf.h"
+#include "rtf/rtf.h"
+
+namespace {
+const char* kTropLong = " Il n'est pas possible d'importer le texte complet.";
+}  // namespace
+
+int rtf::paragraphe_courant() const { return paragraphe_du_curseur(Texte2.Text(), Texte2.SelStart()); }
+
+void rtf::remplacer_selection(const std::string& texte) { Texte2.set_SelText(texte); }
+
+void rtf::copier_Click() { platform::clipboard().set_text(Texte2.SelText()); }
+
+void rtf::couper_Click() {
+  const std::string choisi = Texte2.SelText();
+  const int n = nombre_sauts(choisi);
+  if (n > 0) decaler_tabulations(doc_, paragraphe_courant(), -n);
+  platform::clipboard().set_text(choisi);
+  remplacer_selection("");
+}
+
+void rtf::coller_Click() {
+  // An empty clipboard changes nothing, whatever the menu showed when it last opened.
+  const std::string colle = platform::clipboard().text();
+  if (colle.empty()) return;
+  const int n = nombre_sauts(colle) - nombre_sauts(Texte2.SelText());
+  if (n != 0) decaler_tabulations(doc_, paragraphe_courant(), n);
+  remplacer_selection(colle);
+}
+
+void rtf::selectionner_tout_Click() {
+  if (texte2_visible()) Texte2.SetFocus();
+  Texte2.set_SelStart(0);
+  Texte2.set_SelLength(static_cast<int>(Texte2.Text().size()));
+}
+
+void rtf::edition_Click() {
+  coller.set_Enabled(!platform::clipboard().text().empty());
+  const bool choix = Texte2.SelLength() > 0;
+  copier.set_Enabled(choix);
+  couper.set_Enabled(choix);
+}
+
+void rtf::inserrer_heure_Click() {
+  const platform::LocalTime t = platform::clock().now();
+  remplacer_selection(texte_heure(t.hour, t.minute, t.second));
+}
+
+void rtf::inserrer_date_Click() {
+  const platform::LocalTime t = platform::clock().now();
+  remplacer_selection(texte_date(t.day, t.month, t.year));
+}
+
+void rtf::Inserrer_tab_Click() { remplacer_selection("\t"); }
+
+void rtf::Inserrer_ligne_Click() {
+  decaler_tabulations(doc_, paragraphe_courant(), 1);
+  const std::string t = Texte2.Text();
+  const size_t s = std::min(static_cast<size_t>(std::max(Texte2.SelStart(), 0)), t.size());
+  Texte2.set_Text(t.substr(0, s) + "\r\n" + t.substr(s));
+}
+
+void rtf::inserer_fichier_texte() {
+  // A dialog of its own: the document keeps its name, so that Ctrl+S never
+  // writes the document over the file inserted.
+  platform::CommonDialog d;
+  d.Filter = "Fichiers *.TXT|*.TXT;*.txt|Tous *.*|*.*";
+  d.FilterIndex = 1;
+  d.FileName = "*.TXT";
+  d.ShowOpen();
+  const std::string nom = d.FileName;
+  if (nom.empty() || nom == "*.TXT" || d.Cancelled()) return;
+  std::ifstream f(nom, std::ios::binary);
+  if (!f) return;
+  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return;
+  const std::string texte = texte_importe(octets);
+  if (texte.size() + Texte2.Text().size() > static_cast<size_t>(kLimiteImportation)) {
+    platform::msgbox(kTropLong, platform::vbOKOnly, "Importation interrompue");
+    return;
+  }
+  remplacer_selection(texte);
+}
+
+void rtf::convertir_Click(int k) {
+  if (Texte2.SelLength() == 0) return;
+  // Each character is replaced where it stands, so each keeps its own look.
+  const int debut = Texte2.SelStart();
+  const std::string choisi = Texte2.SelText();
+  const std::string converti = convertir_espaces(choisi, k == 0);
+  if (converti == choisi) return;
+  std::string nouveau = doc_.texte;
+  nouveau.replace(static_cast<size_t>(debut), choisi.size(), converti);
+  ecrire_textes(nouveau);
+  doc_.texte = nouveau;
+  for (size_t i = 0; i < converti.size(); ++i)
+    doc_.cellules[static_cast<size_t>(debut) + i + 1].code = static_cast<uint8_t>(converti[i]);
+  // The caret after the converted text, as a write of the selection leaves it.
+  Texte2.set_SelStart(debut + static_cast<int>(converti.size()));
+  Texte1.set_SelStart(Texte2.SelStart());
+  relayer();
+}

@@ -1,0 +1,212 @@
+// The editor's clipboard and insertion commands: the text they write, the
+// tab stops they move, the cells the tracking gives the new characters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editeur_essai.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+
+namespace {
+
+namespace script = platform::testing;
+
+class CommandesTexteRtf : public essai_rtf::EditeurRtf {
+ protected:
+  CommandesTexteRtf() { ancien_ = platform::use_clipboard(&presse_papiers_); }
+  ~CommandesTexteRtf() override { platform::use_clipboard(ancien_); }
+
+  // Ten paragraphs "p0" .. "p9", each paragraph's last stop (the sort of the stops keeps it last) its own number + 100.
+  rtf& dix_paragraphes() {
+    std::string t;
+    for (int k = 0; k < 10; ++k) t += (k ? "\r\np" : "p") + std::to_string(k);
+    rtf& w = ouvrir(t);
+    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+    return w;
+  }
+  // The caret at the start of paragraph k of dix_paragraphes.
+  static int debut_de(int k) { return k * 4; }
+  static int16_t stop(rtf& w, int k) { return w.document().tabulation(k, kTabulations); }
+
+  platform::MemoryClipboard presse_papiers_;
+  platform::Clipboard* ancien_ = nullptr;
+};
+
+TEST_F(CommandesTexteRtf, CutAndPasteMoveTheStopsWithTheirParagraphs) {
+  rtf& w = dix_paragraphes();
+  // Two breaks cut from paragraph 5: "p5\r\np6\r\n".
+  w.Texte2.set_SelStart(debut_de(5));
+  w.Texte2.set_SelLength(8);
+  script::pick(w.couper);
+  EXPECT_EQ(presse_papiers_.text(), "p5\r\np6\r\n");
+  EXPECT_EQ(w.document().texte.substr(static_cast<size_t>(debut_de(5)), 2), "p7");
+  EXPECT_EQ(stop(w, 4), 104);
+  EXPECT_EQ(stop(w, 5), 107);
+  EXPECT_EQ(stop(w, 6), 108);
+  EXPECT_EQ(stop(w, 999), 1099);
+  EXPECT_EQ(stop(w, 1000), 1100);
+
+  // Three breaks pasted over one: the stops move down by two from the caret's paragraph.
+  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+  presse_papiers_.set_text("a\r\nb\r\nc\r\nd");
+  w.Texte2.set_SelStart(debut_de(2));
+  w.Texte2.set_SelLength(4);
+  script::pick(w.coller);
+  EXPECT_EQ(w.document().texte.substr(static_cast<size_t>(debut_de(2)), 8), "a\r\nb\r\nc\r");
+  EXPECT_EQ(stop(w, 1), 101);
+  EXPECT_EQ(stop(w, 2), 100);
+  EXPECT_EQ(stop(w, 4), 102);
+  EXPECT_EQ(stop(w, 1000), 1098);
+
+  // An empty clipboard changes nothing, whatever the menu last showed.
+  const std::string avant = w.document().texte;
+  presse_papiers_.set_text("");
+  w.Texte2.set_SelStart(1);
+  w.Texte2.set_SelLength(3);
+  script::pick(w.coller);
+  EXPECT_EQ(w.document().texte, avant);
+  EXPECT_EQ(w.Texte2.SelLength(), 3);
+  script::pick(w.copier);
+  EXPECT_EQ(presse_papiers_.text(), avant.substr(1, 3));
+
+  script::pick(w.edition);
+  EXPECT_TRUE(w.copier.Enabled());
+  EXPECT_TRUE(w.coller.Enabled());
+  presse_papiers_.clear();
+  w.Texte2.set_SelLength(0);
+  script::pick(w.edition);
+  EXPECT_FALSE(w.copier.Enabled());
+  EXPECT_FALSE(w.couper.Enabled());
+  EXPECT_FALSE(w.coller.Enabled());
+  script::pick(w.selectionner_tout);
+  EXPECT_EQ(w.Texte2.SelStart(), 0);
+  EXPECT_EQ(w.Texte2.SelLength(), w.document().longueur());
+}
+
+TEST_F(CommandesTexteRtf, ALineBreakMovesTheStopsAndGoesBeforeTheSelection) {
+  rtf& w = dix_paragraphes();
+  w.Texte2.set_SelStart(debut_de(3) + 1);
+  script::pick(w.Inserrer_ligne);
+  EXPECT_EQ(w.document().texte.substr(static_cast<size_t>(debut_de(3)), 6), "p\r\n3\r\n");
+  EXPECT_EQ(stop(w, 2), 102);
+  EXPECT_EQ(stop(w, 3), 102) << "paragraph 3 takes paragraph 2's stops";
+  EXPECT_EQ(stop(w, 4), 103);
+
+  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+  w.Texte2.set_SelStart(0);
+  w.Texte2.set_SelLength(2);
+  script::pick(w.Inserrer_ligne);
+  EXPECT_EQ(w.document().texte.substr(0, 4), "\r\np0") << "the selection is kept, the break before it";
+  EXPECT_EQ(stop(w, 0), 100);
+  EXPECT_EQ(stop(w, 1), 100);
+  EXPECT_EQ(stop(w, 2), 101);
+
+  // Breaks typed move no stops.
+  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+  w.Texte2.set_SelStart(0);
+  w.Texte2.set_SelLength(0);
+  w.Texte2.set_SelText("\r\n");
+  EXPECT_EQ(stop(w, 1), 101);
+}
+
+TEST_F(CommandesTexteRtf, DateTimeAndTabTakeTheirNeighboursLook) {
+  platform::FixedClock horloge({1998, 3, 5, 9, 7, 5});
+  platform::Clock* avant = platform::use_clock(&horloge);
+  rtf& w = ouvrir("ab");
+  // b bold: what follows the caret dresses a date, what precedes it a tab.
+  w.Texte2.set_SelStart(1);
+  w.Texte2.set_SelLength(1);
+  script::click(w.Image5);
+  w.Texte2.set_SelLength(0);
+  script::pick(w.inserrer_date);
+  EXPECT_EQ(w.document().texte, "a03-05-1998b");
+  for (int p = 2; p <= 11; ++p) EXPECT_EQ(w.document().cellule(p).gras, 1) << p;
+  EXPECT_EQ(w.document().cellule(1).gras, 0);
+  w.Texte2.set_SelStart(1);
+  script::pick(w.Inserrer_tab);
+  EXPECT_EQ(w.document().texte, "a\t03-05-1998b");
+  EXPECT_EQ(w.document().cellule(2).gras, 0) << "a tab is dressed like the character before it";
+  w.Texte2.set_SelStart(0);
+  w.Texte2.set_SelLength(2);
+  script::pick(w.inserrer_heure);
+  EXPECT_EQ(w.document().texte, "09:07:0503-05-1998b");
+  platform::use_clock(avant);
+}
+
+TEST_F(CommandesTexteRtf, TheSpaceTabConversionKeepsEachCharactersLook) {
+  rtf& w = ouvrir("a b c");
+  w.Texte2.set_SelStart(2);
+  w.Texte2.set_SelLength(1);
+  script::click(w.Image5);
+  w.Texte2.set_SelStart(0);
+  w.Texte2.set_SelLength(5);
+  script::pick(w.style[0]);
+  EXPECT_EQ(w.document().texte, "a\tb\tc");
+  EXPECT_EQ(w.Texte2.Text(), "a\tb\tc");
+  EXPECT_EQ(w.document().cellule(3).gras, 1);
+  EXPECT_EQ(w.document().cellule(2).gras, 0);
+  EXPECT_EQ(w.document().cellule(4).gras, 0);
+  EXPECT_EQ(w.document().cellule(2).code, 9);
+  w.Texte2.set_SelStart(0);
+  w.Texte2.set_SelLength(5);
+  script::pick(w.style[1]);
+  EXPECT_EQ(w.document().texte, "a b c");
+}
+
+TEST_F(CommandesTexteRtf, ATextFileIsInsertedAtTheCaret) {
+  rtf& w = ouvrir("xy");
+  struct Cas {
+    const char* pourquoi;
+    std::string octets, insere;
+  };
+  const Cas cas[] = {
+      {"CR LF", "un\r\ndeux\r\ntrois\r\n", "un\r\ndeux\r\ntrois"},
+      {"CR", "un\rdeux\rtrois", "un\r\ndeux\r\ntrois"},
+      {"LF", "un\ndeux\ntrois\n", "un\r\ndeux\r\ntrois"},
+      {"UTF-8", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},
+  };
+  const std::string nom = dossier_.file("texte.txt");
+  for (const Cas& c : cas) {
+    w.Texte2.set_Text("xy");
+    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+    w.Texte2.set_SelStart(1);
+    fixtures::write_file(nom, c.octets);
+    dialogues_.answer_open(nom);
+    script::pick(w.inserrer_texte);
+    EXPECT_EQ(w.document().texte, "x" + c.insere + "y") << c.pourquoi;
+    EXPECT_EQ(stop(w, 1), 101) << c.pourquoi << ": an inserted file moves no stops";
+  }
+  EXPECT_EQ(w.Dialogue1.FileName, "") << "the document keeps its name";
+  dialogues_.answer_save(std::nullopt);
+  script::pick(w.enregistrer);
+  EXPECT_EQ(fixtures::read_file(nom), "\xC3\xA9t\xC3\xA9") << "Ctrl+S asked for a name and wrote nothing over it";
+
+  // A cancel, or a file that cannot be read, does nothing.
+  const std::string avant = w.document().texte;
+  dialogues_.answer_open(std::nullopt);
+  script::pick(w.inserrer_texte);
+  dialogues_.answer_open(dossier_.file("absent.txt"));
+  script::pick(w.inserrer_texte);
+  EXPECT_EQ(w.document().texte, avant);
+}
+
+TEST_F(CommandesTexteRtf, AFileThatWouldPassTwentyThousandCharactersIsRefused) {
+  rtf& w = ouvrir(std::string(19990, 'a'));
+  const std::string nom = dossier_.file("ajout.txt");
+  fixtures::write_file(nom, std::string(11, 'b'));
+  dialogues_.answer_open(nom);
+  dialogues_.expect_message(" Il n'est pas possible d'importer le texte complet.", platform::vbOK,
+                            "Importation interrompue");
+  w.Texte2.set_SelStart(5);
+  w.Texte2.set_SelLength(5);
+  script::pick(w.inserrer_texte);
+  EXPECT_EQ(w.document().longueur(), 19990) << "the selection counts toward the limit";
+  fixtures::write_file(nom, std::string(10, 'b'));
+  dialogues_.answer_open(nom);
+  script::pick(w.inserrer_texte);
+  EXPECT_EQ(w.document().longueur(), 19995);
+  EXPECT_EQ(w.document().texte.substr(5, 10), std::string(10, 'b'));
+}
+
+}  // namespace
