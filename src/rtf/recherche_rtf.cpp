@@ -83,6 +83,7 @@ Tout_remplace remplacer_tout(std::string_view texte, int position, std::string_v
                              std::string_view remplacement, bool respecter_case) {
   Tout_remplace r;
   r.texte.assign(texte);
+  r.curseur = std::max(position - 1, 0);
   // 1 for every character this command inserted, beside the text.
   std::vector<char> insere(texte.size(), 0);
   const int m = static_cast<int>(cherche.size());
@@ -99,6 +100,7 @@ Tout_remplace remplacer_tout(std::string_view texte, int position, std::string_v
          egal_en(r.texte, static_cast<size_t>(p - 1), cherche, respecter_case)) {
     r.modifications.push_back(modification_locale(r.texte, p, m, remplacement));
     r.texte.replace(static_cast<size_t>(p - 1), static_cast<size_t>(m), remplacement);
+    r.curseur = p - 1 + lr;
     insere.erase(insere.begin() + (p - 1), insere.begin() + (p - 1 + m));
     insere.insert(insere.begin() + (p - 1), static_cast<size_t>(lr), 1);
     // Only an occurrence running into the changed span can be new before it.

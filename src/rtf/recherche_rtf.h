@@ -27,6 +27,7 @@ int chercher_arriere(std::string_view texte, std::string_view cherche, int jusqu
 struct Tout_remplace {
   std::string texte;
   std::vector<Modification> modifications;
+  int curseur = 0;  // the caret after the last text inserted (0-based)
 };
 Tout_remplace remplacer_tout(std::string_view texte, int position, std::string_view cherche,
                              std::string_view remplacement, bool respecter_case);

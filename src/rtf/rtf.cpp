@@ -8,6 +8,7 @@
 #include "rtf/mise_en_forme_extraction.h"
 #include "rtf/nombres_rtf.h"
 #include "rtf/polices_rtf.h"
+#include "rtf/rem_che.h"
 
 namespace {
 
@@ -109,10 +110,9 @@ rtf::rtf() {
   style[1].set_Shortcut("F7");
   afficher.set_Shortcut("F2");
   for (platform::MenuItem* m : {&image2_mep, &barre_image9, &barre_image10}) m->set_Visible(false);
-  // The commands of the page set-up, search, printing and the floating
-  // window are not offered yet.
-  for (platform::MenuItem* m : {&mise_en_page, &imprimer, &imprim_config, &Rechercher, &Chercher_suivant,
-                                &Cercher_précédent, &remplacer, &afficher, &Pourinf})
+  // The commands of the page set-up, printing and the floating window are
+  // not offered yet.
+  for (platform::MenuItem* m : {&mise_en_page, &imprimer, &imprim_config, &afficher, &Pourinf})
     m->set_Enabled(false);
 
   Quitter.Click = [this] { Quitter_Click(); };
@@ -152,6 +152,10 @@ rtf::rtf() {
   Inserrer_ligne.Click = [this] { Inserrer_ligne_Click(); };
   inserrer_texte.Click = [this] { inserer_fichier_texte(); };
   for (int k = 0; k <= 1; ++k) style[k].Click = [this, k] { convertir_Click(k); };
+  Rechercher.Click = [this] { ouvrir_recherche("Rechercher", false); };
+  Chercher_suivant.Click = [this] { ouvrir_recherche("Rechercher suivant", false); };
+  Cercher_précédent.Click = [this] { ouvrir_recherche(w1252("Rechercher précédent"), false); };
+  remplacer.Click = [this] { ouvrir_recherche("Remplacer", true); };
   DéfilementV1.Change = [this] { defiler(DéfilementV1, etat_.defilement_y, true); };
   DéfilementH1.Change = [this] { defiler(DéfilementH1, etat_.defilement_x, false); };
   Minuterie1.Tick = [this] { Minuterie1_Timer(); };
@@ -437,6 +441,7 @@ platform::FormSlot<::rtf>& slot_rtf() {
 ::rtf& rtf() { return slot_rtf()(); }
 ::rtf* rtf_existant() { return slot_rtf().peek(); }
 void detruire_rtf() {
+  detruire_rem_che();
   slot_rtf().destroy();
   liens_rtf() = Liens_rtf{};
 }

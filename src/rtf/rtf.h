@@ -24,6 +24,7 @@
 #include "rtf/ecran_rtf.h"
 #include "rtf/mesure_ecran.h"
 #include "rtf/mesure_rtf.h"
+#include "rtf/suivi.h"
 
 // The window-level values of the editor.
 struct Etat_rtf {
@@ -82,6 +83,10 @@ class rtf : public platform::Form {
   void choisir_police();
   // Insertion of a text file at the caret.
   void inserer_fichier_texte();
+  // The find window's "&OK": its copy of the text written back, the changes
+  // made to the copy replayed on the cells in order, then its selection.
+  void reprendre_texte(const std::string& texte, const std::vector<Modification>& modifications, int sel_start,
+                       int sel_length);
 
   // Tool row: font, size and zoom boxes, then the colour, bold, italic,
   // underline and show-text buttons.
@@ -272,6 +277,8 @@ class rtf : public platform::Form {
   void Inserrer_tab_Click();
   void Inserrer_ligne_Click();
   void convertir_Click(int k);
+  // The find window opened in one of its modes.
+  void ouvrir_recherche(const std::string& mode, bool legende_apres);
 
   // Tracking.
   // Tracks an edit of the edit box, or of the hidden copy (`depuis_copie`).

@@ -33,7 +33,7 @@ void appliquer_modification(const Modification& m, std::string_view nouveau, std
   const int d = m.d();
   const int a = m.a;
   const int b = m.b;
-  const size_t voulu = static_cast<size_t>(std::max({l1, l2, kCellulesMin - 1}) + 2);
+  const size_t voulu = static_cast<size_t>(std::max({l1, m.l2, kCellulesMin - 1}) + 2);
   if (cellules.size() < voulu) cellules.resize(voulu, defaut);
   if (d < 0) {
     for (int p = b + 1; p <= l1; ++p) cellules[static_cast<size_t>(p + d)] = cellules[static_cast<size_t>(p)];

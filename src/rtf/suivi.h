@@ -22,7 +22,8 @@ struct Modification {
 Modification trouver_modification(std::string_view ancien, std::string_view nouveau);
 
 // Moves the cells of the old text as `m` says and dresses the changed span;
-// `nouveau` is the text after the edit. The vector grows when the text does,
+// `nouveau` is the text after the edit, whose characters the codes of the
+// changed span take (none when it is empty: the caller writes them). The vector grows when the text does,
 // through `defaut`, and never shrinks.
 void appliquer_modification(const Modification& m, std::string_view nouveau, std::vector<Cellule_rtf>& cellules,
                             const Cellule_rtf& defaut);
