@@ -6,6 +6,9 @@ packages=(
   qt6-base-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwmf-dev libsane-dev libxtst-dev
+  # libwmf's pkg-config file names -lexpat and -ljpeg, whose development
+  # packages libwmf-dev does not bring.
+  libexpat1-dev libjpeg-dev
   # libwmf draws no metafile without the fonts it only recommends.
   fonts-urw-base35
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth

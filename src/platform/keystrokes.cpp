@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "common/cp1252.h"
 
@@ -16,13 +18,10 @@ namespace platform {
 namespace {
 
 // Pause after each key, so that the receiving program reads the keys in
-// order even while the keyboard map is being changed for a rare character.
+// order.
 constexpr std::chrono::milliseconds kKeyPause{2};
 // Pause after a change of the keyboard map: clients reload it on notice.
 constexpr std::chrono::milliseconds kRemapPause{20};
-// Before the borrowed key loses its symbol for good: a busy receiver may
-// still be about to read the last borrowed key through the current map.
-constexpr std::chrono::milliseconds kRestorePause{250};
 // Unicode characters outside Latin-1 have keysyms at this offset.
 constexpr unsigned long kUnicodeKeysym = 0x01000000;
 
@@ -31,7 +30,10 @@ int ignore_errors(Display*, XErrorEvent*) { return 0; }
 class X11Keystrokes : public Keystrokes {
  public:
   explicit X11Keystrokes(Display* d) : d_(d) {}
-  ~X11Keystrokes() override { XCloseDisplay(d_); }
+  ~X11Keystrokes() override {
+    restore_borrowed();
+    XCloseDisplay(d_);
+  }
 
   bool window_exists(std::string_view title) override { return find(title) != 0; }
 
@@ -71,7 +73,6 @@ class X11Keystrokes : public Keystrokes {
     for (const TypedKey& k : key_presses(text)) {
       if (!(ok = type(keysym_of(k)))) break;
     }
-    restore_spare();
     return ok;
   }
 
@@ -84,47 +85,74 @@ class X11Keystrokes : public Keystrokes {
   }
 
   bool type(KeySym sym) {
-    int min_code = 0;
-    int max_code = 0;
-    XDisplayKeycodes(d_, &min_code, &max_code);
-    KeyCode code = XKeysymToKeycode(d_, sym);
+    KeyCode code = borrowed_code(sym);
     bool shift = false;
-    bool remapped = false;
-    if (code != 0) {
-      shift = XLookupKeysym(&probe(code), 0) != sym;
-      if (shift && XLookupKeysym(&probe(code), 1) != sym) code = 0;  // needs a level we cannot reach
-    }
     if (code == 0) {
-      if (spare_ == 0) spare_ = spare_keycode(min_code, max_code);
-      if (spare_ == 0) return false;
-      code = spare_;
-      KeySym both[2] = {sym, sym};
-      XChangeKeyboardMapping(d_, code, 2, both, 1);
-      XSync(d_, False);
-      std::this_thread::sleep_for(kRemapPause);
-      remapped = true;
-      shift = false;
+      code = XKeysymToKeycode(d_, sym);
+      // Our own copy of the map may still show a key we borrowed for another
+      // character.
+      if (code != 0 && is_borrowed(code)) code = 0;
+      if (code != 0) {
+        shift = XLookupKeysym(&probe(code), 0) != sym;
+        if (shift && XLookupKeysym(&probe(code), 1) != sym) code = 0;  // needs a level we cannot reach
+      }
     }
+    if (code == 0 && (code = borrow(sym)) == 0) return false;
     const KeyCode shift_code = XKeysymToKeycode(d_, XK_Shift_L);
     if (shift) XTestFakeKeyEvent(d_, shift_code, True, CurrentTime);
     XTestFakeKeyEvent(d_, code, True, CurrentTime);
     XTestFakeKeyEvent(d_, code, False, CurrentTime);
     if (shift) XTestFakeKeyEvent(d_, shift_code, False, CurrentTime);
     XSync(d_, False);
-    // The receiver reads the key through the keyboard map as it stands when it
-    // gets to the event: leave a borrowed key mapped until it had time.
-    std::this_thread::sleep_for(remapped ? kRemapPause : kKeyPause);
+    std::this_thread::sleep_for(kKeyPause);
     return true;
   }
 
-  // Gives the borrowed key back its empty mapping.
-  void restore_spare() {
-    if (spare_ == 0) return;
-    std::this_thread::sleep_for(kRestorePause);
-    KeySym none[2] = {NoSymbol, NoSymbol};
-    XChangeKeyboardMapping(d_, spare_, 2, none, 1);
+  // A character the keyboard map lacks is typed through a key without
+  // symbols, given that character. The receiver reads a key through the map
+  // as it stands when it gets to the event, however late that is: so a
+  // borrowed key keeps its character for as long as we live, and later texts
+  // type the same character through the same key. Only when no empty key is
+  // left does the key borrowed first change character.
+  KeyCode borrowed_code(KeySym sym) const {
+    for (const auto& [s, c] : borrowed_) {
+      if (s == sym) return c;
+    }
+    return 0;
+  }
+
+  bool is_borrowed(KeyCode code) const {
+    for (const auto& b : borrowed_) {
+      if (b.second == code) return true;
+    }
+    return false;
+  }
+
+  KeyCode borrow(KeySym sym) {
+    int min_code = 0;
+    int max_code = 0;
+    XDisplayKeycodes(d_, &min_code, &max_code);
+    KeyCode code = empty_keycode(min_code, max_code);
+    if (code == 0) {
+      if (borrowed_.empty()) return 0;
+      code = borrowed_.front().second;
+      borrowed_.erase(borrowed_.begin());
+    }
+    KeySym both[2] = {sym, sym};
+    XChangeKeyboardMapping(d_, code, 2, both, 1);
     XSync(d_, False);
-    spare_ = 0;
+    std::this_thread::sleep_for(kRemapPause);
+    borrowed_.emplace_back(sym, code);
+    return code;
+  }
+
+  // Gives the borrowed keys back their empty mapping.
+  void restore_borrowed() {
+    if (borrowed_.empty()) return;
+    KeySym none[2] = {NoSymbol, NoSymbol};
+    for (const auto& b : borrowed_) XChangeKeyboardMapping(d_, b.second, 2, none, 1);
+    XSync(d_, False);
+    borrowed_.clear();
   }
 
   XKeyEvent& probe(KeyCode code) {
@@ -134,7 +162,8 @@ class X11Keystrokes : public Keystrokes {
     return probe_;
   }
 
-  KeyCode spare_keycode(int min_code, int max_code) {
+  // The highest key without any symbol, as the server's map stands now.
+  KeyCode empty_keycode(int min_code, int max_code) {
     int per = 0;
     KeySym* map = XGetKeyboardMapping(d_, static_cast<KeyCode>(min_code), max_code - min_code + 1, &per);
     if (!map) return 0;
@@ -238,7 +267,9 @@ class X11Keystrokes : public Keystrokes {
 
   Display* d_;
   XKeyEvent probe_{};
-  KeyCode spare_ = 0;  // a key without symbols, borrowed for characters the map lacks
+  // Keys without symbols borrowed for characters the map lacks, the first
+  // borrowed first.
+  std::vector<std::pair<KeySym, KeyCode>> borrowed_;
 };
 
 Keystrokes* g_keystrokes = nullptr;

@@ -4,12 +4,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <thread>
-
-#include "support/fixtures.h"
+#include <vector>
 
 namespace {
 
@@ -67,38 +69,10 @@ TEST(Keystrokes, WithoutADisplayNothingIsFoundOrSent) {
   }
 }
 
-// The X11 backend against a window of our own on the X display, when there
-// is one (run the tests under xvfb-run to see it work).
-TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
-  // A character the keyboard map lacks is typed through a key borrowed for
-  // 250 ms; a receiver slowed as much as the sanitizer build slows this one
-  // reads the key after the borrow has ended.
-  if (fixtures::kTimeFactor > 1) GTEST_SKIP() << "real-time typing: not under the sanitizers";
-  Display* d = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
-  if (!d) GTEST_SKIP() << "no X display";
-  const std::unique_ptr<platform::Keystrokes> k = platform::make_x11_keystrokes();
-  if (!k) {
-    XCloseDisplay(d);
-    GTEST_SKIP() << "no XTest extension";
-  }
-  const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 100, 50, 0, 0, 0);
-  XStoreName(d, w, "Coller depuis fichier (Kestrun)");
-  XSelectInput(d, w, KeyPressMask | ExposureMask);
-  XMapWindow(d, w);
-  XSync(d, False);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-
-  EXPECT_FALSE(k->window_exists("Coller depuis fichier"));
-  EXPECT_FALSE(k->activate("Coller depuis fichier"));
-  ASSERT_TRUE(k->window_exists("Coller depuis fichier (Kestrun)"));
-  ASSERT_TRUE(k->activate("Coller depuis fichier (Kestrun)"));
-  // Read the keys while they are sent, as a real receiver does: a character
-  // missing from the keyboard map is typed through a key borrowed meanwhile.
-  bool sent = false;
-  std::thread sender([&] { sent = k->send("aB1\r\n\xE9"); });
-  const std::string expected = "aB1\n\xE9";
+// The keys that reached window w of display d, as text (a line end as LF),
+// read until `expected` has come or 10 s have passed.
+std::string keys_typed(Display* d, const std::string& expected) {
   std::string typed;
-  // Until every key has come: a loaded machine can take seconds over them.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (typed.size() < expected.size() && std::chrono::steady_clock::now() < deadline) {
     while (XPending(d)) {
@@ -111,17 +85,71 @@ TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
       XLookupString(&e.xkey, buf, sizeof buf, &sym, nullptr);
       if (sym == XK_Return) {
         typed += '\n';
+      } else if (sym == XK_EuroSign) {
+        typed += '\x80';
       } else if (sym >= 0x20 && sym < 0x100) {
         typed += static_cast<char>(sym);  // Latin-1 keysyms are their characters
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  sender.join();
+  return typed;
+}
+
+// The X11 backend against a window of our own on the X display, when there
+// is one (run the tests under xvfb-run to see it work).
+TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
+  Display* d = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+  if (!d) GTEST_SKIP() << "no X display";
+  if (!platform::make_x11_keystrokes()) {
+    XCloseDisplay(d);
+    GTEST_SKIP() << "no XTest extension";
+  }
+  const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 100, 50, 0, 0, 0);
+  XStoreName(d, w, "Coller depuis fichier (Kestrun)");
+  XSelectInput(d, w, KeyPressMask);
+  XMapWindow(d, w);
+  // Once the server has answered, the window is there for every client.
+  XSync(d, False);
+
+  struct Case {
+    std::vector<std::string> sends;
+    std::string expected;
+    bool read_while_sending;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"aB1\r\n\xE9"}, "aB1\n\xE9", true, "read as they come, a character missing from the keyboard map included"},
+      // A receiver held up by a loaded machine: the keys are read only once
+      // every one was sent, each character by a send of its own, as the
+      // export by keystrokes types.
+      {{"\xE9", "\x80", "\xE9", "a"}, "\xE9\x80\xE9" "a", false, "read late, after the last send has returned"},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<platform::Keystrokes> k = platform::make_x11_keystrokes();
+    ASSERT_NE(k, nullptr);
+    EXPECT_FALSE(k->window_exists("Coller depuis fichier"));
+    EXPECT_FALSE(k->activate("Coller depuis fichier"));
+    ASSERT_TRUE(k->window_exists("Coller depuis fichier (Kestrun)"));
+    ASSERT_TRUE(k->activate("Coller depuis fichier (Kestrun)"));
+    bool sent = true;
+    auto send_all = [&] {
+      for (const std::string& text : c.sends) sent = k->send(text) && sent;
+    };
+    std::string typed;
+    if (c.read_while_sending) {
+      std::thread sender(send_all);
+      typed = keys_typed(d, c.expected);
+      sender.join();
+    } else {
+      send_all();
+      typed = keys_typed(d, c.expected);
+    }
+    EXPECT_TRUE(sent) << c.why;
+    EXPECT_EQ(typed, c.expected) << c.why;
+  }
   XDestroyWindow(d, w);
   XCloseDisplay(d);
-  EXPECT_TRUE(sent);
-  EXPECT_EQ(typed, expected);
 }
 
 }  // namespace

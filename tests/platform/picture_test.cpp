@@ -22,85 +22,40 @@ using platform::rgb;
 
 std::string bytes_of(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
-void put16(std::string& s, int v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, uint32_t v) {
-  put16(s, static_cast<int>(v & 0xFFFF));
-  put16(s, static_cast<int>(v >> 16));
-}
-
 using sample_images::kGif;
 using sample_images::kJpeg;
+using sample_images::metafile;
+using sample_images::put16le;
+using sample_images::put32le;
 
 // An icon file holding one 32-bit image (BGRA, bottom-up, followed by the
 // 1-bit transparency mask), pixels given top-down as 0xAARRGGBB.
 std::string icon_file(int w, int h, const std::vector<uint32_t>& top_down) {
   std::string dib;
-  put32(dib, 40);
-  put32(dib, static_cast<uint32_t>(w));
-  put32(dib, static_cast<uint32_t>(2 * h));  // image and mask
-  put16(dib, 1);
-  put16(dib, 32);
-  for (int i = 0; i < 6; ++i) put32(dib, 0);
+  put32le(dib, 40);
+  put32le(dib, static_cast<uint32_t>(w));
+  put32le(dib, static_cast<uint32_t>(2 * h));  // image and mask
+  put16le(dib, 1);
+  put16le(dib, 32);
+  for (int i = 0; i < 6; ++i) put32le(dib, 0);
   for (int y = h - 1; y >= 0; --y) {
-    for (int x = 0; x < w; ++x) put32(dib, top_down[static_cast<size_t>(y * w + x)]);
+    for (int x = 0; x < w; ++x) put32le(dib, top_down[static_cast<size_t>(y * w + x)]);
   }
   const int mask_stride = (w + 31) / 32 * 4;
   dib.append(static_cast<size_t>(mask_stride * h), '\0');
   std::string ico;
-  put16(ico, 0);
-  put16(ico, 1);  // icon
-  put16(ico, 1);  // one image
+  put16le(ico, 0);
+  put16le(ico, 1);  // icon
+  put16le(ico, 1);  // one image
   ico += static_cast<char>(w);
   ico += static_cast<char>(h);
   ico += '\0';  // no palette
   ico += '\0';
-  put16(ico, 1);
-  put16(ico, 32);
-  put32(ico, static_cast<uint32_t>(dib.size()));
-  put32(ico, 22);  // 6 + 16: where the image starts
+  put16le(ico, 1);
+  put16le(ico, 32);
+  put32le(ico, static_cast<uint32_t>(dib.size()));
+  put32le(ico, 22);  // 6 + 16: where the image starts
   return ico + dib;
-}
-
-// A placeable metafile 96 units to the inch, w x h units from (x0, y0),
-// white with a borderless red rectangle 20 x 20 at its top left.
-std::string metafile(int x0 = 0, int y0 = 0, int w = 40, int h = 20) {
-  std::string rec;
-  auto record = [&](int function, std::vector<int> params) {
-    put32(rec, static_cast<uint32_t>(3 + params.size()));
-    put16(rec, function);
-    for (int p : params) put16(rec, p);
-  };
-  record(0x020B, {y0, x0});                    // window origin
-  record(0x020C, {h, w});                      // window extent: height, width
-  record(0x02FA, {5, 0, 0, 0, 0});             // null pen
-  record(0x012D, {0});                         // select it
-  record(0x02FC, {0, 0x00FF, 0x0000, 0});      // solid red brush (COLORREF 0x000000FF)
-  record(0x012D, {1});                         // select it
-  record(0x041B, {y0 + 20, x0 + 20, y0, x0});  // rectangle: bottom, right, top, left
-  record(0x0000, {});                          // end of file
-  std::string head;
-  put16(head, 1);
-  put16(head, 9);
-  put16(head, 0x0300);
-  put32(head, static_cast<uint32_t>((18 + rec.size()) / 2));
-  put16(head, 2);  // objects
-  put32(head, 8);  // largest record, words
-  put16(head, 0);
-  std::string placeable;
-  put32(placeable, 0x9AC6CDD7u);
-  put16(placeable, 0);
-  for (int v : {x0, y0, x0 + w, y0 + h}) put16(placeable, v);
-  put16(placeable, 96);
-  put32(placeable, 0);
-  int sum = 0;
-  for (size_t i = 0; i < placeable.size(); i += 2) {
-    sum ^= static_cast<uint8_t>(placeable[i]) | (static_cast<uint8_t>(placeable[i + 1]) << 8);
-  }
-  put16(placeable, sum);
-  return placeable + head + rec;
 }
 
 Picture pattern(int w, int h) {
@@ -118,23 +73,23 @@ std::string bmp_header(int w, int h, int bits) {
   const uint32_t palette = bits == 1 ? 8 : 0;
   const uint32_t data = stride * static_cast<uint32_t>(h);
   std::string b = "BM";
-  put32(b, 54 + palette + data);
-  put32(b, 0);
-  put32(b, 54 + palette);
-  put32(b, 40);
-  put32(b, static_cast<uint32_t>(w));
-  put32(b, static_cast<uint32_t>(h));
-  put16(b, 1);
-  put16(b, bits);
-  put32(b, 0);
-  put32(b, data);
-  put32(b, 23622);  // 600 dots per inch
-  put32(b, 23622);
-  put32(b, bits == 1 ? 2 : 0);
-  put32(b, 0);
+  put32le(b, 54 + palette + data);
+  put32le(b, 0);
+  put32le(b, 54 + palette);
+  put32le(b, 40);
+  put32le(b, static_cast<uint32_t>(w));
+  put32le(b, static_cast<uint32_t>(h));
+  put16le(b, 1);
+  put16le(b, bits);
+  put32le(b, 0);
+  put32le(b, data);
+  put32le(b, 23622);  // 600 dots per inch
+  put32le(b, 23622);
+  put32le(b, bits == 1 ? 2 : 0);
+  put32le(b, 0);
   if (bits == 1) {
-    put32(b, 0x00FFFFFF);
-    put32(b, 0x00000000);
+    put32le(b, 0x00FFFFFF);
+    put32le(b, 0x00000000);
   }
   return b;
 }

@@ -201,18 +201,13 @@ TEST_F(ApprendreInconnu, AWriteThatFailsLeavesTheFileWholeAndSaysWhy) {
     etat_apprentissage().enregistrement_inconnus = 1;
     fichiers_ouverts().close_all();
     fixtures::write_precise_file(dossier.file("ocr.zub"), {{{"!"}, "a"}});
-    const std::string avant = fichier();
+    const fixtures::FolderContents avant = fixtures::folder_contents(dossier.path());
     {
-      std::optional<fixtures::FullDisk> plein;
-      std::optional<fixtures::Unwritable> protege;
-      if (c.disque_plein) {
-        plein.emplace(405 + 55);  // 55 bytes of the new record find room
-      } else {
-        protege.emplace(dossier.file("ocr.zub"));
-        if (!protege->works()) {
-          TearDown();
-          continue;  // this user writes any file
-        }
+      // With a full disk, 55 bytes of the new record find room.
+      fixtures::FailingWrites echec(c.disque_plein, dossier.file("ocr.zub"), 405 + 55);
+      if (!echec.possible()) {
+        TearDown();
+        continue;  // this user writes any file
       }
       tenir();
       EXPECT_EQ(apprendre('b', kRien, dessin(2)), Issue_apprentissage::Refuse);
@@ -220,7 +215,8 @@ TEST_F(ApprendreInconnu, AWriteThatFailsLeavesTheFileWholeAndSaysWhy) {
       EXPECT_EQ(etat_apprentissage().erreur_ecriture, c.disque_plein ? EFBIG : EACCES);
       EXPECT_FALSE(fichiers_ouverts().is_open(1));
     }
-    EXPECT_EQ(fichier(), avant) << "no part of the record is left behind";
+    EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(dossier.path())), std::vector<std::string>{})
+        << "no part of the record is left behind, and no other file changed";
     // Room again: the next character is stored, the file holding whole records.
     etat_apprentissage() = Etat_apprentissage();
     etat_apprentissage().enregistrement_inconnus = 1;

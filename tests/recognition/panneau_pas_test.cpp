@@ -474,17 +474,11 @@ TEST_F(Panneau, ExactRoadThatCannotWriteSaysWhyAndLosesNothing) {
     SCOPED_TRACE(c.raison);
     SetUp();
     memoire_precise({{{"!"}, "a"}});
-    const std::string avant = fichier("ocr.zub");
-    std::optional<fixtures::FullDisk> plein;
-    std::optional<fixtures::Unwritable> protege;
-    if (c.disque_plein) {
-      plein.emplace(405 + 100);
-    } else {
-      fichiers_ouverts().close_all();
-      protege.emplace(dossier.file("ocr.zub"));
-      if (!protege->works()) continue;  // this user writes any file
-      ouvrir_precis();
-    }
+    const fixtures::FolderContents avant = fixtures::folder_contents(dossier.path());
+    fichiers_ouverts().close_all();
+    fixtures::FailingWrites echec(c.disque_plein, dossier.file("ocr.zub"), 405 + 100);
+    if (!echec.possible()) continue;  // this user writes any file
+    ouvrir_precis();
     platform::testing::Dialogs d;
     d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
     d.expect_message(cp1252::from_utf8(std::string("Impossible d'écrire ocr.zub : ") + c.raison +
@@ -495,9 +489,11 @@ TEST_F(Panneau, ExactRoadThatCannotWriteSaysWhyAndLosesNothing) {
       EXPECT_TRUE(vue.bouton_actif(Bouton::Memoire)) << "the character can be taught again";
     });
     EXPECT_EQ(d.pending(), 0);
-    plein.reset();
-    protege.reset();
-    EXPECT_EQ(fichier("ocr.zub"), avant);
+    echec.end();
+    // ocr.zub as it was. With a full disk the old record's removal ran first,
+    // and its opening of the script file made that file, empty.
+    EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(dossier.path())),
+              c.disque_plein ? std::vector<std::string>{"script.zub"} : std::vector<std::string>{});
     TearDown();
   }
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +98,33 @@ bool Unwritable::works() const {
   if (fd < 0) return true;
   ::close(fd);
   return false;
+}
+
+FailingWrites::FailingWrites(bool full_disk, const std::string& path, int64_t room) {
+  if (full_disk)
+    full_.emplace(room);
+  else
+    unwritable_.emplace(path);
+}
+
+FolderContents folder_contents(const std::string& folder) {
+  FolderContents c;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.is_regular_file(ec)) c[e.path().filename().string()] = read_file(e.path().string());
+  return c;
+}
+
+std::vector<std::string> changed_files(const FolderContents& before, const FolderContents& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : before) {
+    const auto it = after.find(name);
+    if (it == after.end() || it->second != bytes) names.push_back(name);
+  }
+  for (const auto& [name, bytes] : after)
+    if (!before.count(name)) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 Image_car image_from_art(const std::vector<std::string>& art) { return Image_car::depuis_lignes(art); }

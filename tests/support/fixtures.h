@@ -2,6 +2,8 @@
 // Fixtures shared by every test: a temporary program folder, and writers of
 // memory files drawn as text art ("!" = ink, " " = background).
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,33 @@ class Unwritable {
   unsigned previous_mode_ = 0;
   bool immutable_ = false;
 };
+
+// A write that cannot be made, of one of two kinds: the disk full (a write
+// past `room` bytes of a file fails, FullDisk) or the file `path` read-only
+// (Unwritable). possible() is false when this user writes any file, for
+// which the read-only kind cannot be made.
+class FailingWrites {
+ public:
+  FailingWrites(bool full_disk, const std::string& path, int64_t room = 0);
+  bool possible() const { return !unwritable_ || unwritable_->works(); }
+  // Writes work again.
+  void end() {
+    full_.reset();
+    unwritable_.reset();
+  }
+
+ private:
+  std::optional<FullDisk> full_;
+  std::optional<Unwritable> unwritable_;
+};
+
+// The bytes of every file directly in `folder` (sub-folders left out), by
+// name: what a step must leave as it was.
+using FolderContents = std::map<std::string, std::string>;
+FolderContents folder_contents(const std::string& folder);
+// The names that one of the two holds and the other not, or whose bytes
+// differ, in order.
+std::vector<std::string> changed_files(const FolderContents& before, const FolderContents& after);
 
 // Text art of up to 40 rows of up to 80 columns; missing cells are background.
 Image_car image_from_art(const std::vector<std::string>& art);

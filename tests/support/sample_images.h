@@ -1,6 +1,7 @@
 // Small picture files made by hand, for the tests that load pictures.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 namespace sample_images {
 // A 2 x 2 GIF: palette black, white, red, blue; rows "red white" over
@@ -35,4 +36,53 @@ inline const std::vector<uint8_t> kJpeg = {
     0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00, 0xFF, 0x00, 0x3F, 0xFA, 0xFF, 0x00, 0x7F, 0x8A,
     0xFF, 0xD9
 };
+
+// Little-endian writers for the files below.
+inline void put16le(std::string& s, int v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>((v >> 8) & 0xFF);
+}
+inline void put32le(std::string& s, uint32_t v) {
+  put16le(s, static_cast<int>(v & 0xFFFF));
+  put16le(s, static_cast<int>(v >> 16));
+}
+
+// A placeable metafile 96 units to the inch, w x h units from (x0, y0),
+// white with a borderless red rectangle 20 x 20 at its top left.
+inline std::string metafile(int x0 = 0, int y0 = 0, int w = 40, int h = 20) {
+  std::string rec;
+  auto record = [&](int function, std::vector<int> params) {
+    put32le(rec, static_cast<uint32_t>(3 + params.size()));
+    put16le(rec, function);
+    for (int p : params) put16le(rec, p);
+  };
+  record(0x020B, {y0, x0});                    // window origin
+  record(0x020C, {h, w});                      // window extent: height, width
+  record(0x02FA, {5, 0, 0, 0, 0});             // null pen
+  record(0x012D, {0});                         // select it
+  record(0x02FC, {0, 0x00FF, 0x0000, 0});      // solid red brush (COLORREF 0x000000FF)
+  record(0x012D, {1});                         // select it
+  record(0x041B, {y0 + 20, x0 + 20, y0, x0});  // rectangle: bottom, right, top, left
+  record(0x0000, {});                          // end of file
+  std::string head;
+  put16le(head, 1);
+  put16le(head, 9);
+  put16le(head, 0x0300);
+  put32le(head, static_cast<uint32_t>((18 + rec.size()) / 2));
+  put16le(head, 2);  // objects
+  put32le(head, 8);  // largest record, words
+  put16le(head, 0);
+  std::string placeable;
+  put32le(placeable, 0x9AC6CDD7u);
+  put16le(placeable, 0);
+  for (int v : {x0, y0, x0 + w, y0 + h}) put16le(placeable, v);
+  put16le(placeable, 96);
+  put32le(placeable, 0);
+  int sum = 0;
+  for (size_t i = 0; i < placeable.size(); i += 2) {
+    sum ^= static_cast<uint8_t>(placeable[i]) | (static_cast<uint8_t>(placeable[i + 1]) << 8);
+  }
+  put16le(placeable, sum);
+  return placeable + head + rec;
+}
 }  // namespace sample_images

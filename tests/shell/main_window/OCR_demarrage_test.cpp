@@ -116,7 +116,10 @@ TEST(DemarrageOCR, TheLargestStoredPlacesComeBackOnTheScreenAndAreSavedSo) {
   EXPECT_EQ(f.Left(), W - 9000);
   EXPECT_EQ(f.Top(), H - 6000);
   EXPECT_EQ(f.Image8.Left(), INT32_MAX) << "the panel keeps its stored place";
+  const fixtures::FolderContents avant = fixtures::folder_contents(s.dossier().path());
   platform::testing::pick(f.Menu_quitter);
+  EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(s.dossier().path())),
+            std::vector<std::string>{"scrivok.ini"});
   const auto l = testing_shell::lignes(s.dossier().file("scrivok.ini"));
   ASSERT_GE(l.size(), 17u);
   EXPECT_EQ(l[9], std::to_string(W - 9000));

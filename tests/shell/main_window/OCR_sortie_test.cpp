@@ -91,6 +91,7 @@ TEST(SortieOCR, SettingsThatCannotBeSavedAreNamedAndTheTextIsStillSaved) {
     OCR& f = s.demarrer();
     f.Texte1.set_Text("garde-moi");
     if (!c.disque_plein) std::filesystem::create_directory(s.dossier().file("scrivok.tmp"));
+    const fixtures::FolderContents avant = fixtures::folder_contents(s.dossier().path());
     {
       platform::testing::Dialogs d;
       d.expect_message(cp1252::from_utf8(std::string("Impossible d'écrire scrivok.ini : ") + c.raison +
@@ -102,7 +103,9 @@ TEST(SortieOCR, SettingsThatCannotBeSavedAreNamedAndTheTextIsStillSaved) {
       platform::testing::pick(f.Menu_quitter);
       EXPECT_EQ(d.pending(), 0) << c.raison;
     }
-    EXPECT_EQ(read_file(s.dossier().file("scrivok.ini")), reglages) << c.raison;
+    EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(s.dossier().path())),
+              std::vector<std::string>{"scrivok_text.ini"})
+        << c.raison << ": the saved text only";
     EXPECT_EQ(read_file(s.dossier().file("scrivok_text.ini")), "garde-moi\r\n") << c.raison;
   }
 }

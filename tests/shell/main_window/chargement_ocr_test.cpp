@@ -163,6 +163,9 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
   ASSERT_NE(sof, std::string::npos);
   for (size_t at : {sof + 5, sof + 7}) jpeg.replace(at, 2, "\x4E\x20");
   fixtures::write_file(grande, jpeg);
+  // A metafile of a few bytes whose frame is 19998 x 19998 pixels.
+  const std::string cadre_immense = s.dossier().file("cadre.wmf");
+  fixtures::write_file(cadre_immense, sample_images::metafile(0, 0, 19998, 19998));
   struct Case {
     std::optional<std::string> nom;
     std::optional<std::string> message;  // Windows-1252
@@ -177,8 +180,12 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
        "gone since it was chosen"},
       {grande, "Impossible d'ouvrir l'image " + grande + " : l'image est trop grande (plus de 70 millions de pixels).",
        "more pixels than a page may have"},
+      {cadre_immense,
+       "Impossible d'ouvrir l'image " + cadre_immense + " : l'image est trop grande (plus de 70 millions de pixels).",
+       "a metafile's frame, refused before it is drawn"},
       {"*.bmp", std::nullopt, "bare pattern"},
   };
+  const fixtures::FolderContents dossier_avant = fixtures::folder_contents(s.dossier().path());
   for (platform::MenuItem* commande : {&f->charger_fichier, &f->charger_fichier_2}) {
     for (const Case& c : cases) {
       Dialogs d;
@@ -193,6 +200,9 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
       EXPECT_EQ((CadrePage{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
       EXPECT_EQ(forms::emplacement_filtre1().peek() && forms::emplacement_filtre1().peek()->Visible(), false);
       EXPECT_EQ(extractions, 0) << c.why;
+      EXPECT_EQ(fixtures::changed_files(dossier_avant, fixtures::folder_contents(s.dossier().path())),
+                std::vector<std::string>{})
+          << c.why << ": no file of the program folder changed";
     }
   }
   // The simple command refuses every "*." name.

@@ -123,12 +123,17 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
     bool disque_plein;    // otherwise a folder holds its name
     std::string message;
     const char* titre;
+    // Files of the program folder made or changed: the scratch files, and
+    // the memory files that the openings of the run make empty when missing.
+    std::vector<std::string> changes;
   };
   const Cas cas[] = {
-      {"OCR.tmp", false, "Impossible d'écrire OCR.tmp : le fichier ne peut pas être écrit." + suite, "Extraction"},
-      {"OCR.tmp", true, "Impossible d'écrire OCR.tmp : le disque est plein." + suite, "Extraction"},
+      {"OCR.tmp", false, "Impossible d'écrire OCR.tmp : le fichier ne peut pas être écrit." + suite, "Extraction",
+       {"OCR1.tmp"}},
+      {"OCR.tmp", true, "Impossible d'écrire OCR.tmp : le disque est plein." + suite, "Extraction",
+       {"OCR.tmp", "OCR1.tmp"}},
       {"OCR1.tmp", false, "Impossible d'écrire OCR1.tmp : le fichier ne peut pas être écrit." + suite,
-       "Séparation des caractères"},
+       "Séparation des caractères", {"OCR.tmp", "script.zub"}},
   };
   for (const Cas& c : cas) {
     std::filesystem::remove_all(chemin_programme("OCR.tmp"));
@@ -137,6 +142,7 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
     etat_extraction().page_chargee = p;
     etat_page().page_separee = 0;
     definir_ceder([] {});
+    const fixtures::FolderContents avant = fixtures::folder_contents(s.dossier().path());
     Dialogs d;
     d.expect_message(cp1252::from_utf8(c.message), platform::vbOK, cp1252::from_utf8(c.titre));
     {
@@ -147,6 +153,8 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
     EXPECT_EQ(d.pending(), 0) << c.message;
     EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire");
     EXPECT_EQ(f->Texte1.Text(), "") << c.message;
+    EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(s.dossier().path())), c.changes)
+        << c.message;
   }
   std::filesystem::remove_all(chemin_programme("OCR1.tmp"));
 }
