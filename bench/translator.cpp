@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fenetre_banc_trad.h"
 #include "../tests/translator/reference_trad.h"
 #include "common/binary_file.h"
 #include "common/cp1252.h"
@@ -30,23 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kTexte = fs::path(__FILE__).parent_path().parent_path() / "tests/e2e/data/texte_fr.txt";
-
-class Fenetre_banc : public Fenetre_trad {
- public:
-  int coche(int n) const override { return n == 3 ? 0 : 1; }
-  void ceder() override {}
-  bool travail_visible() const override { return true; }
-  void montrer_travail() override {}
-  void decharger_travail() override {}
-  void etape(const std::string&) override {}
-  int jauge() const override { return jauge_; }
-  void set_jauge(int v) override { jauge_ = v; }
-  void montrer_jauge(bool) override {}
-  void pousser(bool, const Boite_trad&) override {}
-
- private:
-  int jauge_ = 0;
-};
 
 std::vector<std::string> mots_de(const char* liste) {
   std::string t;

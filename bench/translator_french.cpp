@@ -16,6 +16,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "fenetre_banc_trad.h"
 #include "../tests/translator/french/reference_fr.h"
 #include "common/binary_file.h"
 #include "common/cp1252.h"
@@ -31,20 +32,6 @@ namespace {
 const fs::path kTexte = fs::path(SCRIVOK_SOURCE_DIR) / "tests/e2e/data/texte_fr.txt";
 // Synthetic expressions.
 constexpr int kExpressionsSynthetiques = 20000;
-
-class Fenetre_banc : public Fenetre_trad {
- public:
-  int coche(int n) const override { return n <= 2 ? 1 : 0; }
-  void ceder() override {}
-  bool travail_visible() const override { return true; }
-  void montrer_travail() override {}
-  void decharger_travail() override {}
-  void etape(const std::string&) override {}
-  int jauge() const override { return 0; }
-  void set_jauge(int) override {}
-  void montrer_jauge(bool) override {}
-  void pousser(bool, const Boite_trad&) override {}
-};
 
 // Each whole word of `t` that `remplacer` knows (in capitals) replaced,
 // its first letter's case kept.

@@ -181,22 +181,11 @@ void eng_Hrt::Commande4_Click() {
 }
 
 void eng_Hrt::Commande7_Click() {
-  if (Texte1.Text().empty()) return;
-  Etat_traducteur& e = etat_traducteur();
-  e.position_trad = e.fin_mot_trad = 1;
-  e.texte_traduction = Texte1.Text();
-  Commande3.set_Enabled(true);
-  Commande7.set_Enabled(false);
-  marche();
+  if (prendre_mot_tape(Commande3, Commande7)) marche();
 }
 
 void eng_Hrt::Commande1_Click() {
-  if (Texte1.Text() != mot_courant()) {
-    Commande1.set_Enabled(false);
-    Commande3.set_Enabled(false);
-    Commande7.set_Enabled(true);
-  }
-  remplacer_dans_boite();
+  remplacer(Commande1, Commande3, Commande7);
 }
 
 void eng_Hrt::Commande2_Click() {
@@ -208,19 +197,29 @@ void eng_Hrt::Commande2_Click() {
   Unload();
 }
 
-void eng_Hrt::ajouter_mot_trad() {
-  ::eng_inp& s = forms::eng_inp(*this);
+void eng_Hrt::montrer_saisie(saisie_trad& s) {
   s.Show();
   s.Refresh();
   s.Texte2.set_Text(Texte1.Text());
+}
+
+bool eng_Hrt::attendre_paire(saisie_trad& s, std::string& f, std::string& a) {
+  platform::wait_until([&s] { return s.reponse_donnee(); });
+  const bool fr = cote_francais();
+  f = fr ? s.Texte2.Text() : s.Texte1.Text();
+  a = fr ? s.Texte1.Text() : s.Texte2.Text();
+  if (!f.empty() && !a.empty()) return true;
+  s.Unload();
+  set_Enabled(true);
+  return false;
+}
+
+void eng_Hrt::ajouter_mot_trad() {
+  ::eng_inp& s = forms::eng_inp(*this);
+  montrer_saisie(s);
   for (;;) {
-    platform::wait_until([&s] { return s.reponse_donnee(); });
-    const bool fr = cote_francais();
-    const std::string f = fr ? s.Texte2.Text() : s.Texte1.Text();
-    const std::string a = fr ? s.Texte1.Text() : s.Texte2.Text();
-    if (f.empty() || a.empty()) {
-      s.Unload();
-      set_Enabled(true);
+    std::string f, a;
+    if (!attendre_paire(s, f, a)) {
       Commande2.SetFocus();
       return;
     }
@@ -248,19 +247,10 @@ void eng_Hrt::supprimer_mot_trad() {
     return;
   }
   ::eng_out& s = forms::eng_out(*this);
-  s.Show();
-  s.Refresh();
-  s.Texte2.set_Text(Texte1.Text());
+  montrer_saisie(s);
   for (;;) {
-    platform::wait_until([&s] { return s.reponse_donnee(); });
-    const bool fr = cote_francais();
-    const std::string f = fr ? s.Texte2.Text() : s.Texte1.Text();
-    const std::string a = fr ? s.Texte1.Text() : s.Texte2.Text();
-    if (f.empty() || a.empty()) {
-      s.Unload();
-      set_Enabled(true);
-      return;
-    }
+    std::string f, a;
+    if (!attendre_paire(s, f, a)) return;
     Bilan_reecriture bilan;
     {
       platform::Hourglass sablier;

@@ -9,6 +9,8 @@
 // word just added counts at once.
 #include "translator/fenetre_mots_trad.h"
 
+class saisie_trad;
+
 class eng_Hrt : public fenetre_mots_trad {
  public:
   eng_Hrt();
@@ -46,6 +48,11 @@ class eng_Hrt : public fenetre_mots_trad {
   void Commande2_Click();
   void ajouter_mot_trad();
   void supprimer_mot_trad();
+  // The small window of an addition or a removal shown with the word.
+  void montrer_saisie(saisie_trad& s);
+  // Waits for its answer: the French and English texts by the side; false
+  // (the small window unloaded, this one enabled) when either is empty.
+  bool attendre_paire(saisie_trad& s, std::string& f, std::string& a);
 
   int demarre_ = 0;
 };

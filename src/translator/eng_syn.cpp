@@ -125,22 +125,11 @@ void eng_syn::Texte1_Change() {
 }
 
 void eng_syn::Commande7_Click() {
-  if (Texte1.Text().empty()) return;
-  Etat_traducteur& e = etat_traducteur();
-  e.position_trad = e.fin_mot_trad = 1;
-  e.texte_traduction = Texte1.Text();
-  Commande3.set_Enabled(true);
-  Commande7.set_Enabled(false);
-  marche();
+  if (prendre_mot_tape(Commande3, Commande7)) marche();
 }
 
 void eng_syn::Commande1_Click() {
-  if (Texte1.Text() != mot_courant()) {
-    Commande1.set_Enabled(false);
-    Commande3.set_Enabled(false);
-    Commande7.set_Enabled(true);
-  }
-  remplacer_dans_boite();
+  remplacer(Commande1, Commande3, Commande7);
   Texte1.set_Text(Texte2.Text());
 }
 

@@ -94,3 +94,23 @@ void fenetre_mots_trad::remplacer_dans_boite() {
   e.texte_traduction = b->Text();
   e.fin_mot_trad = e.position_trad + static_cast<int64_t>(remplacement.size());
 }
+
+void fenetre_mots_trad::remplacer(platform::CommandButton& remplacer, platform::CommandButton& suivant,
+                                  platform::CommandButton& verifier) {
+  if (Texte1.Text() != mot_courant()) {
+    remplacer.set_Enabled(false);
+    suivant.set_Enabled(false);
+    verifier.set_Enabled(true);
+  }
+  remplacer_dans_boite();
+}
+
+bool fenetre_mots_trad::prendre_mot_tape(platform::CommandButton& suivant, platform::CommandButton& verifier) {
+  if (Texte1.Text().empty()) return false;
+  Etat_traducteur& e = etat_traducteur();
+  e.position_trad = e.fin_mot_trad = 1;
+  e.texte_traduction = Texte1.Text();
+  suivant.set_Enabled(true);
+  verifier.set_Enabled(false);
+  return true;
+}

@@ -56,6 +56,14 @@ class fenetre_mots_trad : public platform::Form {
 
   // "&Remplacer": the current word replaced in the side box by Texte2.
   void remplacer_dans_boite();
+  // "&Remplacer" with its buttons: a word box that no longer holds the
+  // current word leaves "&Remplacer" and the next-word button disabled and
+  // the check button enabled; the replacement is made all the same.
+  void remplacer(platform::CommandButton& remplacer, platform::CommandButton& suivant,
+                 platform::CommandButton& verifier);
+  // "Vérifier": the typed word becomes the walked text, from its start;
+  // false (nothing done) when the word box is empty. The walk then runs.
+  bool prendre_mot_tape(platform::CommandButton& suivant, platform::CommandButton& verifier);
 
   english* traducteur_ = nullptr;
 };

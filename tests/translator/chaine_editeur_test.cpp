@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
+
+#include "common/text_file.h"
+#include "reference_editeur.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -122,6 +127,21 @@ TEST(ChaineEditeur, WhatBothSavesWrite) {
   EXPECT_EQ(tailles(c), std::vector<int>{2}) << "the tidy keeps one of equal neighbours";
   EXPECT_EQ(entrees_du_fichier({"chat", "cat", "seul"}, kListeMots), Lignes{"chat" + s + "cat"})
       << "a last French line alone is passed over";
+}
+
+TEST(ChaineEditeur, TheButtonWritesWhatTheLiteralSaveWrites) {
+  // Runs of items equal but for case, exact doubles, empty sides and TABs.
+  const char* const cotes[] = {"paris", "Paris", "PARIS", "\xE9t\xE9", "\xC9t\xE9", "chat", "Chat", "", "a\tb"};
+  std::mt19937 hasard(222);
+  for (int essai = 0; essai < 30; ++essai) {
+    Chaine_editeur c;
+    for (int i = 0, n = static_cast<int>(hasard() % 25); i < n; ++i)
+      c.ajouter(entree_paire(cotes[hasard() % std::size(cotes)], cotes[hasard() % std::size(cotes)]));
+    fixtures::ProgramFolder d;
+    ASSERT_TRUE(reference_editeur::enregistrer_litteral(c, d.file("litteral")));
+    EXPECT_EQ(join_lines(lignes_enregistrement(c, kListeMots, true)), fixtures::read_file(d.file("litteral")))
+        << "try " << essai;
+  }
 }
 
 TEST(ChaineEditeur, TheBulkTablesPairs) {

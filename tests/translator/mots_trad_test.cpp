@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/text_file.h"
+#include "reference_outils.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -32,6 +35,42 @@ TEST(MotsTrad, AWordIsKnownAsAWholeLineOfItsSide) {
       {"lonely", false, false, "a record whose French line is empty is passed over"},
   };
   for (const Cas& k : cas) EXPECT_EQ(m->connu(k.mot, k.francais), k.connu) << k.mot << ": " << k.pourquoi;
+}
+
+TEST(MotsTrad, TheIndexesKnowWhatReadingTheFilesKnows) {
+  // Few letters, so that words meet in other cases and on both sides.
+  const char* const syllabes[] = {"ba", "Ba", "BA", "ch", "\xE9t", "\xC9T", "o", "", " "};
+  std::mt19937 hasard(111);
+  const auto mot = [&] {
+    std::string m;
+    for (int k = 0, n = 1 + static_cast<int>(hasard() % 3); k < n; ++k) m += syllabes[hasard() % std::size(syllabes)];
+    return m;
+  };
+  for (int essai = 0; essai < 20; ++essai) {
+    fixtures::ProgramFolder d;
+    std::vector<std::string> l1, l2, l3, mots;
+    for (int i = 0, n = static_cast<int>(hasard() % 12); i < n; ++i) {
+      l1.push_back(hasard() % 5 ? mot() : "");
+      l1.push_back(mot());
+    }
+    for (int i = 0, n = static_cast<int>(hasard() % 6); i < n; ++i) l2.push_back(mot());
+    for (int i = 0, n = static_cast<int>(hasard() % 6); i < n; ++i) {
+      l3.push_back(mot() + " " + mot());
+      l3.push_back(mot());
+    }
+    fixtures::write_file(d.file("english1.zub"), join_lines(l1));
+    fixtures::write_file(d.file("english2.zub"), join_lines(l2));
+    fixtures::write_file(d.file("english3.zub"), join_lines(l3));
+    oublier_mots_trad();
+    const auto m = mots_trad(d.path(), Noms_fichiers_trad{});
+    for (int i = 0; i < 40; ++i) {
+      const std::string w = i % 4 ? mot() : l1.empty() ? mot() : l1[hasard() % l1.size()];
+      for (bool francais : {true, false})
+        EXPECT_EQ(m->connu(w, francais), reference_outils::connu_litteral(d.path(), w, {}, francais))
+            << "\"" << w << "\", " << (francais ? "French" : "English") << " side, try " << essai;
+    }
+  }
+  oublier_mots_trad();
 }
 
 TEST(MotsTrad, AChangedFileIsReadAgain) {

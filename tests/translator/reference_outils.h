@@ -4,7 +4,10 @@
 // stage and for every candidate of stages 3 and 4, both texts put in
 // capitals at each comparison. The searches over the indexes must list the
 // same words in the same order.
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/cp1252.h"
 #include "translator/approches_trad.h"
@@ -128,5 +131,45 @@ class Fenetre_liste : public Fenetre_recherche_trad {
   std::string mot_;
   long arret_apres_;
 };
+
+// tester_mot_connu as the translator first made it: english1.zub, the
+// ignored words, english2.zub and english3.zub read from the disk, record by
+// record, both texts put in capitals at each comparison, until a hit; the
+// side's line of a pair (French when `francais`), records whose French line
+// is empty passed over.
+inline bool connu_litteral(const std::string& dossier, const std::string& mot, const std::vector<std::string>& ignores,
+                           bool francais = true) {
+  const std::string m = cp1252::upper(mot);
+  const auto lire = [&](const char* nom, size_t par, const std::function<bool(const std::vector<std::string>&)>& f) {
+    std::FILE* fichier = std::fopen((dossier + nom).c_str(), "rb");
+    if (!fichier) return false;
+    std::vector<std::string> enr;
+    std::string ligne;
+    bool trouve = false;
+    for (int c; !trouve && (c = std::fgetc(fichier)) != EOF;) {
+      if (c == '\r') continue;
+      if (c != '\n') {
+        ligne += static_cast<char>(c);
+        continue;
+      }
+      enr.push_back(ligne);
+      ligne.clear();
+      if (enr.size() == par) {
+        trouve = f(enr);
+        enr.clear();
+      }
+    }
+    std::fclose(fichier);
+    return trouve;
+  };
+  const auto paire = [&](const std::vector<std::string>& r) {
+    return !r[0].empty() && cp1252::upper(r[francais ? 0 : 1]) == m;
+  };
+  if (lire("english1.zub", 2, paire)) return true;
+  for (const std::string& i : ignores)
+    if (cp1252::upper(i) == m) return true;
+  if (lire("english2.zub", 1, [&](const std::vector<std::string>& r) { return cp1252::upper(r[0]) == m; })) return true;
+  return lire("english3.zub", 2, paire);
+}
 
 }  // namespace reference_outils

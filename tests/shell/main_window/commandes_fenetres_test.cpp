@@ -15,7 +15,11 @@
 #include "rtf/rtf.h"
 #include "shell/external_menus/menu_act.h"
 #include "shell/main_window/commandes_fenetres.h"
+#include "translator/eng_Hrt.h"
+#include "translator/eng_edi.h"
+#include "translator/eng_syn.h"
 #include "translator/english.h"
+#include "translator/outils_trad.h"
 
 namespace {
 
@@ -204,6 +208,55 @@ TEST(CommandesFenetres, TheTranslatorsEnglishToFrenchRunsTheFrenchStages) {
   e.Texte2.set_Text("We eat a apple.");
   script::click(e.Commande10);
   EXPECT_EQ(e.Texte1.Text(), "Nous mangeons une pomme.");
+  script::pick(e.menu_quitter);
+}
+
+// From the main window's menu, each tool button of the translator reaches
+// its real tool window with the caption that tells its job and side, and
+// closing that window gives the translator back.
+TEST(CommandesFenetres, TheTranslatorsToolButtonsReachTheRealToolWindows) {
+  Session s;
+  fixtures::write_file(s.dossier().file("english1.zub"), "chat\r\ncat\r\n");
+  OCR& f = s.demarrer();
+  script::pick(f.menu_traducteur);
+  english& e = forms::english();
+  // Unknown words: the spelling walk stops on them without a message.
+  e.Texte1.set_Text("zzz");
+  e.Texte2.set_Text("zzz");
+  enum class Fenetre { orthographe, mots, editeur };
+  struct Cas {
+    platform::Control* bouton;
+    Fenetre fenetre;
+    std::string legende;
+  };
+  const std::string fr = "(fran\xE7" "ais)";
+  const Cas cas[] = {
+      {&e.Commande4, Fenetre::orthographe, "Orthographe " + fr},
+      {&e.Commande9, Fenetre::orthographe, "Orthographe (Anglais)"},
+      {&e.Commande6, Fenetre::mots, "Mots approch\xE9s " + fr},
+      {&e.Commande11, Fenetre::mots, "Mots approch\xE9s (Anglais)"},
+      {&e.Commande7, Fenetre::mots, "Synonymes " + fr},
+      {&e.Commande12, Fenetre::mots, "Synonymes (Anglais)"},
+      {&e.Commande2, Fenetre::editeur, "Editeur de dictionnaire Fran\xE7" "ais/Anglais"},
+  };
+  for (const Cas& c : cas) {
+    script::click(*c.bouton);
+    platform::Form* w = c.fenetre == Fenetre::orthographe ? static_cast<platform::Form*>(forms::eng_Hrt_existant())
+                        : c.fenetre == Fenetre::mots      ? static_cast<platform::Form*>(forms::eng_syn_existant())
+                                                          : static_cast<platform::Form*>(forms::eng_edi_existant());
+    ASSERT_NE(w, nullptr) << c.legende;
+    EXPECT_TRUE(w->loaded() && w->Visible()) << c.legende;
+    EXPECT_EQ(w->Caption(), c.legende);
+    for (const char* nom : {"eng_Hrt", "eng_syn", "eng_edi"})
+      EXPECT_EQ(outil_minimal(nom), nullptr) << c.legende << " reached the stand-in of " << nom;
+    script::activate(*w);
+    EXPECT_FALSE(e.Enabled()) << c.legende;
+    if (c.fenetre == Fenetre::orthographe) script::click(forms::eng_Hrt_existant()->Commande2);
+    else if (c.fenetre == Fenetre::mots) script::click(forms::eng_syn_existant()->Commande2);
+    else script::click(forms::eng_edi_existant()->Commande1);
+    EXPECT_FALSE(w->loaded()) << c.legende;
+    EXPECT_TRUE(e.Enabled()) << c.legende << ": the translator is given back";
+  }
   script::pick(e.menu_quitter);
 }
 
