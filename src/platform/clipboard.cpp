@@ -11,13 +11,33 @@ namespace platform {
 
 namespace {
 
+std::string lignes_crlf(const std::string& t) {
+  std::string r;
+  r.reserve(t.size());
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\r') {
+      r += "\r\n";
+      if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+    } else if (t[i] == '\n') {
+      r += "\r\n";
+    } else {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
 class SystemClipboard : public Clipboard {
  public:
   bool has_text() const override {
     const QMimeData* d = board() ? board()->mimeData() : nullptr;
     return d && d->hasText();
   }
-  std::string text() const override { return board() ? from_qstring(board()->text()) : std::string(); }
+  // Other Linux programs end their lines with LF: every line end comes back
+  // as CR LF, the program's own.
+  std::string text() const override {
+    return board() ? lignes_crlf(from_qstring(board()->text())) : std::string();
+  }
   void set_text(std::string_view text) override {
     if (board()) board()->setText(to_qstring(text));
   }

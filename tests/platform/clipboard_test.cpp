@@ -59,6 +59,16 @@ TEST(Clipboard, SystemClipboardRoundTripsTextAndPictures) {
   check_round_trips(*board, "system");
 }
 
+TEST(Clipboard, SystemTextComesWithCrLfLineEnds) {
+  const std::unique_ptr<Clipboard> board = platform::make_system_clipboard();
+  for (const char* pose : {"un\ndeux\n", "un\rdeux\r", "un\r\ndeux\r\n"}) {
+    board->set_text(pose);
+    EXPECT_EQ(board->text(), "un\r\ndeux\r\n") << "as another program leaves LF, CR or CR LF";
+  }
+  board->set_text("a\n\nb");
+  EXPECT_EQ(board->text(), "a\r\n\r\nb");
+}
+
 TEST(Clipboard, ATestClipboardReplacesTheProgramsOne) {
   platform::MemoryClipboard board;
   platform::use_clipboard(&board);
