@@ -7,6 +7,7 @@
 #include "rtf/liens_rtf.h"
 #include "rtf/mise_en_forme_extraction.h"
 #include "rtf/nombres_rtf.h"
+#include "rtf/p_info.h"
 #include "rtf/polices_rtf.h"
 #include "rtf/rem_che.h"
 
@@ -112,7 +113,7 @@ rtf::rtf() {
   for (platform::MenuItem* m : {&image2_mep, &barre_image9, &barre_image10}) m->set_Visible(false);
   // The commands of the page set-up, printing and the floating window are
   // not offered yet.
-  for (platform::MenuItem* m : {&mise_en_page, &imprimer, &imprim_config, &afficher, &Pourinf})
+  for (platform::MenuItem* m : {&mise_en_page, &imprimer, &imprim_config, &afficher})
     m->set_Enabled(false);
 
   Quitter.Click = [this] { Quitter_Click(); };
@@ -156,6 +157,7 @@ rtf::rtf() {
   Chercher_suivant.Click = [this] { ouvrir_recherche("Rechercher suivant", false); };
   Cercher_précédent.Click = [this] { ouvrir_recherche(w1252("Rechercher précédent"), false); };
   remplacer.Click = [this] { ouvrir_recherche("Remplacer", true); };
+  Pourinf.Click = [] { forms::p_info().Show(); };
   DéfilementV1.Change = [this] { defiler(DéfilementV1, etat_.defilement_y, true); };
   DéfilementH1.Change = [this] { defiler(DéfilementH1, etat_.defilement_x, false); };
   Minuterie1.Tick = [this] { Minuterie1_Timer(); };
@@ -442,6 +444,7 @@ platform::FormSlot<::rtf>& slot_rtf() {
 ::rtf* rtf_existant() { return slot_rtf().peek(); }
 void detruire_rtf() {
   detruire_rem_che();
+  detruire_p_info();
   slot_rtf().destroy();
   liens_rtf() = Liens_rtf{};
 }

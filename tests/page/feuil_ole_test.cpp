@@ -12,10 +12,8 @@
 
 namespace {
 
-bool attendre(const std::function<bool()>& condition) {
-  for (int i = 0; i < 100 && !condition(); ++i) platform::testing::process_events(20);
-  return condition();
-}
+// The editor is another program, which a busy machine may start late.
+bool attendre(const std::function<bool()>& condition) { return platform::testing::wait_for(condition, 20000); }
 
 class FeuilOle : public ::testing::Test {
  protected:

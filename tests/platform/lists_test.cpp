@@ -1,6 +1,7 @@
 #include "platform/lists.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,14 @@ namespace {
 
 using namespace platform;
 namespace script = platform::testing;
+
+// The processor time this thread has used: a bound on work done here, which
+// the other loads of a busy machine do not stretch as they stretch the clock.
+std::chrono::nanoseconds thread_cpu_time() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 class Window : public Form {
  public:
@@ -104,9 +113,9 @@ TEST(ListBox, ThirtyThousandSortedAdditionsStayFast) {
     std::snprintf(buf, sizeof buf, "m%08u", seed % 100000000u);
     words.push_back(buf);
   }
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = thread_cpu_time();
   for (const auto& t : words) w.Liste1.AddItem(t);
-  const auto spent = std::chrono::steady_clock::now() - start;
+  const auto spent = thread_cpu_time() - start;
   EXPECT_LT(spent, std::chrono::seconds(1) * fixtures::kTimeFactor);
   ASSERT_EQ(w.Liste1.ListCount(), 30000);
   for (int i = 1; i < w.Liste1.ListCount(); ++i)

@@ -69,10 +69,11 @@ TEST(Programs, TheSystemStarterNeverGoesThroughAShell) {
   const std::unique_ptr<platform::Programs> p = platform::make_system_programs();
   ASSERT_TRUE(p->start("/usr/bin/touch \"" + out + "\" \";\" /usr/bin/touch \"" + marker + "\" \"$(touch " +
                        marker + "2)\""));
-  for (int i = 0; i < 200 && !fixtures::file_exists(out); ++i) {
+  // touch makes its files in the order of its arguments: the marker last.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fixtures::file_exists(marker) && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(fixtures::file_exists(out));
   EXPECT_TRUE(fixtures::file_exists(marker)) << "the words after ; are arguments of touch";
   EXPECT_TRUE(fixtures::file_exists(folder.file(";"))) << "\";\" is a file name for touch, not a separator";

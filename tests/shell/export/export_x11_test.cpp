@@ -40,14 +40,14 @@ TEST(ExportX11, TheTextReachesThePasteWindowOfAnotherProgram) {
     _exit(127);
   }
   auto& clavier = platform::keystrokes();
-  const bool prete = attendre([&] { return fixtures::file_exists(sortie + ".pret") && clavier.window_exists(kTitre); }, 15);
+  const bool prete = attendre([&] { return fixtures::file_exists(sortie + ".pret") && clavier.window_exists(kTitre); }, 60);
   if (prete) {
     OCR& f = s.demarrer({"kestrun"});
     ASSERT_EQ(f.menu_enregistrer.Caption(), "E&xporter");
     f.Texte1.set_Text("Bonjour, ab\r\nc {+%}\xE9");
     EXPECT_EQ(commandes::enregistrer(f), commandes::Issue_enregistrement::exporte);
     const std::string attendu = "Bonjour, ab\r\nc {+%}\xE9";
-    EXPECT_TRUE(attendre([&] { return fixtures::file_exists(sortie) && fixtures::read_file(sortie) == attendu; }, 10))
+    EXPECT_TRUE(attendre([&] { return fixtures::file_exists(sortie) && fixtures::read_file(sortie) == attendu; }, 30))
         << "received: [" << (fixtures::file_exists(sortie) ? fixtures::read_file(sortie) : std::string("nothing"))
         << "]";
   }

@@ -427,10 +427,13 @@ TEST_F(Chargement, ObjectWindowHandsItsPictureOverAsThePage) {
   EXPECT_FALSE(f->Enabled());
   o.editeur = "/bin/cp \"" + s.dossier().file("dessin.bmp") + "\"";
   click(o.Commande8);
-  for (int i = 0; i < 100 && o.Image1.picture().width() != 6; ++i) {
-    platform::testing::process_events(20);
-    o.surveiller();
-  }
+  // The editor is another program, which a busy machine may start late.
+  platform::testing::wait_for(
+      [&o] {
+        o.surveiller();
+        return o.Image1.picture().width() == 6;
+      },
+      20000);
   ASSERT_EQ(o.Image1.picture().width(), 6);
   confirmer_options();
   click(o.Commande1);

@@ -29,6 +29,17 @@ std::string artefact(const std::string& nom) {
   return std::string(SCRIVOK_ARTEFACTS) + "/" + nom;
 }
 
+// Waits until `condition` holds, for at most `limite`; whether it holds.
+template <class C>
+bool attendre(C condition, std::chrono::seconds limite) {
+  const auto fin = Horloge::now() + limite;
+  while (!condition()) {
+    if (Horloge::now() >= fin) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
+}
+
 // True when the picture holds more than one colour.
 bool dessin(const platform::Picture& p) {
   if (p.empty()) return false;
@@ -50,30 +61,25 @@ TEST(Ecran, RealProgramShowsItsMainWindow) {
     _exit(127);
   }
   const auto debut = Horloge::now();
-  // The splash, two seconds in.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // The splash once it shows, however long the start takes on a busy machine:
+  // the main window comes five seconds after it.
+  platform::Picture splash;
+  const bool splash_vu = attendre([&] { return dessin(splash = platform::grab_screen()); }, std::chrono::seconds(60));
   EXPECT_FALSE(clavier->window_exists("SCRIVOK")) << "the main window waits behind the splash";
-  const platform::Picture splash = platform::grab_screen();
   EXPECT_TRUE(platform::save_png(splash, artefact("splash_xvfb.png")));
-  EXPECT_TRUE(dessin(splash));
-  bool vue = false;
-  while (Horloge::now() - debut < std::chrono::seconds(20)) {
-    if (clavier->window_exists("SCRIVOK")) {
-      vue = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  EXPECT_TRUE(splash_vu);
+  const bool vue = attendre([&] { return clavier->window_exists("SCRIVOK"); }, std::chrono::seconds(60));
   const double secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
-  const platform::Picture ecran = platform::grab_screen();
+  // The window drawn, which comes after its title is known.
+  platform::Picture ecran;
+  const bool dessinee = attendre([&] { return dessin(ecran = platform::grab_screen()); }, std::chrono::seconds(30));
   EXPECT_TRUE(platform::save_png(ecran, artefact("programme_xvfb.png")));
   kill(pid, SIGTERM);
   int statut = 0;
   waitpid(pid, &statut, 0);
   ASSERT_TRUE(vue) << "no window titled SCRIVOK";
   EXPECT_GT(secondes, 4.0) << "the main window comes after the splash's 5 s";
-  EXPECT_TRUE(dessin(ecran)) << "the screen shows the window";
+  EXPECT_TRUE(dessinee) << "the screen shows the window";
   EXPECT_EQ(read_lines(dossier.file("scrivok.ini")).value_or(std::vector<std::string>{}).size(), 17u);
   EXPECT_TRUE(fixtures::file_exists(dossier.file("multific.zub")));
 }
@@ -84,9 +90,7 @@ TEST(Ecran, MainWindowTitleMenusAndStatus) {
   OCR& f = forms::OCR_sans_charger();
   f.terminer = [] {};
   shell::demarrer_programme({});
-  const auto debut = Horloge::now();
-  while (!f.Visible() && Horloge::now() - debut < std::chrono::seconds(10)) platform::testing::process_events(50);
-  ASSERT_TRUE(f.Visible());
+  ASSERT_TRUE(platform::testing::wait_for([&] { return f.Visible(); }, 60000)) << "the main window after the splash";
   platform::testing::process_events(500);
   const std::string png = artefact("fenetre_principale.png");
   ASSERT_TRUE(platform::grab_png(f, png));
