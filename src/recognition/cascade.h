@@ -35,13 +35,15 @@ struct Etat_sortie {
   float surface_car = 0;
   float tol_ocr = 0;
   float tol_maxi = 0;
-  // Length in bytes of the exact-character file (number 1), taken when the run
-  // starts; whoever appends a record during the run takes it again. It decides
-  // which banks are searched and where the records read from the file end.
+  // Length in bytes of the exact-character file (number 1) as it stands when
+  // the character is searched: the run takes it when it starts and again
+  // before a character whenever something wrote through the program's files
+  // since (the step panel's "&Mémoire" and "&Supprimer"); the learning of
+  // unknown characters takes it again after its own write. It decides which
+  // banks are searched and where the records read from the file end.
   int64_t long_memoire = 0;
   // The script file (number 3) as last read: records of 410 bytes. Read when
-  // the run starts and again after every wait and learning step, the only
-  // moments at which it can change during a run.
+  // the run starts and again with long_memoire.
   std::string script;
   // Trace "Afficher le déroulement": recognised characters not yet written,
   // and how many.

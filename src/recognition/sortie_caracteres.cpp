@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/binary_file.h"
 #include "common/buffered_file.h"
@@ -80,10 +81,23 @@ class Sortie {
     f.open(kFichierCaracteres, chemin_programme("OCR1.tmp"));
     raz_tampon2();
     raz_tampon1();
-    e_.long_memoire = f.is_open(kFichierPrecis) ? f.file(kFichierPrecis).length() : 0;
-    relire_script(e_);
+    suivre_memoires();
 
     for (Caractere& c : table_car()) c.car_codes.fill(0);
+  }
+
+  // The length of the exact-character file and the script memory as they
+  // stand, looked at again only after a write through the program's files
+  // since the last look: what the step panel (or anything that ran during a
+  // yield) stored or deleted is searched from the next character on, and a
+  // run that writes nothing never looks at the files again.
+  void suivre_memoires() {
+    const uint64_t generation = generation_ecritures();
+    if (generation_vue_ == generation) return;
+    OpenFiles& f = fichiers_ouverts();
+    e_.long_memoire = f.is_open(kFichierPrecis) ? f.file(kFichierPrecis).length() : 0;
+    relire_script(e_);
+    generation_vue_ = generation;
   }
 
   void lire_caractere(int64_t p) {
@@ -106,6 +120,7 @@ class Sortie {
     r.code_police = x.code_police;
     r.formes_adaptees = x.formes_adaptees != 0;
 
+    suivre_memoires();
     lire_caractere(p);
     car.car_score = Caractere::kRienTrouve;
     const Tolerances_caractere t =
@@ -126,7 +141,6 @@ class Sortie {
     if (reglages.valeur(valeur::kPasAPas) != 0 && (!uniquement_inconnus() || car.car_score == Caractere::kRienTrouve)) {
       if (poste_.attendre_caractere) poste_.attendre_caractere();
       if (!extraction_en_cours()) return false;
-      relire_script(e_);
     }
     if (poste_.vider_caractere) poste_.vider_caractere();
     if (std::all_of(car.car_codes.begin(), car.car_codes.end(), [](int16_t c) { return c == 0; }))
@@ -161,6 +175,8 @@ class Sortie {
   const PosteSortie& poste_;
   Etat_sortie& e_;
   bool fin_apprentissage_ = false;
+  // generation_ecritures() when the memories were last looked at.
+  std::optional<uint64_t> generation_vue_;
 };
 
 }  // namespace

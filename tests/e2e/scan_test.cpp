@@ -9,6 +9,7 @@
 #include "e2e/pages.h"
 #include "e2e/seance.h"
 #include "e2e/taux_erreur.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -112,6 +113,41 @@ TEST_F(BoutEnBoutScan, APageTaughtFromItsBoxesReadsAnotherPageOfOtherText) {
     const e2e::MesureErreur m = lire(c.page, "page", c.reglages);
     EXPECT_LE(m.taux, c.taux_maxi) << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus;
   }
+}
+
+// A page taught into a memory that holds nothing yet, without the font:
+// what the run stores is searched by the rest of that same run, so the
+// panel stops about once per distinct shape of the scan instead of on each
+// of its characters, and the page then reads back with the README's figure.
+class ScanSansPolice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e2e::etat_de_depart();
+    f = e2e::demarrer_fenetres();
+    ASSERT_NE(f, nullptr) << "the memory never finished loading";
+  }
+  void TearDown() override { e2e::fermer_programme(); }
+
+  e2e::DossierProgramme dossier;
+  OCR* f = nullptr;
+};
+
+TEST_F(ScanSansPolice, APageTaughtIntoAnEmptyMemoryStopsAboutOncePerShape) {
+  const e2e::PageFaite page = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_imprimee());
+  const std::string chemin = dossier.dossier().file("atelier.bmp");
+  ASSERT_TRUE(e2e::enregistrer_page(page, chemin));
+  const e2e::BilanEnseignement b = e2e::enseigner_page(*f, chemin, page.boites, e2e::reglages_enseignement());
+  EXPECT_EQ(b.repondus, b.arrets) << "every stop holds a character of the page";
+  EXPECT_EQ(b.enregistres, b.repondus);
+  EXPECT_EQ(static_cast<int64_t>(fixtures::read_file(dossier.dossier().file("ocr.zub")).size()),
+            static_cast<int64_t>(b.enregistres) * Enr_precis::kTaille)
+      << "no stop taught a shape the memory already held";
+  // The README's figure: about 230 stops on a page of 2458 characters.
+  EXPECT_LE(b.arrets, 240) << "of " << page.boites.size() << " characters";
+
+  EXPECT_TRUE(e2e::charger_page(*f, chemin, e2e::reglages_lecture_scan()));
+  const e2e::MesureErreur m = e2e::mesurer_erreur(page.verite, e2e::extraire(*f).texte);
+  EXPECT_LE(m.taux, 0.022) << m.erreurs << " errors in " << m.caracteres_attendus;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "memory/memoire_precise.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
+#include "panneau_test_support.h"
+#include "platform/dialogs.h"
+#include "platform/testing.h"
 #include "recognition/extraction_poste.h"
+#include "recognition/panneau_pas.h"
 #include "recognition/forme.h"
 #include "recognition/separation.h"
 #include "support/fixtures.h"
@@ -313,6 +318,103 @@ TEST_F(SortieCaracteres, AdaptedShapesOfTheRun) {
     sortie_caracteres(poste);
     EXPECT_EQ(codes(table_car()[0]), c.codes);
     EXPECT_EQ(forme_trouvee(), c.forme);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// `n` used records far from every test character: no ink, code "z".
+std::string remplissage(int n) {
+  std::string s = fichier_precis(n, {});
+  for (int k = 0; k < n; ++k) s[static_cast<size_t>(k) * Enr_precis::kTaille + Image_car::kTaille] = 'z';
+  return s;
+}
+
+// What the user does at the character panel when the run stops on a row.
+// Either is done only when the panel offers its button; "&Ok" ends every stop.
+enum class Geste {
+  Enseigner,  // types the row's letter ("l" or "b"), "&Mémoire" (pixel view, Yes: the exact memory)
+  Supprimer,  // "&Supprimer" (the shape memory does not know it: OK to the warning)
+};
+
+// A stop of the run at the panel: the row, and what the cascade had found.
+struct Arret {
+  int32_t rang;
+  float score;
+  bool operator==(const Arret&) const = default;
+};
+void PrintTo(const Arret& a, std::ostream* os) { *os << "row " << a.rang << " score " << a.score; }
+
+// Whatever the step panel writes during a run is searched by the rest of
+// that run: the banks the file's length reaches now, and the records past
+// the 15000th read from the file as it stands.
+TEST_F(SortieCaracteres, WhatTheStepPanelWritesIsSearchedByTheRestOfTheRun) {
+  const Image_car l = image_de(Sorte::Lettre);
+  struct Cas {
+    const char* pourquoi;
+    int utilises;                // used records before the ones below
+    std::vector<Enr> en_memoire;  // appended after them
+    bool uniquement;
+    std::vector<Sorte> page;
+    Geste geste;
+    std::vector<Arret> arrets;
+    int64_t enregistrements;
+    std::vector<std::string> codes;
+  };
+  const Cas cas[] = {
+      {"an empty memory: the letter taught at its first stop is found the second time", 0, {}, true,
+       {Sorte::Lettre, Sorte::Lettre, Sorte::Lettre}, Geste::Enseigner, {{0, kRien}}, 1, {"l", "l", "l"}},
+      {"the file reaches bank 2's length during the run: the record taught next, the first of bank 2, is found",
+       2249, {}, true, {Sorte::Inconnu, Sorte::Lettre, Sorte::Inconnu, Sorte::Lettre}, Geste::Enseigner,
+       {{0, kRien}, {1, kRien}}, 2251, {"b", "l", "b", "l"}},
+      {"a full memory: the record taught past the 15000th is read from the file", 15000, {}, true,
+       {Sorte::Lettre, Sorte::Lettre}, Geste::Enseigner, {{0, kRien}}, 15001, {"l", "l"}},
+      {"a record deleted in bank 1 is not found again", 0, {{l, "l"}}, false, {Sorte::Lettre, Sorte::Lettre},
+       Geste::Supprimer, {{0, 0}, {1, kRien}}, 1, {"l", "?"}},
+      {"a record deleted past the 15000th is not found again", 15000, {{l, "l"}}, false,
+       {Sorte::Lettre, Sorte::Lettre}, Geste::Supprimer, {{0, 0}, {1, kRien}}, 15001, {"l", "?"}},
+  };
+  reglages_extraction().definir(valeur::kPasAPas, -1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    fichiers_ouverts().close_all();
+    std::string memoire = remplissage(c.utilises);
+    for (const Enr& e : c.en_memoire) memoire += fichier_precis(1, {{1, e}});
+    fixtures::write_file(dossier.file("ocr.zub"), memoire);
+    fixtures::write_file(dossier.file("script.zub"), "");
+    charger_memoire_precise();
+    page(c.page);
+
+    std::vector<Arret> arrets;
+    poste.uniquement_inconnus = [&] { return c.uniquement; };
+    poste.attendre_caractere = [&] {
+      const Etat_sortie& e = etat_sortie();
+      arrets.push_back({e.car_courant, table_car()[static_cast<size_t>(e.car_courant)].car_score});
+      panneau_test::VueEssai v;
+      v.uniquement = c.uniquement;
+      v.pendant_attente = [&] {
+        platform::testing::Dialogs d;
+        if (c.geste == Geste::Enseigner && v.bouton_actif(VuePanneau::Bouton::Memoire)) {
+          v.texte = image_de(c.page[static_cast<size_t>(e.car_courant)]) == l ? "l" : "b";
+          d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
+          panneau_memoire(v);
+        } else if (c.geste == Geste::Supprimer && v.bouton_actif(VuePanneau::Bouton::Supprimer)) {
+          d.expect_message(message_plus_detecte(), platform::vbOK);
+          panneau_supprimer(v);
+        }
+        panneau_ok(v);
+        return true;
+      };
+      attendre_caractere(v, e.car_courant, e.img_lignes, e.img_chaine);
+    };
+    sortie_caracteres(poste);
+
+    EXPECT_EQ(arrets, c.arrets);
+    EXPECT_EQ(static_cast<int64_t>(fixtures::read_file(dossier.file("ocr.zub")).size()),
+              c.enregistrements * Enr_precis::kTaille);
+    for (size_t t = 0; t < c.page.size(); ++t) EXPECT_EQ(codes(table_car()[t]), c.codes[t]) << "row " << t;
   }
 }
 
