@@ -316,6 +316,11 @@ void activate(Form& form) {
   process_events();
 }
 
+void activate_other_program() {
+  QApplication::setActiveWindow(nullptr);
+  process_events();
+}
+
 void close_box(Form& form) {
   form.window_widget()->close();
   process_events();

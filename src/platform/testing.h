@@ -150,6 +150,8 @@ void press_key(Control& control, int key_code, int shift = 0);
 // Gives the window the focus, as the user's click on it, and lets the
 // activation events run.
 void activate(Form& form);
+// The user turns to another program: no window of this one stays active.
+void activate_other_program();
 // The user's click on the window's close box (QueryUnload with vbFormControlMenu).
 void close_box(Form& form);
 // Every item of the window's menu bar and of its sub-menus, in menu order (an

@@ -260,8 +260,7 @@ TEST(Form, LostFocusAtEveryDeactivationAlsoToAnotherProgram) {
   script::activate(b);
   EXPECT_EQ(a.lost_focus, avant + 1) << "to our other window";
   script::activate(a);
-  QApplication::setActiveWindow(nullptr);
-  script::process_events();
+  script::activate_other_program();
   EXPECT_EQ(a.lost_focus, avant + 2) << "to another program, where Deactivate does not fire";
   EXPECT_EQ(a.deactivates, 1);
 }

@@ -38,6 +38,11 @@ TEST(FenetreImage, SizedToThePictureAndCentredOnTheAidsPicture) {
   EXPECT_NEAR(f->Left() + 810, w.Left() + w.Dessin1.Left() + w.Dessin1.Width() / 2, 1);
   script::activate(w);
   EXPECT_FALSE(f->loaded()) << "the aid's activation closes it";
+  script::click(w.Dessin1);
+  ASSERT_TRUE(f->loaded());
+  script::activate(*f);
+  script::activate_other_program();
+  EXPECT_FALSE(f->loaded()) << "so does turning to another program";
 }
 
 TEST(FenetreImage, WithoutACurrentPictureTheDefaultOne) {
