@@ -7,6 +7,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/grande_memoire.h"
 #include "common/program.h"
 #include "page/zones.h"
 
@@ -178,7 +179,10 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   PageBinarisee r;
   r.largeur_travail = dimension_travail(w4, p.taille_image);
   r.hauteur_travail = dimension_travail(h4, p.taille_image);
-  r.octets.assign(static_cast<size_t>(static_cast<int64_t>(w4) * (h4 + 1) + kMargeOcrTmp), '\0');
+  const auto taille = static_cast<size_t>(static_cast<int64_t>(w4) * (h4 + 1) + kMargeOcrTmp);
+  r.octets.reserve(taille);
+  conseiller_grandes_pages(r.octets.data(), taille);
+  r.octets.assign(taille, '\0');
 
   progres.pourcentage(0);
   progres.etape("Analyse de l'image");
