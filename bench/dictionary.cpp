@@ -17,22 +17,18 @@
 #include "correction/dictionary/envoi_dico.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "correction/dictionary/suppression_dico.h"
+#include "dictionnaires.h"
 
 namespace {
+
+using dictionnaires::mot;
+using dictionnaires::texte;
 
 class Oui : public Dialogue_dico {
  public:
   bool demander(const std::string&, const std::string&, Icone) override { return true; }
   void informer(const std::string&, const std::string&, Icone) override {}
 };
-
-// Word i: letters in base 26, most significant first, with a fixed prefix.
-std::string mot(long i, const char* prefixe) {
-  std::string m = prefixe;
-  std::string s;
-  for (int c = 0; c < 5; ++c, i /= 26) s.insert(s.begin(), static_cast<char>('a' + i % 26));
-  return m + s;
-}
 
 // A program folder of its own holding a dictionary like the shipped one.
 class Dossier {
@@ -43,15 +39,7 @@ class Dossier {
     chemin_ += "/";
     definir_dossier_programme(chemin_);
     langue_correction().francais = 1;
-    std::string liste;
-    if (!read_whole_file("/usr/share/dict/french", liste)) {
-      for (long i = 0; i < 345000; ++i) liste += mot(i, "dico") + "\n";
-    }
-    Ajout_dico ajout(chemin_dico(), chemin_dico_tmp(), "");
-    parcourir_lignes_fichier(liste, [&](std::string_view l) { return ajout.traiter_ligne(cp1252::from_utf8(l)); });
-    ajout.vider();
-    entrees_ = ajout.ecrits();
-    read_whole_file(chemin_dico(), contenu_);
+    contenu_ = dictionnaires::ecrire_dico_livre(&entrees_);
   }
   ~Dossier() { std::filesystem::remove_all(chemin_); }
   void remettre() const { rewrite_atomically(chemin_dico(), chemin_dico_tmp(), contenu_); }
@@ -111,16 +99,6 @@ void BM_AjoutFichier300000LignesConnues(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AjoutFichier300000LignesConnues)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// A proofread page of text: 60 lines of 12 words, repeated to the size asked.
-std::string texte(long lignes) {
-  std::string t;
-  for (long l = 0; l < lignes; ++l) {
-    for (int w = 0; w < 12; ++w) t += mot(l * 12 + w, w % 3 ? "mot" : "le") + " ";
-    t += "\r\n";
-  }
-  return t;
-}
 
 void BM_EnvoiTexteEntier(benchmark::State& state) {
   Dossier& d = dossier();

@@ -11,52 +11,22 @@
 #include <string>
 
 #include "common/program.h"
+#include "dictionnaires.h"
 #include "dossier_temporaire.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "correction/dictionary/tri_dico_listes.h"
 
 namespace {
 
-constexpr long kEntrees = 700000;
-
-// Entry i: a prefix, then letters in base 26, most significant first; every
-// seventh one starts with a capital, so that case ties occur.
-std::string mot(long i) {
-  std::string s;
-  for (int c = 0; c < 6; ++c, i /= 26) s.insert(s.begin(), static_cast<char>('a' + i % 26));
-  std::string m = "dico" + s;
-  if (i % 7 == 0) m[0] = 'D';
-  return m;
-}
-
-std::string fichier_pleines(const std::vector<std::string>& entrees) {
-  std::string f;
-  for (const auto& e : entrees) f += " " + e + "\r\n";
-  return f;
-}
+constexpr long kEntrees = dictionnaires::kEntreesEditeur;
+using dictionnaires::entrees_melangees;
+using dictionnaires::fichier_pleines;
+using dictionnaires::fichier_range;
 
 class Dossier : public Dossier_temporaire {
  public:
   Dossier() : Dossier_temporaire("tri") {}
 };
-
-std::vector<std::string> entrees_melangees() {
-  std::vector<std::string> e;
-  e.reserve(kEntrees);
-  for (long i = 0; i < kEntrees; ++i) e.push_back(mot(i));
-  std::mt19937 hasard(12345);
-  std::shuffle(e.begin(), e.end(), hasard);
-  return e;
-}
-
-// The file as the editor's save leaves it: lists sorted against each other,
-// each written from its last entry, front-coded.
-std::string fichier_range(const std::vector<std::string>& entrees) {
-  Listes_dico l;
-  charger_contenu_dico(l, fichier_pleines(entrees));
-  trier_listes(l, [] { return 0.0; });
-  return preparer_enregistrement(l).contenu;
-}
 
 void write(const std::string& chemin, const std::string& contenu) {
   std::FILE* f = std::fopen(chemin.c_str(), "wb");

@@ -10,6 +10,7 @@
 #include "page/filtre1.h"
 #include "page/porte_auto.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 
 namespace {
 
@@ -118,7 +119,9 @@ void fenetre_auto::Form_Load() {
   recherche_a_lancer_ = true;
 }
 
-void fenetre_auto::Form_Activate() {
+void fenetre_auto::Form_Activate() { lancer_recherche(); }
+
+void fenetre_auto::lancer_recherche() {
   // An activation while the search yields (the user back from another
   // window) starts nothing.
   if (!recherche_a_lancer_ || etat_auto().auto_en_cours != 0) return;
@@ -143,7 +146,8 @@ void installer_auto_configuration() {
   porte_auto_configuration().afficher = [] { forms::fenetre_auto().Show(); };
 }
 
-void auto_configuration_macro(double gauche, double haut, double largeur, double hauteur) {
+void auto_configuration_macro(double gauche, double haut, double largeur, double hauteur,
+                              const std::function<void()>& avant_attente) {
   Apercu& a = apercu_page();
   // At actual size the preview's pixels are page pixels.
   a.definir_zoom(Apercu::kZoomActuel);
@@ -158,6 +162,13 @@ void auto_configuration_macro(double gauche, double haut, double largeur, double
   if (filtre1* o = forms::emplacement_filtre1().peek()) o->afficher_zones();
   fenetre_auto& f = forms::fenetre_auto();
   f.Show();
+  f.Refresh();
+  f.set_Enabled(true);
+  if (avant_attente) avant_attente();
+  // The search belongs to the window's activation; where the window system
+  // gives none (offscreen, some Wayland compositors) it starts from here.
+  platform::do_events_now();
+  if (f.Visible()) f.lancer_recherche();
   f.wait_while_visible();
 }
 

@@ -7,6 +7,7 @@
 // One object lives for the whole run: "&Quitter" unloads the window but never
 // destroys it, because it runs inside a yield of the search, which goes on
 // using the window's controls until it returns.
+#include <functional>
 #include <memory>
 
 #include "autoconfig/recherche_auto.h"
@@ -32,6 +33,10 @@ class fenetre_auto : public platform::Form {
 
   // "&Quitter": writes the recorded settings and closes the window.
   void Commande1_Click();
+  // The search that the first activation after a load runs; nothing when it
+  // has run (or runs) already. For code that shows the window and cannot
+  // count on the window system to activate it.
+  void lancer_recherche();
 
  protected:
   void Form_Load() override;
@@ -55,8 +60,11 @@ namespace autoconfig {
 void installer_auto_configuration();
 
 // The macro command "Auto": the sample rectangle placed over the page at
-// (gauche, haut), largeur x hauteur page pixels, the window shown, and a wait
-// while it is visible.
-void auto_configuration_macro(double gauche, double haut, double largeur, double hauteur);
+// (gauche, haut), largeur x hauteur page pixels, the window shown, repainted
+// and enabled, `avant_attente` run (the macro disables its window there), and
+// a wait while it is visible. The search starts here when the window system
+// did not activate the window.
+void auto_configuration_macro(double gauche, double haut, double largeur, double hauteur,
+                              const std::function<void()>& avant_attente = {});
 
 }  // namespace autoconfig

@@ -181,6 +181,8 @@ void Charger::Form_Load() {
   Move(kGauche, kHaut, Width(), Height());
   Texte1.set_Text("");
   Texte2.set_Text("");
+  // The name a step's dialog chose stays while the window is open, no longer.
+  dialogue1.FileName.clear();
   reference_ = etapes();
   if (ListeModifiable1.ListCount() > 0) ListeModifiable1.set_ListIndex(0);
 }
@@ -444,8 +446,9 @@ void Charger::Commande12_Click() {
   if (mode == kModeExecuter) {
     const Etapes_macro e = etapes();
     execution_en_cours_ = true;
-    if (porte_execution_macro()) porte_execution_macro()(*this, e);
+    const bool quitte = porte_execution_macro() && porte_execution_macro()(*this, e);
     execution_en_cours_ = false;
+    if (quitte) return;
     regarder_apres_execution(e);
   } else if (mode == kModeEnregistrer) {
     if (!enregistrer_macro()) return;

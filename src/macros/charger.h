@@ -42,9 +42,10 @@ struct LiensMacros {
 };
 LiensMacros& liens_macros();
 
-// The interpreter: runs the steps taken from the rows as the run starts.
+// The interpreter: runs the steps taken from the rows as the run starts, and
+// answers true when a step ended the program (nothing may follow then).
 // Empty until the interpreter is installed: a run then runs no step.
-using Execution_macro = std::function<void(::Charger& fenetre, const Etapes_macro& etapes)>;
+using Execution_macro = std::function<bool(::Charger& fenetre, const Etapes_macro& etapes)>;
 Execution_macro& porte_execution_macro();
 
 }  // namespace macros

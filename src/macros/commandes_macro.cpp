@@ -241,4 +241,19 @@ std::optional<Transformation> lire_rotation(std::string_view parametre) {
   return std::nullopt;
 }
 
+Echantillon_auto lire_echantillon_auto(std::string_view parametre, int largeur, int hauteur) {
+  std::array<double, 4> v{0, static_cast<double>(largeur), 0, static_cast<double>(hauteur)};
+  const auto lire = [](std::string_view piece) { return nombre_en_tete(piece).value_or(0); };
+  size_t blancs = 0;
+  size_t debut = 0;
+  for (size_t i = 0; i < parametre.size(); ++i) {
+    if (parametre[i] != ' ') continue;
+    if (blancs < v.size()) v[blancs] = lire(parametre.substr(debut, i + 1 - debut));
+    ++blancs;
+    debut = i + 1;
+  }
+  if (blancs == 3) v[3] = lire(parametre.substr(debut));
+  return {v[0], v[1], v[2], v[3]};
+}
+
 }  // namespace macros

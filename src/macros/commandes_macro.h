@@ -112,4 +112,20 @@ std::optional<int> lire_niveau_orthographe(std::string_view parametre);
 // The transform of exactly one of the six words of the value list.
 std::optional<Transformation> lire_rotation(std::string_view parametre);
 
+// The sample zone of "Auto" over a preview page of largeur x hauteur pixels
+// at actual size, from the page's corner. The parameter is read piece by
+// piece, a piece ending at each blank (the blank with it) and read as a
+// number (0 when it starts with none): the first four pieces give, in order,
+// the left offset, the width, the top offset and the height; after exactly
+// three blanks the rest of the text gives the height; a fifth blank and what
+// follows are ignored. Whatever is not given keeps the whole page.
+struct Echantillon_auto {
+  double gauche = 0;
+  double largeur = 0;
+  double haut = 0;
+  double hauteur = 0;
+  bool operator==(const Echantillon_auto&) const = default;
+};
+Echantillon_auto lire_echantillon_auto(std::string_view parametre, int largeur, int hauteur);
+
 }  // namespace macros

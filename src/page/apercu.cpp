@@ -275,6 +275,15 @@ void Apercu::transformer(Transformation t) {
   masquer_panneaux();
 }
 
+Cadre Apercu::cadre_visible() const {
+  const double gauche = std::max(0.0, page_.gauche);
+  const double haut = std::max(0.0, page_.haut);
+  return {gauche, haut, std::min(page_.gauche + page_.largeur, vue_largeur_) - gauche,
+          std::min(page_.haut + page_.hauteur, vue_hauteur_) - haut};
+}
+
+void replacer_zones(Apercu& a, int largeur, int hauteur) { a.remplacer_page(largeur, hauteur); }
+
 RectanglePage Apercu::zone_en_pixels_page(GenreZone g, int k) const {
   return rectangle_page(zones.emplacement(g, k), page_.gauche, page_.haut);
 }

@@ -111,6 +111,9 @@ class Apercu {
   // The caller transforms the pixels (transformer_page).
   void transformer(Transformation t);
 
+  // The part of the page inside the view (the frame Forme6 outlines).
+  Cadre cadre_visible() const;
+
   // The readers: slot k of kind g, or the sample, relative to the page's origin.
   RectanglePage zone_en_pixels_page(GenreZone g, int k) const;
   RectanglePage echantillon_en_pixels_page() const;
@@ -140,6 +143,13 @@ class Apercu {
   double appui_x_ = 0;
   double appui_y_ = 0;
 };
+
+// The preview laid out again after a page transform, as the macro's page
+// transforms have it: the page of largeur x hauteur pixels taken at its full
+// size, then the zoom value applied, the page centred, the pan arrows, "Vue:"
+// and "<>" shown when it overflows the view, and every shape that follows
+// the page moved and scaled with it; the size label follows the page.
+void replacer_zones(Apercu& a, int largeur, int hauteur);
 
 // The program's one preview, bound to reglages_extraction(): what the
 // options window shows and what the readers of the zones read.

@@ -446,7 +446,9 @@ platform::Form* filtre1::principale() const {
   return liens_fenetre_principale().fenetre;
 }
 
-void filtre1::Form_Activate() {
+void filtre1::Form_Activate() { preparer_apercu(); }
+
+void filtre1::preparer_apercu() {
   if (programme_ && liens_fenetre_principale().page) page_ = liens_fenetre_principale().page();
   apercu_.activer(page_.width(), page_.height());
   if (platform::Form* p = principale()) p->set_Enabled(false);

@@ -56,6 +56,11 @@ class filtre1 : public platform::Form {
   std::function<void()> afficher_auto_configuration;
   // One of the six transforms of the rotation panel, on the current page.
   void transformer(Transformation t);
+  // What each activation does: the main window's page at its full size in
+  // the preview at actual size, the extraction and exclusion counters at 0,
+  // the main window disabled. For code that shows the window and cannot count
+  // on the window system to activate it.
+  void preparer_apercu();
 
   // Settings area.
   platform::Label Etiquette_filtre{*this};

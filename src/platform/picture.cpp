@@ -16,8 +16,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
+#include "common/grande_memoire.h"
+#include "platform/picture_bmp.h"
 #include "platform/text.h"
 
 extern "C" {
@@ -214,31 +217,66 @@ Drawing render_wmf(std::string_view bytes, double dpi) {
 // picture allowed, 32 bits each, and room for headers and colour tables.
 constexpr int64_t kMaxPictureFileBytes = kMaxPicturePixels * 4 + (int64_t{1} << 20);
 
-// Reads a whole regular file. Opened without blocking, so that a named pipe or
-// a device is refused at once instead of waiting for a writer.
-LoadError read_whole(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return LoadError::cannot_read;
-  struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
-  } closer{fd};
+// An open file, closed with this object.
+struct OpenFile {
+  int fd = -1;
+  int64_t size = 0;
+  OpenFile() = default;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Opens a regular file for reading. Opened without blocking, so that a named
+// pipe or a device is refused at once instead of waiting for a writer.
+LoadError open_regular(const std::string& path, OpenFile& f) {
+  f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (f.fd < 0) return LoadError::cannot_read;
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return LoadError::cannot_read;
+  if (::fstat(f.fd, &st) != 0) return LoadError::cannot_read;
   if (!S_ISREG(st.st_mode)) return LoadError::not_a_regular_file;
   if (st.st_size > kMaxPictureFileBytes) return LoadError::too_large;
-  // In one read where the size is known: a scanned page is tens of megabytes.
-  out.resize(static_cast<size_t>(st.st_size));
-  size_t got = 0;
-  while (got < out.size()) {
-    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LoadError::cannot_read;
-    if (n == 0) break;  // shrank while read: what was there
-    got += static_cast<size_t>(n);
-  }
-  out.resize(got);
+  f.size = st.st_size;
   return LoadError::none;
+}
+
+// Up to n bytes from byte `offset` on; fewer only at the file's end. -1 when a read failed.
+int64_t read_at(int fd, int64_t offset, size_t n, char* out) {
+  size_t got = 0;
+  while (got < n) {
+    const ssize_t r = ::pread(fd, out + got, n - got, static_cast<off_t>(offset + static_cast<int64_t>(got)));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return -1;
+    if (r == 0) break;
+    got += static_cast<size_t>(r);
+  }
+  return static_cast<int64_t>(got);
+}
+
+// The whole of an open file, in one read where the size is known: a scanned
+// page is tens of megabytes.
+LoadError read_whole(const OpenFile& f, std::string& out) {
+  out.resize(static_cast<size_t>(f.size));
+  const int64_t got = read_at(f.fd, 0, out.size(), out.data());
+  if (got < 0) return LoadError::cannot_read;
+  out.resize(static_cast<size_t>(got));  // shrank while read: what was there
+  return LoadError::none;
+}
+
+// A plain BMP decoded from its bytes; false when the general reader is to take them.
+bool decode_plain_bmp_bytes(std::string_view bytes, QImage& out) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto size = static_cast<int64_t>(bytes.size());
+  return detail::decode_plain_bmp(
+      data, std::min(bytes.size(), detail::kBmpHeadBytes), size, kMaxPicturePixels,
+      [&](int64_t offset, size_t n, unsigned char* to) {
+        if (offset < 0 || offset + static_cast<int64_t>(n) > size) return false;
+        std::memcpy(to, data + offset, n);
+        return true;
+      },
+      out);
 }
 
 }  // namespace
@@ -275,6 +313,7 @@ Picture::Picture(int width, int height, Colour fill) : image_(std::make_unique<Q
   if (width <= 0 || height <= 0) return;
   *image_ = QImage(width, height, QImage::Format_RGB32);
   if (image_->isNull()) return;  // out of memory: stays empty
+  conseiller_grandes_pages(image_->bits(), static_cast<size_t>(image_->sizeInBytes()));
   image_->setDotsPerMeterX(kDotsPerMetre);
   image_->setDotsPerMeterY(kDotsPerMetre);
   image_->fill(word_of(fill));
@@ -403,8 +442,28 @@ bool Picture::load(const std::string& path) {
   clear();
   load_error_ = LoadError::none;
   if (path.empty()) return true;
+  OpenFile f;
+  load_error_ = open_regular(path, f);
+  if (load_error_ != LoadError::none) return false;
+  // A plain BMP, a scanned page's usual file, is decoded as it is read, in
+  // pieces, without the whole file in memory.
+  unsigned char head[detail::kBmpHeadBytes];
+  const int64_t head_size = read_at(f.fd, 0, sizeof head, reinterpret_cast<char*>(head));
+  if (head_size > 0) {
+    QImage plain;
+    const bool decoded = detail::decode_plain_bmp(
+        head, static_cast<size_t>(head_size), f.size, kMaxPicturePixels,
+        [&](int64_t offset, size_t n, unsigned char* to) {
+          return read_at(f.fd, offset, n, reinterpret_cast<char*>(to)) == static_cast<int64_t>(n);
+        },
+        plain);
+    if (decoded) {
+      *this = Picture(plain);
+      return true;
+    }
+  }
   std::string bytes;
-  load_error_ = read_whole(path, bytes);
+  load_error_ = read_whole(f, bytes);
   if (load_error_ != LoadError::none) return false;
   return load_from_bytes(bytes);
 }
@@ -414,6 +473,11 @@ bool Picture::load_from_bytes(std::string_view bytes) {
   load_error_ = LoadError::not_a_picture;
   if (bytes.empty()) return false;
   QImage read;
+  if (decode_plain_bmp_bytes(bytes, read)) {
+    *this = Picture(read);
+    load_error_ = LoadError::none;
+    return true;
+  }
   if (is_wmf(bytes)) {
     Drawing drawn = render_wmf(bytes, kDotsPerInch);
     if (drawn.error != LoadError::none) {

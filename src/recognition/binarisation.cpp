@@ -1,12 +1,16 @@
 #include "recognition/binarisation.h"
 
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/grande_memoire.h"
 #include "common/program.h"
 #include "page/zones.h"
 
@@ -117,6 +121,7 @@ class TestEncre {
   explicit TestEncre(const BornesEncre& b) {
     for (int c = 0; c < 3; ++c)
       for (int v = 0; v < 256; ++v) table_[c][v] = b.bas[c] <= v && v <= b.haut[c];
+    intervalles();
   }
   bool operator()(uint32_t mot) const {
     return table_[0][(mot >> 16) & 0xFFu] && table_[1][(mot >> 8) & 0xFFu] && table_[2][mot & 0xFFu];
@@ -126,8 +131,65 @@ class TestEncre {
     return static_cast<uint8_t>(table_[0][(mot >> 16) & 0xFFu] & table_[1][(mot >> 8) & 0xFFu] & table_[2][mot & 0xFFu]);
   }
 
+  // Each word of a whole row to 1 or 0, as octet() does.
+  void rangee(const uint32_t* source, int n, char* dest) const {
+    int x = 0;
+#ifdef __SSE2__
+    if (!intervalles_) {
+      // A channel that no value passes: no ink anywhere (the row stays 0).
+      std::memset(dest, 0, static_cast<size_t>(n));
+      return;
+    }
+    // The bounds of the three channels, per byte of a word (blue, green, red,
+    // then the alpha byte, which every value passes): a word is ink when each
+    // of its bytes lies within them. Sixteen words a step.
+    const __m128i bas = _mm_set1_epi32(static_cast<int>(bas_));
+    const __m128i haut = _mm_set1_epi32(static_cast<int>(haut_));
+    const __m128i tous = _mm_set1_epi32(-1);
+    const __m128i un = _mm_set1_epi8(1);
+    const auto dedans = [&](const uint32_t* p) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i octets = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, bas), v), _mm_cmpeq_epi8(_mm_min_epu8(v, haut), v));
+      return _mm_cmpeq_epi32(octets, tous);
+    };
+    for (; x + 16 <= n; x += 16) {
+      const __m128i a = _mm_packs_epi32(dedans(source + x), dedans(source + x + 4));
+      const __m128i b = _mm_packs_epi32(dedans(source + x + 8), dedans(source + x + 12));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + x), _mm_and_si128(_mm_packs_epi16(a, b), un));
+    }
+#endif
+    for (; x < n; ++x) dest[x] = static_cast<char>(octet(source[x]));
+  }
+
  private:
+  // Each channel's table holds one run of accepted values, since its bounds
+  // are an interval: its first and last, per byte of a pixel word.
+  void intervalles() {
+    bas_ = 0;
+    haut_ = 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+      int premier = -1;
+      int dernier = -1;
+      for (int v = 0; v < 256; ++v)
+        if (table_[c][v]) {
+          if (premier < 0) premier = v;
+          dernier = v;
+        }
+      if (premier < 0) {
+        intervalles_ = false;
+        return;
+      }
+      const int decalage = 8 * (2 - c);  // red is the word's third byte, blue its first
+      bas_ |= static_cast<uint32_t>(premier) << decalage;
+      haut_ |= static_cast<uint32_t>(dernier) << decalage;
+    }
+    intervalles_ = true;
+  }
+
   bool table_[3][256];
+  bool intervalles_ = false;  // false: some channel accepts no value
+  uint32_t bas_ = 0;
+  uint32_t haut_ = 0;
 };
 
 }  // namespace
@@ -178,7 +240,10 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   PageBinarisee r;
   r.largeur_travail = dimension_travail(w4, p.taille_image);
   r.hauteur_travail = dimension_travail(h4, p.taille_image);
-  r.octets.assign(static_cast<size_t>(static_cast<int64_t>(w4) * (h4 + 1) + kMargeOcrTmp), '\0');
+  const auto taille = static_cast<size_t>(static_cast<int64_t>(w4) * (h4 + 1) + kMargeOcrTmp);
+  r.octets.reserve(taille);
+  conseiller_grandes_pages(r.octets.data(), taille);
+  r.octets.assign(taille, '\0');
 
   progres.pourcentage(0);
   progres.etape("Analyse de l'image");
@@ -219,7 +284,7 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
       char* dest = sortie + static_cast<int64_t>(yy) * r.largeur_travail;
       if (pleine_taille && masque == nullptr) {
         // Every pixel read, each onto its own place: one pass along the row.
-        for (int x = 0; x < w4; ++x) dest[x] = static_cast<char>(encre.octet(source[x]));
+        encre.rangee(source, w4, dest);
         continue;
       }
       for (size_t k = 0; k < n; ++k) {

@@ -87,20 +87,26 @@ EtatExtraction& etat_extraction() {
   return e;
 }
 
-void commande_extraire(PosteExtraction& poste) {
+void commande_extraire(PosteExtraction& poste) { commande_extraire(poste, Options_commande_extraire{}); }
+
+void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& options) {
   if (drapeau_extraction().caption() != DrapeauExtraction::kRepos) {
     drapeau_extraction().arreter();
-    avancement().pourcentage(0);
-    avancement().etape(statut_attente());
+    if (!options.arret_garde_statut) {
+      avancement().pourcentage(0);
+      avancement().etape(statut_attente());
+    }
     return;
   }
   EtatExtraction& e = etat_extraction();
   poste.vider_resultats();
   e.formes_adaptees = formes_adaptees_choisies();
-  if (e.code_police == 0)
+  if (e.code_police == 0) {
+    if (options.avant_extraction) options.avant_extraction();
     extraction(poste);
-  else
+  } else {
     poste.apprentissage_police();
+  }
 }
 
 void extraction(PosteExtraction& poste) {

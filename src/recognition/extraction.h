@@ -8,6 +8,8 @@
 // Call from the user-interface thread only. The options are read from
 // reglages_extraction() at each use, the page flag from etat_page(), the
 // pictures and flags of the run from etat_extraction().
+#include <functional>
+
 #include "recognition/extraction_poste.h"
 
 // The Click of OCR.menu_extraire (also F5 and toolbar button 2). While a run
@@ -16,6 +18,16 @@
 // "Formes adaptées" for the run and runs extraction(), or the font-learning
 // loop while a font is being learnt.
 void commande_extraire(PosteExtraction& poste);
+
+// How the macro step "Extraire" differs from the command.
+struct Options_commande_extraire {
+  // A stop leaves the progress bar and the status text as they are.
+  bool arret_garde_statut = false;
+  // Runs just before the extraction of a page (not in font learning): the
+  // macro step lets the windows settle there.
+  std::function<void()> avant_extraction;
+};
+void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& options);
 
 // One extraction of the current page. A page not yet separated (or any page
 // during font learning) takes the new-page road: scratch files deleted, the

@@ -18,7 +18,12 @@ constexpr uint32_t kPixelRouge = 0xFFFF0000u;
 }  // namespace
 
 Groupe_encre::Groupe_encre(std::vector<uint8_t>& carte, int64_t limite, int64_t largeur, MutablePixelView peinture)
-    : b_(carte), n_(limite), w_(largeur), peinture_(peinture), file_(kDerniereEntree + 1) {}
+    : b_(carte),
+      n_(limite),
+      w_(largeur),
+      inverse_w_(largeur > 0 ? 1.0 / static_cast<double>(largeur) : 0.0),
+      peinture_(peinture),
+      file_(kDerniereEntree + 1) {}
 
 void Groupe_encre::stocker(int64_t p) {
   ++queue_;
@@ -26,8 +31,9 @@ void Groupe_encre::stocker(int64_t p) {
   if (queue_ <= kDerniereEntree) file_[static_cast<size_t>(queue_)] = p;
   b_[static_cast<size_t>(p)] = 0;
   if (peinture_.pixels) {
-    const int x = static_cast<int>((p - 1) % w_);
-    const int y = static_cast<int>((p - 1) / w_);
+    const RangeeColonne rc = situer(p);
+    const int x = static_cast<int>(rc.colonne);
+    const int y = static_cast<int>(rc.rangee);
     if (x < peinture_.width && y < peinture_.height) peinture_.row(y)[x] = kPixelRouge;
   }
 }
@@ -74,8 +80,7 @@ bool Groupe_encre::coller(int h, int v) {
   if (fragments_ >= kFragmentsMax || h <= 0 || v <= 0) return false;
   for (int i = 1; i <= queue_ && i <= kDerniereEntree; ++i) {
     const int64_t p = file_[static_cast<size_t>(i)];
-    const int64_t colonne = (p - 1) % w_;
-    const int64_t ligne = (p - 1) / w_;
+    const auto [ligne, colonne] = situer(p);
     // The window is clipped to the row it lies on, so that it never reaches
     // round the page's edge into the row above or below.
     const int64_t c0 = std::max<int64_t>(0, colonne - h / 2);
@@ -105,9 +110,9 @@ Caractere Groupe_encre::boite(int32_t largeur_depart, int32_t hauteur_depart) co
   c.car_y1 = hauteur_depart;
   c.car_y2 = 0;
   for (int i = 0; i <= queue_ && i <= kDerniereEntree; ++i) {
-    const int64_t p = file_[static_cast<size_t>(i)];
-    const auto x = static_cast<int32_t>(p - (p - 1) / w_ * w_);
-    const auto y = static_cast<int32_t>((p - 1) / w_);
+    const RangeeColonne rc = situer(file_[static_cast<size_t>(i)]);
+    const auto x = static_cast<int32_t>(rc.colonne + 1);
+    const auto y = static_cast<int32_t>(rc.rangee);
     c.car_x1 = std::min(c.car_x1, x);
     c.car_x2 = std::max(c.car_x2, x);
     c.car_y1 = std::min(c.car_y1, y);
@@ -140,9 +145,9 @@ Image_car Groupe_encre::image(const Caractere& c) {
     }
   }
   for (int i = 0; i <= queue_ && i <= kDerniereEntree; ++i) {
-    const int64_t p = file_[static_cast<size_t>(i)];
-    const int dx = static_cast<int>(p - (p - 1) / w_ * w_) - c.car_x1;
-    const int dy = static_cast<int>((p - 1) / w_) - c.car_y1;
+    const RangeeColonne rc = situer(file_[static_cast<size_t>(i)]);
+    const int dx = static_cast<int>(rc.colonne + 1) - c.car_x1;
+    const int dy = static_cast<int>(rc.rangee) - c.car_y1;
     LigneImage& e = encre_de_dy_[static_cast<size_t>(dy)];
     const LigneImage& l = colonnes_de_dx_[static_cast<size_t>(dx)];
     for (int k = 0; k < Image_car::kOctetsLigne; ++k) e[static_cast<size_t>(k)] |= l[static_cast<size_t>(k)];

@@ -50,9 +50,31 @@ class Groupe_encre {
   void remplir();
   bool coller(int h, int v);
 
+  // Row and column of a 1-based position: (p - 1) / w and (p - 1) % w,
+  // through a multiplication by 1 / w, set right by one step: a division per
+  // pixel would cost more than the rest of the fill.
+  struct RangeeColonne {
+    int64_t rangee;
+    int64_t colonne;
+  };
+  RangeeColonne situer(int64_t p) const {
+    const int64_t n = p - 1;
+    int64_t q = static_cast<int64_t>(static_cast<double>(n) * inverse_w_);
+    int64_t r = n - q * w_;
+    if (r < 0) {
+      --q;
+      r += w_;
+    } else if (r >= w_) {
+      ++q;
+      r -= w_;
+    }
+    return {q, r};
+  }
+
   std::vector<uint8_t>& b_;
   const int64_t n_;
   const int64_t w_;
+  const double inverse_w_;
   const MutablePixelView peinture_;
   std::vector<int64_t> file_;
   int tete_ = -1;

@@ -9,6 +9,7 @@
 #include "common/binary_file.h"
 #include "common/buffered_file.h"
 #include "common/cp1252.h"
+#include "common/grande_memoire.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "page/reglages_extraction.h"
@@ -179,7 +180,11 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
     const int64_t n = l + kOctetsBloc - 1;
     const int64_t longueur = n + w - 1;
     // 1-based in memory, with room for the reads that reach past the file's end.
-    std::vector<uint8_t> b(static_cast<size_t>(longueur + w + 2 * kOctetsBloc + 2), 0);
+    const auto taille = static_cast<size_t>(longueur + w + 2 * kOctetsBloc + 2);
+    std::vector<uint8_t> b;
+    b.reserve(taille);
+    conseiller_grandes_pages(b.data(), taille);
+    b.resize(taille, 0);
     std::memcpy(b.data() + 1, ocr_tmp.data(), static_cast<size_t>(l - 1));
     // The first and the last column of every row never hold ink, so that no
     // group reaches round the page's edge.
@@ -189,7 +194,11 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
     }
     Separateur s(b, n, longueur, e, ecrire);
     r = s.balayer(b);
-    ocr_tmp.assign(reinterpret_cast<const char*>(b.data()) + 1, static_cast<size_t>(longueur));
+    std::string reste;
+    reste.reserve(static_cast<size_t>(longueur));
+    conseiller_grandes_pages(reste.data(), static_cast<size_t>(longueur));
+    reste.assign(reinterpret_cast<const char*>(b.data()) + 1, static_cast<size_t>(longueur));
+    ocr_tmp.swap(reste);
   }
   if (r.arretee) return r;
   forme_trouvee() = 0;

@@ -592,6 +592,7 @@ TEST_F(FenetreMacros, RunningHandsTheRowsToTheInterpreterOnce) {
     // A click during the run, and the window closed by another window meanwhile.
     script::click(f.Commande12);
     fermer_fenetre_macros();
+    return false;
   };
   principale.set_Enabled(false);
   script::click(w.Commande12);

@@ -188,4 +188,20 @@ TEST(CommandesMacro, ParameterReadings) {
   for (const char* t : {"90\xb0", "horizontale", "", "180"}) EXPECT_FALSE(lire_rotation(t)) << t;
 }
 
+TEST(CommandesMacro, TheAutoSampleIsReadPieceByPiece) {
+  struct Cas { const char* parametre; Echantillon_auto attendu; const char* why; };
+  const Cas cas[] = {
+      {"", {0, 60, 0, 40}, "the whole page"},
+      {"18 10", {18, 60, 0, 40}, "two numbers: the left offset only"},
+      {"18 10 8", {18, 10, 0, 40}, "three numbers: the last one ignored"},
+      {"18 10 8 12", {18, 10, 8, 12}, "left, width, top, height"},
+      {"18 10 8 12 ", {18, 10, 8, 12}, "a blank after the last"},
+      {"18 10 8 12 99 7", {18, 10, 8, 12}, "a fifth blank and what follows ignored"},
+      {"18  8 12", {18, 0, 8, 12}, "a double blank reads 0"},
+      {"a b c d", {0, 0, 0, 0}, "pieces without a number read 0"},
+      {" 5 6 7", {0, 5, 6, 7}, "a leading blank reads 0 first"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(lire_echantillon_auto(c.parametre, 60, 40), c.attendu) << c.why;
+}
+
 }  // namespace

@@ -330,4 +330,55 @@ TEST_F(ApercuTest, TransformsCarryEveryZoneWithThePage) {
   }
 }
 
+TEST_F(ApercuTest, ReplacingTheZonesAfterATransform) {
+  // Factors of the zoom values, the page entering at its full size.
+  const std::vector<std::pair<int, double>> facteurs = {{1, 1 / 5.9}, {10, 0.2}, {30, 1 / 3.0},
+                                                        {40, 0.5},    {49, 1 / 1.1}, {50, 1.0},
+                                                        {51, 1.1},    {60, 2.0},  {100, 6.0}};
+  for (const auto& [z, f] : facteurs) {
+    a.activer(200, 100);
+    a.changer_compteur(kExt, 1);
+    a.zones.emplacement(kExt, 1) = {a.page().gauche + 10, a.page().haut + 20, 30, 40, true};
+    a.definir_zoom(z);
+    replacer_zones(a, 200, 100);
+    EXPECT_NEAR(a.page().largeur, 200 * f, 1e-9) << z;
+    EXPECT_NEAR(a.page().gauche, (kVW - 200 * f) / 2, 1e-9) << z << ": centred";
+    const RectangleVue& e = a.zones.emplacement(kExt, 1);
+    EXPECT_NEAR(e.gauche - a.page().gauche, 10 * f, 1e-9) << z << ": the zone about the page's corner";
+    EXPECT_NEAR(e.hauteur, 40 * f, 1e-9) << z;
+  }
+
+  struct Cas {
+    int largeur, hauteur;
+    bool h, v;
+    Cadre cadre;
+    const char* why;
+  };
+  const Cas cas[] = {
+      {200, 100, false, false, {43, 169, 200, 100}, "inside the view"},
+      {200, 438, false, false, {43, 0, 200, 438}, "exactly as high as the view: no vertical arrows"},
+      {200, 439, false, true, {43, 0, 200, 438}, "a pixel higher"},
+      {300, 100, true, false, {0, 169, 286, 100}, "wider"},
+      {600, 900, true, true, {0, 0, 286, 438}, "larger both ways: the frame covers the view"},
+  };
+  for (const Cas& c : cas) {
+    a.activer(c.largeur, c.hauteur);
+    replacer_zones(a, c.largeur, c.hauteur);
+    EXPECT_EQ(a.fleches_horizontales(), c.h) << c.why;
+    EXPECT_EQ(a.fleches_verticales(), c.v) << c.why;
+    EXPECT_EQ(a.etiquette_vue(), c.h || c.v) << c.why << ": \"Vue:\"";
+    EXPECT_EQ(a.bouton_zoom(), c.h || c.v) << c.why << ": \"<>\"";
+    const Cadre k = a.cadre_visible();
+    EXPECT_DOUBLE_EQ(k.gauche, c.cadre.gauche) << c.why;
+    EXPECT_DOUBLE_EQ(k.haut, c.cadre.haut) << c.why;
+    EXPECT_DOUBLE_EQ(k.largeur, c.cadre.largeur) << c.why;
+    EXPECT_DOUBLE_EQ(k.hauteur, c.cadre.hauteur) << c.why;
+  }
+
+  a.activer(1700, 2200);
+  r.definir(kTailleImage, 100);
+  replacer_zones(a, 1700, 2200);
+  EXPECT_EQ(r.etiquette2(), "1700x2200");
+}
+
 }  // namespace

@@ -123,6 +123,37 @@ TEST(Binarisation, InkBounds) {
   EXPECT_FLOAT_EQ(n.haut[0], 102.0f);
 }
 
+// At full size a row is tested many pixels at a time: every pixel must still
+// get the answer of the bounds, at each channel's edges, past the last whole
+// step of a row, and when a channel admits nothing.
+TEST(Binarisation, EveryPixelOfAFullSizeRowAgainstTheBounds) {
+  const EncreCouleur encres[] = {
+      {0, 0, 0, 40}, {200, 10, 10, 10}, {250, 250, 250, 10}, {128, 64, 192, 0}, {0, 0, 0, 100}, {300, 0, 0, 10},
+  };
+  // Values round each bound that these inks give, on each channel in turn.
+  const int valeurs[] = {0, 1, 34, 35, 36, 50, 51, 52, 63, 64, 65, 101, 102, 103, 127, 128, 129,
+                         174, 175, 191, 192, 193, 224, 225, 226, 254, 255};
+  for (const EncreCouleur& e : encres) {
+    const int n = static_cast<int>(std::size(valeurs));
+    Page page(3 * n + 5, 3);  // three channels, and a width that is no multiple of sixteen
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const int v = valeurs[x % n];
+        const int autre = valeurs[(x * 7 + y * 3) % n];
+        const int canal = (x / n + y) % 3;
+        page.set(x, y, rgb(canal == 0 ? v : autre, canal == 1 ? v : autre, canal == 2 ? v : autre));
+      }
+    ParametresBinarisation p;
+    p.encre = e;
+    const PageBinarisee r = binariser_page(page, p);
+    const BornesEncre b = bornes_encre(e);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < page.width(); ++x)
+        ASSERT_EQ(r.encre(x, y), est_encre(b, page.get(x, y)))
+            << "ink " << e.rouge << "," << e.vert << "," << e.bleu << " +/- " << e.tolerance << " at " << x << "," << y;
+  }
+}
+
 TEST(Binarisation, InkColourOfThePageRuns) {
   // Alternating colours defeat the cache of the last colour; a run shares it.
   Page page(6, 1);

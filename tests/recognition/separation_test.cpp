@@ -117,6 +117,11 @@ TEST(Separation, PagesPast32767PixelsKeepTheirBoxes) {
       {20, 32768, 5, 7, "32768 rows: the seed of the box is the page's height"},
       {20, 40000, 5, 39000, "a square below row 32767"},
       {40000, 20, 39000, 5, "a square right of column 32767"},
+      // Rows and columns are found without dividing: squares against both
+      // edges, where a position is a whole number of rows, at the foot of a
+      // 600 dpi page.
+      {4961, 7016, 1, 7000, "a square at the second column near the page's foot"},
+      {4961, 7016, 4961 - 11, 7005, "a square at the last column but one near the page's foot"},
   };
   for (const Cas& c : cas) {
     Page p = page_vide(c.largeur, c.hauteur);

@@ -78,10 +78,11 @@ bool ponctuation_en_tete(std::string_view e) {
   return e[0] == '?' || e[0] == '!' || e[0] == ':' || e[0] == '.' || e[0] == ',';
 }
 
-bool espace_avant_ponctuation(std::string_view e) {
-  for (const char* motif : {" ;", " !", " ?", " ,", " :", " .", "!;"})
+bool espace_avant_ponctuation(std::string_view e, Regle_entree regle) {
+  for (const char* motif : {" ;", " !", " ?", " ,", " :"})
     if (contient(e, motif)) return true;
-  return false;
+  if (regle == Regle_entree::macro) return false;
+  return contient(e, " .") || contient(e, "!;");
 }
 
 bool delimiteurs_desequilibres(std::string_view e, bool ordre_guillemets) {
@@ -156,15 +157,16 @@ bool espaces_impairs_en_tete(std::string_view e) {
 
 }  // namespace
 
-int premier_test_refuse(std::string_view e) {
+int premier_test_refuse(std::string_view e, Regle_entree regle) {
   if (e.size() > kLongueurMaxi) return 1;
   if (espaces_doubles_ou_tabulation(e)) return 2;
   if (ponctuation_en_tete(e)) return 3;
-  if (espace_avant_ponctuation(e)) return 4;
+  if (espace_avant_ponctuation(e, regle)) return 4;
   if (delimiteurs_desequilibres(e)) return 5;
   if (const int t = tests_6_a_13(e)) return t;
   if (nombre_espaces(e) > 1 && e.size() > 10 && espaces_impairs_en_tete(e)) return 14;
   if (a_caractere_special(e, true)) return 15;
+  if (regle == Regle_entree::macro) return 0;
   const size_t guillemet = e.find('"');
   if (guillemet != std::string_view::npos && guillemet + 1 < e.size() && e[guillemet + 1] == '!') return 16;
   return 0;
@@ -179,10 +181,11 @@ int tests_selection(std::string_view e, bool debut_de_ligne) {
 
 }  // namespace regle_entree
 
-Verdict_entree verifier_entree_dico(std::string_view candidat, std::string_view precedent_examine) {
+Verdict_entree verifier_entree_dico(std::string_view candidat, std::string_view precedent_examine,
+                                    Regle_entree regle) {
   Verdict_entree v;
   v.entree = normaliser_entree(candidat);
-  v.test = regle_entree::premier_test_refuse(v.entree);
+  v.test = regle_entree::premier_test_refuse(v.entree, regle);
   if (v.test == 0 && v.entree == normaliser_entree(precedent_examine)) v.test = 17;
   return v;
 }

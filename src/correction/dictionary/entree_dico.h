@@ -22,22 +22,29 @@ struct Verdict_entree {
   bool accepte() const { return test == 0; }
 };
 
+// Which writer applies the rule: the editor's save refuses more than the
+// macro write-back, which keeps the entries holding "!;" or " ." and those
+// whose first double quote is followed by "!".
+enum class Regle_entree { editeur, macro };
+
 // The full entry rule, tests 1 to 17. `precedent_examine` is the candidate
 // examined just before this one (accepted or not); test 17 refuses a
 // candidate equal to it once both are normalised.
-Verdict_entree verifier_entree_dico(std::string_view candidat, std::string_view precedent_examine);
+Verdict_entree verifier_entree_dico(std::string_view candidat, std::string_view precedent_examine,
+                                    Regle_entree regle = Regle_entree::editeur);
 
 // Parts of the rule over an already normalised entry.
 namespace regle_entree {
 // Tests 1 to 16 in order (test 17 needs the previous entry).
-int premier_test_refuse(std::string_view entree);
+int premier_test_refuse(std::string_view entree, Regle_entree regle = Regle_entree::editeur);
 // Tests 6 to 15 as the selection command applies them: test 14 applies to a
 // group that does not start its line, whatever its number of spaces.
 int tests_selection(std::string_view entree, bool debut_de_ligne);
 
 bool espaces_doubles_ou_tabulation(std::string_view e);   // test 2
 bool ponctuation_en_tete(std::string_view e);             // test 3
-bool espace_avant_ponctuation(std::string_view e);        // test 4
+// Test 4; the macro write-back allows " ." and "!;".
+bool espace_avant_ponctuation(std::string_view e, Regle_entree regle = Regle_entree::editeur);
 // Test 5: the brackets ( ) [ ] { } « » or the double quote do not balance.
 // `ordre_guillemets` also asks that the first « stand before the first ».
 bool delimiteurs_desequilibres(std::string_view e, bool ordre_guillemets = false);

@@ -263,8 +263,12 @@ Bilan_envoi envoyer_texte_dico(std::string_view texte_entier, Dialogue_dico& dia
 }
 
 Bilan_envoi envoyer_selection_dico(std::string_view selection, Dialogue_dico& dialogue) {
+  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Dialogue_dico::Icone::aucune)) return {};
+  return envoyer_groupes_dico(selection, dialogue, true);
+}
+
+Bilan_envoi envoyer_groupes_dico(std::string_view selection, Dialogue_dico& dialogue, bool compter) {
   Bilan_envoi bilan;
-  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Dialogue_dico::Icone::aucune)) return bilan;
   const Fichier_dico dico = lire_fichier_dico(chemin_dico());
   if (!dico_lisible(dico, dialogue, bilan)) return bilan;
 
@@ -286,7 +290,7 @@ Bilan_envoi envoyer_selection_dico(std::string_view selection, Dialogue_dico& di
   const bool ecrit = ecrire_nouveaux(a_ecrire, dico, bilan);
   std::remove(chemin_dico_tmp().c_str());
   dialogue.sablier(false);
-  message_final(dialogue, ecrit, bilan.enregistres);
+  if (compter || !ecrit) message_final(dialogue, ecrit, bilan.enregistres);
   avancement().etape("Attente");
   avancement().pourcentage(0);
   return bilan;

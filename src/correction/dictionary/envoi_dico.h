@@ -115,6 +115,10 @@ struct Bilan_envoi {
 // extraction under way.
 Bilan_envoi envoyer_texte_dico(std::string_view texte, Dialogue_dico& dialogue, Suivi_envoi& suivi);
 Bilan_envoi envoyer_selection_dico(std::string_view selection, Dialogue_dico& dialogue);
+// The selection command's work without its question, over `texte`: the macro
+// step sends the whole text so. The final count is shown only with
+// `compter`; an unreadable dictionary or a failed rewrite is always told.
+Bilan_envoi envoyer_groupes_dico(std::string_view texte, Dialogue_dico& dialogue, bool compter);
 
 // Texts of the questions.
 std::string question_envoi_dico();      // title: titre_envoi_dico()

@@ -90,6 +90,12 @@ void signaler(const Bilan_suppression& bilan, Dialogue_dico& dialogue) {
 
 }  // namespace
 
+Bilan_suppression supprimer_lignes_dico(std::string_view texte, Dialogue_dico& dialogue) {
+  Bilan_suppression bilan = retirer(texte, dialogue);
+  signaler(bilan, dialogue);
+  return bilan;
+}
+
 Bilan_suppression supprimer_selection_dico(std::string_view selection, Dialogue_dico& dialogue) {
   if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Dialogue_dico::Icone::aucune))
     return {};

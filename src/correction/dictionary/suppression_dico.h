@@ -30,6 +30,9 @@ struct Bilan_suppression {
 // editor (`macros` may be null when there is none).
 Bilan_suppression supprimer_selection_dico(std::string_view selection, Dialogue_dico& dialogue);
 Bilan_suppression supprimer_texte_dico(std::string_view texte, Dialogue_dico& dialogue, Fenetre_macros* macros);
+// The rewrite both commands run, without their question nor what follows it:
+// the lines of `texte` removed; only a failure is told.
+Bilan_suppression supprimer_lignes_dico(std::string_view texte, Dialogue_dico& dialogue);
 
 std::string question_suppression_dico();
 std::string titre_suppression_dico();

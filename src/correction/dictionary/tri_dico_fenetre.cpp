@@ -112,6 +112,7 @@ void decharger_enr_dico() {
 }
 }  // namespace
 ::tri_dico& tri_dico() { return g_tri_dico(); }
+::tri_dico* tri_dico_existant() { return g_tri_dico.peek(); }
 ::charge_dico& charge_dico() { return g_charge_dico(); }
 ::enr_dico& enr_dico() { return g_enr_dico(); }
 }  // namespace forms
@@ -297,6 +298,7 @@ void tri_dico::echec_chargement(const Bilan_chargement& b) {
 }
 
 void tri_dico::charger_listes_dico() {
+  a_charger_ = false;
   changer(Etiquette2, "1");
   Commande2.set_Enabled(false);
   Commande5.set_Enabled(false);

@@ -68,6 +68,9 @@ class tri_dico : public platform::Form {
   // The editor's operations, each as its button runs it; public for the
   // macro commands, which run the load and the clean-up.
   void charger_listes_dico();
+  // True from the load of the window until its first activation has run
+  // charger_listes_dico (or anyone else has).
+  bool chargement_attendu() const { return a_charger_; }
   void reequilibrer_listes();
   void trier_dico();
   void corriger_dico();
@@ -125,6 +128,8 @@ class tri_dico : public platform::Form {
 // The editor's windows, created on first use.
 namespace forms {
 ::tri_dico& tri_dico();
+// The editor as it is, nullptr when not created.
+::tri_dico* tri_dico_existant();
 ::charge_dico& charge_dico();
 ::enr_dico& enr_dico();
 }  // namespace forms

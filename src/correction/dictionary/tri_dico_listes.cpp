@@ -500,7 +500,8 @@ long ajouter_saisie(Listes_dico& l, const std::string& texte, bool plusieurs_lig
 
 // ---------------------------------------------------------------- saving
 
-Contenu_enregistrement preparer_enregistrement(const Listes_dico& l, const Suivi_pourcentage& suivi) {
+Contenu_enregistrement preparer_enregistrement(const Listes_dico& l, const Suivi_pourcentage& suivi,
+                                               Regle_entree regle) {
   Contenu_enregistrement r;
   const long total = l.total();
   std::string precedent_examine;
@@ -508,7 +509,7 @@ Contenu_enregistrement preparer_enregistrement(const Listes_dico& l, const Suivi
   int jauge = 0;
   for (int i = 1; i <= l.nb(); ++i) {
     l.liste(i).parcourir_a_rebours([&](const std::string& entree) {
-      Verdict_entree v = verifier_entree_dico(entree, precedent_examine);
+      Verdict_entree v = verifier_entree_dico(entree, precedent_examine, regle);
       if (!v.accepte()) ++r.rejetees;
       ++r.examinees;
       const int pourcent = static_cast<int>(r.examinees * 100 / total);

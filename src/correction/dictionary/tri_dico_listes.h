@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "correction/dictionary/entree_dico.h"
+
 // <0, 0 or >0 as a sorts before, with or after b.
 int comparer_entrees_dico(std::string_view a, std::string_view b);
 
@@ -227,7 +229,9 @@ struct Contenu_enregistrement {
 };
 // Lists 1 to nb in order, each from its last entry to its first, through the
 // whole entry rule; the lists are not changed.
-Contenu_enregistrement preparer_enregistrement(const Listes_dico& l, const Suivi_pourcentage& suivi = {});
+// `regle` names the writer whose entry rule applies.
+Contenu_enregistrement preparer_enregistrement(const Listes_dico& l, const Suivi_pourcentage& suivi = {},
+                                               Regle_entree regle = Regle_entree::editeur);
 
 // The question asked when entries were rejected (title "Enregistrement").
 std::string question_rejets(long rejetees);

@@ -195,8 +195,7 @@ void charger_presse_Click(OCR& f) {
   route_manuelle(f, platform::clipboard().picture());
 }
 
-void Charger_ole_Click(OCR& f) {
-  if (!f.menu_extraire.Enabled()) return;
+feuil_ole& preparer_ole(OCR& f) {
   auto& o = forms::feuil_ole();
   o.prendre_page = [&f](const platform::Picture& p) { return prendre_page(f, p); };
   o.poursuivre = [&f] {
@@ -208,9 +207,24 @@ void Charger_ole_Click(OCR& f) {
     etat_page().page_separee = 0;
     finir_chargement(f);
   };
+  return o;
+}
+
+void Charger_ole_Click(OCR& f) {
+  if (!f.menu_extraire.Enabled()) return;
+  auto& o = preparer_ole(f);
   o.Show();
   o.Refresh();
   f.set_Enabled(false);
+}
+
+bool poser_page(OCR& f, const platform::Picture& p) {
+  if (!prendre_page(f, p)) return false;
+  preparer_options();
+  nouvelle_page();
+  montrer_page(f, p);
+  ajuster_page(f);
+  return true;
 }
 
 void menu_scanner_Click(OCR& f) {
@@ -261,6 +275,11 @@ void Menu_police_Click(OCR& f) {
   if (d.FontName == avant.name && d.FontSize == avant.size && d.FontBold == avant.bold &&
       d.FontItalic == avant.italic && d.FontUnderline == avant.underline && d.FontStrikethru == avant.strikeout)
     return;
+  appliquer_police_dialogue(f);
+}
+
+void appliquer_police_dialogue(OCR& f) {
+  const platform::CommonDialog& d = f.Dialogue1;
   drapeau_extraction().arreter();
   etat_page().page_separee = 0;
   ceder();

@@ -15,6 +15,7 @@
 #include "platform/picture.h"
 
 class OCR;
+class feuil_ole;
 
 namespace shell {
 
@@ -37,6 +38,21 @@ void menu_scanner_2_Click(OCR& f);
 void charger_fichier_2_Click(OCR& f);
 void charger_presse_2_Click(OCR& f);
 void Menu_police_Click(OCR& f);
+
+// The second half of "&Police", once its dialog has closed on another font:
+// the font of OCR.Dialogue1 becomes the learning font, its sample "  A  " the
+// page, fitted into the image pane, and font learning starts (code_police 32,
+// no extraction zone).
+void appliquer_police_dialogue(OCR& f);
+
+// The object window with its links to this window's page (its "OK" takes the
+// picture and carries the loading road on); not shown.
+feuil_ole& preparer_ole(OCR& f);
+
+// A new page without the options window: the picture taken as the page, the
+// options prepared once, the new-page flags cleared, the page shown and
+// fitted into the image pane. False (nothing changed) for an empty picture.
+bool poser_page(OCR& f, const platform::Picture& p);
 
 // The font that font learning uses: the sample label's, with the underline
 // and strike-through kept beside it.

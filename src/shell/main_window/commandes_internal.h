@@ -19,7 +19,6 @@ void installer_aide(OCR& f);
 
 #include <string>
 namespace commandes {
-// The texts of the two information boxes of "&Aide".
-std::string texte_info();
+// The text of the second information box of "&Aide".
 std::string texte_au_plus_simple();
 }  // namespace commandes

@@ -7,6 +7,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "shell/main_window/OCR.h"
+#include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_internal.h"
 
 namespace commandes {

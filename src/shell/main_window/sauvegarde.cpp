@@ -44,11 +44,8 @@ Issue_enregistrement sauver(OCR& f) {
     d.FileName.clear();
     return Issue_enregistrement::annule;
   }
-  const std::string contenu = f.Texte1.Text() + "\r\n";
-  if (rewrite_atomically(d.FileName, d.FileName + kSuffixeTemporaire, contenu)) return Issue_enregistrement::enregistre;
-  platform::msgbox(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + d.FileName + ".",
-                   platform::vbExclamation, "Enregistrer");
-  return Issue_enregistrement::echec;
+  return enregistrer_texte_dans(d.FileName, f.Texte1.Text()) ? Issue_enregistrement::enregistre
+                                                              : Issue_enregistrement::echec;
 }
 
 // Yes: export into that window; No: go on; Cancel: end.
@@ -57,6 +54,13 @@ int demander(const char* question) {
 }
 
 }  // namespace
+
+bool enregistrer_texte_dans(const std::string& chemin, const std::string& texte) {
+  if (rewrite_atomically(chemin, chemin + kSuffixeTemporaire, texte + "\r\n")) return true;
+  platform::msgbox(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + chemin + ".",
+                   platform::vbExclamation, "Enregistrer");
+  return false;
+}
 
 platform::CommonDialog& Dialogue1() {
   static platform::CommonDialog d;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "macros/charger.h"
+#include "macros/executer_macro.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/chargement_ocr.h"
 
@@ -15,6 +16,7 @@ void installer_macros(OCR& f) {
   liens.dialogue_principal = &o->Dialogue1;
   liens.police_apprentissage = [o] { return police_apprentissage(*o); };
   liens.ajuster_page = [o] { ajuster_page(*o); };
+  macros::installer_interpreteur();
   f.commande(f.menu_macro_exec, [] { forms::Charger().ouvrir(macros::kModeExecuter); });
   f.commande(f.menu_macro_enr, [] { forms::Charger().ouvrir(macros::kModeEnregistrer); });
   f.commande(f.menu_macro_sup, [] { forms::Charger().ouvrir(macros::kModeSupprimer); });
@@ -23,7 +25,9 @@ void installer_macros(OCR& f) {
     Gardien(const Gardien&) = delete;
     Gardien& operator=(const Gardien&) = delete;
     ~Gardien() {
-      if (macros::liens_macros().fenetre_principale == fenetre) macros::liens_macros() = macros::LiensMacros{};
+      if (macros::liens_macros().fenetre_principale != fenetre) return;
+      macros::liens_macros() = macros::LiensMacros{};
+      macros::porte_execution_macro() = nullptr;
     }
     OCR* fenetre;
   };

@@ -164,8 +164,17 @@ TEST_F(MacrosProgramme, PickersUseTheMainWindowsDialogAndLearningFont) {
 }
 
 // --- after a run --------------------------------------------------------------------
+// The rows decide what follows; their steps are the interpreter's tests, and
+// run none here.
+class MacrosApresExecution : public MacrosProgramme {
+ protected:
+  void SetUp() override {
+    MacrosProgramme::SetUp();
+    porte_execution_macro() = [](Charger&, const Etapes_macro&) { return false; };
+  }
+};
 
-TEST_F(MacrosProgramme, AfterLoadingAPageTheOptionsWindowShowsAndTheButtonWaits) {
+TEST_F(MacrosApresExecution, AfterLoadingAPageTheOptionsWindowShowsAndTheButtonWaits) {
   ecrire_macros(macro_ini("charge", {{5, "page.bmp"}, {11, "0"}}));
   platform::Picture page(300, 40, 0xFFFFFF);
   f->Image4.set_Picture(page);
@@ -190,7 +199,7 @@ TEST_F(MacrosProgramme, AfterLoadingAPageTheOptionsWindowShowsAndTheButtonWaits)
   EXPECT_FALSE(w.loaded());
 }
 
-TEST_F(MacrosProgramme, TheLastDecidingRowChoosesWhatFollows) {
+TEST_F(MacrosApresExecution, TheLastDecidingRowChoosesWhatFollows) {
   struct Cas {
     std::vector<Etape_macro> etapes;
     bool options_avant, options_apres;

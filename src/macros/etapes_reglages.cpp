@@ -1,0 +1,82 @@
+#include "macros/etapes_reglages.h"
+
+#include <string>
+
+#include "macros/commandes_macro.h"
+#include "page/fichier_options.h"
+#include "page/prereglages.h"
+
+namespace macros {
+
+namespace {
+
+// The option buttons take any nonzero as chosen.
+constexpr int kChoisi = -1;
+constexpr int32_t kCouleurMaxi = 16777215;  // white: 255 + 256 × 255 + 65536 × 255
+
+int oui_non(std::string_view p) { return lire_oui_non(p) ? 1 : 0; }
+
+// A step that chooses an option and then sets a scroll bar.
+void option_puis(ReglagesExtraction& r, int option, int valeur_defilement, std::string_view p) {
+  r.definir(option, kChoisi);
+  r.definir(valeur_defilement, lire_nombre(p));
+}
+
+}  // namespace
+
+bool appliquer_etape_reglage(int commande, std::string_view p, ReglagesExtraction& r) {
+  using namespace valeur;
+  switch (commande) {
+    // "Caractères existants" is "Rechercher les caractères existants".
+    case 4: r.definir(kRechercherExistants, oui_non(p)); return true;
+    case 8: r.definir(kFormeCommencer, kChoisi); return true;
+    case 9:
+      if (const auto n = lire_configuration(p)) charger_configuration(*n, r);
+      return true;
+    case 10:
+      if (const auto n = lire_niveau_orthographe(p)) r.definir(kOrthographe, *n);
+      return true;
+    case kCouleur:
+      if (const auto c = couleur_etape(p)) r.definir_couleur_encre(*c);
+      return true;
+    case 12: r.definir(kAfficherDeroulement, oui_non(p)); return true;
+    case 20: option_puis(r, kFiltreEt, kLargeurFiltre, p); return true;
+    case 21: option_puis(r, kFiltreEt, kHauteurFiltre, p); return true;
+    case 22: option_puis(r, kFiltreOu, kLargeurFiltre, p); return true;
+    case 23: option_puis(r, kFiltreOu, kHauteurFiltre, p); return true;
+    case 25: r.definir(kFiltreAucun, kChoisi); return true;
+    case 26: option_puis(r, kFiltreColler, kLargeurFiltre, p); return true;
+    case 27: option_puis(r, kFiltreColler, kHauteurFiltre, p); return true;
+    case 29: r.definir(lire_oui_non(p) ? kFormeApres : kFormeCommencer, kChoisi); return true;
+    case 31: r.definir(kFormesAdaptees, oui_non(p)); return true;
+    case 33: r.definir(kRapportMaxi, lire_nombre(p)); return true;
+    case 34: r.definir(kRapportMini, lire_nombre(p)); return true;
+    case 35: r.definir(kPasAPas, lire_oui_non(p) ? kChoisi : 0); return true;
+    case 36: r.definir(kPointsMaxi, lire_nombre(p)); return true;
+    case 37: r.definir(kPointsMini, lire_nombre(p)); return true;
+    case 47: r.definir(kSansEspaces, oui_non(p)); return true;
+    case 51: r.definir(kTailleImage, lire_nombre(p)); return true;
+    case 52: r.definir(kFormeTerminer, kChoisi); return true;
+    // Each tolerance step sets the gauge its label names.
+    case 53: r.definir(kToleranceOcr, lire_nombre(p)); return true;
+    case 54: r.definir(kToleranceMaxi, lire_nombre(p)); return true;
+    default: return false;
+  }
+}
+
+std::optional<int32_t> couleur_etape(std::string_view parametre) {
+  const int c = lire_nombre(parametre);
+  if (c < 0 || c > kCouleurMaxi) return std::nullopt;
+  return c;
+}
+
+void filtre_par_defaut(ReglagesExtraction& r) {
+  const int sans_espaces = r.valeur(valeur::kSansEspaces);
+  int standard = 0;
+  for (size_t i = 0; i < prereglages().size(); ++i)
+    if (std::string(prereglages()[i].legende) == "Standard") standard = static_cast<int>(i);
+  appliquer_prereglage(r, standard);
+  r.definir(valeur::kSansEspaces, sans_espaces);
+}
+
+}  // namespace macros
