@@ -69,6 +69,29 @@ TEST(Keystrokes, WithoutADisplayNothingIsFoundOrSent) {
   }
 }
 
+// The keysym of a key press, asked of the server at the time it is read.
+// Xlib's own copy of the keyboard map (XLookupString) can still show a key's
+// old symbols when the map was changed while we read, so a character typed
+// through a key just given a symbol would be lost by the reader, not by the
+// sender. Core rule for the levels: a key with one letter symbol K stands for
+// lower(K) and, with Shift, upper(K).
+KeySym keysym_of(Display* d, const XKeyEvent& e) {
+  int per_code = 0;
+  KeySym* syms = XGetKeyboardMapping(d, static_cast<KeyCode>(e.keycode), 1, &per_code);
+  if (!syms) return NoSymbol;
+  const KeySym first = per_code > 0 ? syms[0] : NoSymbol;
+  const KeySym second = per_code > 1 ? syms[1] : NoSymbol;
+  XFree(syms);
+  KeySym lower = first, upper = first;
+  if (second == NoSymbol) {
+    XConvertCase(first, &lower, &upper);
+  } else {
+    lower = first;
+    upper = second;
+  }
+  return (e.state & ShiftMask) ? upper : lower;
+}
+
 // The keys that reached window w of display d, as text (a line end as LF),
 // read until `expected` has come or 10 s have passed.
 std::string keys_typed(Display* d, const std::string& expected) {
@@ -78,11 +101,8 @@ std::string keys_typed(Display* d, const std::string& expected) {
     while (XPending(d)) {
       XEvent e;
       XNextEvent(d, &e);
-      if (e.type == MappingNotify) XRefreshKeyboardMapping(&e.xmapping);
       if (e.type != KeyPress) continue;
-      char buf[8] = {};
-      KeySym sym = 0;
-      XLookupString(&e.xkey, buf, sizeof buf, &sym, nullptr);
+      const KeySym sym = keysym_of(d, e.xkey);
       if (sym == XK_Return) {
         typed += '\n';
       } else if (sym == XK_EuroSign) {
