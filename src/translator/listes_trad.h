@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "translator/fichiers_trad.h"
+#include "translator/hachage_texte.h"
 
 namespace detail_trad {
 constexpr std::array<bool, 256> make_lettres() {
@@ -101,17 +102,9 @@ class Chaine_trad {
   const std::vector<uint32_t>& longueurs(uint8_t c) const { return longueurs_[c]; }
 
  private:
-  struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  struct Egal {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-  };
   std::vector<Entree_trad> entrees_;
   Index_initiales index_;
-  std::unordered_map<std::string, uint32_t, Hachage, Egal> premieres_;
+  std::unordered_map<std::string, uint32_t, Hachage_texte, std::equal_to<>> premieres_;
   std::array<std::vector<uint32_t>, 256> longueurs_;
 };
 

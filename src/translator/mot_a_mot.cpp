@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "common/cp1252.h"
+#include "translator/hachage_texte.h"
 #include "translator/traduction.h"
 #include "translator/traduction_internal.h"
 
@@ -57,11 +58,7 @@ class Recherche_rapide : public Recherche_trad {
   }
 
  private:
-  struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_set<std::string, Hachage, std::equal_to<>> identiques_;
+  std::unordered_set<std::string, Hachage_texte, std::equal_to<>> identiques_;
   std::vector<size_t> longueurs_;
 };
 

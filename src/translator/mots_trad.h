@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "translator/fichiers_trad.h"
+#include "translator/hachage_texte.h"
 
 // The positions that hold one key, in file order.
 class Index_lignes {
@@ -33,19 +34,11 @@ class Index_lignes {
 
  private:
   static constexpr uint32_t kAucun = UINT32_MAX;
-  struct Hachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  struct Egal {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-  };
   struct Chaine {
     uint32_t premier;
     uint32_t dernier;
   };
-  std::unordered_map<std::string, Chaine, Hachage, Egal> tetes_;
+  std::unordered_map<std::string, Chaine, Hachage_texte, std::equal_to<>> tetes_;
   std::vector<uint32_t> positions_;
   std::vector<uint32_t> suivants_;
 };
