@@ -1,5 +1,6 @@
 #include "macros/executer_macro.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -339,9 +340,21 @@ void parcourir_supp_si_forme(::editer& w) {
   laisser_les_fenetres_se_poser();
   double n = note < 2 ? 1 : note;
   ecrire_boite(w.Texte1, texte_numero(n));
+  // A pass per record would cost more than the record's analysis: the editor
+  // is repainted, and a hide by the user noticed, at passes no closer than the
+  // throttled yield's, which still come often enough for the eye and the hand.
+  // Only a pass lets anything change the file's length (a blanking keeps it),
+  // so the length is read again after each pass rather than at every record.
+  using Horloge = std::chrono::steady_clock;
+  auto derniere_passe = Horloge::now();
+  int64_t dernier = dernier_enregistrement();
   while (w.Visible()) {
-    laisser_les_fenetres_se_poser();
-    if (!w.Visible()) break;
+    if (Horloge::now() - derniere_passe >= std::chrono::milliseconds(platform::kYieldIntervalMs)) {
+      laisser_les_fenetres_se_poser();
+      derniere_passe = Horloge::now();
+      if (!w.Visible()) break;
+      dernier = dernier_enregistrement();
+    }
     if (!w.Texte2.Text().empty()) {
       const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
       if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
@@ -349,7 +362,7 @@ void parcourir_supp_si_forme(::editer& w) {
     }
     n += 1;
     ecrire_boite(w.Texte1, texte_numero(n));
-    if (n > static_cast<double>(dernier_enregistrement())) w.Hide();
+    if (n > static_cast<double>(dernier)) w.Hide();
   }
   fermer(&w);
 }
