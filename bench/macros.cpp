@@ -38,6 +38,7 @@
 #include "page/filtre1.h"
 #include "page/reglages_extraction.h"
 #include "page/transformations.h"
+#include "page_pleine.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
@@ -326,19 +327,6 @@ void BM_AnalyseFormeSeule(benchmark::State& state) {
 BENCHMARK(BM_AnalyseFormeSeule)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // ---------------------------------------------------------------- rotation
-
-const platform::Picture& page_pleine() {
-  static const platform::Picture page = [] {
-    platform::Picture p(2550, 3300);
-    std::mt19937 alea(3);
-    for (int y = 0; y < p.height(); ++y) {
-      uint32_t* r = p.row(y);
-      for (int x = 0; x < p.width(); ++x) r[x] = 0xFF000000u | (alea() & 0xFFFFFFu);
-    }
-    return p;
-  }();
-  return page;
-}
 
 // A quarter turn as the step makes it: the options window's own transform,
 // its copies of the page, its preview laid out again and the zones carried.

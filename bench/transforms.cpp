@@ -2,27 +2,13 @@
 // the options window's rows of tiles 18 pixels high and its progress bar.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 #include "page/transformations.h"
+#include "page_pleine.h"
 
 namespace {
 
 // pixels: the inner height of the rotation panel's viewer at 96 dpi.
 constexpr int kHauteurTuile = 18;
-
-const platform::Picture& page_pleine() {
-  static const platform::Picture page = [] {
-    platform::Picture p(2550, 3300);
-    std::mt19937 alea(3);
-    for (int y = 0; y < p.height(); ++y) {
-      uint32_t* r = p.row(y);
-      for (int x = 0; x < p.width(); ++x) r[x] = 0xFF000000u | (alea() & 0xFFFFFFu);
-    }
-    return p;
-  }();
-  return page;
-}
 
 void BM_transformation(benchmark::State& state) {
   const auto t = static_cast<Transformation>(state.range(0));
