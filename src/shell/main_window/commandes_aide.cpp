@@ -7,8 +7,10 @@
 
 namespace commandes {
 
-void installer_aide(OCR&) {
-  fenetres_outils().aide1 = []() -> platform::Form& { return forms::aide1(); };
+void installer_aide(OCR&) { porte_aide(fenetres_outils()); }
+
+void porte_aide(Fenetres_outils& o) {
+  o.aide1 = []() -> platform::Form& { return forms::aide1(); };
 }
 
 }  // namespace commandes

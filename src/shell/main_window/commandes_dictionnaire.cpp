@@ -10,8 +10,7 @@
 
 namespace commandes {
 
-void installer_dictionnaire(OCR& f) {
-  auto& o = fenetres_outils();
+void portes_dictionnaire(Fenetres_outils& o) {
   o.tri_dico = []() -> platform::Form& {
     auto& w = forms::tri_dico();
     w.set_principale(forms::OCR_existant());
@@ -27,6 +26,10 @@ void installer_dictionnaire(OCR& f) {
     w.set_principale(forms::OCR_existant());
     return w;
   };
+}
+
+void installer_dictionnaire(OCR& f) {
+  portes_dictionnaire(fenetres_outils());
   f.commande(f.menu_envoi_dico, [&f] { commandes_dico::envoyer_texte(f, f.Texte1.Text()); });
   f.commande(f.menu_texte4, [&f] { commandes_dico::envoyer_selection(f.Texte1.SelText()); });
   f.commande(f.menu_sup_dico, [&f] { commandes_dico::supprimer_texte(f, f.Texte1.Text(), fenetre_macros()); });

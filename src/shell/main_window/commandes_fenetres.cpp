@@ -53,45 +53,15 @@ std::map<std::string, std::unique_ptr<fenetre_outil>>& minimales() {
   return m;
 }
 
-struct Modele {
-  const char* nom;
-  const char* titre;
-  bool desactive_active;
-};
-const Modele kModeles[] = {
-    {"multific", "Multifichier", false},
-    {"tri_dico", "Range dictionnaire", false},  {"english", "Traducteur", false},
-    {"rempl_s", "Remplacements standard", false}, {"forme", "Forme", true},
-    {"editer", "Editeur", true},                {"rtf", "Exportation RTF", false},
-    {"ajout_dico_fic", "Envoyer vers dictionnaire depuis fichier", false},
-};
-
-fenetre_outil& minimale(const std::string& nom) {
-  auto& p = minimales()[nom];
-  if (!p) {
-    for (const Modele& m : kModeles)
-      if (nom == m.nom) p = std::make_unique<fenetre_outil>(m.nom, m.titre, m.desactive_active);
-    if (!p) p = std::make_unique<fenetre_outil>(nom, nom, false);
-  }
-  p->set_principale(forms::OCR_existant());
-  p->load();
-  return *p;
-}
-
-Fenetres_outils portes_minimales() {
+// The doors as the command files set them, so that no door reaches a
+// stand-in, even before the main window has installed its commands.
+Fenetres_outils portes_par_defaut() {
   Fenetres_outils o;
-  o.multific = [] () -> platform::Form& { return minimale("multific"); };
-  o.tri_dico = [] () -> platform::Form& { return minimale("tri_dico"); };
-  o.english = [] () -> platform::Form& { return minimale("english"); };
-  o.rempl_s = [] () -> platform::Form& { return minimale("rempl_s"); };
-  o.forme = [] () -> platform::Form& { return minimale("forme"); };
-  o.editer = [] () -> platform::Form& { return minimale("editer"); };
-  o.rtf = [] () -> platform::Form& { return minimale("rtf"); };
-  o.ajout_dico_fic = [] () -> platform::Form& { return minimale("ajout_dico_fic"); };
-  o.texte_traducteur = [](bool francaise, const std::string& texte) {
-    auto& e = minimale("english");
-    (francaise ? e.Texte1 : e.Texte2).set_Text(texte);
-  };
+  portes_dictionnaire(o);
+  porte_traducteur(o);
+  portes_memoire(o);
+  porte_rtf(o);
+  porte_aide(o);
   return o;
 }
 
@@ -107,12 +77,12 @@ std::string sans_espaces(const std::string& s) {
 }  // namespace
 
 Fenetres_outils& fenetres_outils() {
-  static Fenetres_outils o = portes_minimales();
+  static Fenetres_outils o = portes_par_defaut();
   return o;
 }
 
 void reinitialiser_fenetres_outils() {
-  fenetres_outils() = portes_minimales();
+  fenetres_outils() = portes_par_defaut();
   minimales().clear();
   forms::detruire_fenetres_aide();
   forms::detruire_rtf();

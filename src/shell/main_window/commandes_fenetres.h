@@ -1,10 +1,10 @@
 #pragma once
 // The tool windows the main window's menus open. Each is reached through a
-// door that its own subsystem replaces once its window exists; until then the
-// door opens a stand-in (`fenetre_outil`) that keeps the protocol of the real
-// window: it shows, its "&Quitter" enables and repaints the main window and
-// unloads it, and the two memory editors disable the main window each time
-// they become active.
+// door its own command file sets; every door opens its real window. A window
+// not built yet would open a stand-in (`fenetre_outil`) that keeps the
+// protocol of the real window: it shows, its "&Quitter" enables and repaints
+// the main window and unloads it, and a memory editor disables the main window
+// each time it becomes active.
 #include <functional>
 #include <string>
 

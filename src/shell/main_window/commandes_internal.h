@@ -15,6 +15,14 @@ void installer_memoire(OCR& f);
 void installer_aide_texte(OCR& f);
 void installer_rtf(OCR& f);
 void installer_aide(OCR& f);
+// The doors of the windows each command file opens, set on `o`: the tool
+// window table starts from them, and the installers set them again.
+struct Fenetres_outils;
+void portes_dictionnaire(Fenetres_outils& o);
+void porte_traducteur(Fenetres_outils& o);
+void portes_memoire(Fenetres_outils& o);
+void porte_rtf(Fenetres_outils& o);
+void porte_aide(Fenetres_outils& o);
 }  // namespace commandes
 
 #include <string>

@@ -20,8 +20,7 @@ Fenetre& relier(Fenetre& w) {
 }
 }  // namespace
 
-void installer_memoire(OCR& f) {
-  auto& o = fenetres_outils();
+void portes_memoire(Fenetres_outils& o) {
   o.multific = []() -> platform::Form& {
     auto& w = forms::multific();
     w.set_principale(forms::OCR_existant());
@@ -30,5 +29,7 @@ void installer_memoire(OCR& f) {
   o.editer = []() -> platform::Form& { return relier(forms::editer()); };
   o.forme = []() -> platform::Form& { return relier(forms::forme()); };
 }
+
+void installer_memoire(OCR&) { portes_memoire(fenetres_outils()); }
 
 }  // namespace commandes

@@ -12,8 +12,10 @@
 
 namespace commandes {
 
-void installer_rtf(OCR&) {
-  fenetres_outils().rtf = []() -> platform::Form& {
+void installer_rtf(OCR&) { porte_rtf(fenetres_outils()); }
+
+void porte_rtf(Fenetres_outils& o) {
+  o.rtf = []() -> platform::Form& {
     // Filled at each opening: the editor outlives no main window.
     Liens_rtf& l = liens_rtf();
     ::OCR* f = forms::OCR_existant();

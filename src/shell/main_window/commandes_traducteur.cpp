@@ -14,7 +14,10 @@ void installer_traducteur(OCR&) {
   installer_etapes_ang();
   installer_etapes_francaises();
   installer_outils_traducteur();
-  auto& o = fenetres_outils();
+  porte_traducteur(fenetres_outils());
+}
+
+void porte_traducteur(Fenetres_outils& o) {
   o.english = []() -> platform::Form& {
     auto& w = forms::english();
     w.set_principale(forms::OCR_existant());
