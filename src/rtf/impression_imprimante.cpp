@@ -1,19 +1,10 @@
 #include "rtf/impression_imprimante.h"
 
-#include <cmath>
-#include <climits>
-
+#include "rtf/ecran_rtf.h"
 #include "rtf/impression_rtf.h"
 #include "rtf/mesure_ecran.h"
 
 namespace {
-
-int twips(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r > INT_MIN)) return INT_MIN;
-  if (!(r < INT_MAX)) return INT_MAX;
-  return static_cast<int>(r);
-}
 
 class Feuilles_imprimante : public Feuilles_rtf {
  public:
@@ -28,7 +19,8 @@ class Feuilles_imprimante : public Feuilles_rtf {
     f.italic = s.italique;
     f.underline = s.souligne;
     f.strikeout = s.barre;
-    p_.print_text(twips(x * taille_.width / largeur_), twips(y * taille_.height / hauteur_), texte, f, s.couleur);
+    p_.print_text(arrondi_entier(x * taille_.width / largeur_), arrondi_entier(y * taille_.height / hauteur_), texte,
+                  f, s.couleur);
     // The pen moves as far as the printer moved it.
     return static_cast<double>(p_.text_width(texte, f)) * largeur_ / taille_.width;
   }
