@@ -111,8 +111,8 @@ rtf::rtf() {
   style[1].set_Shortcut("F7");
   afficher.set_Shortcut("F2");
   for (platform::MenuItem* m : {&image2_mep, &barre_image9, &barre_image10}) m->set_Visible(false);
-  // The commands of the page set-up and the floating window are not offered yet.
-  for (platform::MenuItem* m : {&mise_en_page, &afficher}) m->set_Enabled(false);
+  // The commands of the page set-up are not offered yet.
+  for (platform::MenuItem* m : {&mise_en_page}) m->set_Enabled(false);
 
   Quitter.Click = [this] { Quitter_Click(); };
   recharger.Click = [this] { recharger_rtf(); };
@@ -170,6 +170,7 @@ rtf::rtf() {
   Image1.Click = [this] { Image1_Click(); };
   Image3.MouseUp = [this](int, int, double x, double y) { Image3_MouseUp(x, y); };
   Image10.MouseUp = [this](int, int, double x, double y) { Image10_MouseUp(x, y); };
+  installer_fenetre_texte();
 }
 
 rtf::~rtf() = default;

@@ -283,6 +283,17 @@ class rtf : public platform::Form {
   // The find window opened in one of its modes.
   void ouvrir_recherche(const std::string& mode, bool legende_apres);
 
+  // The floating text window, the pop-up menus of it and of the page, and
+  // the moves in which one of them follows the mouse.
+  void installer_fenetre_texte();
+  void basculer_fenetre_texte();
+  void cacher_fenetre_texte();
+  void Image9_MouseDown(double x, double y);
+  void Image9_MouseMove(int boutons, double x, double y);
+  void noter_souris(double x, double y);
+  void deplacer_Click(int mode);
+  void Image1_MouseMove(double x, double y);
+
   // Tracking.
   // Tracks an edit of the edit box, or of the hidden copy (`depuis_copie`).
   void suivre(const std::string& nouveau, bool depuis_copie);
