@@ -214,7 +214,48 @@ void send_mouse(Control& control, QEvent::Type type, Qt::MouseButton button, Qt:
   QMouseEvent e(type, p, w->mapToGlobal(p), button, held, qt_modifiers_of(shift));
   QApplication::sendEvent(w, &e);
 }
+
+Qt::MouseButtons qt_buttons_of(int buttons) {
+  Qt::MouseButtons b;
+  if (buttons & vbLeftButton) b |= Qt::LeftButton;
+  if (buttons & vbRightButton) b |= Qt::RightButton;
+  if (buttons & vbMiddleButton) b |= Qt::MiddleButton;
+  return b;
+}
+
+void send_mouse_at(Control& control, QEvent::Type type, double x, double y, Qt::MouseButton button,
+                   Qt::MouseButtons held, int shift) {
+  QWidget* w = control.widget();
+  if (!w->isVisibleTo(w->window())) return;
+  const QPointF p(x, y);
+  QWidget* target = w->childAt(p.toPoint());
+  if (!target) target = w;
+  const QPointF local = target == w ? p : target->mapFrom(w, p);
+  QMouseEvent e(type, local, target->mapToGlobal(local), button, held, qt_modifiers_of(shift));
+  QApplication::sendEvent(target, &e);
+}
 }  // namespace
+
+void mouse_press_at(Control& control, double x, double y, int button, int shift) {
+  const Qt::MouseButton b = qt_button_of(button);
+  send_mouse_at(control, QEvent::MouseButtonPress, x, y, b, b, shift);
+}
+
+void mouse_release_at(Control& control, double x, double y, int button, int shift) {
+  send_mouse_at(control, QEvent::MouseButtonRelease, x, y, qt_button_of(button), Qt::NoButton, shift);
+}
+
+void double_click_at(Control& control, double x, double y, int button, int shift) {
+  const Qt::MouseButton b = qt_button_of(button);
+  send_mouse_at(control, QEvent::MouseButtonPress, x, y, b, b, shift);
+  send_mouse_at(control, QEvent::MouseButtonRelease, x, y, b, Qt::NoButton, shift);
+  send_mouse_at(control, QEvent::MouseButtonDblClick, x, y, b, b, shift);
+  send_mouse_at(control, QEvent::MouseButtonRelease, x, y, b, Qt::NoButton, shift);
+}
+
+void mouse_move_at(Control& control, double x, double y, int buttons, int shift) {
+  send_mouse_at(control, QEvent::MouseMove, x, y, Qt::NoButton, qt_buttons_of(buttons), shift);
+}
 
 void mouse_press(Control& control, int button, int shift) {
   const Qt::MouseButton b = qt_button_of(button);
