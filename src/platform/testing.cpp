@@ -104,6 +104,10 @@ Dialogs& Dialogs::answer_printer(bool ok) {
   answers_.push_back({DialogKind::Printer, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, ok});
   return *this;
 }
+Dialogs& Dialogs::answer_printer(const PrinterChoice& choice) {
+  answers_.push_back({DialogKind::Printer, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, true, choice});
+  return *this;
+}
 
 std::optional<Dialogs::Answer> Dialogs::take(const Shown& s) {
   shown_.push_back(s);

@@ -17,6 +17,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 
 namespace platform {
 class Control;
@@ -76,6 +77,8 @@ class Dialogs {
   Dialogs& answer_color(std::optional<Colour> colour);
   Dialogs& answer_font(std::optional<FontAnswer> font);
   Dialogs& answer_printer(bool ok);
+  // The printer dialog confirmed with `choice` made in it.
+  Dialogs& answer_printer(const PrinterChoice& choice);
 
   // Every dialog asked for while this object lives, in order.
   const std::vector<Shown>& shown() const { return shown_; }
@@ -90,6 +93,7 @@ class Dialogs {
     std::optional<std::string> typed;  // input text or path; nullopt = cancel
     std::optional<FontAnswer> font;
     bool ok = true;
+    std::optional<PrinterChoice> printer;  // what the printer dialog chose
   };
   // For the layer: the answer to a dialog, or nullopt after reporting a failure.
   std::optional<Answer> take(const Shown& s);

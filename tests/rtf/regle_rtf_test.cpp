@@ -140,8 +140,12 @@ TEST(RegleRtf, ATabStopIsReadFromThePointerForTheCaretsParagraphOnly) {
 // The ruler of the editor, at its opening zoom of 50 %.
 class RegleEditeur : public essai_rtf::EditeurRtf {
  protected:
-  static void appui(rtf& w, double x, int bouton = platform::vbLeftButton) { w.Image2.MouseDown(bouton, 0, x, 7); }
-  static void passage(rtf& w, double x) { w.Image2.MouseMove(0, 0, x, 7); }
+  // The user's mouse at x on the ruler, over whatever marker lies there.
+  static void appui(rtf& w, double x, int bouton = platform::vbLeftButton) {
+    script::mouse_press_at(w.Image2, x, 7, bouton);
+    script::mouse_release_at(w.Image2, x, 7, bouton);
+  }
+  static void passage(rtf& w, double x) { script::mouse_move_at(w.Image2, x, 7); }
   static int bord(const rtf& w) { return w.Image10.Left() + w.Image3.Left(); }
 };
 
