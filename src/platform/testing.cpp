@@ -15,6 +15,13 @@
 #include "platform/menu.h"
 #include "platform/text.h"
 
+// Qt's own hook for test keys (QtGui exports it for QtTest): the
+// ShortcutOverride to the focused object, then the shortcut map. True when
+// a shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace platform::testing {
 
 namespace {
@@ -289,8 +296,11 @@ void pick(MenuItem& item) {
 
 namespace {
 void send_key(QWidget* w, int qt_key, const QString& text, Qt::KeyboardModifiers mods) {
+  // As a keyboard's key: the shortcuts first, then the focused control when
+  // none took it.
+  const bool shortcut = qt_sendShortcutOverrideEvent(w, 0, qt_key, mods, text);
   QKeyEvent press(QEvent::KeyPress, qt_key, mods, text);
-  QApplication::sendEvent(w, &press);
+  if (!shortcut) QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, qt_key, mods, text);
   QApplication::sendEvent(w, &release);
 }
