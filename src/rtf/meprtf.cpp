@@ -95,6 +95,7 @@ void meprtf::etiqueter(platform::Container& panneau, const char* legende, int ga
 void meprtf::Form_Load() {
   // Every opening starts as the window was built, from the stored values.
   Move(kGauche, kHaut, kLargeur, kHauteur);
+  rempli_ = false;
   Option1.set_Value(true);
   const ::rtf& e = forms::rtf();
   Texte15.set_Text(std::to_string(ligne_du_curseur(e.Texte2.Text(), e.Texte2.SelStart())));
@@ -104,6 +105,10 @@ void meprtf::Form_Load() {
 void meprtf::Form_Activate() {
   ::rtf& e = forms::rtf();
   e.set_Enabled(false);
+  // The window manager can give the disabled editor the focus and then this
+  // window again; what the user typed stays: the fields are filled once an opening.
+  if (rempli_) return;
+  rempli_ = true;
   const Geometrie_page& g = e.document().page;
   const int16_t valeurs[] = {g.largeur, g.hauteur, g.marge_gauche, g.marge_droite, g.marge_haut, g.marge_bas};
   const auto f = champs_feuille();

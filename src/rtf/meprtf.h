@@ -61,6 +61,8 @@ class meprtf : public platform::Form {
   void rendre_editeur();
 
   std::vector<std::unique_ptr<platform::Label>> etiquettes_;
+  // The activation has filled the fields since the load.
+  bool rempli_ = false;
 };
 
 namespace forms {

@@ -172,7 +172,17 @@ TEST_F(FenetreMiseEnPage, ItOpensOnTheSheetAtTheStartOfTheTextElseOnTheStops) {
   script::click(m.Option2);
   EXPECT_FALSE(m.Image1.Visible());
   EXPECT_TRUE(m.Image2.Visible());
+  // The focus given to the disabled editor and back keeps what was typed.
+  m.Texte1.set_Text("30");
+  m.ListeModifiable1.set_ListIndex(kPourTout);
+  script::activate(w);
+  script::activate(m);
+  EXPECT_FALSE(w.Enabled());
+  EXPECT_EQ(m.Texte1.Text(), "30");
+  EXPECT_EQ(m.ListeModifiable1.ListIndex(), kPourTout);
+  EXPECT_TRUE(m.Image2.Visible());
   script::click(m.Commande1);
+  EXPECT_EQ(w.document().page, Geometrie_page{});
   EXPECT_TRUE(w.Enabled());
   EXPECT_FALSE(m.loaded());
 
