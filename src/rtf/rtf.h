@@ -73,6 +73,9 @@ class rtf : public platform::Form {
   void dessiner_curseur();
   void afficher_tabulations();
   void placer_curseur(double x, double y);
+  // The ruler: a press of `bouton` at x (pixels), and the mouse passing at x.
+  void regle_souris(int bouton, double x);
+  void regle_souris_suivre(double x);
   void afficher_attributs_curseur();
   void recharger_rtf();
   void ecrire_rtf();
@@ -249,6 +252,9 @@ class rtf : public platform::Form {
   void inserrer_décalage_Click(int k);
   void Minuterie1_Timer();
   platform::Shape& repere_tabulation(int k);
+  // The ruler marker an etat_regle value names.
+  platform::Shape& repere_regle(int etat);
+  void ouvrir_mise_en_page();
 
   // Formatting: the cells of the selection of the edit box (first, last;
   // none when last < first), grown so that each exists.
