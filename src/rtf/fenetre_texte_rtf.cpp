@@ -3,8 +3,8 @@
 // of the window and of the page, and the moves in which the window or the
 // page follows the mouse over the grey view.
 #include <cmath>
-#include <cstdint>
 
+#include "rtf/nombres_rtf.h"
 #include "rtf/rtf.h"
 
 namespace {
@@ -16,14 +16,6 @@ constexpr int kRetrait = 10;
 constexpr int kAucunDeplacement = 0;
 constexpr int kFenetreSuit = 1;
 constexpr int kPageSuit = 2;
-
-// A pointer position kept in 16 bits, whole pixels.
-int souris16(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r > INT16_MIN)) return INT16_MIN;
-  if (!(r < INT16_MAX)) return INT16_MAX;
-  return static_cast<int>(r);
-}
 
 }  // namespace
 
@@ -89,9 +81,10 @@ void rtf::Image9_MouseMove(int boutons, double x, double y) {
               Image9.Top() + static_cast<int>(std::trunc(y - etat_.prise_y)));
 }
 
+// The pointer position is kept in 16 bits, whole pixels.
 void rtf::noter_souris(double x, double y) {
-  etat_.souris_x = souris16(x);
-  etat_.souris_y = souris16(y);
+  etat_.souris_x = entier16(x);
+  etat_.souris_y = entier16(y);
 }
 
 void rtf::deplacer_Click(int mode) {
