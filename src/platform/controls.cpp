@@ -1083,7 +1083,17 @@ bool PictureBox::handle_event(QEvent* e) {
     const double scale = scale_mode_ == ScaleMode::Pixels ? 1.0 : kTwipsPerPixel;
     run_handler("PictureBox mouse", [&] { fn(button, shift_of(m->modifiers()), pos.x() * scale, pos.y() * scale); });
   };
-  switch (e->type()) {
+  const QEvent::Type t = e->type();
+  const bool souris = t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease ||
+                      t == QEvent::MouseButtonDblClick;
+  if (souris && !widget_->isEnabled()) {
+    // A disabled box runs none of its handlers: the event goes on to its
+    // container, as a disabled control's mouse does (a picture that follows
+    // the mouse is disabled so that the view under it gets the moves).
+    if (t == QEvent::MouseButtonRelease) pressed_buttons_ &= ~button_of(static_cast<QMouseEvent*>(e)->button());
+    return false;
+  }
+  switch (t) {
     case QEvent::MouseButtonPress: {
       const int b = button_of(static_cast<QMouseEvent*>(e)->button());
       pressed_buttons_ |= b;
@@ -1107,6 +1117,9 @@ bool PictureBox::handle_event(QEvent* e) {
     default:
       break;
   }
+  // The box under the pointer takes the mouse: its container's handlers do
+  // not run for it again (Qt would pass an event the widget ignores upwards).
+  if (souris) return true;
   return Control::handle_event(e);
 }
 

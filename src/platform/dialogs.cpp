@@ -7,13 +7,12 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <vector>
 
 #include "common/cp1252.h"
 #include "platform/form_internal.h"
+#include "platform/printer_internal.h"
 #include "platform/testing.h"
 #include "platform/text.h"
 
@@ -245,13 +244,11 @@ bool CommonDialog::ShowPrinter() {
   std::optional<testing::Dialogs::Answer> a;
   if (scripted({testing::DialogKind::Printer, "", DialogTitle, 0}, a)) {
     cancelled_ = !a || !a->ok;
+    if (!cancelled_ && a->printer) printer().choose(*a->printer);
     return !cancelled_;
   }
-  QPrinter printer;
-  printer.setCopyCount(std::max(1, Copies));
-  QPrintDialog dlg(&printer, dialog_parent());
-  cancelled_ = dlg.exec() != QDialog::Accepted;
-  if (!cancelled_) Copies = printer.copyCount();
+  // The dialog sets up the program's own printer, which the next document uses.
+  cancelled_ = !run_printer_dialog(printer(), dialog_parent(), Copies);
   return !cancelled_;
 }
 

@@ -169,6 +169,15 @@ Control::~Control() {
 
 bool Control::handle_event(QEvent* e) {
   switch (e->type()) {
+    case QEvent::ShortcutOverride:
+      // A text box would keep Ctrl+C, Ctrl+X, Ctrl+V or Ctrl+A for itself:
+      // a menu item with that key runs instead, and the box gets the key only
+      // when the item may not run.
+      if (menu_key_wins(container_->form().window_widget(), *static_cast<QKeyEvent*>(e))) {
+        e->ignore();
+        return true;
+      }
+      return false;
     case QEvent::FocusIn:
       if (GotFocus) run_handler("GotFocus", GotFocus);
       return false;
@@ -178,6 +187,7 @@ bool Control::handle_event(QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       g_key_seen_by_control = e;
+      menu_key_done();
       int code = key_code_of(k->key());
       const int shift = shift_of(k->modifiers());
       Form& f = container_->form();
@@ -206,6 +216,7 @@ bool Control::handle_event(QEvent* e) {
     }
     case QEvent::KeyRelease: {
       auto* k = static_cast<QKeyEvent*>(e);
+      menu_key_done();
       int code = key_code_of(k->key());
       if (code != 0 && KeyUp) run_handler("KeyUp", [&] { KeyUp(code, shift_of(k->modifiers())); });
       return false;

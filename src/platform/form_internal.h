@@ -2,6 +2,7 @@
 // Inside the window layer only: the Qt side of forms and controls.
 #include <QColor>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <exception>
@@ -99,6 +100,13 @@ class ClientArea : public QWidget {
  public:
   explicit ClientArea(QWidget* parent) : QWidget(parent) {}
 };
+
+// Whether a key of the window's menu items runs its item (the item's menus'
+// opening handlers have run for it): a focused control then lets it go by,
+// as the menus came first in the original.
+bool menu_key_wins(QWidget* window, const QKeyEvent& key);
+// A key reached a control: the decision above is spent.
+void menu_key_done();
 
 // Applies the palette roles for foreground and background of a widget.
 void apply_colours(QWidget* w, Colour fore, Colour back);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
 #include "platform/form_internal.h"
 #include "platform/testing.h"
@@ -26,7 +27,31 @@ struct MenuItem::Impl {
   QPointer<QWidget> holder;  // the menu bar or the parent's menu
   QPointer<QAction> action;
   QPointer<QMenu> menu;      // made when the first sub-item comes
+  // The item's keys. They are the window's, not the action's: a disabled
+  // action takes no key, and the item's enabled state is only known once
+  // its menus' opening handlers have run for the key.
+  QPointer<QShortcut> shortcut;
   MenuItem* self = nullptr;
+  MenuItem* parent = nullptr;
+
+  // Runs the opening handlers of the menus holding the item, outermost
+  // first, as opening them down to the item would; then tells whether the
+  // item may run.
+  bool ready_for_key() {
+    std::vector<MenuItem*> chain;
+    for (MenuItem* p = parent; p; p = p->impl_->parent) chain.insert(chain.begin(), p);
+    for (MenuItem* p : chain)
+      if (p->Click) run_handler("Menu.Click", p->Click);
+    return may_run();
+  }
+
+  bool may_run() const {
+    for (MenuItem* p = parent; p; p = p->impl_->parent)
+      if (!p->enabled_) return false;
+    return self->enabled_ && self->visible_ && !self->separator();
+  }
+
+  void key_pressed();
 
   void connect_action() {
     action->setProperty(kItemProperty, QVariant::fromValue(reinterpret_cast<quintptr>(self)));
@@ -57,6 +82,18 @@ struct MenuItem::Impl {
   }
 };
 
+namespace {
+// The item whose menus a focused control's key has just opened (see
+// menu_key_wins): its shortcut, which follows at once, does not open them again.
+MenuItem* g_key_ready = nullptr;
+}  // namespace
+
+void MenuItem::Impl::key_pressed() {
+  const bool ready = g_key_ready == self ? may_run() : ready_for_key();
+  g_key_ready = nullptr;
+  if (ready && self->Click) run_handler("Menu.Click", self->Click);
+}
+
 MenuItem::MenuItem(Form& form, const std::string& caption) : impl_(std::make_unique<Impl>()), caption_(caption) {
   impl_->self = this;
   auto* w = static_cast<QMainWindow*>(form.window_widget());
@@ -70,6 +107,7 @@ MenuItem::MenuItem(Form& form, const std::string& caption) : impl_(std::make_uni
 
 MenuItem::MenuItem(MenuItem& parent, const std::string& caption) : impl_(std::make_unique<Impl>()), caption_(caption) {
   impl_->self = this;
+  impl_->parent = &parent;
   impl_->window = parent.impl_->window;
   impl_->holder = parent.impl_->ensure_menu();
   impl_->action = new QAction(impl_->holder);
@@ -81,7 +119,9 @@ MenuItem::MenuItem(MenuItem& parent, const std::string& caption) : impl_(std::ma
 }
 
 MenuItem::~MenuItem() {
+  if (g_key_ready == this) g_key_ready = nullptr;
   if (!QCoreApplication::instance()) return;
+  delete impl_->shortcut.data();
   if (impl_->menu) {
     delete impl_->menu.data();
   } else if (impl_->action) {
@@ -93,7 +133,12 @@ void MenuItem::apply_caption() {
   QAction* a = impl_->action;
   if (!a) return;
   a->setSeparator(separator());
-  if (!separator()) a->setText(to_qstring(caption_));
+  if (separator()) return;
+  QString text = to_qstring(caption_);
+  // A menu shows what follows a tab as the item's keys.
+  if (impl_->shortcut && qobject_cast<QMenu*>(impl_->holder.data()))
+    text += QLatin1Char('\t') + impl_->shortcut->key().toString(QKeySequence::NativeText);
+  a->setText(text);
 }
 
 void MenuItem::set_Caption(const std::string& c) {
@@ -121,7 +166,36 @@ void MenuItem::set_Visible(bool on) {
 
 void MenuItem::set_Shortcut(const std::string& keys) {
   shortcut_ = keys;
-  if (impl_->action) impl_->action->setShortcut(QKeySequence::fromString(to_qstring(keys)));
+  delete impl_->shortcut.data();
+  const QKeySequence seq = QKeySequence::fromString(to_qstring(keys));
+  if (!seq.isEmpty() && impl_->window) {
+    auto* s = new QShortcut(seq, impl_->window);
+    s->setProperty(kItemProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    QObject::connect(s, &QShortcut::activated, s, [this] { impl_->key_pressed(); });
+    impl_->shortcut = s;
+  }
+  apply_caption();
+}
+
+void menu_key_done() { g_key_ready = nullptr; }
+
+bool menu_key_wins(QWidget* window, const QKeyEvent& key) {
+  // A hidden, disabled or inactive window's keys do nothing.
+  if (!window || !window->isVisible() || !window->isEnabled() || !window->isActiveWindow()) return false;
+  const QKeySequence seq(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+  // The same key passed on to the focused control's containers: decided.
+  if (g_key_ready && g_key_ready->impl().shortcut && g_key_ready->impl().shortcut->key() == seq) return true;
+  g_key_ready = nullptr;
+  for (QShortcut* s : window->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+    if (s->key() != seq) continue;
+    const QVariant v = s->property(kItemProperty);
+    if (!v.isValid()) continue;
+    MenuItem* item = reinterpret_cast<MenuItem*>(v.value<quintptr>());
+    if (!item->impl().ready_for_key()) return false;
+    g_key_ready = item;
+    return true;
+  }
+  return false;
 }
 
 void MenuItem::click() {

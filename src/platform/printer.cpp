@@ -4,10 +4,14 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/form_internal.h"
+#include "platform/printer_internal.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -25,7 +29,9 @@ class QtPrinter : public Printer {
   ~QtPrinter() override { end_document(); }
 
   std::string name() const override {
-    if (printer_.outputFormat() == QPrinter::PdfFormat) return "PDF";
+    // Qt falls back to a PDF file when the system has no printer: without a
+    // file name there is nothing to print on.
+    if (printer_.outputFormat() == QPrinter::PdfFormat) return printer_.outputFileName().isEmpty() ? "" : "PDF";
     return from_qstring(printer_.printerName());
   }
 
@@ -35,11 +41,11 @@ class QtPrinter : public Printer {
             static_cast<int>(std::lround(r.height() * kTwipsPerInch))};
   }
 
-  void print_text(int x, int y, std::string_view text, const FontSpec& font) override {
+  void print_text(int x, int y, std::string_view text, const FontSpec& font, Colour colour) override {
     if (!begin()) return;
     const QFont f = printer_font(font);
     painter_.setFont(f);
-    painter_.setPen(Qt::black);
+    painter_.setPen(to_qcolor(colour));
     const QFontMetrics m(f, &printer_);
     painter_.drawText(QPointF(to_device(x, printer_.resolution()), to_device(y, printer_.resolution()) + m.ascent()),
                       to_qstring(text));
@@ -60,10 +66,33 @@ class QtPrinter : public Printer {
   }
 
   bool end_document() override {
-    if (!painter_.isActive()) return !failed_;
-    const bool ok = painter_.end();
+    const bool failed = failed_;
     failed_ = false;
-    return ok;
+    if (!painter_.isActive()) return !failed;
+    return painter_.end();
+  }
+
+  void choose(const PrinterChoice& c) override {
+    if (painter_.isActive()) return;  // never in the middle of a document
+    if (!c.pdf_file.empty()) {
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setOutputFileName(to_qstring(c.pdf_file));
+      return;
+    }
+    printer_.setOutputFileName(QString());
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    printer_.setPrinterName(to_qstring(c.printer));
+  }
+
+  // The system's dialog on this very printer, so that what it sets (the
+  // printer, a file, the paper) is what the next document uses.
+  bool run_dialog(QWidget* parent, int& copies) {
+    if (painter_.isActive()) return false;
+    printer_.setCopyCount(std::max(1, copies));
+    QPrintDialog dlg(&printer_, parent);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    copies = printer_.copyCount();
+    return true;
   }
 
  private:
@@ -94,14 +123,34 @@ Printer* g_printer = nullptr;
 
 }  // namespace
 
+bool run_printer_dialog(Printer& p, QWidget* parent, int& copies) {
+  if (auto* qt = dynamic_cast<QtPrinter*>(&p)) return qt->run_dialog(parent, copies);
+  // Another kind of printer takes the choice made on a printer of Qt's.
+  QPrinter choice;
+  choice.setCopyCount(std::max(1, copies));
+  QPrintDialog dlg(&choice, parent);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  copies = choice.copyCount();
+  if (choice.outputFormat() == QPrinter::PdfFormat)
+    p.choose({"", from_qstring(choice.outputFileName())});
+  else
+    p.choose({from_qstring(choice.printerName()), ""});
+  return true;
+}
+
 std::unique_ptr<Printer> make_system_printer() { return std::make_unique<QtPrinter>(nullptr); }
 std::unique_ptr<Printer> make_pdf_printer(const std::string& path) { return std::make_unique<QtPrinter>(&path); }
 
 std::string default_printer_name() { return from_qstring(QPrinterInfo::defaultPrinterName()); }
 
-void RecordingPrinter::print_text(int x, int y, std::string_view text, const FontSpec& font) {
+void RecordingPrinter::print_text(int x, int y, std::string_view text, const FontSpec& font, Colour colour) {
   started_ = true;
-  texts.push_back({page_, x, y, std::string(text), font});
+  texts.push_back({page_, x, y, std::string(text), font, colour});
+}
+
+void RecordingPrinter::choose(const PrinterChoice& c) {
+  chosen = c;
+  printer_name = c.pdf_file.empty() ? c.printer : "PDF";
 }
 
 int RecordingPrinter::text_width(std::string_view text, const FontSpec&) const {
@@ -111,7 +160,10 @@ int RecordingPrinter::text_width(std::string_view text, const FontSpec&) const {
 int RecordingPrinter::text_height(std::string_view, const FontSpec&) const { return 300; }
 
 bool RecordingPrinter::end_document() {
-  if (started_) ++documents;
+  if (started_) {
+    ++documents;
+    pages = page_;
+  }
   started_ = false;
   page_ = 1;
   return true;

@@ -3,6 +3,7 @@
 // a pixel at 96 dots per inch) on pages. The document starts with the first
 // text or page break and goes to the printer at end_document.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,14 @@ struct PageSize {
   int height = 0;
 };
 
+// What the printer dialog chooses: one of the system's printers by name, or
+// printing into a PDF file.
+struct PrinterChoice {
+  std::string printer;   // a system printer's name; empty: none
+  std::string pdf_file;  // when not empty, the document goes into this file
+  bool operator==(const PrinterChoice&) const = default;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -26,16 +35,19 @@ class Printer {
   virtual std::string name() const = 0;
   virtual PageSize page_size() const = 0;
   // Text (Windows-1252, one line) with its top-left corner at (x, y) twips
-  // from the printable area's corner.
-  virtual void print_text(int x, int y, std::string_view text, const FontSpec& font) = 0;
+  // from the printable area's corner, in `colour`.
+  virtual void print_text(int x, int y, std::string_view text, const FontSpec& font, Colour colour = 0) = 0;
   // The width and height of a text in the printer's twips.
   virtual int text_width(std::string_view text, const FontSpec& font) const = 0;
   virtual int text_height(std::string_view text, const FontSpec& font) const = 0;
   // Ends the page; what follows goes onto a new one.
   virtual void new_page() = 0;
-  // Sends the document. False when it could not be printed; true when
+  // Sends the document. False when it could not be printed, also when the
+  // printer could not start it (the next document tries again); true when
   // nothing was printed (there is nothing to send).
   virtual bool end_document() = 0;
+  // Prints from now on where the printer dialog chose; not kept after the run.
+  virtual void choose(const PrinterChoice& choice) = 0;
 };
 
 // The default printer of the system, or a PDF file written at end_document
@@ -55,19 +67,24 @@ class RecordingPrinter : public Printer {
     int x, y;
     std::string text;
     FontSpec font;
+    Colour colour;
   };
   std::string name() const override { return printer_name; }
   PageSize page_size() const override { return size; }
-  void print_text(int x, int y, std::string_view text, const FontSpec& font) override;
+  void print_text(int x, int y, std::string_view text, const FontSpec& font, Colour colour = 0) override;
   int text_width(std::string_view text, const FontSpec& font) const override;
   int text_height(std::string_view text, const FontSpec& font) const override;
   void new_page() override { ++page_; }
   bool end_document() override;
+  // Takes the chosen printer's name ("PDF" for a file) and keeps the choice.
+  void choose(const PrinterChoice& c) override;
 
+  std::optional<PrinterChoice> chosen;
   std::string printer_name = "Imprimante de test";
   PageSize size{11906, 16838};  // A4
   std::vector<Text> texts;
   int documents = 0;  // documents ended with something printed
+  int pages = 0;      // pages of the last of them, a page begun after its last text too
 
  private:
   int page_ = 1;

@@ -15,6 +15,13 @@
 #include "platform/menu.h"
 #include "platform/text.h"
 
+// Qt's own hook for test keys (QtGui exports it for QtTest): the
+// ShortcutOverride to the focused object, then the shortcut map. True when
+// a shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace platform::testing {
 
 namespace {
@@ -102,6 +109,10 @@ Dialogs& Dialogs::answer_font(std::optional<FontAnswer> font) {
 }
 Dialogs& Dialogs::answer_printer(bool ok) {
   answers_.push_back({DialogKind::Printer, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, ok});
+  return *this;
+}
+Dialogs& Dialogs::answer_printer(const PrinterChoice& choice) {
+  answers_.push_back({DialogKind::Printer, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, true, choice});
   return *this;
 }
 
@@ -214,7 +225,48 @@ void send_mouse(Control& control, QEvent::Type type, Qt::MouseButton button, Qt:
   QMouseEvent e(type, p, w->mapToGlobal(p), button, held, qt_modifiers_of(shift));
   QApplication::sendEvent(w, &e);
 }
+
+Qt::MouseButtons qt_buttons_of(int buttons) {
+  Qt::MouseButtons b;
+  if (buttons & vbLeftButton) b |= Qt::LeftButton;
+  if (buttons & vbRightButton) b |= Qt::RightButton;
+  if (buttons & vbMiddleButton) b |= Qt::MiddleButton;
+  return b;
+}
+
+void send_mouse_at(Control& control, QEvent::Type type, double x, double y, Qt::MouseButton button,
+                   Qt::MouseButtons held, int shift) {
+  QWidget* w = control.widget();
+  if (!w->isVisibleTo(w->window())) return;
+  const QPointF p(x, y);
+  QWidget* target = w->childAt(p.toPoint());
+  if (!target) target = w;
+  const QPointF local = target == w ? p : target->mapFrom(w, p);
+  QMouseEvent e(type, local, target->mapToGlobal(local), button, held, qt_modifiers_of(shift));
+  QApplication::sendEvent(target, &e);
+}
 }  // namespace
+
+void mouse_press_at(Control& control, double x, double y, int button, int shift) {
+  const Qt::MouseButton b = qt_button_of(button);
+  send_mouse_at(control, QEvent::MouseButtonPress, x, y, b, b, shift);
+}
+
+void mouse_release_at(Control& control, double x, double y, int button, int shift) {
+  send_mouse_at(control, QEvent::MouseButtonRelease, x, y, qt_button_of(button), Qt::NoButton, shift);
+}
+
+void double_click_at(Control& control, double x, double y, int button, int shift) {
+  const Qt::MouseButton b = qt_button_of(button);
+  send_mouse_at(control, QEvent::MouseButtonPress, x, y, b, b, shift);
+  send_mouse_at(control, QEvent::MouseButtonRelease, x, y, b, Qt::NoButton, shift);
+  send_mouse_at(control, QEvent::MouseButtonDblClick, x, y, b, b, shift);
+  send_mouse_at(control, QEvent::MouseButtonRelease, x, y, b, Qt::NoButton, shift);
+}
+
+void mouse_move_at(Control& control, double x, double y, int buttons, int shift) {
+  send_mouse_at(control, QEvent::MouseMove, x, y, Qt::NoButton, qt_buttons_of(buttons), shift);
+}
 
 void mouse_press(Control& control, int button, int shift) {
   const Qt::MouseButton b = qt_button_of(button);
@@ -244,8 +296,11 @@ void pick(MenuItem& item) {
 
 namespace {
 void send_key(QWidget* w, int qt_key, const QString& text, Qt::KeyboardModifiers mods) {
+  // As a keyboard's key: the shortcuts first, then the focused control when
+  // none took it.
+  const bool shortcut = qt_sendShortcutOverrideEvent(w, 0, qt_key, mods, text);
   QKeyEvent press(QEvent::KeyPress, qt_key, mods, text);
-  QApplication::sendEvent(w, &press);
+  if (!shortcut) QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, qt_key, mods, text);
   QApplication::sendEvent(w, &release);
 }

@@ -17,6 +17,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 
 namespace platform {
 class Control;
@@ -76,6 +77,8 @@ class Dialogs {
   Dialogs& answer_color(std::optional<Colour> colour);
   Dialogs& answer_font(std::optional<FontAnswer> font);
   Dialogs& answer_printer(bool ok);
+  // The printer dialog confirmed with `choice` made in it.
+  Dialogs& answer_printer(const PrinterChoice& choice);
 
   // Every dialog asked for while this object lives, in order.
   const std::vector<Shown>& shown() const { return shown_; }
@@ -90,6 +93,7 @@ class Dialogs {
     std::optional<std::string> typed;  // input text or path; nullopt = cancel
     std::optional<FontAnswer> font;
     bool ok = true;
+    std::optional<PrinterChoice> printer;  // what the printer dialog chose
   };
   // For the layer: the answer to a dialog, or nullopt after reporting a failure.
   std::optional<Answer> take(const Shown& s);
@@ -142,6 +146,16 @@ void mouse_release(Control& control, int button = vbLeftButton, int shift = 0);
 void double_click(Control& control, int button = vbLeftButton, int shift = 0);
 // The mouse passing over the control with no button held.
 void mouse_move(Control& control, int shift = 0);
+// The same at (x, y) pixels from the control's top-left corner, as the
+// user's pointer there gives them: the event reaches the widget that lies at
+// that point (a child of the control, or the control itself, also outside
+// its rectangle, as the control holding the mouse sees it), enabled or not,
+// and goes on from there as Qt routes it. `buttons` are the buttons held
+// during the move. Nothing happens when the control is hidden.
+void mouse_press_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
+void mouse_release_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
+void double_click_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
+void mouse_move_at(Control& control, double x, double y, int buttons = 0, int shift = 0);
 // Types the text key by key into the control that has the focus in `control`
 // (KeyDown, KeyPress and KeyUp run); "\r" is the Enter key.
 void type(Control& control, const std::string& text);

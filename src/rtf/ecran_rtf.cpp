@@ -5,13 +5,15 @@
 
 #include "common/nombres.h"
 
-namespace {
-int arrondi(double v) {
+int arrondi_entier(double v) {
   const double r = std::nearbyint(v);
   if (!(r > INT_MIN)) return INT_MIN;
   if (!(r < INT_MAX)) return INT_MAX;
   return static_cast<int>(r);
 }
+
+namespace {
+int arrondi(double v) { return arrondi_entier(v); }
 }  // namespace
 
 double zoom_de(std::string_view entree) {

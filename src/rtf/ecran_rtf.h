@@ -14,6 +14,9 @@ struct Rectangle_px {
   bool operator==(const Rectangle_px&) const = default;
 };
 
+// To the nearest whole number, halves to even, held within int's range.
+int arrondi_entier(double v);
+
 // The zoom of an entry of the zoom box, 1 = 100 %: the number at its front
 // ("50%" gives 0.5); an entry without a positive number reads as 100 %.
 double zoom_de(std::string_view entree);

@@ -111,10 +111,8 @@ rtf::rtf() {
   style[1].set_Shortcut("F7");
   afficher.set_Shortcut("F2");
   for (platform::MenuItem* m : {&image2_mep, &barre_image9, &barre_image10}) m->set_Visible(false);
-  // The commands of the page set-up, printing and the floating window are
-  // not offered yet.
-  for (platform::MenuItem* m : {&mise_en_page, &imprimer, &imprim_config, &afficher})
-    m->set_Enabled(false);
+  // The commands of the page set-up and the floating window are not offered yet.
+  for (platform::MenuItem* m : {&mise_en_page, &afficher}) m->set_Enabled(false);
 
   Quitter.Click = [this] { Quitter_Click(); };
   recharger.Click = [this] { recharger_rtf(); };
@@ -152,6 +150,8 @@ rtf::rtf() {
   Inserrer_tab.Click = [this] { Inserrer_tab_Click(); };
   Inserrer_ligne.Click = [this] { Inserrer_ligne_Click(); };
   inserrer_texte.Click = [this] { inserer_fichier_texte(); };
+  imprimer.Click = [this] { imprimer_rtf(); };
+  imprim_config.Click = [this] { imprim_config_Click(); };
   for (int k = 0; k <= 1; ++k) style[k].Click = [this, k] { convertir_Click(k); };
   Rechercher.Click = [this] { ouvrir_recherche("Rechercher", false); };
   Chercher_suivant.Click = [this] { ouvrir_recherche("Rechercher suivant", false); };

@@ -83,6 +83,9 @@ class rtf : public platform::Form {
   void choisir_police();
   // Insertion of a text file at the caret.
   void inserer_fichier_texte();
+  // The page on the program's printer, at once; the printer dialog chooses it.
+  void imprimer_rtf();
+  void imprim_config_Click();
   // The find window's "&OK": its copy of the text written back, the changes
   // made to the copy replayed on the cells in order, then its selection.
   void reprendre_texte(const std::string& texte, const std::vector<Modification>& modifications, int sel_start,

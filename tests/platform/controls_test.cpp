@@ -460,6 +460,61 @@ TEST(PictureBox, ScriptedMouseEventsArriveInQtsOrder) {
   EXPECT_TRUE(seen.empty()) << "a disabled control gets no mouse";
 }
 
+// A view holding a picture, as a preview holds its page.
+class Vue : public Form {
+ public:
+  Vue() {
+    for (PictureBox* p : {&Vue1, &Page1}) p->set_ScaleMode(ScaleMode::Pixels);
+    set_ScaleMode(ScaleMode::Pixels);
+    Vue1.Move(0, 0, 200, 150);
+    Page1.Move(40, 30, 100, 80);
+  }
+  PictureBox Vue1{*this};
+  PictureBox Page1{static_cast<Container&>(Vue1)};
+};
+
+TEST(PictureBox, ADisabledBoxRunsNoHandlerAndItsContainerGetsTheMouse) {
+  Vue w;
+  w.Show();
+  std::vector<std::string> seen;
+  auto note = [&seen](const char* who, const char* what) {
+    return [&seen, who, what](int b, int, double x, double y) {
+      seen.push_back(std::string(who) + " " + what + " " + std::to_string(b) + " " + std::to_string(std::lround(x)) +
+                     "," + std::to_string(std::lround(y)));
+    };
+  };
+  for (auto [box, who] : {std::pair{&w.Vue1, "vue"}, {&w.Page1, "page"}}) {
+    box->MouseDown = note(who, "down");
+    box->MouseMove = note(who, "move");
+    box->MouseUp = note(who, "up");
+    box->Click = [&seen, who = std::string(who)] { seen.push_back(who + " click"); };
+    box->DblClick = [&seen, who = std::string(who)] { seen.push_back(who + " dblclick"); };
+  }
+  // An enabled page takes the mouse alone; a disabled one passes it on.
+  struct Cas {
+    bool page_active;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {true,
+       {"page move 0 10,5", "page down 1 10,5", "page up 1 10,5", "page click", "page down 1 10,5", "page up 1 10,5",
+        "page click", "page dblclick", "page up 1 10,5", "page click"}},
+      // The same pointer, seen by the view at the page's place plus the point.
+      {false,
+       {"vue move 0 50,35", "vue down 1 50,35", "vue up 1 50,35", "vue click", "vue down 1 50,35", "vue up 1 50,35",
+        "vue click", "vue dblclick", "vue up 1 50,35", "vue click"}},
+  };
+  for (const Cas& c : cas) {
+    seen.clear();
+    w.Page1.set_Enabled(c.page_active);
+    script::mouse_move_at(w.Page1, 10, 5);
+    script::mouse_press_at(w.Page1, 10, 5);
+    script::mouse_release_at(w.Page1, 10, 5);
+    script::double_click_at(w.Page1, 10, 5);
+    EXPECT_EQ(seen, c.attendu) << (c.page_active ? "page enabled" : "page disabled");
+  }
+}
+
 TEST(PictureBox, ClsPaintPictureAndAutoSize) {
   Window w;
   w.Dessin1.set_ScaleMode(ScaleMode::Pixels);

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QApplication>
 
+#include "platform/controls.h"
 #include "platform/testing.h"
 
 namespace {
@@ -49,15 +50,91 @@ TEST(Menu, PickRunsClickUnlessDisabledOrHidden) {
   EXPECT_TRUE(w.sep1.separator());
 }
 
+// A window with a text box holding the focus, as an editor's.
+class Editeur : public Window {
+ public:
+  Editeur() {
+    Texte1.Move(0, 0, 3000, 1500);
+    Texte1.set_Text("un deux");
+    menu_tout.set_Shortcut("Ctrl+A");
+    menu_couper.set_Shortcut("Ctrl+X");
+    menu_tout.Click = [this] { ++touts; };
+    menu_couper.Click = [this] { ++coupes; };
+    menu_edition.Click = [this] {
+      ++opens;
+      if (ouverture) ouverture();
+    };
+  }
+  TextBox Texte1{*this, true};
+  MenuItem menu_tout{menu_edition, "Tout"};
+  MenuItem menu_sauts{menu_edition, "&Sauts"};
+  MenuItem menu_couper{menu_sauts, "C&ouper"};
+  std::function<void()> ouverture;
+  int touts = 0, coupes = 0;
+};
+
 TEST(Menu, ShortcutRunsTheItem) {
-  Window w;
+  Editeur w;
   w.Show();
   script::activate(w);
-  for (QAction* a : w.window_widget()->findChildren<QAction*>()) {
-    if (a->shortcut() == QKeySequence(Qt::Key_F5)) a->trigger();
-  }
+  script::press_key(w.Texte1, vbKeyF1 + 4);
   EXPECT_EQ(w.extracts, 1);
+  EXPECT_EQ(w.opens, 1) << "the menu holding the item opens first, as it does for a choice";
   EXPECT_EQ(w.menu_quitter.Shortcut(), "Ctrl+Q");
+  w.menu_extraire.set_Enabled(false);
+  script::press_key(w.Texte1, vbKeyF1 + 4);
+  EXPECT_EQ(w.extracts, 1) << "a disabled item takes no key";
+}
+
+// Ctrl+A and Ctrl+X are the text box's own keys too: the menu comes first
+// when its item may run, and the box has the key only otherwise.
+TEST(Menu, ShortcutWinsOverAFocusedTextBoxsOwnKey) {
+  struct Cas {
+    bool actif;
+    int touts;
+    int sel_length;
+  };
+  const Cas cas[] = {{true, 1, 0}, {false, 0, 7}};
+  for (const Cas& c : cas) {
+    Editeur w;
+    w.Show();
+    script::activate(w);
+    w.Texte1.SetFocus();
+    w.Texte1.set_SelStart(2);
+    w.menu_tout.set_Enabled(c.actif);
+    script::press_key(w.Texte1, 'A', vbCtrlMask);
+    EXPECT_EQ(w.touts, c.touts) << c.actif;
+    EXPECT_EQ(w.Texte1.SelLength(), c.sel_length) << c.actif;
+    EXPECT_EQ(w.Texte1.Text(), "un deux");
+  }
+}
+
+// The item's enabled state is what its menus' opening handlers make it when
+// the key comes, not what it was when a menu last opened.
+TEST(Menu, ShortcutTakesTheEnabledStateTheMenusOpeningGives) {
+  Editeur w;
+  w.Show();
+  script::activate(w);
+  w.Texte1.SetFocus();
+  w.menu_couper.set_Enabled(false);
+  bool permis = true;
+  w.ouverture = [&] { w.menu_couper.set_Enabled(permis); };
+  w.Texte1.set_SelStart(0);
+  w.Texte1.set_SelLength(2);
+  script::press_key(w.Texte1, 'X', vbCtrlMask);
+  EXPECT_EQ(w.coupes, 1);
+  EXPECT_EQ(w.Texte1.Text(), "un deux") << "the box did not cut for itself";
+  permis = false;
+  script::press_key(w.Texte1, 'X', vbCtrlMask);
+  EXPECT_EQ(w.coupes, 1);
+}
+
+TEST(Menu, ShortcutIsShownInItsMenu) {
+  Editeur w;
+  QString texte;
+  for (QAction* a : w.window_widget()->findChildren<QAction*>())
+    if (a->text().startsWith("Tout")) texte = a->text();
+  EXPECT_EQ(texte, QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText).prepend("Tout\t"));
 }
 
 TEST(Menu, CheckMarkIsTheProgramsToSet) {

@@ -2,14 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <regex>
+
+#include "platform/dialogs.h"
+#include "platform/testing.h"
 #include "support/fixtures.h"
+#include "support/pdf.h"
 
 namespace {
 
-size_t count_of(const std::string& hay, const std::string& needle) {
-  size_t n = 0;
-  for (size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + 1)) ++n;
-  return n;
+// The page descriptions of a PDF written by Qt: its streams, inflated.
+std::string inflated_streams(const std::string& pdf) {
+  std::string all;
+  const std::regex stream("stream\r?\n");
+  for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), stream); it != std::sregex_iterator(); ++it) {
+    const size_t start = static_cast<size_t>(it->position() + it->length());
+    const size_t end = pdf.find("endstream", start);
+    if (end == std::string::npos) break;
+    std::string out(1 << 20, '\0');
+    uLongf size = out.size();
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(pdf.data() + start),
+                   end - start) == Z_OK)
+      all.append(out, 0, size);
+  }
+  return all;
 }
 
 TEST(Printer, PdfBackendWritesEveryPage) {
@@ -34,8 +52,7 @@ TEST(Printer, PdfBackendWritesEveryPage) {
   const std::string pdf = fixtures::read_file(path);
   ASSERT_GT(pdf.size(), 500u);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-  EXPECT_EQ(count_of(pdf, "/Type /Page\n") + count_of(pdf, "/Type /Page\r") + count_of(pdf, "/Type /Page "), 2u)
-      << "two pages";
+  EXPECT_EQ(fixtures::pdf_pages(pdf), 2) << "two pages";
 }
 
 TEST(Printer, TextMeasuresInTwipsFollowTheFont) {
@@ -71,6 +88,67 @@ TEST(Printer, TheDoubleRecordsPagesAndDocuments) {
   EXPECT_EQ(rec.texts[1].x, 300);
   EXPECT_EQ(rec.texts[1].text, "deux");
   EXPECT_EQ(rec.documents, 1);
+  EXPECT_EQ(rec.pages, 2);
+}
+
+TEST(Printer, TextPrintsInItsColour) {
+  fixtures::ProgramFolder folder;
+  const std::string path = folder.file("couleurs.pdf");
+  {
+    const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(path);
+    p->print_text(1440, 1440, "rouge", {}, platform::rgb(255, 0, 0));
+    p->print_text(1440, 2000, "bleu", {}, platform::rgb(0, 0, 255));
+    p->print_text(1440, 2600, "noir", {});
+    EXPECT_TRUE(p->end_document());
+  }
+  const std::string page = inflated_streams(fixtures::read_file(path));
+  const size_t red = page.find("1 0 0 scn");
+  const size_t blue = page.find("0 0 1 scn");
+  ASSERT_NE(red, std::string::npos) << page;
+  ASSERT_NE(blue, std::string::npos) << page;
+  EXPECT_LT(red, blue);
+  EXPECT_NE(page.find("0 0 0 scn", blue), std::string::npos) << "black by default";
+}
+
+TEST(Printer, ADocumentThatCannotStartFailsOnceAndTheNextOneTriesAgain) {
+  fixtures::ProgramFolder folder;
+  const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(folder.file("absent/sortie.pdf"));
+  EXPECT_EQ(p->name(), "PDF");
+  p->print_text(0, 0, "perdu", {});
+  p->new_page();
+  EXPECT_FALSE(p->end_document()) << "the file cannot be made";
+  EXPECT_TRUE(p->end_document()) << "nothing more to send";
+
+  const std::string path = folder.file("sortie.pdf");
+  p->choose({"", path});
+  p->print_text(0, 0, "retrouv\xE9", {});
+  EXPECT_TRUE(p->end_document());
+  EXPECT_EQ(fixtures::pdf_pages(fixtures::read_file(path)), 1);
+
+  p->choose({"", ""});
+  EXPECT_EQ(p->name(), "") << "no file and no printer: nothing to print on";
+  EXPECT_EQ(platform::make_pdf_printer("")->name(), "");
+}
+
+TEST(Printer, ThePrinterDialogSetsUpTheProgramsPrinter) {
+  fixtures::ProgramFolder folder;
+  const std::unique_ptr<platform::Printer> own = platform::make_pdf_printer("");
+  platform::Printer* before = platform::use_printer(own.get());
+  const std::string path = folder.file("choisi.pdf");
+  {
+    platform::testing::Dialogs dialogs;
+    dialogs.answer_printer(platform::PrinterChoice{"", path}).answer_printer(false);
+    platform::CommonDialog d;
+    EXPECT_TRUE(d.ShowPrinter());
+    EXPECT_EQ(own->name(), "PDF");
+    EXPECT_FALSE(d.ShowPrinter());
+    EXPECT_TRUE(d.Cancelled());
+    EXPECT_EQ(own->name(), "PDF") << "a cancel keeps the choice";
+  }
+  platform::printer().print_text(1440, 1440, "sur le choix", {});
+  EXPECT_TRUE(platform::printer().end_document());
+  platform::use_printer(before);
+  EXPECT_EQ(fixtures::pdf_pages(fixtures::read_file(path)), 1);
 }
 
 }  // namespace

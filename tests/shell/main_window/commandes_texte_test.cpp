@@ -32,25 +32,34 @@ TEST(CommandesTexte, EditingCommandsRebuildTheText) {
   struct Cas {
     const char* pourquoi;
     platform::MenuItem OCR::*commande;
+    char touche;  // with Ctrl, typed in the result text
     int debut, longueur;
     std::string texte, presse_papier;
   };
   const Cas cas[] = {
-      {"paste inserts before the selection", &OCR::menu_texte3, 1, 3, "xZabcy", "Z"},
-      {"replace puts the clipboard in the selection's place", &OCR::menu_texte7, 1, 3, "xZy", "Z"},
-      {"cut takes the selection to the clipboard", &OCR::menu_texte1, 1, 3, "xy", "abc"},
-      {"copy leaves the text", &OCR::menu_texte2, 1, 3, "xabcy", "abc"},
-      {"cut with nothing selected leaves both alone", &OCR::menu_texte1, 2, 0, "xabcy", "Z"},
-      {"copy with nothing selected leaves the clipboard", &OCR::menu_texte2, 2, 0, "xabcy", "Z"},
-      {"paste at the caret", &OCR::menu_texte3, 5, 0, "xabcyZ", "Z"},
+      {"paste inserts before the selection", &OCR::menu_texte3, 'V', 1, 3, "xZabcy", "Z"},
+      {"replace puts the clipboard in the selection's place", &OCR::menu_texte7, 'P', 1, 3, "xZy", "Z"},
+      {"cut takes the selection to the clipboard", &OCR::menu_texte1, 'X', 1, 3, "xy", "abc"},
+      {"copy leaves the text", &OCR::menu_texte2, 'C', 1, 3, "xabcy", "abc"},
+      {"cut with nothing selected leaves both alone", &OCR::menu_texte1, 'X', 2, 0, "xabcy", "Z"},
+      {"copy with nothing selected leaves the clipboard", &OCR::menu_texte2, 'C', 2, 0, "xabcy", "Z"},
+      {"paste at the caret", &OCR::menu_texte3, 'V', 5, 0, "xabcyZ", "Z"},
   };
-  for (const Cas& c : cas) {
-    PressePapier p;
-    p.memoire.set_text("Z");
-    selectionner(f, "xabcy", c.debut, c.longueur);
-    script::pick(f.*c.commande);
-    EXPECT_EQ(f.Texte1.Text(), c.texte) << c.pourquoi;
-    EXPECT_EQ(p.memoire.text(), c.presse_papier) << c.pourquoi;
+  f.Show();
+  script::activate(f);
+  f.Texte1.SetFocus();
+  // The keys of the result text are its menu's: the box's own keys do not
+  // run in their place.
+  for (bool clavier : {false, true}) {
+    for (const Cas& c : cas) {
+      PressePapier p;
+      p.memoire.set_text("Z");
+      selectionner(f, "xabcy", c.debut, c.longueur);
+      if (clavier) script::press_key(f.Texte1, c.touche, platform::vbCtrlMask);
+      else script::pick(f.*c.commande);
+      EXPECT_EQ(f.Texte1.Text(), c.texte) << c.pourquoi << (clavier ? " (keys)" : "");
+      EXPECT_EQ(p.memoire.text(), c.presse_papier) << c.pourquoi << (clavier ? " (keys)" : "");
+    }
   }
   PressePapier vide;
   selectionner(f, "ab\r\ncd", 1, 3);

@@ -1,0 +1,47 @@
+#include "rtf/impression_imprimante.h"
+
+#include "rtf/ecran_rtf.h"
+#include "rtf/impression_rtf.h"
+#include "rtf/mesure_ecran.h"
+
+namespace {
+
+class Feuilles_imprimante : public Feuilles_rtf {
+ public:
+  Feuilles_imprimante(platform::Printer& p, const std::vector<std::string>& polices, const Geometrie_page& g)
+      : p_(p), polices_(polices), taille_(p.page_size()), largeur_(g.largeur), hauteur_(g.hauteur) {}
+
+  double imprimer(double x, double y, std::string_view texte, const Stylo& s) override {
+    platform::FontSpec f;
+    f.name = face_de(polices_, s.police);
+    f.size = s.points;
+    f.bold = s.gras;
+    f.italic = s.italique;
+    f.underline = s.souligne;
+    f.strikeout = s.barre;
+    p_.print_text(arrondi_entier(x * taille_.width / largeur_), arrondi_entier(y * taille_.height / hauteur_), texte,
+                  f, s.couleur);
+    // The pen moves as far as the printer moved it.
+    return static_cast<double>(p_.text_width(texte, f)) * largeur_ / taille_.width;
+  }
+  void nouvelle_feuille() override { p_.new_page(); }
+
+ private:
+  platform::Printer& p_;
+  const std::vector<std::string>& polices_;
+  platform::PageSize taille_;
+  double largeur_;
+  double hauteur_;
+};
+
+}  // namespace
+
+bool imprimer_document(platform::Printer& p, const Document_rtf& d, const std::vector<std::string>& polices,
+                       bool page_a_ajuster, Cache_mesure& m) {
+  if (p.name().empty()) return false;
+  const platform::PageSize taille = p.page_size();
+  if (taille.width <= 0 || taille.height <= 0) return false;
+  Feuilles_imprimante feuilles(p, polices, d.page);
+  if (!imprimer_feuilles(d, page_a_ajuster, m, feuilles)) return true;
+  return p.end_document();
+}

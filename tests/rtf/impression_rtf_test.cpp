@@ -1,0 +1,265 @@
+// The page on paper, printed on the recording printer with fixed metrics:
+// where every text lands, in which font and colour, and on which sheet.
+#include "rtf/impression_imprimante.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mesure_fixe.h"
+
+namespace {
+
+using essai_rtf::Mesure_fixe;
+
+// A size measured at 10 pixels on the screen (7.5 points): 10 units wide, 12 high.
+constexpr float kDix = 7.5f / 1.1f;
+// Measured at 30 pixels: a line 32 units high.
+constexpr float kTrente = 22.5f / 1.1f;
+
+const std::vector<std::string> kPolices = {"DejaVu Sans", "DejaVu Serif"};
+
+// A page of 200 x 300 units on a printable area of 4000 x 3000 twips: 20
+// twips a unit across, 10 down. The recording printer's pen moves 100 twips
+// (5 units) a character, half the screen's width of it.
+Document_rtf page(const std::string& texte, float taille = kDix) {
+  Document_rtf d = essai_rtf::document(texte, taille);
+  d.page = {200, 300, 20, 30, 10, 50};
+  return d;
+}
+
+struct Sortie {
+  platform::RecordingPrinter imprimante;
+  bool ok = false;
+};
+
+Sortie imprimer(const Document_rtf& d, bool page_a_ajuster = false) {
+  Sortie s;
+  s.imprimante.size = {4000, 3000};
+  Mesure_fixe m;
+  Cache_mesure cache(m);
+  s.ok = imprimer_document(s.imprimante, d, kPolices, page_a_ajuster, cache);
+  return s;
+}
+
+std::string vides(int n) {
+  std::string t;
+  for (int k = 0; k < n; ++k) t += "\r\n";
+  return t;
+}
+
+std::string lignes(int n) {
+  std::string t;
+  for (int k = 0; k < n; ++k) t += k ? "\r\na" : "a";
+  return t;
+}
+
+// The number of texts printed on each sheet.
+std::vector<int> par_feuille(const platform::RecordingPrinter& p) {
+  std::vector<int> n;
+  for (const auto& t : p.texts) {
+    if (static_cast<int>(n.size()) < t.page) n.resize(static_cast<size_t>(t.page));
+    ++n[static_cast<size_t>(t.page - 1)];
+  }
+  return n;
+}
+
+struct Trace {
+  std::string texte;
+  int page;
+  int x, y;  // twips
+};
+
+TEST(ImpressionRtf, TextsLandWhereTheWalkPutsThemOnPaper) {
+  struct Cas {
+    const char* pourquoi;
+    std::string texte;
+    int16_t marge_gauche = 20;
+    int16_t marge_droite = 30;
+    std::vector<std::pair<int, int>> decalages;  // paragraph, level
+    std::vector<int16_t> arrets;                 // paragraph 0
+    bool ajuster = false;
+    std::vector<Trace> traces;
+  };
+  const std::string quarante(40, 'a');
+  const Cas cas[] = {
+      {"the first line's top is the top margin, its start the left margin", "ab", 20, 30, {}, {}, false,
+       {{"a", 1, 400, 100}, {"b", 1, 500, 100}}},
+      {"indents print 4, 8 or 12 spaces and the pen moves as far as the printer moved it", "a\r\nb\r\nc", 20, 30,
+       {{0, 1}, {1, 2}, {2, 3}}, {}, false,
+       {{"    ", 1, 400, 76}, {"a", 1, 800, 100}, {std::string(8, ' '), 1, 400, 196}, {"b", 1, 1200, 220},
+        {std::string(12, ' '), 1, 400, 316}, {"c", 1, 1600, 340}}},
+      {"a line ends at the right margin: 25 characters in 130 units between margins of 60 and 10", quarante, 60, 10,
+       {}, {}, false, {{"a", 1, 1200 + 24 * 100, 100}, {"a", 1, 1200, 220}}},
+      {"29 characters in 150 units between margins of 20 and 30", quarante, 20, 30, {}, {}, false,
+       {{"a", 1, 400 + 28 * 100, 100}, {"a", 1, 400, 220}}},
+      {"wrapping takes the screen's widths: 11 'W' of 100 units fit in 150, the pen moving 5 a character",
+       std::string(12, 'W'), 20, 30, {}, {}, false, {{"W", 1, 400 + 10 * 100, 100}, {"W", 1, 400, 220}}},
+      {"a continuation line starts at the left margin without the indent", quarante, 20, 30, {{0, 1}}, {}, false,
+       {{"a", 1, 800 + 24 * 100, 100}, {"a", 1, 400, 220}}},
+      {"a tab goes to the left margin + its stop; beyond the last stop it prints as a character", "a\tb\tc", 20, 30,
+       {}, {30}, false, {{"a", 1, 400, 100}, {"b", 1, 1000, 100}, {"\t", 1, 1100, 100}, {"c", 1, 1200, 100}}},
+      {"with the page to be fitted no line ends by width", quarante, 60, 10, {}, {}, true,
+       {{"a", 1, 1200 + 39 * 100, 100}}},
+  };
+  for (const Cas& c : cas) {
+    Document_rtf d = page(c.texte);
+    d.page.marge_gauche = c.marge_gauche;
+    d.page.marge_droite = c.marge_droite;
+    for (auto [l, n] : c.decalages) d.set_decalage(l, static_cast<int16_t>(n));
+    for (size_t k = 0; k < c.arrets.size(); ++k) d.set_tabulation(0, static_cast<int>(k) + 1, c.arrets[k]);
+    const Sortie s = imprimer(d, c.ajuster);
+    EXPECT_TRUE(s.ok) << c.pourquoi;
+    EXPECT_EQ(s.imprimante.documents, 1) << c.pourquoi;
+    for (const Trace& t : c.traces) {
+      const auto& textes = s.imprimante.texts;
+      const auto it = std::find_if(textes.begin(), textes.end(), [&](const auto& r) {
+        return r.text == t.texte && r.page == t.page && r.x == t.x && r.y == t.y;
+      });
+      EXPECT_NE(it, textes.end()) << c.pourquoi << ": \"" << t.texte << "\" on sheet " << t.page << " at (" << t.x
+                                  << ", " << t.y << ")";
+    }
+    if (c.ajuster) {
+      EXPECT_TRUE(std::all_of(s.imprimante.texts.begin(), s.imprimante.texts.end(),
+                              [](const auto& r) { return r.y == 100; }))
+          << c.pourquoi;
+    }
+  }
+}
+
+TEST(ImpressionRtf, EachCharacterPrintsInItsFaceSizeStylesAndColour) {
+  Document_rtf d = page("ab\r\nc");
+  Cellule_rtf& a = d.cellules[1];
+  a.police = 1;
+  a.taille = 20;
+  a.gras = a.italique = a.souligne = a.barre = 1;
+  a.couleur = static_cast<float>(platform::rgb(1, 2, 3));
+  d.cellules[3] = a;  // the CR: the indent takes its face and styles, at size 10
+  d.set_decalage(1, 1);
+  const Sortie s = imprimer(d);
+  ASSERT_EQ(s.imprimante.texts.size(), 4u);
+  const auto& ta = s.imprimante.texts[0];
+  EXPECT_EQ(ta.font.name, "DejaVu Serif");
+  EXPECT_DOUBLE_EQ(ta.font.size, 22);
+  EXPECT_TRUE(ta.font.bold && ta.font.italic && ta.font.underline && ta.font.strikeout);
+  EXPECT_EQ(ta.colour, platform::rgb(1, 2, 3));
+  const auto& tb = s.imprimante.texts[1];
+  EXPECT_EQ(tb.font.name, "DejaVu Sans");
+  EXPECT_NEAR(tb.font.size, 7.5, 1e-5);
+  EXPECT_FALSE(tb.font.bold || tb.font.italic || tb.font.underline || tb.font.strikeout);
+  EXPECT_EQ(tb.colour, 0);
+  const auto& retrait = s.imprimante.texts[2];
+  EXPECT_EQ(retrait.text, "    ");
+  EXPECT_EQ(retrait.font.name, "DejaVu Serif");
+  EXPECT_DOUBLE_EQ(retrait.font.size, 10);
+  EXPECT_TRUE(retrait.font.bold && retrait.font.underline);
+}
+
+TEST(ImpressionRtf, ASheetEndsWhenALineWouldPassTheBottomMargin) {
+  // Lines 12 high from 10: line k's bottom is 22 + 12 k.
+  struct Cas {
+    const char* pourquoi;
+    int16_t marge_bas;
+    std::vector<int> par_feuille;
+  };
+  const Cas cas[] = {
+      {"a bottom exactly on the margin (250) stays: 20 lines a sheet", 50, {20, 20, 5}},
+      {"one unit less room: 19 lines a sheet", 51, {19, 19, 7}},
+  };
+  for (const Cas& c : cas) {
+    Document_rtf d = page(lignes(45));
+    d.page.marge_bas = c.marge_bas;
+    const Sortie s = imprimer(d);
+    EXPECT_EQ(par_feuille(s.imprimante), c.par_feuille) << c.pourquoi;
+    EXPECT_EQ(s.imprimante.pages, static_cast<int>(c.par_feuille.size())) << c.pourquoi << ": no blank sheet after";
+    for (int feuille = 1; feuille <= s.imprimante.pages; ++feuille) {
+      const auto premier = std::find_if(s.imprimante.texts.begin(), s.imprimante.texts.end(),
+                                        [&](const auto& r) { return r.page == feuille; });
+      ASSERT_NE(premier, s.imprimante.texts.end()) << c.pourquoi;
+      EXPECT_EQ(premier->x, 400) << c.pourquoi;
+      EXPECT_EQ(premier->y, 100) << c.pourquoi << ": sheet " << feuille << " begins at the top margin";
+    }
+  }
+}
+
+TEST(ImpressionRtf, ALineTallerThanTheSpaceLeftMovesWholeToTheNextSheet) {
+  // 19 lines end at 238; the 20th, 32 high with its indent, would end at 270.
+  Document_rtf d = page(lignes(19) + "\r\nbC");
+  const int b = d.longueur() - 1;
+  d.cellules[static_cast<size_t>(b + 1)].taille = kTrente;
+  d.set_decalage(19, 1);
+  const Sortie s = imprimer(d);
+  const auto& t = s.imprimante.texts;
+  ASSERT_EQ(t.size(), 22u);
+  EXPECT_EQ(t[18].page, 1);
+  // The indent, b and C together at the top of sheet 2, on a line 32 high.
+  const std::vector<Trace> attendu = {{"    ", 2, 400, 236}, {"b", 2, 800, 260}, {"C", 2, 900, 100}};
+  for (size_t k = 0; k < attendu.size(); ++k) {
+    EXPECT_EQ(t[19 + k].text, attendu[k].texte);
+    EXPECT_EQ(t[19 + k].page, attendu[k].page) << attendu[k].texte;
+    EXPECT_EQ(t[19 + k].x, attendu[k].x) << attendu[k].texte;
+    EXPECT_EQ(t[19 + k].y, attendu[k].y) << attendu[k].texte;
+  }
+  EXPECT_EQ(s.imprimante.pages, 2);
+}
+
+TEST(ImpressionRtf, NoBlankSheetIsEverPrinted) {
+  struct Cas {
+    const char* pourquoi;
+    std::string texte;
+    float grand;  // size of character 1, else kDix
+    std::vector<int> par_feuille;
+    int y_dernier;  // twips
+  };
+  const Cas cas[] = {
+      {"a line taller than an empty sheet prints on it, cut; the next line takes a new sheet", "A\r\nb", 300, {1, 1},
+       100},
+      {"blank lines at the start that fill a sheet: the text still starts on the first sheet, at the top",
+       vides(30) + "a", 0, {1}, 100},
+      {"line ends after the text start no sheet", "a\r\n\r\n\r\n", 0, {1}, 100},
+  };
+  for (const Cas& c : cas) {
+    Document_rtf d = page(c.texte);
+    if (c.grand > 0) d.cellules[1].taille = c.grand;
+    const Sortie s = imprimer(d);
+    EXPECT_EQ(par_feuille(s.imprimante), c.par_feuille) << c.pourquoi;
+    EXPECT_EQ(s.imprimante.pages, static_cast<int>(c.par_feuille.size())) << c.pourquoi;
+    ASSERT_FALSE(s.imprimante.texts.empty()) << c.pourquoi;
+    EXPECT_EQ(s.imprimante.texts.back().y, c.y_dernier) << c.pourquoi;
+  }
+}
+
+TEST(ImpressionRtf, NothingToPrintOnOrNothingToPrint) {
+  struct Cas {
+    const char* pourquoi;
+    std::string nom;
+    platform::PageSize taille;
+    int16_t largeur, hauteur;
+    std::string texte;
+    bool ok;
+  };
+  const Cas cas[] = {
+      {"no printer", "", {4000, 3000}, 200, 300, "a", false},
+      {"a printer without printable area", "Imprimante", {0, 3000}, 200, 300, "a", false},
+      {"a page of no width prints nothing", "Imprimante", {4000, 3000}, 0, 300, "a", true},
+      {"a page of negative height prints nothing", "Imprimante", {4000, 3000}, 200, -5, "a", true},
+      {"an empty text prints nothing", "Imprimante", {4000, 3000}, 200, 300, "", true},
+  };
+  for (const Cas& c : cas) {
+    Document_rtf d = page(c.texte);
+    d.page.largeur = c.largeur;
+    d.page.hauteur = c.hauteur;
+    platform::RecordingPrinter p;
+    p.printer_name = c.nom;
+    p.size = c.taille;
+    Mesure_fixe m;
+    Cache_mesure cache(m);
+    EXPECT_EQ(imprimer_document(p, d, kPolices, false, cache), c.ok) << c.pourquoi;
+    EXPECT_TRUE(p.texts.empty()) << c.pourquoi;
+    EXPECT_EQ(p.documents, 0) << c.pourquoi;
+  }
+}
+
+}  // namespace
