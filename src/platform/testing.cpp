@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -237,14 +238,21 @@ Qt::MouseButtons qt_buttons_of(int buttons) {
   return b;
 }
 
+// The widget a press went to: as the window system does, it gets the moves
+// and the release until no button is held.
+QPointer<QWidget> g_mouse_grabber;
+
 void send_mouse_at(Control& control, QEvent::Type type, double x, double y, Qt::MouseButton button,
                    Qt::MouseButtons held, int shift) {
   QWidget* w = control.widget();
   if (!w->isVisibleTo(w->window())) return;
   const QPointF p(x, y);
-  QWidget* target = w->childAt(p.toPoint());
+  const bool grabbed = g_mouse_grabber && type != QEvent::MouseButtonPress && (held || type == QEvent::MouseButtonRelease);
+  QWidget* target = grabbed ? g_mouse_grabber.data() : w->childAt(p.toPoint());
   if (!target) target = w;
   const QPointF local = target == w ? p : target->mapFrom(w, p);
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) g_mouse_grabber = target;
+  if (!held) g_mouse_grabber = nullptr;
   QMouseEvent e(type, local, target->mapToGlobal(local), button, held, qt_modifiers_of(shift));
   QApplication::sendEvent(target, &e);
 }
@@ -290,6 +298,12 @@ void double_click(Control& control, int button, int shift) {
 
 void mouse_move(Control& control, int shift) {
   send_mouse(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, shift);
+}
+
+bool has_focus(const Control& control) {
+  QWidget* w = control.widget();
+  QWidget* f = w->window()->focusWidget();
+  return f && (f == w || w->isAncestorOf(f));
 }
 
 void pick(MenuItem& item) {

@@ -149,13 +149,17 @@ void mouse_move(Control& control, int shift = 0);
 // The same at (x, y) pixels from the control's top-left corner, as the
 // user's pointer there gives them: the event reaches the widget that lies at
 // that point (a child of the control, or the control itself, also outside
-// its rectangle, as the control holding the mouse sees it), enabled or not,
-// and goes on from there as Qt routes it. `buttons` are the buttons held
-// during the move. Nothing happens when the control is hidden.
+// its rectangle), enabled or not, and goes on from there as Qt routes it.
+// While a button is held, moves and the release go to the widget the press
+// went to, wherever the point lies. `buttons` are the buttons held during
+// the move. Nothing happens when the control is hidden.
 void mouse_press_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
 void mouse_release_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
 void double_click_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
 void mouse_move_at(Control& control, double x, double y, int buttons = 0, int shift = 0);
+// Whether the control holds its window's keyboard focus (the focus it has
+// again when the window is active).
+bool has_focus(const Control& control);
 // Types the text key by key into the control that has the focus in `control`
 // (KeyDown, KeyPress and KeyUp run); "\r" is the Enter key.
 void type(Control& control, const std::string& text);

@@ -5,6 +5,7 @@
 #include "common/cp1252.h"
 #include "platform/fonts.h"
 #include "rtf/liens_rtf.h"
+#include "rtf/meprtf.h"
 #include "rtf/mise_en_forme_extraction.h"
 #include "rtf/nombres_rtf.h"
 #include "rtf/p_info.h"
@@ -111,8 +112,6 @@ rtf::rtf() {
   style[1].set_Shortcut("F7");
   afficher.set_Shortcut("F2");
   for (platform::MenuItem* m : {&image2_mep, &barre_image9, &barre_image10}) m->set_Visible(false);
-  // The commands of the page set-up and the floating window are not offered yet.
-  for (platform::MenuItem* m : {&mise_en_page, &afficher}) m->set_Enabled(false);
 
   Quitter.Click = [this] { Quitter_Click(); };
   recharger.Click = [this] { recharger_rtf(); };
@@ -158,6 +157,10 @@ rtf::rtf() {
   Cercher_précédent.Click = [this] { ouvrir_recherche(w1252("Rechercher précédent"), false); };
   remplacer.Click = [this] { ouvrir_recherche("Remplacer", true); };
   Pourinf.Click = [] { forms::p_info().Show(); };
+  mise_en_page.Click = [this] { ouvrir_mise_en_page(); };
+  Image2.MouseDown = [this](int bouton, int, double x, double) { regle_souris(bouton, x); };
+  Image2.MouseMove = [this](int, int, double x, double) { regle_souris_suivre(x); };
+  Image2.DblClick = [this] { ouvrir_mise_en_page(); };
   DéfilementV1.Change = [this] { defiler(DéfilementV1, etat_.defilement_y, true); };
   DéfilementH1.Change = [this] { defiler(DéfilementH1, etat_.defilement_x, false); };
   Minuterie1.Tick = [this] { Minuterie1_Timer(); };
@@ -170,6 +173,7 @@ rtf::rtf() {
   Image1.Click = [this] { Image1_Click(); };
   Image3.MouseUp = [this](int, int, double x, double y) { Image3_MouseUp(x, y); };
   Image10.MouseUp = [this](int, int, double x, double y) { Image10_MouseUp(x, y); };
+  installer_fenetre_texte();
 }
 
 rtf::~rtf() = default;
@@ -444,6 +448,7 @@ platform::FormSlot<::rtf>& slot_rtf() {
 ::rtf* rtf_existant() { return slot_rtf().peek(); }
 void detruire_rtf() {
   detruire_rem_che();
+  detruire_meprtf();
   detruire_p_info();
   slot_rtf().destroy();
   liens_rtf() = Liens_rtf{};

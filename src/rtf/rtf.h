@@ -73,6 +73,9 @@ class rtf : public platform::Form {
   void dessiner_curseur();
   void afficher_tabulations();
   void placer_curseur(double x, double y);
+  // The ruler: a press of `bouton` at x (pixels), and the mouse passing at x.
+  void regle_souris(int bouton, double x);
+  void regle_souris_suivre(double x);
   void afficher_attributs_curseur();
   void recharger_rtf();
   void ecrire_rtf();
@@ -249,6 +252,9 @@ class rtf : public platform::Form {
   void inserrer_décalage_Click(int k);
   void Minuterie1_Timer();
   platform::Shape& repere_tabulation(int k);
+  // The ruler marker an etat_regle value names.
+  platform::Shape& repere_regle(int etat);
+  void ouvrir_mise_en_page();
 
   // Formatting: the cells of the selection of the edit box (first, last;
   // none when last < first), grown so that each exists.
@@ -282,6 +288,17 @@ class rtf : public platform::Form {
   void convertir_Click(int k);
   // The find window opened in one of its modes.
   void ouvrir_recherche(const std::string& mode, bool legende_apres);
+
+  // The floating text window, the pop-up menus of it and of the page, and
+  // the moves in which one of them follows the mouse.
+  void installer_fenetre_texte();
+  void basculer_fenetre_texte();
+  void cacher_fenetre_texte();
+  void Image9_MouseDown(double x, double y);
+  void Image9_MouseMove(int boutons, double x, double y);
+  void noter_souris(double x, double y);
+  void deplacer_Click(int mode);
+  void Image1_MouseMove(double x, double y);
 
   // Tracking.
   // Tracks an edit of the edit box, or of the hidden copy (`depuis_copie`).

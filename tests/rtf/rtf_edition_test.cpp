@@ -2,6 +2,7 @@
 // tab stops they move, the cells the tracking gives the new characters.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "editeur_essai.h"
@@ -82,6 +83,42 @@ TEST_F(CommandesTexteRtf, CutAndPasteMoveTheStopsWithTheirParagraphs) {
   script::pick(w.selectionner_tout);
   EXPECT_EQ(w.Texte2.SelStart(), 0);
   EXPECT_EQ(w.Texte2.SelLength(), w.document().longueur());
+}
+
+// The keys typed in the edit box are the menu's: its commands move the stops,
+// which the box's own keys would not, and their enabled state is the one the
+// menu would show when the key comes.
+TEST_F(CommandesTexteRtf, KeysTypedInTheEditBoxRunTheEditMenu) {
+  rtf& w = dix_paragraphes();
+  w.Texte2.SetFocus();
+  // The menu last opened with nothing selected and an empty clipboard.
+  presse_papiers_.clear();
+  script::pick(w.edition);
+  ASSERT_FALSE(w.couper.Enabled());
+  ASSERT_FALSE(w.coller.Enabled());
+  w.Texte2.set_SelStart(debut_de(5));
+  w.Texte2.set_SelLength(8);
+  script::press_key(w.Texte2, 'X', platform::vbCtrlMask);
+  EXPECT_EQ(presse_papiers_.text(), "p5\r\np6\r\n");
+  EXPECT_EQ(stop(w, 5), 107);
+  EXPECT_EQ(stop(w, 6), 108);
+  // Pasted back where it was: the stops move down again.
+  script::press_key(w.Texte2, 'V', platform::vbCtrlMask);
+  EXPECT_EQ(w.document().texte.substr(static_cast<size_t>(debut_de(5)), 8), "p5\r\np6\r\n");
+  EXPECT_EQ(stop(w, 7), 107);
+  // An empty system clipboard, which the box's own keys would read too:
+  // Ctrl+V keeps the selection.
+  const std::unique_ptr<platform::Clipboard> systeme = platform::make_system_clipboard();
+  systeme->clear();
+  platform::use_clipboard(systeme.get());
+  const std::string avant = w.document().texte;
+  w.Texte2.set_SelStart(1);
+  w.Texte2.set_SelLength(3);
+  script::press_key(w.Texte2, 'V', platform::vbCtrlMask);
+  platform::use_clipboard(&presse_papiers_);
+  EXPECT_EQ(w.document().texte, avant);
+  EXPECT_EQ(w.Texte2.SelStart(), 1);
+  EXPECT_EQ(w.Texte2.SelLength(), 3);
 }
 
 TEST_F(CommandesTexteRtf, ALineBreakMovesTheStopsAndGoesBeforeTheSelection) {
