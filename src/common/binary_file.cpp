@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 BinaryFile::~BinaryFile() { close(); }
 
@@ -29,16 +31,36 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
 
 namespace {
 uint64_t g_generation_ecritures = 0;
+// Every write and every file created, whatever its path.
+uint64_t g_modifications = 0;
+// The openings for writing of each path.
+std::mutex g_verrou_ouvertures;
+std::unordered_map<std::string, uint64_t> g_ouvertures;
+
+void ouverture_pour_ecrire(const std::string& path) {
+  ++g_generation_ecritures;
+  const std::lock_guard<std::mutex> garde(g_verrou_ouvertures);
+  ++g_ouvertures[path];
+}
 }  // namespace
 
 uint64_t generation_ecritures() { return g_generation_ecritures; }
 
+uint64_t generation_ecritures(const std::string& path) {
+  const std::lock_guard<std::mutex> garde(g_verrou_ouvertures);
+  const auto o = g_ouvertures.find(path);
+  return g_modifications + (o == g_ouvertures.end() ? 0 : o->second);
+}
+
 bool BinaryFile::open(const std::string& path, Mode mode) {
   close();
-  if (mode == Mode::LectureEcriture) ++g_generation_ecritures;
-  const int flags = mode == Mode::Lecture ? O_RDONLY : (O_RDWR | O_CREAT);
-  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   writable_ = mode == Mode::LectureEcriture;
+  if (writable_) ouverture_pour_ecrire(path);
+  fd_ = ::open(path.c_str(), (writable_ ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd_ < 0 && writable_ && errno == ENOENT) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0) ++g_modifications;
+  }
   if (fd_ < 0 && writable_ && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     error_ = errno;
     // What cannot be written can still be read.
@@ -76,7 +98,11 @@ int64_t BinaryFile::length() const {
 std::string BinaryFile::read_available(int64_t position, int64_t length) const {
   std::string out;
   if (fd_ < 0 || position < 1 || length <= 0) return out;
-  const int64_t available = std::max<int64_t>(0, this->length() - (position - 1));
+  // A short read ends at the end of the file: only a long one asks the
+  // length first, not to make room for more than the file holds.
+  constexpr int64_t kLectureCourte = 65536;
+  const int64_t available =
+      length <= kLectureCourte ? length : std::max<int64_t>(0, this->length() - (position - 1));
   out.resize(static_cast<size_t>(std::min(length, available)));
   size_t done = 0;
   while (done < out.size()) {
@@ -105,6 +131,7 @@ bool BinaryFile::ready_to_write(int64_t position) {
     return false;
   }
   ++g_generation_ecritures;
+  ++g_modifications;
   return true;
 }
 

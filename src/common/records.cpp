@@ -45,13 +45,31 @@ uint8_t octet_de(const char* huit) {
 }  // namespace
 
 std::vector<std::string> Image_car::lignes() const {
+  std::vector<std::string> out;
+  lignes_dans(out);
+  return out;
+}
+
+void Image_car::lignes_dans(std::vector<std::string>& out) const {
   const auto& motifs = motifs_octets();
-  std::vector<std::string> out(kLignes, std::string(kColonnes, ' '));
+  out.resize(kLignes);
+  for (std::string& ligne : out) ligne.resize(kColonnes);
   for (int y = 0; y < kLignes; ++y) {
     char* ligne = out[y].data();
     for (int b = 0; b < kOctetsLigne; ++b) std::memcpy(ligne + 8 * b, motifs[octets[y * kOctetsLigne + b]].data(), 8);
   }
-  return out;
+}
+
+bool Image_car::a_pour_lignes(const std::vector<std::string>& l) const {
+  if (l.size() != static_cast<size_t>(kLignes)) return false;
+  const auto& motifs = motifs_octets();
+  for (int y = 0; y < kLignes; ++y) {
+    const std::string& ligne = l[y];
+    if (ligne.size() != static_cast<size_t>(kColonnes)) return false;
+    for (int b = 0; b < kOctetsLigne; ++b)
+      if (std::memcmp(ligne.data() + 8 * b, motifs[octets[y * kOctetsLigne + b]].data(), 8) != 0) return false;
+  }
+  return true;
 }
 
 Image_car Image_car::depuis_lignes(const std::vector<std::string>& lignes) {

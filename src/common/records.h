@@ -22,6 +22,10 @@ struct Image_car {
   void poser(int x, int y, bool encre);
   // 40 strings of 80 characters, "!" = ink, " " = background.
   std::vector<std::string> lignes() const;
+  // The same rows written into `out`, in place when it holds them already.
+  void lignes_dans(std::vector<std::string>& out) const;
+  // lignes() == l, without making the rows.
+  bool a_pour_lignes(const std::vector<std::string>& l) const;
   static Image_car depuis_lignes(const std::vector<std::string>& lignes);
   std::string_view chaine() const { return {reinterpret_cast<const char*>(octets.data()), octets.size()}; }
   bool operator==(const Image_car&) const = default;

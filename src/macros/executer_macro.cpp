@@ -24,6 +24,7 @@
 #include "page/filtre1.h"
 #include "page/reglages_extraction.h"
 #include "platform/clipboard.h"
+#include "platform/deferred_text.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
@@ -348,6 +349,8 @@ void parcourir_supp_si_forme(::editer& w) {
   using Horloge = std::chrono::steady_clock;
   auto derniere_passe = Horloge::now();
   int64_t dernier = dernier_enregistrement();
+  // The boxes, written at every record, are laid out at the passes only.
+  auto differe = std::make_optional<platform::DeferredTextDisplay>();
   while (w.Visible()) {
     if (Horloge::now() - derniere_passe >= std::chrono::milliseconds(platform::kYieldIntervalMs)) {
       laisser_les_fenetres_se_poser();
@@ -364,6 +367,7 @@ void parcourir_supp_si_forme(::editer& w) {
     ecrire_boite(w.Texte1, texte_numero(n));
     if (n > static_cast<double>(dernier)) w.Hide();
   }
+  differe.reset();
   fermer(&w);
 }
 

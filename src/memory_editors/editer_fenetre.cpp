@@ -33,6 +33,15 @@ std::string message_sans_correspondance() {
 }  // namespace
 
 namespace {
+// A mask rather than a jump: ink and background are mixed at random in a
+// character's cells, which a branch would guess wrong half the time.
+void encrer(const char* __restrict cellules, uint32_t* __restrict ligne, int n, uint32_t encre) {
+  for (int c = 0; c < n; ++c) {
+    const uint32_t masque = 0u - static_cast<uint32_t>(cellules[c] == '!');
+    ligne[c] = (encre & masque) | (ligne[c] & ~masque);
+  }
+}
+
 // The ink of 40 rows of 80 characters ("!" = ink) in black, from the
 // picture's top-left corner.
 void dessiner(const std::vector<std::string>& lignes, platform::Picture& image) {
@@ -41,8 +50,7 @@ void dessiner(const std::vector<std::string>& lignes, platform::Picture& image) 
   for (int r = 0; r < Image_car::kLignes && r < image.height() && r < static_cast<int>(lignes.size()); ++r) {
     uint32_t* ligne = image.row(r);
     const std::string& l = lignes[static_cast<size_t>(r)];
-    for (int c = 0; c < largeur && c < static_cast<int>(l.size()); ++c)
-      if (l[static_cast<size_t>(c)] == '!') ligne[c] = encre;
+    encrer(l.data(), ligne, std::min(largeur, static_cast<int>(l.size())), encre);
   }
 }
 // A box repainted at once, as the commands that do not yield ask, but no
@@ -130,11 +138,10 @@ void editer::Form_QueryUnload(int& cancel, int unload_mode) {
 }
 
 void editer::Texte1_Change() {
-  const auto vue = lire_enregistrement(numero_de(Texte1.Text()));
-  if (!vue) return;
-  img_lignes_ = vue->lignes;
+  if (!lire_enregistrement(numero_de(Texte1.Text()), lue_)) return;
+  img_lignes_.swap(lue_.lignes);
   ecrire_boite(Texte2, "");
-  ecrire_boite(Texte2, vue->texte);
+  ecrire_boite(Texte2, lue_.texte);
   // Cleared, the picture is repainted at the next pass of the event loop,
   // with what is drawn on it by then.
   Image1.Cls();

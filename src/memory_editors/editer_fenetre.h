@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "memory_editors/editer_fichier.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -87,6 +88,8 @@ class editer : public platform::Form {
   platform::Form* principale_ = nullptr;
   const platform::Picture* vue_caractere_ = nullptr;
   std::vector<std::string> img_lignes_;
+  // The record last read, its rows kept for the next read to write over.
+  Vue_enregistrement lue_;
 };
 
 // The "&Quitter" of either editor: the main window enabled and repainted,

@@ -64,7 +64,7 @@ Issue_ecriture ecrire_code(double n, const Code_enr<5>& code, const std::vector<
   Image_car image;
   const std::string octets = f.fichier().read(position(k), Image_car::kTaille);
   std::memcpy(image.octets.data(), octets.data(), image.octets.size());
-  if (image.lignes() != lignes) return Issue_ecriture::image_changee;
+  if (!image.a_pour_lignes(lignes)) return Issue_ecriture::image_changee;
   const std::string_view bytes(reinterpret_cast<const char*>(code.octets.data()), code.octets.size());
   if (!f.fichier().write(position(k) + kDebutCode, bytes)) return Issue_ecriture::echec;
   maj_memoire_precise(position(k));
@@ -97,12 +97,20 @@ int64_t longueur_fichier_precis() {
 int64_t dernier_enregistrement() { return longueur_fichier_precis() / kTaille; }
 
 std::optional<Vue_enregistrement> lire_enregistrement(double n) {
+  Vue_enregistrement vue;
+  if (!lire_enregistrement(n, vue)) return std::nullopt;
+  return vue;
+}
+
+bool lire_enregistrement(double n, Vue_enregistrement& vue) {
   Fichier_precis f;
-  if (!f.ouvert() || !numero_valide(n, f.longueur())) return std::nullopt;
+  if (!f.ouvert() || !numero_valide(n, f.longueur())) return false;
   const std::string octets = f.fichier().read_record(static_cast<int64_t>(n), kTaille);
   Image_car image;
   std::memcpy(image.octets.data(), octets.data(), image.octets.size());
-  return Vue_enregistrement{image.lignes(), texte_enregistrement(code_de(std::string_view(octets).substr(kDebutCode)))};
+  image.lignes_dans(vue.lignes);
+  vue.texte = texte_enregistrement(code_de(std::string_view(octets).substr(kDebutCode)));
+  return true;
 }
 
 Issue_ecriture enregistrer_texte(double n, std::string_view texte, const std::vector<std::string>& lignes) {

@@ -40,6 +40,9 @@ struct Vue_enregistrement {
   std::string texte;
 };
 std::optional<Vue_enregistrement> lire_enregistrement(double n);
+// The same into `vue`, its rows written in place; false (and `vue` as it
+// was) when n is not a valid record number.
+bool lire_enregistrement(double n, Vue_enregistrement& vue);
 
 // How a save or a delete ended.
 enum class Issue_ecriture {

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "platform/deferred_text.h"
 #include "platform/form_internal.h"
 #include "platform/text.h"
 
@@ -250,13 +251,33 @@ TextBox::TextBox(Container& c, bool multi_line)
   }
 }
 
-TextBox::~TextBox() = default;
+TextBox::~TextBox() {
+  if (text_pending_) forget_deferred_text(*this);
+}
 
 void TextBox::set_Text(const std::string& t) {
   const bool same = t == text_;
   text_ = t;
+  if (impl_->line && text_display_deferred()) {
+    if (!text_pending_) defer_text_display(*this);
+    text_pending_ = true;
+  } else {
+    show_text(same);
+  }
+  if (Change) run_handler("TextBox.Change", Change);
+}
+
+void TextBox::show_pending_text() const {
+  if (!text_pending_) return;
+  auto* self = const_cast<TextBox*>(this);
+  forget_deferred_text(*self);
+  self->text_pending_ = false;
+  self->show_text(false);
+}
+
+void TextBox::show_text(bool same) {
   if (!same || impl_->line) {
-    const QString shown = Impl::display(t, multi_line_);
+    const QString shown = Impl::display(text_, multi_line_);
     impl_->updating = true;
     if (impl_->line) {
       impl_->line->setText(shown);
@@ -285,7 +306,6 @@ void TextBox::set_Text(const std::string& t) {
     impl_->shown = shown;
     impl_->updating = false;
   }
-  if (Change) run_handler("TextBox.Change", Change);
 }
 
 void TextBox::set_ScrollBars(int bars) {
@@ -340,12 +360,14 @@ void widget_selection(const TextBox::Impl& impl, int& start, int& end) {
 }  // namespace
 
 int TextBox::SelStart() const {
+  show_pending_text();
   int s = 0, e = 0;
   widget_selection(*impl_, s, e);
   return Impl::model_pos(text_, s, multi_line_);
 }
 
 int TextBox::SelLength() const {
+  show_pending_text();
   int s = 0, e = 0;
   widget_selection(*impl_, s, e);
   return Impl::model_pos(text_, e, multi_line_) - Impl::model_pos(text_, s, multi_line_);
@@ -368,6 +390,7 @@ void select_widget(TextBox::Impl& impl, int start, int end) {
 }  // namespace
 
 void TextBox::set_SelStart(int pos) {
+  show_pending_text();
   const int w = Impl::widget_pos(text_, pos, multi_line_);
   select_widget(*impl_, w, w);
 }
@@ -407,6 +430,7 @@ void TextBox::AppendText(const std::string& t) {
 }
 
 void TextBox::type_character(int key_ascii) {
+  show_pending_text();
   if (locked_) return;
   if (key_ascii == 8) {
     if (impl_->line) impl_->line->backspace();
@@ -426,6 +450,7 @@ void TextBox::type_character(int key_ascii) {
 }
 
 bool TextBox::handle_event(QEvent* e) {
+  show_pending_text();
   if (is_click_release(e, widget_) && Click) run_handler("TextBox.Click", Click);
   if (e->type() == QEvent::MouseButtonDblClick && DblClick) run_handler("TextBox.DblClick", DblClick);
   return Control::handle_event(e);

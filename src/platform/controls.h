@@ -108,8 +108,14 @@ class TextBox : public Control {
 
  private:
   friend struct Impl;
+  friend void show_deferred_text();
+  // Writes text_ to the widget; `same` when the text did not change.
+  void show_text(bool same);
+  // The text a deferral left behind, shown now (deferred_text.h).
+  void show_pending_text() const;
   std::unique_ptr<Impl> impl_;
   std::string text_;
+  bool text_pending_ = false;
   bool multi_line_;
   bool locked_ = false;
   int max_length_ = 0;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <chrono>
 
+#include "platform/deferred_text.h"
+
 namespace platform {
 
 namespace {
@@ -12,6 +14,8 @@ Clock::time_point g_last_pass{};
 
 void do_events_now() {
   g_last_pass = Clock::now();
+  // Laid out before the pass, the texts are painted in it.
+  show_deferred_text();
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

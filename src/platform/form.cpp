@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/deferred_text.h"
 #include "platform/fonts.h"
 #include "platform/form_internal.h"
 #include "platform/testing.h"
@@ -298,7 +299,10 @@ std::string Control::ShownFontName() const { return from_qstring(QFontInfo(widge
 double Control::ShownFontSize() const { return screen_font_size(font_size_); }
 
 void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-void Control::Refresh() { widget_->repaint(); }
+void Control::Refresh() {
+  show_deferred_text();
+  widget_->repaint();
+}
 void Control::ZOrder_front() { widget_->raise(); }
 
 // ---------------------------------------------------------------- FormWindow
@@ -537,7 +541,10 @@ bool Form::Unload() {
   return true;
 }
 
-void Form::Refresh() { impl_->window->repaint(); }
+void Form::Refresh() {
+  show_deferred_text();
+  impl_->window->repaint();
+}
 
 void Form::wait_while_visible() {
   QWidget* w = impl_->window;

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
 #include "common/cp1252.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/form_internal.h"
 #include "platform/menu.h"
@@ -398,5 +401,15 @@ void close_box(Form& form) {
 const std::vector<std::string>& popups() { return g_popups; }
 void clear_popups() { g_popups.clear(); }
 void note_popup(const std::string& caption) { g_popups.push_back(caption); }
+
+}  // namespace platform::testing
+
+namespace platform::testing {
+
+std::string shown_text(const TextBox& box) {
+  if (auto* ligne = qobject_cast<QLineEdit*>(box.widget())) return from_qstring(ligne->text());
+  if (auto* page = qobject_cast<QPlainTextEdit*>(box.widget())) return from_qstring(page->toPlainText());
+  return {};
+}
 
 }  // namespace platform::testing

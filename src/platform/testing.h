@@ -175,6 +175,9 @@ void close_box(Form& form);
 // Every item of the window's menu bar and of its sub-menus, in menu order (an
 // item before its sub-items), separators included.
 std::vector<MenuItem*> menu_items(Form& form);
+// What the box's widget holds for the screen to show, in the model's bytes
+// (a multi-line box's line breaks as LF): Text() once the widget is up to date.
+std::string shown_text(const TextBox& box);
 // The captions of the pop-up menus asked for, in order.
 const std::vector<std::string>& popups();
 void clear_popups();

@@ -108,24 +108,26 @@ MemoireFormes::Version MemoireFormes::version_de(const std::string& chemin) {
 }
 
 void MemoireFormes::actualiser(const std::string& chemin_forme, const std::string& chemin_compresse) {
-  if (a_jour_ && generation_vue_ == generation_ecritures() && forme_.chemin == chemin_forme &&
-      compresse_.chemin == chemin_compresse)
+  // Another file opened for writing, as the character editor does at every
+  // record, is no reason to look at these two.
+  const auto generation = std::make_pair(generation_ecritures(chemin_forme), generation_ecritures(chemin_compresse));
+  if (a_jour_ && generation_vue_ == generation && forme_.chemin == chemin_forme && compresse_.chemin == chemin_compresse)
     return;
-  for (const std::string* chemin : {&chemin_forme, &chemin_compresse}) {
-    struct stat st {};
-    if (::stat(chemin->c_str(), &st) != 0) {
-      BinaryFile f;
-      f.open(*chemin);  // created empty, as the original's opening did
-    }
-  }
-  const Version forme = version_de(chemin_forme);
-  const Version compresse = version_de(chemin_compresse);
+  const auto version_creee = [](const std::string& chemin) {
+    Version v = version_de(chemin);
+    if (v.longueur >= 0) return v;
+    BinaryFile f;
+    f.open(chemin);  // created empty, as the original's opening did
+    return version_de(chemin);
+  };
+  const Version forme = version_creee(chemin_forme);
+  const Version compresse = version_creee(chemin_compresse);
   if (!a_jour_ || !(forme == forme_)) lire_formes(chemin_forme);
   if (!a_jour_ || !(compresse == compresse_)) lire_compressees(chemin_compresse);
   forme_ = forme;
   compresse_ = compresse;
   a_jour_ = true;
-  generation_vue_ = generation_ecritures();
+  generation_vue_ = std::make_pair(generation_ecritures(chemin_forme), generation_ecritures(chemin_compresse));
 }
 
 void MemoireFormes::lire_formes(const std::string& chemin) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/records.h"
@@ -102,9 +103,9 @@ class MemoireFormes {
   static constexpr uint8_t kIrreguliere = 2;
 
   bool a_jour_ = false;
-  // generation_ecritures() when both files were last looked at: until it
-  // moves, nothing of this program has written them.
-  uint64_t generation_vue_ = 0;
+  // generation_ecritures() of each file when both were last looked at: until
+  // they move, nothing of this program has written them.
+  std::pair<uint64_t, uint64_t> generation_vue_{0, 0};
   Version forme_;
   Version compresse_;
   std::vector<Forme_compressee> compressees_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "support/fixtures.h"
 
@@ -18,6 +19,7 @@ TEST(BinaryFile, PartialRecordReadsItsBytesThenZeros) {
   EXPECT_EQ(f.read_record(4, 4), std::string(4, '\0'));
   EXPECT_EQ(f.read_available(9, 4), "ij");
   EXPECT_EQ(f.read_available(11, 4), "");
+  EXPECT_EQ(f.read_available(3, 1 << 20), "cdefghij");
   EXPECT_EQ(f.length(), 10);  // reading never extends the file
 }
 
@@ -102,6 +104,41 @@ TEST(BinaryFile, AFileThatCannotBeWrittenIsStillRead) {
   EXPECT_NE(f.error(), 0);
   f.close();
   EXPECT_EQ(fixtures::read_file(path), "abcd");
+}
+
+// Readers that keep a file's contents look at the file again only when a
+// count moved: it must move with every change, and a reader of one file must
+// not be sent to look at it by the openings of another.
+TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
+  fixtures::ProgramFolder folder;
+  const std::string la = folder.file("la.bin"), autre = folder.file("autre.bin"), non = folder.file("non.bin");
+  fixtures::write_file(la, "abcd");
+  fixtures::write_file(autre, "efgh");
+  BinaryFile f;
+  const struct {
+    const char* quoi;
+    std::function<void()> faire;
+    bool tout, pour_la;  // whether generation_ecritures() and generation_ecritures(la) move
+  } etapes[] = {
+      {"the file opened for writing", [&] { ASSERT_TRUE(f.open(la)); }, true, true},
+      {"a read", [&] { EXPECT_EQ(f.read(1, 4), "abcd"); }, false, false},
+      {"a write", [&] { ASSERT_TRUE(f.write(2, "x")); }, true, true},
+      {"the file opened for reading", [&] { ASSERT_TRUE(f.open(la, BinaryFile::Mode::Lecture)); }, false, false},
+      {"a write refused", [&] { EXPECT_FALSE(f.write(1, "y")); }, false, false},
+      {"another file opened for writing", [&] { ASSERT_TRUE(f.open(autre)); }, true, false},
+      {"a write to it", [&] { ASSERT_TRUE(f.write(1, "z")); }, true, true},
+      {"a missing file not opened for writing", [&] { EXPECT_FALSE(f.open(non, BinaryFile::Mode::Lecture)); }, false, false},
+      {"a missing file created", [&] { ASSERT_TRUE(f.open(non)); }, true, true},
+      {"the file just created opened again", [&] { ASSERT_TRUE(f.open(non)); }, true, false},
+  };
+  for (const auto& e : etapes) {
+    const uint64_t tout = generation_ecritures(), pour_la = generation_ecritures(la);
+    e.faire();
+    EXPECT_EQ(generation_ecritures() != tout, e.tout) << e.quoi;
+    EXPECT_EQ(generation_ecritures(la) != pour_la, e.pour_la) << e.quoi;
+  }
+  f.close();
+  EXPECT_EQ(fixtures::read_file(la), "axcd");
 }
 
 TEST(OpenFiles, NumberedFilesAreSharedAndClosedTogether) {

@@ -54,6 +54,33 @@ TEST(Records, ImageFromRowsTakesOnlyExclamationMarksAsInk) {
   }
 }
 
+// The comparison with rows that a record's write makes tells exactly what
+// comparing the rows made from the image tells.
+TEST(Records, ImageHasRowsOnlyWhenItsRowsAreThoseExactly) {
+  std::mt19937 aleatoire(9);
+  Image_car img;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) img.poser(x, y, aleatoire() % 3 == 0);
+  const std::vector<std::string> justes = img.lignes();
+  EXPECT_TRUE(img.a_pour_lignes(justes));
+  const struct {
+    const char* quoi;
+    void (*changer)(std::vector<std::string>&);
+  } cas[] = {
+      {"ink for background", [](std::vector<std::string>& l) { l[17][63] = l[17][63] == '!' ? ' ' : '!'; }},
+      {"a quote for a blank", [](std::vector<std::string>& l) { l[39][79] = l[39][79] == '!' ? '"' : '\x01'; }},
+      {"a row too long", [](std::vector<std::string>& l) { l[0] += ' '; }},
+      {"a row too short", [](std::vector<std::string>& l) { l[5].pop_back(); }},
+      {"a row missing", [](std::vector<std::string>& l) { l.pop_back(); }},
+      {"a row more", [](std::vector<std::string>& l) { l.push_back(std::string(80, ' ')); }},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> l = justes;
+    c.changer(l);
+    EXPECT_FALSE(img.a_pour_lignes(l)) << c.quoi;
+  }
+}
+
 TEST(Records, CodesAreNulPaddedAndAllNulMeansFree) {
   Enr_precis r;
   EXPECT_TRUE(r.code.libre());

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "autoconfig/etat_auto.h"
 #include "autoconfig/fenetre_auto.h"
@@ -521,6 +523,46 @@ TEST_F(SuppressionParForme, HidingTheEditorEndsTheLoop) {
   });
   lancer({{50, ""}});
   EXPECT_EQ(precis(), avant);
+}
+
+// At each pass the loop lets run, the editor shows the record it is on, and
+// a hide there stops the loop before that record.
+TEST_F(SuppressionParForme, EachPassShowsTheRecordReachedAndAHideThereStopsBeforeIt) {
+  constexpr int kRecords = 4000;
+  const std::vector<std::string> bloc(5, "!!!!!");
+  fixtures::write_precise_file(fichier(etat_memoire().fichiers.fichier_precis),
+                               std::vector<fixtures::PreciseEntry>(kRecords, {bloc, "a"}));
+  memoire_precise().vider_tout();
+  charger_memoire_precise();
+  const std::string avant = precis();
+  int vu = 0;
+  std::string numero, numero_montre, texte, texte_montre;
+  // Before the loop the number box is empty or reads 1.
+  const auto regarde = script::when(
+      [] {
+        const ::editer* e = forms::editer_existant();
+        return e != nullptr && e->Visible() && std::atoi(e->Texte1.Text().c_str()) > 1;
+      },
+      [&] {
+        ::editer& e = *forms::editer_existant();
+        numero = e.Texte1.Text();
+        numero_montre = script::shown_text(e.Texte1);
+        texte = e.Texte2.Text();
+        texte_montre = script::shown_text(e.Texte2);
+        vu = std::atoi(numero.c_str());
+        e.Hide();
+      });
+  lancer({{50, ""}});
+  ASSERT_GT(vu, 1) << "no pass came while the loop ran";
+  ASSERT_LT(vu, kRecords);
+  EXPECT_EQ(numero_montre, numero);
+  EXPECT_EQ(texte, "a");
+  EXPECT_EQ(texte_montre, texte);
+  const std::string apres = precis();
+  for (int n = 1; n <= kRecords; ++n) {
+    const std::string attendu = n < vu ? std::string(5, '\0') : code(avant, n);
+    ASSERT_EQ(code(apres, n), attendu) << "record " << n << ", the hide seen at record " << vu;
+  }
 }
 
 // --- auto-configuration ---------------------------------------------------------------------
