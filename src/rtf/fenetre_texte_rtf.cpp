@@ -42,16 +42,17 @@ void rtf::installer_fenetre_texte() {
 
 void rtf::basculer_fenetre_texte() {
   if (etat_.maj_controles_en_cours == 1) return;
-  if (Image8.element() == 2) {
-    Image9.Move(Image1.ScaleWidth() - kRetrait - Image9.Width(), kRetrait);
-    Image9.set_Visible(true);
-    Image8.montrer(1);
-    afficher.set_Checked(true);
-    Texte1.set_SelStart(Texte2.SelStart());
-    Texte1.set_SelLength(Texte2.SelLength());
-    return;
-  }
-  cacher_fenetre_texte();
+  if (Image8.element() == 2) montrer_fenetre_texte();
+  else cacher_fenetre_texte();
+}
+
+void rtf::montrer_fenetre_texte() {
+  Image9.Move(Image1.ScaleWidth() - kRetrait - Image9.Width(), kRetrait);
+  Image9.set_Visible(true);
+  Image8.montrer(1);
+  afficher.set_Checked(true);
+  Texte1.set_SelStart(Texte2.SelStart());
+  Texte1.set_SelLength(Texte2.SelLength());
 }
 
 void rtf::cacher_fenetre_texte() {
