@@ -3,8 +3,8 @@
 // of the window and of the page, and the moves in which the window or the
 // page follows the mouse over the grey view.
 #include <cmath>
-#include <cstdint>
 
+#include "rtf/nombres_rtf.h"
 #include "rtf/rtf.h"
 
 namespace {
@@ -16,14 +16,6 @@ constexpr int kRetrait = 10;
 constexpr int kAucunDeplacement = 0;
 constexpr int kFenetreSuit = 1;
 constexpr int kPageSuit = 2;
-
-// A pointer position kept in 16 bits, whole pixels.
-int souris16(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r > INT16_MIN)) return INT16_MIN;
-  if (!(r < INT16_MAX)) return INT16_MAX;
-  return static_cast<int>(r);
-}
 
 }  // namespace
 
@@ -50,16 +42,17 @@ void rtf::installer_fenetre_texte() {
 
 void rtf::basculer_fenetre_texte() {
   if (etat_.maj_controles_en_cours == 1) return;
-  if (Image8.element() == 2) {
-    Image9.Move(Image1.ScaleWidth() - kRetrait - Image9.Width(), kRetrait);
-    Image9.set_Visible(true);
-    Image8.montrer(1);
-    afficher.set_Checked(true);
-    Texte1.set_SelStart(Texte2.SelStart());
-    Texte1.set_SelLength(Texte2.SelLength());
-    return;
-  }
-  cacher_fenetre_texte();
+  if (Image8.element() == 2) montrer_fenetre_texte();
+  else cacher_fenetre_texte();
+}
+
+void rtf::montrer_fenetre_texte() {
+  Image9.Move(Image1.ScaleWidth() - kRetrait - Image9.Width(), kRetrait);
+  Image9.set_Visible(true);
+  Image8.montrer(1);
+  afficher.set_Checked(true);
+  Texte1.set_SelStart(Texte2.SelStart());
+  Texte1.set_SelLength(Texte2.SelLength());
 }
 
 void rtf::cacher_fenetre_texte() {
@@ -89,9 +82,10 @@ void rtf::Image9_MouseMove(int boutons, double x, double y) {
               Image9.Top() + static_cast<int>(std::trunc(y - etat_.prise_y)));
 }
 
+// The pointer position is kept in 16 bits, whole pixels.
 void rtf::noter_souris(double x, double y) {
-  etat_.souris_x = souris16(x);
-  etat_.souris_y = souris16(y);
+  etat_.souris_x = entier16(x);
+  etat_.souris_y = entier16(y);
 }
 
 void rtf::deplacer_Click(int mode) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "common/nombres.h"
 
@@ -17,4 +18,11 @@ std::optional<double> lire_decimal(std::string_view texte) {
   std::string s(texte);
   std::replace(s.begin(), s.end(), ',', '.');
   return nombre_en_tete(s);
+}
+
+int16_t entier16(double v) {
+  const double r = std::nearbyint(v);
+  if (!(r > INT16_MIN)) return INT16_MIN;
+  if (!(r < INT16_MAX)) return INT16_MAX;
+  return static_cast<int16_t>(r);
 }

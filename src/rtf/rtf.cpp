@@ -388,6 +388,8 @@ void rtf::recharger_rtf() {
     remettre_defilements();
     copier_texte_principal();
     montrer_boutons_leves();
+    // The show-text button shows the window as shown again: so is the window.
+    if (!Image9.Visible()) montrer_fenetre_texte();
     choisir_police_par_defaut(true);
     appliquer_defauts();
   }

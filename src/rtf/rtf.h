@@ -293,6 +293,7 @@ class rtf : public platform::Form {
   // the moves in which one of them follows the mouse.
   void installer_fenetre_texte();
   void basculer_fenetre_texte();
+  void montrer_fenetre_texte();
   void cacher_fenetre_texte();
   void Image9_MouseDown(double x, double y);
   void Image9_MouseMove(int boutons, double x, double y);

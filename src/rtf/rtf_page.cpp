@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "rtf/disposition.h"
+#include "rtf/nombres_rtf.h"
 #include "rtf/rtf.h"
 
 namespace {
@@ -14,13 +15,6 @@ constexpr int kZoomApresAjustement = 5;
 constexpr int kZoomsMenu = 9;
 // The fitted page runs this far past the text, quarter millimetres.
 constexpr int kMargeAjustement = 10;
-
-int16_t arrondi16(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r > INT16_MIN)) return INT16_MIN;
-  if (!(r < INT16_MAX)) return INT16_MAX;
-  return static_cast<int16_t>(r);
-}
 }  // namespace
 
 Rectangle_px rtf::papier() const { return {Image10.Left(), Image10.Top(), Image10.Width(), Image10.Height()}; }
@@ -104,8 +98,8 @@ void rtf::disposer_page() {
     // The page fitted to the text laid out without wrapping at 400 %, then
     // shown at 50 % with wrapping.
     etat_.page_a_ajuster = 0;
-    doc_.page.hauteur = arrondi16((disposition.y_stylo + disposition.h) / z + kMargeAjustement);
-    doc_.page.largeur = arrondi16(disposition.largeur_texte_max / z + kMargeAjustement);
+    doc_.page.hauteur = entier16((disposition.y_stylo + disposition.h) / z + kMargeAjustement);
+    doc_.page.largeur = entier16(disposition.largeur_texte_max / z + kMargeAjustement);
     ListeModifiable3.set_ListIndex(kZoomApresAjustement);
   }
   afficher_tabulations();

@@ -80,6 +80,18 @@ TEST_F(EditeurRtf, ShownAgainTheWindowStandsAtTheTopRightAndGivesItsSelection) {
   EXPECT_EQ(w.Texte1.SelLength(), 1);
 }
 
+TEST_F(EditeurRtf, ReloadingShowsTheWindowItsButtonShows) {
+  rtf& w = ouvrir("abcdef");
+  script::click(w.Image8);
+  dialogues_.expect_message(essai_rtf::kQuestion, platform::vbNo, "Mise en forme");
+  script::pick(w.recharger);
+  EXPECT_EQ(w.Image8.element(), 1);
+  EXPECT_TRUE(w.Image9.Visible());
+  EXPECT_TRUE(w.afficher.Checked());
+  script::click(w.Image8);
+  EXPECT_FALSE(w.Image9.Visible()) << "the next click hides it";
+}
+
 TEST_F(EditeurRtf, ADragKeepsTheGrabbedPointUnderThePointer) {
   rtf& w = ouvrir("abcdef");
   const int gauche = w.Image9.Left();
