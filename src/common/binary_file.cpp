@@ -31,35 +31,35 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
 
 namespace {
 uint64_t g_generation_ecritures = 0;
-// Every write and every file created, whatever its path.
-uint64_t g_modifications = 0;
-// The openings for writing of each path.
-std::mutex g_verrou_ouvertures;
-std::unordered_map<std::string, uint64_t> g_ouvertures;
+// Every file created, whatever its path.
+uint64_t g_creations = 0;
+// The openings for writing and the writes of each path.
+std::mutex g_verrou_chemins;
+std::unordered_map<std::string, uint64_t> g_par_chemin;
 
-void ouverture_pour_ecrire(const std::string& path) {
+void ecriture_de(const std::string& path) {
   ++g_generation_ecritures;
-  const std::lock_guard<std::mutex> garde(g_verrou_ouvertures);
-  ++g_ouvertures[path];
+  const std::lock_guard<std::mutex> garde(g_verrou_chemins);
+  ++g_par_chemin[path];
 }
 }  // namespace
 
 uint64_t generation_ecritures() { return g_generation_ecritures; }
 
 uint64_t generation_ecritures(const std::string& path) {
-  const std::lock_guard<std::mutex> garde(g_verrou_ouvertures);
-  const auto o = g_ouvertures.find(path);
-  return g_modifications + (o == g_ouvertures.end() ? 0 : o->second);
+  const std::lock_guard<std::mutex> garde(g_verrou_chemins);
+  const auto o = g_par_chemin.find(path);
+  return g_creations + (o == g_par_chemin.end() ? 0 : o->second);
 }
 
 bool BinaryFile::open(const std::string& path, Mode mode) {
   close();
   writable_ = mode == Mode::LectureEcriture;
-  if (writable_) ouverture_pour_ecrire(path);
+  if (writable_) ecriture_de(path);
   fd_ = ::open(path.c_str(), (writable_ ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd_ < 0 && writable_ && errno == ENOENT) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0) ++g_modifications;
+    if (fd_ >= 0) ++g_creations;
   }
   if (fd_ < 0 && writable_ && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     error_ = errno;
@@ -71,8 +71,9 @@ bool BinaryFile::open(const std::string& path, Mode mode) {
     error_ = errno;
     return false;
   }
+  // A folder is refused its opening for writing (EISDIR); for reading, it opens.
   struct stat st {};
-  if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (!writable_ && (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))) {
     error_ = S_ISDIR(st.st_mode) ? EISDIR : errno;
     close();
     return false;
@@ -130,8 +131,7 @@ bool BinaryFile::ready_to_write(int64_t position) {
     error_ = EACCES;
     return false;
   }
-  ++g_generation_ecritures;
-  ++g_modifications;
+  ecriture_de(path_);
   return true;
 }
 

@@ -90,10 +90,11 @@ OpenFiles& fichiers_ouverts();
 // BinaryFile: a reader that keeps a file's contents need not look at the
 // file again while this has not moved.
 uint64_t generation_ecritures();
-// The same for a reader of the file at `path` alone: it grows with every
-// write and every file created, whatever their path, and with the openings
-// of `path` for writing, but not with those of other files. A file that
-// something else than BinaryFile changed is looked at again once it is
+// The same for a reader of the file at `path` alone: it grows with the
+// openings of `path` for writing and the writes through them, and with every
+// file created, but not with the openings or writes of other paths (the
+// program names each of its files by one path, chemin_programme()). A file
+// that something else than BinaryFile changed is looked at again once it is
 // opened for writing, as with generation_ecritures().
 uint64_t generation_ecritures(const std::string& path);
 

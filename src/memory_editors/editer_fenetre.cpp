@@ -34,9 +34,12 @@ std::string message_sans_correspondance() {
 
 namespace {
 // A mask rather than a jump: ink and background are mixed at random in a
-// character's cells, which a branch would guess wrong half the time.
+// character's cells, which a branch would guess wrong half the time. A whole
+// row, of a length known here, is done many cells at a time.
+template <int N>
 void encrer(const char* __restrict cellules, uint32_t* __restrict ligne, int n, uint32_t encre) {
-  for (int c = 0; c < n; ++c) {
+  const int fin = N > 0 ? N : n;
+  for (int c = 0; c < fin; ++c) {
     const uint32_t masque = 0u - static_cast<uint32_t>(cellules[c] == '!');
     ligne[c] = (encre & masque) | (ligne[c] & ~masque);
   }
@@ -50,15 +53,20 @@ void dessiner(const std::vector<std::string>& lignes, platform::Picture& image) 
   for (int r = 0; r < Image_car::kLignes && r < image.height() && r < static_cast<int>(lignes.size()); ++r) {
     uint32_t* ligne = image.row(r);
     const std::string& l = lignes[static_cast<size_t>(r)];
-    encrer(l.data(), ligne, std::min(largeur, static_cast<int>(l.size())), encre);
+    const int n = std::min(largeur, static_cast<int>(l.size()));
+    if (n == Image_car::kColonnes) encrer<Image_car::kColonnes>(l.data(), ligne, n, encre);
+    else encrer<0>(l.data(), ligne, n, encre);
   }
 }
 // A box repainted at once, as the commands that do not yield ask, but no
-// more often than the screen can show it: a repaint asked for sooner is left
-// to the one that each change of the box has already scheduled.
+// more often than the screen can show it: a repaint asked for sooner, or
+// soon after an event pass (a loop that yields paints at its passes), is
+// left to the one that each change of the box has already scheduled.
 void repeindre(platform::Control& c) {
   static std::chrono::steady_clock::time_point derniere{};
-  if (std::chrono::steady_clock::now() - derniere < std::chrono::milliseconds(platform::kYieldIntervalMs)) return;
+  const auto maintenant = std::chrono::steady_clock::now();
+  const auto intervalle = std::chrono::milliseconds(platform::kYieldIntervalMs);
+  if (maintenant - derniere < intervalle || maintenant - platform::last_event_pass() < intervalle) return;
   c.Refresh();
   derniere = std::chrono::steady_clock::now();
 }

@@ -19,6 +19,8 @@ void do_events_now() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+Clock::time_point last_event_pass() { return g_last_pass; }
+
 void do_events() {
   if (Clock::now() - g_last_pass < std::chrono::milliseconds(kYieldIntervalMs)) return;
   do_events_now();

@@ -1,5 +1,6 @@
 #pragma once
 // Yielding to the event loop from inside long work.
+#include <chrono>
 
 namespace platform {
 
@@ -11,5 +12,7 @@ void do_events();
 // One pass now, whatever the time since the last (tests, waits).
 void do_events_now();
 constexpr int kYieldIntervalMs = 15;
+// When the last pass ran (the clock's epoch before any).
+std::chrono::steady_clock::time_point last_event_pass();
 
 }  // namespace platform

@@ -42,7 +42,12 @@ TEST(BinaryFile, OpeningAMissingFile) {
   EXPECT_EQ(f.length(), 0);
   f.close();
   EXPECT_EQ(fixtures::read_file(folder.file("absent.bin")), "");
-  EXPECT_FALSE(f.open(folder.path()));  // a folder is no file
+  for (const auto mode : {BinaryFile::Mode::LectureEcriture, BinaryFile::Mode::Lecture}) {
+    BinaryFile dossier;
+    EXPECT_FALSE(dossier.open(folder.path(), mode)) << "a folder is no file";
+    EXPECT_EQ(dossier.error(), EISDIR);
+    EXPECT_FALSE(dossier.is_open());
+  }
 }
 
 TEST(BinaryFile, CopyFromAnotherFileTakesWhatItHolds) {
@@ -108,7 +113,7 @@ TEST(BinaryFile, AFileThatCannotBeWrittenIsStillRead) {
 
 // Readers that keep a file's contents look at the file again only when a
 // count moved: it must move with every change, and a reader of one file must
-// not be sent to look at it by the openings of another.
+// not be sent to look at it by the openings and writes of another.
 TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
   fixtures::ProgramFolder folder;
   const std::string la = folder.file("la.bin"), autre = folder.file("autre.bin"), non = folder.file("non.bin");
@@ -126,7 +131,7 @@ TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
       {"the file opened for reading", [&] { ASSERT_TRUE(f.open(la, BinaryFile::Mode::Lecture)); }, false, false},
       {"a write refused", [&] { EXPECT_FALSE(f.write(1, "y")); }, false, false},
       {"another file opened for writing", [&] { ASSERT_TRUE(f.open(autre)); }, true, false},
-      {"a write to it", [&] { ASSERT_TRUE(f.write(1, "z")); }, true, true},
+      {"a write to it", [&] { ASSERT_TRUE(f.write(1, "z")); }, true, false},
       {"a missing file not opened for writing", [&] { EXPECT_FALSE(f.open(non, BinaryFile::Mode::Lecture)); }, false, false},
       {"a missing file created", [&] { ASSERT_TRUE(f.open(non)); }, true, true},
       {"the file just created opened again", [&] { ASSERT_TRUE(f.open(non)); }, true, false},

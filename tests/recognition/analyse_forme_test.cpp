@@ -513,17 +513,33 @@ TEST(MemoireFormes, ReadOnceAndAgainWhenChanged) {
   fixtures::write_shape_file(dossier.file("forme.zub"), {{kCar, "b"}});
   formes_modifiees();
   EXPECT_EQ(code(), 'b');
-  // A file changed from outside is looked at again once the program writes
-  // a file of its own, as every extraction does when it opens its scratch
-  // files; until then the characters of a run need no look at the disk.
+  // A file changed from outside is looked at again once the program creates
+  // a file, as every extraction does with its scratch files, or opens that
+  // file for writing. The openings and writes of another file, which the
+  // character editor makes at every record, are no reason to look at the disk.
+  fixtures::write_file(dossier.file("ocr.zub"), "");
   fixtures::write_shape_file(dossier.file("forme.zub"), {{kUnFaibleVide, "z"}, {kCar, "c"}});
   etat_memoire().nb_formes = 2;
+  EXPECT_EQ(code(), 'b');
+  {
+    BinaryFile autre;
+    ASSERT_TRUE(autre.open(dossier.file("ocr.zub")));
+    ASSERT_TRUE(autre.write(1, "x"));
+  }
   EXPECT_EQ(code(), 'b');
   {
     BinaryFile scratch;
     ASSERT_TRUE(scratch.open(dossier.file("OCR.tmp")));
   }
   EXPECT_EQ(code(), 'c') << "a file that changed length is seen without being told";
+  fixtures::write_shape_file(dossier.file("forme.zub"), {{kUnFaibleVide, "z"}, {kUnFaibleVide, "y"}, {kCar, "d"}});
+  etat_memoire().nb_formes = 3;
+  EXPECT_EQ(code(), 'c');
+  {
+    BinaryFile formes;
+    ASSERT_TRUE(formes.open(dossier.file("forme.zub")));
+  }
+  EXPECT_EQ(code(), 'd');
   // Another set reads its own files.
   fixtures::write_shape_file(dossier.file("forme.zu3"), {{kCar, "3"}});
   etat_memoire().fichiers = jeu_fichiers::du_jeu(3);
