@@ -136,6 +136,42 @@ TEST_F(EditeurRtf, TheWindowManagersCloseWaitsForTheEditorsDialog) {
   EXPECT_TRUE(principale_.Enabled());
 }
 
+// Closed by either button, the page set-up and the find window give the
+// editor back with the focus in the box the user was typing in.
+TEST_F(EditeurRtf, AfterItsDialogsTheTypingGoesOnInTheText) {
+  rtf& w = ouvrir("abc");
+  struct Cas {
+    const char* nom;
+    platform::MenuItem* commande;
+    std::function<platform::Form&()> fenetre;
+    std::function<void()> fermer;
+  };
+  const Cas cas[] = {
+      {"meprtf OK", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
+       [] { script::click(forms::meprtf().Commande2); }},
+      {"meprtf Annuler", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
+       [] { script::click(forms::meprtf().Commande1); }},
+      {"rem_che Annuler", &w.Rechercher, [] () -> platform::Form& { return forms::rem_che(); },
+       [] { script::click(forms::rem_che().Commande5); }},
+      {"rem_che OK", &w.Rechercher, [] () -> platform::Form& { return forms::rem_che(); },
+       [] { script::click(forms::rem_che().Commande7); }},
+  };
+  for (bool cachee : {false, true}) {
+    if (cachee) script::click(w.Image8);
+    platform::TextBox& boite = cachee ? w.Texte1 : w.Texte2;
+    for (const Cas& c : cas) {
+      boite.SetFocus();
+      boite.set_SelStart(0);
+      boite.set_SelLength(0);
+      script::pick(*c.commande);
+      script::activate(c.fenetre());
+      c.fermer();
+      script::activate(w);
+      EXPECT_TRUE(script::has_focus(boite)) << c.nom << (cachee ? ", window hidden" : "");
+    }
+  }
+}
+
 TEST_F(EditeurRtf, AboutShowsTheMainWindowsAboutBoxAndLeavesTheEditorEnabled) {
   rtf& w = ouvrir("texte");
   script::pick(w.apropos);
