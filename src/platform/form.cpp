@@ -593,7 +593,17 @@ void Form::set_Caption(const std::string& c) {
 }
 
 bool Form::Enabled() const { return impl_->window->isEnabled(); }
-void Form::set_Enabled(bool e) { impl_->window->setEnabled(e); }
+void Form::set_Enabled(bool e) {
+  QWidget* w = impl_->window;
+  if (!e && w->isEnabled()) impl_->focus_while_disabled = w->focusWidget();
+  w->setEnabled(e);
+  if (!e) return;
+  // Enabled again, the window gives the focus back to the control that held
+  // it, so that the typing goes on there once the window is active.
+  QWidget* f = impl_->focus_while_disabled;
+  impl_->focus_while_disabled = nullptr;
+  if (f && f->isEnabled() && f->isVisibleTo(w) && !w->focusWidget()) f->setFocus(Qt::OtherFocusReason);
+}
 bool Form::Visible() const { return impl_->window->isVisible(); }
 void Form::set_Visible(bool v) {
   if (v) {

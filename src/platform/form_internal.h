@@ -55,6 +55,9 @@ struct Form::Impl {
   CommandButton* cancel_button = nullptr;
   std::vector<PictureBox*> aligned;  // picture boxes aligned to top or bottom
   bool control_box = true;
+  // The control that had the focus when the window was disabled: Qt takes the
+  // focus out of a disabled window, the original's window kept it.
+  QPointer<QWidget> focus_while_disabled;
 };
 
 // Access to the private parts of forms and controls from the layer's files.

@@ -417,9 +417,16 @@ void rtf::Quitter_Click() {
 }
 
 void rtf::Form_QueryUnload(int& cancel, int unload_mode) {
+  if (unload_mode != platform::vbFormControlMenu) return;
+  // Disabled while its page set-up or find window is open, the editor takes
+  // no input, its close box included: that window stays over an editor.
+  if (!Enabled()) {
+    cancel = 1;
+    return;
+  }
   // The window manager's close (Alt+F4 exists without a close box) leaves as
   // "&Quitter" does, or the main window would stay disabled.
-  if (unload_mode == platform::vbFormControlMenu) rendre_principale();
+  rendre_principale();
 }
 
 void rtf::Form_Unload(int&) { Minuterie1.set_Enabled(false); }

@@ -15,7 +15,19 @@ const char* kTropLong = " Il n'est pas possible d'importer le texte complet.";
 
 int rtf::paragraphe_courant() const { return paragraphe_du_curseur(Texte2.Text(), Texte2.SelStart()); }
 
-void rtf::remplacer_selection(const std::string& texte) { Texte2.set_SelText(texte); }
+void rtf::remplacer_selection(const std::string& texte) {
+  Texte2.set_SelText(texte);
+  // The box's caret comes after the written text only once the tracking has
+  // laid the page out. The hidden copy, where the typing goes on while the
+  // floating window is hidden, takes it instead of the start its rewrite left
+  // it at, and the caret bar and the ruler are brought to it.
+  if (!texte2_visible()) {
+    Texte1.set_SelStart(Texte2.SelStart());
+    Texte1.set_SelLength(Texte2.SelLength());
+  }
+  dessiner_curseur();
+  afficher_tabulations();
+}
 
 void rtf::copier_Click() { platform::clipboard().set_text(Texte2.SelText()); }
 

@@ -265,6 +265,31 @@ TEST(Form, LostFocusAtEveryDeactivationAlsoToAnotherProgram) {
   EXPECT_EQ(a.deactivates, 1);
 }
 
+// Disabled while a dialog of its own is open and enabled again, a window
+// keeps the control that had the focus: the typing goes on there.
+TEST(Form, EnabledAgainTheFocusIsWhereItWas) {
+  Every a;
+  Every b;
+  a.Show();
+  script::activate(a);
+  a.Texte2.SetFocus();
+  ASSERT_TRUE(script::has_focus(a.Texte2));
+  a.set_Enabled(false);
+  b.Show();
+  script::activate(b);
+  b.Texte1.SetFocus();
+  a.set_Enabled(true);
+  b.Hide();
+  script::activate(a);
+  EXPECT_TRUE(script::has_focus(a.Texte2));
+  EXPECT_TRUE(script::has_focus(b.Texte1)) << "the other window keeps its own";
+  // A control hidden meanwhile gets nothing.
+  a.set_Enabled(false);
+  a.Texte2.set_Visible(false);
+  a.set_Enabled(true);
+  EXPECT_FALSE(script::has_focus(a.Texte2));
+}
+
 TEST(Form, ModalShowReturnsWhenHidden) {
   Every f;
   bool clicked = false;

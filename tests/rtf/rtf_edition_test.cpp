@@ -121,6 +121,38 @@ TEST_F(CommandesTexteRtf, KeysTypedInTheEditBoxRunTheEditMenu) {
   EXPECT_EQ(w.Texte2.SelLength(), 3);
 }
 
+// A paste picked from the menu leaves the caret after the pasted text: the
+// caret bar, the ruler and, while the floating window is hidden, the copy
+// where the typing goes on all stand there.
+TEST_F(CommandesTexteRtf, APasteLeavesTheCaretBarTheRulerAndTheTypingAfterItsText) {
+  rtf& w = dix_paragraphes();
+  const std::string texte = w.document().texte;
+  for (bool cachee : {false, true}) {
+    if (cachee) {
+      w.Texte2.set_Text(texte);
+      script::click(w.Image8);
+    }
+    for (int k = 0; k < 10; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(40 * k));
+    w.Texte2.set_SelStart(debut_de(2));
+    w.Texte1.set_SelStart(debut_de(2));
+    presse_papiers_.set_text("a\r\nb");
+    script::pick(w.edition);
+    script::pick(w.coller);
+    ASSERT_EQ(w.Texte2.SelStart(), debut_de(2) + 4) << cachee;
+    const int barre_x = w.Image11.Left();
+    const int barre_y = w.Image11.Top();
+    w.dessiner_curseur();
+    EXPECT_EQ(w.Image11.Left(), barre_x) << cachee;
+    EXPECT_EQ(w.Image11.Top(), barre_y) << cachee;
+    // The caret is in paragraph 3, which took paragraph 2's stops.
+    EXPECT_EQ(w.Forme12.Left(), w.Image10.Left() + w.Image3.Left() + 40 - w.Forme12.Width() / 2) << cachee;
+    if (cachee) {
+      script::type(w.Texte1, "X");
+      EXPECT_EQ(w.document().texte.substr(static_cast<size_t>(debut_de(2)), 6), "a\r\nbXp") << "typed at the caret";
+    }
+  }
+}
+
 TEST_F(CommandesTexteRtf, ALineBreakMovesTheStopsAndGoesBeforeTheSelection) {
   rtf& w = dix_paragraphes();
   w.Texte2.set_SelStart(debut_de(3) + 1);

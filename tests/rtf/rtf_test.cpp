@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/cp1252.h"
@@ -15,7 +16,9 @@
 #include "platform/testing.h"
 #include "rtf/disposition.h"
 #include "rtf/liens_rtf.h"
+#include "rtf/meprtf.h"
 #include "rtf/nombres_rtf.h"
+#include "rtf/rem_che.h"
 #include "support/fixtures.h"
 #include "editeur_essai.h"
 #include "table_essai.h"
@@ -97,6 +100,76 @@ TEST_F(EditeurRtf, TheWindowManagersCloseLeavesAsQuitterDoes) {
   script::close_box(w);
   EXPECT_TRUE(principale_.Enabled()) << "or the main window would stay disabled for good";
   EXPECT_FALSE(w.loaded());
+}
+
+// While a dialog of the editor is open the editor takes no input, its close
+// box included: closed then, it would leave the dialog over no editor, whose
+// buttons would load a hidden one again.
+TEST_F(EditeurRtf, TheWindowManagersCloseWaitsForTheEditorsDialog) {
+  rtf& w = ouvrir("un\r\ndeux");
+  struct Cas {
+    const char* nom;
+    platform::MenuItem* commande;
+    std::function<platform::Form&()> fenetre;
+    std::function<void()> annuler;
+  };
+  const Cas cas[] = {
+      {"meprtf", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
+       [] { script::click(forms::meprtf().Commande1); }},
+      {"rem_che", &w.remplacer, [] () -> platform::Form& { return forms::rem_che(); },
+       [] { script::click(forms::rem_che().Commande5); }},
+  };
+  for (const Cas& c : cas) {
+    script::activate(w);
+    script::pick(*c.commande);
+    script::activate(c.fenetre());
+    ASSERT_FALSE(w.Enabled()) << c.nom;
+    script::close_box(w);
+    EXPECT_TRUE(w.loaded()) << c.nom;
+    EXPECT_TRUE(w.Visible()) << c.nom;
+    EXPECT_FALSE(principale_.Enabled()) << c.nom;
+    c.annuler();
+    EXPECT_TRUE(w.Enabled()) << c.nom;
+  }
+  script::close_box(w);
+  EXPECT_FALSE(w.loaded()) << "enabled again, the editor closes";
+  EXPECT_TRUE(principale_.Enabled());
+}
+
+// Closed by either button, the page set-up and the find window give the
+// editor back with the focus in the box the user was typing in.
+TEST_F(EditeurRtf, AfterItsDialogsTheTypingGoesOnInTheText) {
+  rtf& w = ouvrir("abc");
+  struct Cas {
+    const char* nom;
+    platform::MenuItem* commande;
+    std::function<platform::Form&()> fenetre;
+    std::function<void()> fermer;
+  };
+  const Cas cas[] = {
+      {"meprtf OK", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
+       [] { script::click(forms::meprtf().Commande2); }},
+      {"meprtf Annuler", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
+       [] { script::click(forms::meprtf().Commande1); }},
+      {"rem_che Annuler", &w.Rechercher, [] () -> platform::Form& { return forms::rem_che(); },
+       [] { script::click(forms::rem_che().Commande5); }},
+      {"rem_che OK", &w.Rechercher, [] () -> platform::Form& { return forms::rem_che(); },
+       [] { script::click(forms::rem_che().Commande7); }},
+  };
+  for (bool cachee : {false, true}) {
+    if (cachee) script::click(w.Image8);
+    platform::TextBox& boite = cachee ? w.Texte1 : w.Texte2;
+    for (const Cas& c : cas) {
+      boite.SetFocus();
+      boite.set_SelStart(0);
+      boite.set_SelLength(0);
+      script::pick(*c.commande);
+      script::activate(c.fenetre());
+      c.fermer();
+      script::activate(w);
+      EXPECT_TRUE(script::has_focus(boite)) << c.nom << (cachee ? ", window hidden" : "");
+    }
+  }
 }
 
 TEST_F(EditeurRtf, AboutShowsTheMainWindowsAboutBoxAndLeavesTheEditorEnabled) {
