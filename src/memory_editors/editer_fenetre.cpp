@@ -59,14 +59,15 @@ void dessiner(const std::vector<std::string>& lignes, platform::Picture& image) 
   }
 }
 // A box repainted at once, as the commands that do not yield ask, but no
-// more often than the screen can show it: a repaint asked for sooner, or
-// soon after an event pass (a loop that yields paints at its passes), is
-// left to the one that each change of the box has already scheduled.
+// more often than the screen can show it: a repaint asked for sooner is left
+// to the one that each change of the box has already scheduled, and so is
+// one while event passes come (a loop that yields paints at its passes, one
+// interval apart, the repaint would come just before each of them).
 void repeindre(platform::Control& c) {
   static std::chrono::steady_clock::time_point derniere{};
   const auto maintenant = std::chrono::steady_clock::now();
   const auto intervalle = std::chrono::milliseconds(platform::kYieldIntervalMs);
-  if (maintenant - derniere < intervalle || maintenant - platform::last_event_pass() < intervalle) return;
+  if (maintenant - derniere < intervalle || maintenant - platform::last_event_pass() < 2 * intervalle) return;
   c.Refresh();
   derniere = std::chrono::steady_clock::now();
 }

@@ -12,7 +12,7 @@ void do_events();
 // One pass now, whatever the time since the last (tests, waits).
 void do_events_now();
 constexpr int kYieldIntervalMs = 15;
-// When the last pass ran (the clock's epoch before any).
+// When the last pass ended (the clock's epoch before any).
 std::chrono::steady_clock::time_point last_event_pass();
 
 }  // namespace platform
