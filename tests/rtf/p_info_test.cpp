@@ -38,6 +38,12 @@ TEST_F(EditeurRtf, PourInfoOpensTheNoticeThatClosesOnOkAndOnLosingTheFocus) {
   ASSERT_TRUE(f->loaded());
   script::activate(w);
   EXPECT_FALSE(f->loaded()) << "it closes when it loses the focus";
+
+  script::pick(w.Pourinf);
+  script::activate(*f);
+  script::close_box(*f);
+  EXPECT_FALSE(f->loaded()) << "the window manager's close does what OK does";
+  EXPECT_TRUE(w.Enabled());
 }
 
 }  // namespace

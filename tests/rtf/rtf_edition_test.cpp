@@ -247,6 +247,8 @@ TEST_F(CommandesTexteRtf, ATextFileIsInsertedAtTheCaret) {
     EXPECT_EQ(stop(w, 1), 101) << c.pourquoi << ": an inserted file moves no stops";
   }
   EXPECT_EQ(w.Dialogue1.FileName, "") << "the document keeps its name";
+  EXPECT_EQ(dialogues_.shown().back().text, "Fichiers *.TXT|*.TXT;*.txt|Tous *.*|*.*")
+      << "Linux names are case-sensitive: the text files' filter takes .txt too";
   dialogues_.answer_save(std::nullopt);
   script::pick(w.enregistrer);
   EXPECT_EQ(fixtures::read_file(nom), "\xC3\xA9t\xC3\xA9") << "Ctrl+S asked for a name and wrote nothing over it";

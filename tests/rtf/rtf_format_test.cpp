@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "editeur_essai.h"
@@ -152,6 +153,52 @@ TEST_F(EditeurRtf, SizesFromTheBoxAndTheToolsMenu) {
   choisir(w, 2, 1);
   script::pick(w.outils);
   for (platform::MenuItem* m : {&w.egaliser, &w.augmenter, &w.diminuer}) EXPECT_TRUE(m->Enabled());
+}
+
+// A click that comes while the caret display sets the controls (here from
+// inside the font box's Click, which the display raises) is ignored; Enter in
+// the size box is not.
+TEST_F(EditeurRtf, ClicksWhileTheEditorSetsItsControlsAreIgnored) {
+  rtf& w = ouvrir("abcd");
+  choisir(w, 0, 2);
+  const std::function<void()> police = w.ListeModifiable1.Click;
+  std::function<void()> pendant;
+  int vus = 0;
+  w.ListeModifiable1.Click = [&] {
+    police();
+    ++vus;
+    if (pendant) pendant();
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void()> clic;
+  };
+  const Cas cas[] = {
+      {"Image5", [&] { w.Image5.Click(); }},     {"&Gras", [&] { w.gras.Click(); }},
+      {"Image6", [&] { w.Image6.Click(); }},     {"&Italique", [&] { w.italique.Click(); }},
+      {"Image7", [&] { w.Image7.Click(); }},     {"&Barr\xE9", [&] { w.barre.Click(); }},
+      {"Image12", [&] { w.Image12.Click(); }},   {"the size box", [&] { w.ListeModifiable2.Click(); }},
+  };
+  for (const Cas& c : cas) {
+    const Document_rtf avant = w.document();
+    w.ListeModifiable2.set_Text("20");
+    pendant = c.clic;
+    vus = 0;
+    script::click(w.Texte2);
+    pendant = nullptr;
+    ASSERT_EQ(vus, 1) << "the display raised the font box's Click";
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(w.document().cellule(p).meme_aspect(avant.cellule(p))) << c.nom << " " << p;
+    for (Bouton_image* b : {&w.Image5, &w.Image6, &w.Image7, &w.Image12}) EXPECT_EQ(b->element(), 1) << c.nom;
+    EXPECT_FALSE(w.barre.Checked()) << c.nom;
+  }
+  w.ListeModifiable2.set_Text("20");
+  pendant = [&] {
+    int entree = platform::vbKeyReturn;
+    w.ListeModifiable2.KeyDown(entree, 0);
+  };
+  script::click(w.Texte2);
+  pendant = nullptr;
+  EXPECT_EQ(w.document().cellule(1).taille, 20) << "Enter is not ignored";
 }
 
 TEST_F(EditeurRtf, TheCaretDisplaySetsTheControlsWithoutApplyingThem) {
