@@ -49,9 +49,16 @@ void rtf::coller_Click() {
 }
 
 void rtf::selectionner_tout_Click() {
-  if (texte2_visible()) Texte2.SetFocus();
+  const int longueur = static_cast<int>(Texte2.Text().size());
+  if (texte2_visible()) {
+    Texte2.SetFocus();
+  } else {
+    // The hidden copy holds the caret the next key brings back into the box.
+    Texte1.set_SelStart(0);
+    Texte1.set_SelLength(longueur);
+  }
   Texte2.set_SelStart(0);
-  Texte2.set_SelLength(static_cast<int>(Texte2.Text().size()));
+  Texte2.set_SelLength(longueur);
 }
 
 void rtf::edition_Click() {

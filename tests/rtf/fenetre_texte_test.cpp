@@ -66,6 +66,11 @@ TEST_F(EditeurRtf, TypingGoesOnIntoTheDocumentWhileTheWindowIsHidden) {
   EXPECT_EQ(w.Texte2.Text(), "abXYcdef");
   EXPECT_EQ(w.document().cellule(5).gras, 1) << "the cells moved with the characters";
   EXPECT_EQ(w.document().cellule(3).gras, 0);
+  // The menu's keys work on the text typed into: Ctrl+A selects it all.
+  script::press_key(w.Texte1, 'A', platform::vbCtrlMask);
+  EXPECT_EQ(w.Texte1.SelLength(), 8);
+  script::type(w.Texte1, "Z");
+  EXPECT_EQ(w.document().texte, "Z");
 }
 
 TEST_F(EditeurRtf, ShownAgainTheWindowStandsAtTheTopRightAndGivesItsSelection) {

@@ -143,19 +143,34 @@ TEST_F(RechercheRtf, ReplacementsReachTheEditorOnlyThroughOkAndKeepTheLookBetwee
   EXPECT_EQ(w.Texte2.SelLength(), 1);
   for (int p = 1; p <= 8; ++p) EXPECT_TRUE(w.document().cellule(p).meme_aspect(avant.cellule(p))) << p;
 
+  // The second "a" italic: the text that replaces it is dressed like it.
+  w.Texte2.set_SelStart(4);
+  w.Texte2.set_SelLength(1);
+  script::click(w.Image6);
   rem_che& g = ouvrir_par(w, w.remplacer, 4, 1);
+  // The user's own typing in the results box is an edit like the others.
+  g.Texte3.SetFocus();
+  g.Texte3.set_SelStart(2);
+  g.Texte3.set_SelLength(0);
+  script::type(g.Texte3, "Q");
+  ASSERT_EQ(g.Texte3.Text(), "a1Qb2a3a");
+  g.Texte3.set_SelStart(5);
+  g.Texte3.set_SelLength(1);
   g.Texte2.set_Text("xy");
   script::click(g.Commande4);
-  EXPECT_EQ(g.Texte3.Text(), "xy1b2xy3xy") << "also before the selection";
+  EXPECT_EQ(g.Texte3.Text(), "xy1Qb2xy3xy") << "also before the selection";
   script::click(g.Commande7);
   const Document_rtf& d = w.document();
-  ASSERT_EQ(d.texte, "xy1b2xy3xy");
+  ASSERT_EQ(d.texte, "xy1Qb2xy3xy");
   EXPECT_EQ(d.cellule(3).gras, 1) << "the characters between two replacements keep their look";
-  EXPECT_EQ(d.cellule(4).gras, 0);
-  EXPECT_EQ(d.cellule(5).taille, 20);
-  EXPECT_EQ(d.cellule(4).taille, avant.cellule(3).taille);
-  EXPECT_NE(d.cellule(8).taille, 20);
-  EXPECT_EQ(d.cellule(8).gras, 0);
+  EXPECT_EQ(d.cellule(5).gras, 0);
+  EXPECT_EQ(d.cellule(6).taille, 20);
+  EXPECT_EQ(d.cellule(5).taille, avant.cellule(3).taille);
+  EXPECT_NE(d.cellule(9).taille, 20);
+  EXPECT_EQ(d.cellule(9).gras, 0);
+  EXPECT_EQ(d.cellule(9).italique, 0);
+  for (int p : {7, 8}) EXPECT_EQ(d.cellule(p).italique, 1) << p << ": dressed like the \"a\" it replaced";
+  for (int p : {1, 2, 10, 11}) EXPECT_EQ(d.cellule(p).italique, 0) << p;
 }
 
 TEST_F(RechercheRtf, ReplaceSelectsTheNextOccurrenceRightAfterTheInsertedText) {
