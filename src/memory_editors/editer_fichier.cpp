@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "common/binary_file.h"
 #include "common/program.h"
@@ -16,6 +17,8 @@ constexpr int64_t kDebutCode = Image_car::kTaille;
 constexpr int64_t kOctetsCode = kTaille - kDebutCode;
 // Records read at once by the searches.
 constexpr int64_t kEnregistrementsBloc = 1000;
+
+int64_t position(int64_t n) { return BinaryFile::record_position(n, kTaille); }
 
 // The exact-character file open as number 1, every open file closed first,
 // closed again when the object goes.
@@ -33,12 +36,18 @@ class Fichier_precis {
   bool ouvert() const { return ouvert_; }
   BinaryFile& fichier() { return fichiers_ouverts().file(1); }
   int64_t longueur() { return ouvert_ ? fichier().length() : 0; }
+  // The bytes of record n, when n names a whole record of the file: the read
+  // itself tells, with no look at the file's length.
+  std::optional<std::string> enregistrement(double n) {
+    if (!ouvert_ || !numero_valide(n, std::numeric_limits<int64_t>::max())) return std::nullopt;
+    std::string octets = fichier().read_available(position(static_cast<int64_t>(n)), kTaille);
+    if (static_cast<int64_t>(octets.size()) != kTaille) return std::nullopt;
+    return octets;
+  }
 
  private:
   bool ouvert_;
 };
-
-int64_t position(int64_t n) { return BinaryFile::record_position(n, kTaille); }
 
 Code_enr<5> code_de(std::string_view octets) {
   Code_enr<5> c;
@@ -59,11 +68,11 @@ bool meme_texte(const char* octets, std::string_view texte) {
 
 Issue_ecriture ecrire_code(double n, const Code_enr<5>& code, const std::vector<std::string>& lignes) {
   Fichier_precis f;
-  if (!f.ouvert() || !numero_valide(n, f.longueur())) return Issue_ecriture::refuse;
+  const auto octets = f.enregistrement(n);
+  if (!octets) return Issue_ecriture::refuse;
   const auto k = static_cast<int64_t>(n);
   Image_car image;
-  const std::string octets = f.fichier().read(position(k), Image_car::kTaille);
-  std::memcpy(image.octets.data(), octets.data(), image.octets.size());
+  std::memcpy(image.octets.data(), octets->data(), image.octets.size());
   if (!image.a_pour_lignes(lignes)) return Issue_ecriture::image_changee;
   const std::string_view bytes(reinterpret_cast<const char*>(code.octets.data()), code.octets.size());
   if (!f.fichier().write(position(k) + kDebutCode, bytes)) return Issue_ecriture::echec;
@@ -104,12 +113,12 @@ std::optional<Vue_enregistrement> lire_enregistrement(double n) {
 
 bool lire_enregistrement(double n, Vue_enregistrement& vue) {
   Fichier_precis f;
-  if (!f.ouvert() || !numero_valide(n, f.longueur())) return false;
-  const std::string octets = f.fichier().read_record(static_cast<int64_t>(n), kTaille);
+  const auto octets = f.enregistrement(n);
+  if (!octets) return false;
   Image_car image;
-  std::memcpy(image.octets.data(), octets.data(), image.octets.size());
+  std::memcpy(image.octets.data(), octets->data(), image.octets.size());
   image.lignes_dans(vue.lignes);
-  vue.texte = texte_enregistrement(code_de(std::string_view(octets).substr(kDebutCode)));
+  vue.texte = texte_enregistrement(code_de(std::string_view(*octets).substr(kDebutCode)));
   return true;
 }
 

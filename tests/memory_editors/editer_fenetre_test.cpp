@@ -43,6 +43,8 @@ class Editer : public editeurs_test::Editeurs {
 
 TEST_F(Editer, RecordViewShowsValidNumbersOnly) {
   fixtures::write_precise_file(precis(), {enregistrement(1, "a"), enregistrement(2, ""), enregistrement(3, "\xC9")});
+  // A fourth record cut short by the end of the file is no record.
+  fixtures::write_file(precis(), fixtures::read_file(precis()) + std::string(400, '\xFF'));
   const std::string avant = fixtures::read_file(precis());
   editer& e = ouvrir();
   ASSERT_EQ(e.Texte1.Text(), "1") << "the activation shows record 1";
@@ -52,7 +54,7 @@ TEST_F(Editer, RecordViewShowsValidNumbersOnly) {
   EXPECT_FALSE(e.Commande1.Enabled());
   EXPECT_TRUE(e.Commande3.Enabled());
 
-  for (const char* invalide : {"0", "-3", "2.5", "", "4", "abc"}) {
+  for (const char* invalide : {"0", "-3", "2.5", "", "4", "abc", "100000000000000000000"}) {
     e.Texte1.set_Text(invalide);
     EXPECT_EQ(e.Texte2.Text(), "a") << '"' << invalide << '"';
     EXPECT_TRUE(pixel_de(e, 1)) << '"' << invalide << '"';
