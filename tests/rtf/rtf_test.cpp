@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/cp1252.h"
 #include "platform/clock.h"
@@ -102,33 +103,39 @@ TEST_F(EditeurRtf, TheWindowManagersCloseLeavesAsQuitterDoes) {
   EXPECT_FALSE(w.loaded());
 }
 
+// The editor's two dialogs, each opened by a command and closed by one of its buttons.
+struct Dialogue_editeur {
+  const char* nom;
+  platform::MenuItem rtf::*commande;
+  std::function<platform::Form&()> fenetre;
+  std::function<void()> fermer;
+};
+std::vector<Dialogue_editeur> dialogues_editeur() {
+  auto meprtf = []() -> platform::Form& { return forms::meprtf(); };
+  auto rem_che = []() -> platform::Form& { return forms::rem_che(); };
+  return {
+      {"meprtf OK", &rtf::mise_en_page, meprtf, [] { script::click(forms::meprtf().Commande2); }},
+      {"meprtf Annuler", &rtf::mise_en_page, meprtf, [] { script::click(forms::meprtf().Commande1); }},
+      {"rem_che Annuler", &rtf::Rechercher, rem_che, [] { script::click(forms::rem_che().Commande5); }},
+      {"rem_che OK", &rtf::remplacer, rem_che, [] { script::click(forms::rem_che().Commande7); }},
+  };
+}
+
 // While a dialog of the editor is open the editor takes no input, its close
 // box included: closed then, it would leave the dialog over no editor, whose
 // buttons would load a hidden one again.
 TEST_F(EditeurRtf, TheWindowManagersCloseWaitsForTheEditorsDialog) {
   rtf& w = ouvrir("un\r\ndeux");
-  struct Cas {
-    const char* nom;
-    platform::MenuItem* commande;
-    std::function<platform::Form&()> fenetre;
-    std::function<void()> annuler;
-  };
-  const Cas cas[] = {
-      {"meprtf", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
-       [] { script::click(forms::meprtf().Commande1); }},
-      {"rem_che", &w.remplacer, [] () -> platform::Form& { return forms::rem_che(); },
-       [] { script::click(forms::rem_che().Commande5); }},
-  };
-  for (const Cas& c : cas) {
+  for (const Dialogue_editeur& c : dialogues_editeur()) {
     script::activate(w);
-    script::pick(*c.commande);
+    script::pick(w.*c.commande);
     script::activate(c.fenetre());
     ASSERT_FALSE(w.Enabled()) << c.nom;
     script::close_box(w);
     EXPECT_TRUE(w.loaded()) << c.nom;
     EXPECT_TRUE(w.Visible()) << c.nom;
     EXPECT_FALSE(principale_.Enabled()) << c.nom;
-    c.annuler();
+    c.fermer();
     EXPECT_TRUE(w.Enabled()) << c.nom;
   }
   script::close_box(w);
@@ -140,30 +147,14 @@ TEST_F(EditeurRtf, TheWindowManagersCloseWaitsForTheEditorsDialog) {
 // editor back with the focus in the box the user was typing in.
 TEST_F(EditeurRtf, AfterItsDialogsTheTypingGoesOnInTheText) {
   rtf& w = ouvrir("abc");
-  struct Cas {
-    const char* nom;
-    platform::MenuItem* commande;
-    std::function<platform::Form&()> fenetre;
-    std::function<void()> fermer;
-  };
-  const Cas cas[] = {
-      {"meprtf OK", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
-       [] { script::click(forms::meprtf().Commande2); }},
-      {"meprtf Annuler", &w.mise_en_page, [] () -> platform::Form& { return forms::meprtf(); },
-       [] { script::click(forms::meprtf().Commande1); }},
-      {"rem_che Annuler", &w.Rechercher, [] () -> platform::Form& { return forms::rem_che(); },
-       [] { script::click(forms::rem_che().Commande5); }},
-      {"rem_che OK", &w.Rechercher, [] () -> platform::Form& { return forms::rem_che(); },
-       [] { script::click(forms::rem_che().Commande7); }},
-  };
   for (bool cachee : {false, true}) {
     if (cachee) script::click(w.Image8);
     platform::TextBox& boite = cachee ? w.Texte1 : w.Texte2;
-    for (const Cas& c : cas) {
+    for (const Dialogue_editeur& c : dialogues_editeur()) {
       boite.SetFocus();
       boite.set_SelStart(0);
       boite.set_SelLength(0);
-      script::pick(*c.commande);
+      script::pick(w.*c.commande);
       script::activate(c.fenetre());
       c.fermer();
       script::activate(w);
