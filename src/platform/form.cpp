@@ -9,11 +9,13 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "platform/controls.h"
@@ -36,6 +38,14 @@ const QEvent* g_key_seen_by_control = nullptr;
 
 // How long a modal wait may last in a test before it is taken for a hang.
 constexpr int kTestWaitLimitMs = 10000;
+
+// The widget inside a disabled control that had its window's focus: Qt
+// takes the focus out of a disabled widget, the original's controls gave it
+// back once enabled again.
+std::map<const Control*, QPointer<QWidget>>& focus_while_disabled() {
+  static std::map<const Control*, QPointer<QWidget>> m;
+  return m;
+}
 }  // namespace
 
 int twips_to_pixels(int twips) {
@@ -163,6 +173,7 @@ void Control::filter_events_of(QWidget* inner) {
 }
 
 Control::~Control() {
+  focus_while_disabled().erase(this);
   // After the application object has gone no widget may be touched.
   if (QCoreApplication::instance()) delete widget_;
 }
@@ -265,7 +276,16 @@ void Control::set_Visible(bool v) {
 }
 void Control::set_Enabled(bool v) {
   enabled_ = v;
+  QWidget* focus = widget_->window()->focusWidget();
+  if (!v && widget_->isEnabled() && focus && (focus == widget_ || widget_->isAncestorOf(focus)))
+    focus_while_disabled()[this] = focus;
   widget_->setEnabled(v);
+  if (!v) return;
+  const auto it = focus_while_disabled().find(this);
+  if (it == focus_while_disabled().end()) return;
+  QWidget* f = it->second;
+  focus_while_disabled().erase(it);
+  if (f && f->isEnabled() && f->isVisible() && !widget_->window()->focusWidget()) f->setFocus(Qt::OtherFocusReason);
 }
 void Control::set_ToolTipText(const std::string& t) {
   tooltip_ = t;

@@ -473,6 +473,27 @@ class Vue : public Form {
   PictureBox Page1{static_cast<Container&>(Vue1)};
 };
 
+// A box disabled for a while, as a picture that follows the mouse is, gives
+// the focus back to the text box inside it once enabled again.
+TEST(PictureBox, EnabledAgainItsTextBoxHasTheFocusItHad) {
+  struct Saisie_sur_page : Vue {
+    TextBox Saisie{static_cast<Container&>(Page1), true};
+  } w;
+  w.Show();
+  script::activate(w);
+  w.Saisie.SetFocus();
+  ASSERT_TRUE(script::has_focus(w.Saisie));
+  w.Page1.set_Enabled(false);
+  EXPECT_FALSE(script::has_focus(w.Saisie));
+  w.Page1.set_Enabled(true);
+  EXPECT_TRUE(script::has_focus(w.Saisie));
+  // Nothing is given back when the focus went elsewhere meanwhile.
+  w.Page1.set_Enabled(false);
+  w.Vue1.SetFocus();
+  w.Page1.set_Enabled(true);
+  EXPECT_FALSE(script::has_focus(w.Saisie));
+}
+
 TEST(PictureBox, ADisabledBoxRunsNoHandlerAndItsContainerGetsTheMouse) {
   Vue w;
   w.Show();

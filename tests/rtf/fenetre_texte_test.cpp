@@ -187,6 +187,7 @@ TEST_F(EditeurRtf, AfterMovingThePageFollowsTheMouseUntilAClickInTheView) {
 
 TEST_F(EditeurRtf, AfterMovingTheWindowFollowsTheMouseUntilAScroll) {
   rtf& w = ouvrir("abcdef");
+  w.Texte2.SetFocus();
   script::mouse_move_at(w.Image9, kBandeX, kBandeY);
   script::double_click_at(w.Image9, kBandeX, kBandeY);
   script::pick(w.deplacer_image9);
@@ -198,6 +199,7 @@ TEST_F(EditeurRtf, AfterMovingTheWindowFollowsTheMouseUntilAScroll) {
   w.DéfilementV1.set_Value(w.DéfilementV1.Value() + 1);
   EXPECT_EQ(w.etat().mode_deplacement, 0);
   EXPECT_TRUE(w.Image9.Enabled());
+  EXPECT_TRUE(script::has_focus(w.Texte2)) << "the typing goes on in the moved window";
   const int gauche = w.Image9.Left();
   script::mouse_move_at(w.Image1, 60, 60);
   EXPECT_EQ(w.Image9.Left(), gauche);
