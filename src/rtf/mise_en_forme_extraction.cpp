@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -385,7 +386,17 @@ bool Mise_en_forme::executer() {
   const bool apparie = apparier();
   if (apparie) {
     mots();
+    // The cells past the one after the text are only carried along: set
+    // aside, they are not moved again by every tab or blank line inserted.
+    std::vector<Cellule_rtf>& c = d_.cellules;
+    const size_t garder = static_cast<size_t>(n()) + 2;
+    std::vector<Cellule_rtf> reste;
+    if (c.size() > garder) {
+      reste.assign(c.begin() + static_cast<std::ptrdiff_t>(garder), c.end());
+      c.resize(garder);
+    }
     lignes();
+    c.insert(c.end(), reste.begin(), reste.end());
     d_.texte = texte_;
     d_.assurer_cellules(n() + 1);
   }
