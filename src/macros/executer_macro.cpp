@@ -231,12 +231,9 @@ class Interprete {
     const platform::FontSpec etiquette = shell::police_apprentissage(f_);
     platform::CommonDialog& d = f_.Dialogue1;
     const auto preparer = [&](const std::string& nom) {
-      d.FontName = nom;
-      d.FontSize = etiquette.size;
-      d.FontBold = etiquette.bold;
-      d.FontUnderline = etiquette.underline;
-      d.FontStrikethru = etiquette.strikeout;
-      d.FontItalic = etiquette.italic;
+      platform::FontSpec police = etiquette;
+      police.name = nom;
+      d.set_font(police);
     };
     // A stored name is learnt as it stands, with the label's size and styles;
     // a name the screen does not have asks, as an empty one does.
@@ -251,9 +248,7 @@ class Interprete {
       d.ShowFont();
     }
     // The size plays no part in the test.
-    if (d.FontName == etiquette.name && d.FontBold == etiquette.bold && d.FontUnderline == etiquette.underline &&
-        d.FontStrikethru == etiquette.strikeout && d.FontItalic == etiquette.italic)
-      return;
+    if (d.same_face(etiquette)) return;
     shell::appliquer_police_dialogue(f_);
   }
 
