@@ -344,25 +344,26 @@ void parcourir_supp_si_forme(::editer& w) {
   using Horloge = std::chrono::steady_clock;
   auto derniere_passe = Horloge::now();
   int64_t dernier = dernier_enregistrement();
-  // The boxes, written at every record, are laid out at the passes only.
-  auto differe = std::make_optional<platform::DeferredTextDisplay>();
-  while (w.Visible()) {
-    if (Horloge::now() - derniere_passe >= std::chrono::milliseconds(platform::kYieldIntervalMs)) {
-      laisser_les_fenetres_se_poser();
-      derniere_passe = Horloge::now();
-      if (!w.Visible()) break;
-      dernier = dernier_enregistrement();
+  {
+    // The boxes, written at every record, are laid out at the passes only.
+    const platform::DeferredTextDisplay differe;
+    while (w.Visible()) {
+      if (Horloge::now() - derniere_passe >= std::chrono::milliseconds(platform::kYieldIntervalMs)) {
+        laisser_les_fenetres_se_poser();
+        derniere_passe = Horloge::now();
+        if (!w.Visible()) break;
+        dernier = dernier_enregistrement();
+      }
+      if (!w.Texte2.Text().empty()) {
+        const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
+        if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
+        else if (issue == Issue_ecriture::refuse) w.Commande3.set_Enabled(false);
+      }
+      n += 1;
+      ecrire_boite(w.Texte1, texte_numero(n));
+      if (n > static_cast<double>(dernier)) w.Hide();
     }
-    if (!w.Texte2.Text().empty()) {
-      const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
-      if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
-      else if (issue == Issue_ecriture::refuse) w.Commande3.set_Enabled(false);
-    }
-    n += 1;
-    ecrire_boite(w.Texte1, texte_numero(n));
-    if (n > static_cast<double>(dernier)) w.Hide();
   }
-  differe.reset();
   fermer(&w);
 }
 

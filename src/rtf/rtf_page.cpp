@@ -108,8 +108,7 @@ void rtf::disposer_page() {
 
 void rtf::dessiner_curseur() {
   if (!texte2_visible()) {
-    Texte2.set_SelStart(Texte1.SelStart());
-    Texte2.set_SelLength(Texte1.SelLength());
+    copier_selection(Texte1, Texte2);
   }
   const double z = zoom();
   etat_.largeur_texte_max = 0;
