@@ -172,6 +172,7 @@ TEST_F(RegleEditeur, ATabMarkerCarriedAndDroppedStoresItsStopForTheCaretsLine) {
 
 TEST_F(RegleEditeur, AMarginMarkerKeepsItsMarginUnmovedAndMovesItByTwiceItsPixels) {
   rtf& w = ouvrir("texte");
+  script::clear_popups();  // an earlier test of this process may have recorded some
   appui(w, bord(w) + 1);
   EXPECT_EQ(w.etat().etat_regle, kRepereMargeGauche) << "just right of the edge: the margin";
   appui(w, bord(w) + 1);
