@@ -88,6 +88,14 @@ bool Mots_trad::connu(std::string_view mot, bool francais) const {
          (francais ? expressions_fr_ : expressions_ang_).premier(maj) >= 0;
 }
 
+bool mot_connu_ou_ignore(const Mots_trad& mots, std::string_view mot, bool francais,
+                         const std::vector<std::string>& ignores) {
+  if (mots.connu(mot, francais)) return true;
+  for (const std::string& i : ignores)
+    if (cp1252::egaux_sans_casse(i, mot)) return true;
+  return false;
+}
+
 std::shared_ptr<const Mots_trad> mots_trad(const std::string& dossier, const Noms_fichiers_trad& noms) {
   Cache& c = cache();
   const std::array<std::string, 3> chemins = {dossier + noms.fic_trad_mots, dossier + noms.fic_trad_identiques,
