@@ -102,9 +102,7 @@ std::shared_ptr<const Mots_trad> mots_trad(const std::string& dossier, const Nom
                                               dossier + noms.fic_trad_expressions};
   std::array<Signature, 3> signatures;
   for (size_t i = 0; i < 3; ++i) signatures[i] = signature(chemins[i]);
-  if (c.mots && c.dossier == dossier && c.noms.fic_trad_mots == noms.fic_trad_mots &&
-      c.noms.fic_trad_identiques == noms.fic_trad_identiques &&
-      c.noms.fic_trad_expressions == noms.fic_trad_expressions && c.signatures == signatures)
+  if (c.mots && c.dossier == dossier && c.noms == noms && c.signatures == signatures)
     return c.mots;
   auto mots = lire_paires(chemins[0]);
   auto expressions = lire_paires(chemins[2]);
