@@ -10,7 +10,6 @@ namespace {
 // Window and controls, twips.
 constexpr int kLargeur = 3255;
 constexpr int kHauteur = 2820;
-constexpr int kEntree = 13;
 
 }  // namespace
 
@@ -38,12 +37,12 @@ saisie_trad::saisie_trad(const std::string& explication) : explication_(explicat
   // Enter only moves the focus: to the translation from the word, to "&OK"
   // (or the cancel button) from the translation.
   Texte2.KeyPress = [this](int& touche) {
-    if (touche != kEntree) return;
+    if (touche != platform::vbKeyReturn) return;
     touche = 0;
     Texte1.SetFocus();
   };
   Texte1.KeyPress = [this](int& touche) {
-    if (touche != kEntree) return;
+    if (touche != platform::vbKeyReturn) return;
     touche = 0;
     if (!Texte1.Text().empty() && !Texte2.Text().empty() && Commande1.Enabled()) Commande1.SetFocus();
     else Commande2.SetFocus();
@@ -106,19 +105,16 @@ eng_out::eng_out()
 
 namespace forms {
 namespace {
-std::unique_ptr<::eng_inp> g_eng_inp;
-std::unique_ptr<::eng_out> g_eng_out;
+platform::FormSlot<::eng_inp> g_eng_inp;
+platform::FormSlot<::eng_out> g_eng_out;
 
 template <class F>
-F& fenetre(std::unique_ptr<F>& slot, ::eng_Hrt& orthographe) {
-  if (!slot) slot = std::make_unique<F>();
-  slot->set_orthographe(&orthographe);
-  slot->load();
-  return *slot;
+F& fenetre(platform::FormSlot<F>& slot, ::eng_Hrt& orthographe) {
+  return slot([&](F& f) { f.set_orthographe(&orthographe); });
 }
 }  // namespace
 ::eng_inp& eng_inp(::eng_Hrt& orthographe) { return fenetre(g_eng_inp, orthographe); }
 ::eng_out& eng_out(::eng_Hrt& orthographe) { return fenetre(g_eng_out, orthographe); }
-::eng_inp* eng_inp_existant() { return g_eng_inp.get(); }
-::eng_out* eng_out_existant() { return g_eng_out.get(); }
+::eng_inp* eng_inp_existant() { return g_eng_inp.peek(); }
+::eng_out* eng_out_existant() { return g_eng_out.peek(); }
 }  // namespace forms
