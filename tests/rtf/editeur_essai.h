@@ -37,6 +37,12 @@ class EditeurRtf : public ::testing::Test {
     return w;
   }
 
+  // Selects `longueur` bytes from `debut` in `boite`, as the mouse would.
+  static void choisir(platform::TextBox& boite, int debut, int longueur) {
+    boite.set_SelStart(debut);
+    boite.set_SelLength(longueur);
+  }
+
   fixtures::ProgramFolder dossier_;
   platform::testing::Dialogs dialogues_;
   platform::Form principale_;
