@@ -23,8 +23,12 @@ class CommandesTexteRtf : public essai_rtf::EditeurRtf {
     std::string t;
     for (int k = 0; k < 10; ++k) t += (k ? "\r\np" : "p") + std::to_string(k);
     rtf& w = ouvrir(t);
-    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+    numeroter_stops(w);
     return w;
+  }
+  // Each paragraph's last stop set to its own number + 100.
+  static void numeroter_stops(rtf& w) {
+    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
   }
   // The caret at the start of paragraph k of dix_paragraphes.
   static int debut_de(int k) { return k * 4; }
@@ -48,7 +52,7 @@ TEST_F(CommandesTexteRtf, CutAndPasteMoveTheStopsWithTheirParagraphs) {
   EXPECT_EQ(stop(w, 1000), 1100);
 
   // Three breaks pasted over one: the stops move down by two from the caret's paragraph.
-  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+  numeroter_stops(w);
   presse_papiers_.set_text("a\r\nb\r\nc\r\nd");
   choisir(w.Texte2, debut_de(2), 4);
   script::pick(w.coller);
@@ -157,7 +161,7 @@ TEST_F(CommandesTexteRtf, ALineBreakMovesTheStopsAndGoesBeforeTheSelection) {
   EXPECT_EQ(stop(w, 3), 102) << "paragraph 3 takes paragraph 2's stops";
   EXPECT_EQ(stop(w, 4), 103);
 
-  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+  numeroter_stops(w);
   choisir(w.Texte2, 0, 2);
   script::pick(w.Inserrer_ligne);
   EXPECT_EQ(w.document().texte.substr(0, 4), "\r\np0") << "the selection is kept, the break before it";
@@ -166,7 +170,7 @@ TEST_F(CommandesTexteRtf, ALineBreakMovesTheStopsAndGoesBeforeTheSelection) {
   EXPECT_EQ(stop(w, 2), 101);
 
   // Breaks typed move no stops.
-  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+  numeroter_stops(w);
   choisir(w.Texte2, 0, 0);
   w.Texte2.set_SelText("\r\n");
   EXPECT_EQ(stop(w, 1), 101);
@@ -226,7 +230,7 @@ TEST_F(CommandesTexteRtf, ATextFileIsInsertedAtTheCaret) {
   const std::string nom = dossier_.file("texte.txt");
   for (const Cas& c : cas) {
     w.Texte2.set_Text("xy");
-    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+    numeroter_stops(w);
     w.Texte2.set_SelStart(1);
     fixtures::write_file(nom, c.octets);
     dialogues_.answer_open(nom);
