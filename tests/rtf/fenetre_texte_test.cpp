@@ -121,15 +121,11 @@ TEST_F(EditeurRtf, TheShowTextButtonIsIgnoredWhileTheEditorSetsItsControlsButThe
   rtf& w = ouvrir("abcdef");
   // The caret display sets the font box, whose Click comes while the editor
   // sets its own controls; a click on a button arriving then is the case.
-  const std::function<void()> police = w.ListeModifiable1.Click;
-  std::function<void()> pendant = [&] { w.Image8.Click(); };
-  w.ListeModifiable1.Click = [&] {
-    police();
-    if (pendant) pendant();
-  };
+  espionner_police(w);
+  pendant_police_ = [&] { w.Image8.Click(); };
   script::click(w.Texte2);
   EXPECT_TRUE(w.Image9.Visible()) << "the show-text button did nothing";
-  pendant = [&] { w.Image13.Click(); };
+  pendant_police_ = [&] { w.Image13.Click(); };
   script::click(w.Texte2);
   EXPECT_FALSE(w.Image9.Visible()) << "the close box hid the window";
   EXPECT_EQ(w.Image8.element(), 2);

@@ -156,14 +156,7 @@ TEST_F(EditeurRtf, SizesFromTheBoxAndTheToolsMenu) {
 TEST_F(EditeurRtf, ClicksWhileTheEditorSetsItsControlsAreIgnored) {
   rtf& w = ouvrir("abcd");
   choisir(w.Texte2, 0, 2);
-  const std::function<void()> police = w.ListeModifiable1.Click;
-  std::function<void()> pendant;
-  int vus = 0;
-  w.ListeModifiable1.Click = [&] {
-    police();
-    ++vus;
-    if (pendant) pendant();
-  };
+  espionner_police(w);
   struct Cas {
     const char* nom;
     std::function<void()> clic;
@@ -177,22 +170,22 @@ TEST_F(EditeurRtf, ClicksWhileTheEditorSetsItsControlsAreIgnored) {
   for (const Cas& c : cas) {
     const Document_rtf avant = w.document();
     w.ListeModifiable2.set_Text("20");
-    pendant = c.clic;
-    vus = 0;
+    pendant_police_ = c.clic;
+    clics_police_ = 0;
     script::click(w.Texte2);
-    pendant = nullptr;
-    ASSERT_EQ(vus, 1) << "the display raised the font box's Click";
+    pendant_police_ = nullptr;
+    ASSERT_EQ(clics_police_, 1) << "the display raised the font box's Click";
     for (int p = 1; p <= 4; ++p) EXPECT_TRUE(w.document().cellule(p).meme_aspect(avant.cellule(p))) << c.nom << " " << p;
     for (Bouton_image* b : {&w.Image5, &w.Image6, &w.Image7, &w.Image12}) EXPECT_EQ(b->element(), 1) << c.nom;
     EXPECT_FALSE(w.barre.Checked()) << c.nom;
   }
   w.ListeModifiable2.set_Text("20");
-  pendant = [&] {
+  pendant_police_ = [&] {
     int entree = platform::vbKeyReturn;
     w.ListeModifiable2.KeyDown(entree, 0);
   };
   script::click(w.Texte2);
-  pendant = nullptr;
+  pendant_police_ = nullptr;
   EXPECT_EQ(w.document().cellule(1).taille, 20) << "Enter is not ignored";
 }
 
