@@ -12,12 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "application_banc.h"
 #include "platform/fonts.h"
 #include "platform/testing.h"
 #include "recognition/separation.h"
@@ -34,18 +33,10 @@ namespace {
 
 constexpr double kZoom = 0.5;
 
-void application() {
-  static int argc = 1;
-  static char nom[] = "bench_rtf_editeur";
-  static char* argv[] = {nom, nullptr};
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static platform::Application app(argc, argv);
-}
-
 // Three faces of the screen, the first ones that draw.
 const std::vector<std::string>& polices() {
   static const std::vector<std::string> p = [] {
-    application();
+    application_banc("bench_rtf_editeur");
     std::vector<std::string> f;
     for (const char* nom : {"Liberation Serif", "Liberation Sans", "DejaVu Sans Mono"}) f.push_back(nom);
     return f;
@@ -160,7 +151,7 @@ BENCHMARK(BM_frappe_un_paragraphe_de_5000_remesure)->Unit(benchmark::kMillisecon
 // The same keystroke through the window: the edit box written, the tracking,
 // the hidden copy written, the page laid out and handed to the text area, the caret.
 void BM_frappe_fenetre(benchmark::State& state) {
-  application();
+  application_banc("bench_rtf_editeur");
   platform::testing::set_failure_reporter([](const std::string&) {});
   const Document_rtf modele = document(400, 48);
   liens_rtf().texte = [&modele] { return modele.texte; };
