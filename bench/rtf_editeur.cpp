@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/rtf/mesure_fixe.h"
 #include "application_banc.h"
 #include "platform/fonts.h"
 #include "platform/testing.h"
@@ -49,7 +50,6 @@ Document_rtf document(int paragraphes, int longueur) {
   std::mt19937 hasard(3);
   const char* mots[] = {"le", "texte", "reconnu", "dans", "la", "page", "avec", "ses", "caract\xE8res", "mis", "en",
                         "forme"};
-  Document_rtf d;
   std::string t;
   for (int p = 0; p < paragraphes; ++p) {
     const size_t debut = t.size();
@@ -60,9 +60,7 @@ Document_rtf document(int paragraphes, int longueur) {
     t.resize(debut + static_cast<size_t>(longueur));
     if (p + 1 < paragraphes) t += "\r\n";
   }
-  Cellule_rtf defaut;
-  defaut.taille = 9.75f;
-  reinitialiser_document(d, t, defaut);
+  Document_rtf d = essai_rtf::document(t, 9.75f);
   const float tailles[] = {9.75f, 12, 18};
   int mot = 0;
   for (int i = 1; i <= d.longueur(); ++i) {
@@ -239,10 +237,7 @@ void BM_mise_en_forme_extraction(benchmark::State& state) {
   Cache_mesure cache(mesure);
   for (auto _ : state) {
     state.PauseTiming();
-    Document_rtf d;
-    Cellule_rtf defaut;
-    defaut.taille = 9.75f;
-    reinitialiser_document(d, p.texte, defaut);
+    Document_rtf d = essai_rtf::document(p.texte, 9.75f);
     state.ResumeTiming();
     benchmark::DoNotOptimize(mise_en_forme_extraction(d, p.table, cache, 0));
   }
