@@ -2,10 +2,8 @@
 // (the French word list, about 345,000 entries): adding a 300,000-line word
 // file, sending a long text, removing text, and decoding the whole file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "common/binary_file.h"
@@ -22,39 +20,12 @@
 namespace {
 
 using dictionnaires::mot;
+using dictionnaires::Oui;
 using dictionnaires::texte;
-
-class Oui : public Dialogue_dico {
- public:
-  bool demander(const std::string&, const std::string&, Icone) override { return true; }
-  void informer(const std::string&, const std::string&, Icone) override {}
-};
-
-// A program folder of its own holding a dictionary like the shipped one.
-class Dossier {
- public:
-  Dossier() {
-    char modele[] = "/tmp/scrivok-bench-XXXXXX";
-    chemin_ = ::mkdtemp(modele);
-    chemin_ += "/";
-    definir_dossier_programme(chemin_);
-    langue_correction().francais = 1;
-    contenu_ = dictionnaires::ecrire_dico_livre(&entrees_);
-  }
-  ~Dossier() { std::filesystem::remove_all(chemin_); }
-  void remettre() const { rewrite_atomically(chemin_dico(), chemin_dico_tmp(), contenu_); }
-  const std::string& chemin() const { return chemin_; }
-  const std::string& contenu() const { return contenu_; }
-  long entrees() const { return entrees_; }
-
- private:
-  std::string chemin_;
-  std::string contenu_;
-  long entrees_ = 0;
-};
+using Dossier = dictionnaires::Dico_livre;
 
 Dossier& dossier() {
-  static Dossier d;
+  static Dossier d("dico");
   return d;
 }
 
@@ -64,7 +35,7 @@ void BM_AjoutFichier300000LignesNouvelles(benchmark::State& state) {
   Dossier& d = dossier();
   std::string fichier;
   for (long i = 0; i < kLignesFichier; ++i) fichier += mot(i, "neuf") + "\r\n";
-  const std::string chemin = d.chemin() + "mots.txt";
+  const std::string chemin = d.fichier("mots.txt");
   rewrite_atomically(chemin, chemin + ".tmp", fichier);
   for (auto _ : state) {
     state.PauseTiming();
@@ -89,7 +60,7 @@ void BM_AjoutFichier300000LignesConnues(benchmark::State& state) {
     fichier.append(e).append("\r\n");
     return ++n < kLignesFichier;
   });
-  const std::string chemin = d.chemin() + "connus.txt";
+  const std::string chemin = d.fichier("connus.txt");
   rewrite_atomically(chemin, chemin + ".tmp", fichier);
   for (auto _ : state) {
     Oui oui;

@@ -13,9 +13,12 @@
 #include "common/cp1252.h"
 #include "common/langue.h"
 #include "common/program.h"
+#include "common/text_file.h"
 #include "correction/dictionary/ajout_fichier.h"
+#include "correction/dictionary/dialogue_dico.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "correction/dictionary/tri_dico_listes.h"
+#include "dossier_temporaire.h"
 
 namespace dictionnaires {
 
@@ -88,5 +91,35 @@ inline std::string fichier_range(const std::vector<std::string>& entrees) {
   trier_listes(l, [] { return 0.0; });
   return preparer_enregistrement(l).contenu;
 }
+
+// Answers yes to every question of the dictionary commands.
+class Oui : public Dialogue_dico {
+ public:
+  bool demander(const std::string&, const std::string&, Icone) override { return true; }
+  void informer(const std::string&, const std::string&, Icone) override {}
+};
+
+// A program folder of its own holding a dictionary of the size shipped, with
+// French the correction language; remettre() puts its first bytes back.
+class Dico_livre : public Dossier_temporaire {
+ public:
+  explicit Dico_livre(const char* nom) : Dossier_temporaire(nom) {
+    langue_correction() = Langue_correction{};
+    langue_correction().francais = 1;
+    contenu_ = ecrire_dico_livre(&entrees_);
+  }
+  void remettre() const { rewrite_atomically(chemin_dico(), chemin_dico_tmp(), contenu_); }
+  std::string lire() const {
+    std::string c;
+    read_whole_file(chemin_dico(), c);
+    return c;
+  }
+  const std::string& contenu() const { return contenu_; }
+  long entrees() const { return entrees_; }
+
+ private:
+  std::string contenu_;
+  long entrees_ = 0;
+};
 
 }  // namespace dictionnaires

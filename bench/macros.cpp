@@ -49,37 +49,13 @@ namespace {
 
 namespace script = platform::testing;
 
-class Oui : public Dialogue_dico {
- public:
-  bool demander(const std::string&, const std::string&, Icone) override { return true; }
-  void informer(const std::string&, const std::string&, Icone) override {}
-};
+using dictionnaires::Dico_livre;
+using dictionnaires::Oui;
 
 // ---------------------------------------------------------------- the shipped dictionary
 
-class Dico_livre : public Dossier_temporaire {
- public:
-  Dico_livre() : Dossier_temporaire("macros-dico") {
-    langue_correction() = Langue_correction{};
-    langue_correction().francais = 1;
-    contenu_ = dictionnaires::ecrire_dico_livre(&entrees_);
-  }
-  void remettre() const { rewrite_atomically(chemin_dico(), chemin_dico_tmp(), contenu_); }
-  std::string lire() const {
-    std::string c;
-    read_whole_file(chemin_dico(), c);
-    return c;
-  }
-  const std::string& contenu() const { return contenu_; }
-  long entrees() const { return entrees_; }
-
- private:
-  std::string contenu_;
-  long entrees_ = 0;
-};
-
 Dico_livre& dico_livre() {
-  static Dico_livre d;
+  static Dico_livre d("macros-dico");
   definir_dossier_programme(d.fichier(""));
   return d;
 }

@@ -10,3 +10,11 @@
 // The huge-page advice for the whole 2 MB pages inside [debut, debut + taille);
 // nothing for a smaller buffer, nothing where the system does not offer it.
 void conseiller_grandes_pages(void* debut, std::size_t taille);
+
+// Room for `taille` elements in `tampon` (a vector or a string, still empty),
+// advised before the caller first writes it.
+template <class Tampon>
+void reserver_grandes_pages(Tampon& tampon, std::size_t taille) {
+  tampon.reserve(taille);
+  conseiller_grandes_pages(tampon.data(), taille * sizeof(typename Tampon::value_type));
+}

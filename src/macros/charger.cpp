@@ -319,17 +319,10 @@ void Charger::choisir_police() {
   platform::CommonDialog& d = dialogue_principal();
   const platform::FontSpec l = liens_macros().police_apprentissage ? liens_macros().police_apprentissage()
                                                                    : platform::FontSpec{};
-  d.FontName = l.name;
-  d.FontSize = l.size;
-  d.FontBold = l.bold;
-  d.FontUnderline = l.underline;
-  d.FontStrikethru = l.strikeout;
-  d.FontItalic = l.italic;
+  d.set_font(l);
   d.ShowFont();
   // The size plays no part: only the face is stored.
-  if (d.FontName == l.name && d.FontBold == l.bold && d.FontUnderline == l.underline &&
-      d.FontStrikethru == l.strikeout && d.FontItalic == l.italic)
-    return;
+  if (d.same_face(l)) return;
   Texte1.set_Text(d.FontName);
 }
 

@@ -231,12 +231,9 @@ class Interprete {
     const platform::FontSpec etiquette = shell::police_apprentissage(f_);
     platform::CommonDialog& d = f_.Dialogue1;
     const auto preparer = [&](const std::string& nom) {
-      d.FontName = nom;
-      d.FontSize = etiquette.size;
-      d.FontBold = etiquette.bold;
-      d.FontUnderline = etiquette.underline;
-      d.FontStrikethru = etiquette.strikeout;
-      d.FontItalic = etiquette.italic;
+      platform::FontSpec police = etiquette;
+      police.name = nom;
+      d.set_font(police);
     };
     // A stored name is learnt as it stands, with the label's size and styles;
     // a name the screen does not have asks, as an empty one does.
@@ -251,9 +248,7 @@ class Interprete {
       d.ShowFont();
     }
     // The size plays no part in the test.
-    if (d.FontName == etiquette.name && d.FontBold == etiquette.bold && d.FontUnderline == etiquette.underline &&
-        d.FontStrikethru == etiquette.strikeout && d.FontItalic == etiquette.italic)
-      return;
+    if (d.same_face(etiquette)) return;
     shell::appliquer_police_dialogue(f_);
   }
 
@@ -349,25 +344,26 @@ void parcourir_supp_si_forme(::editer& w) {
   using Horloge = std::chrono::steady_clock;
   auto derniere_passe = Horloge::now();
   int64_t dernier = dernier_enregistrement();
-  // The boxes, written at every record, are laid out at the passes only.
-  auto differe = std::make_optional<platform::DeferredTextDisplay>();
-  while (w.Visible()) {
-    if (Horloge::now() - derniere_passe >= std::chrono::milliseconds(platform::kYieldIntervalMs)) {
-      laisser_les_fenetres_se_poser();
-      derniere_passe = Horloge::now();
-      if (!w.Visible()) break;
-      dernier = dernier_enregistrement();
+  {
+    // The boxes, written at every record, are laid out at the passes only.
+    const platform::DeferredTextDisplay differe;
+    while (w.Visible()) {
+      if (Horloge::now() - derniere_passe >= std::chrono::milliseconds(platform::kYieldIntervalMs)) {
+        laisser_les_fenetres_se_poser();
+        derniere_passe = Horloge::now();
+        if (!w.Visible()) break;
+        dernier = dernier_enregistrement();
+      }
+      if (!w.Texte2.Text().empty()) {
+        const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
+        if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
+        else if (issue == Issue_ecriture::refuse) w.Commande3.set_Enabled(false);
+      }
+      n += 1;
+      ecrire_boite(w.Texte1, texte_numero(n));
+      if (n > static_cast<double>(dernier)) w.Hide();
     }
-    if (!w.Texte2.Text().empty()) {
-      const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
-      if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
-      else if (issue == Issue_ecriture::refuse) w.Commande3.set_Enabled(false);
-    }
-    n += 1;
-    ecrire_boite(w.Texte1, texte_numero(n));
-    if (n > static_cast<double>(dernier)) w.Hide();
   }
-  differe.reset();
   fermer(&w);
 }
 

@@ -5,24 +5,22 @@
 #include <QImage>
 #include <QMimeData>
 
+#include "platform/form_internal.h"
 #include "platform/text.h"
 
 namespace platform {
 
 namespace {
 
+// Every line end of `t` (CR LF, a lone CR or a lone LF) as CR LF.
 std::string lignes_crlf(const std::string& t) {
   std::string r;
   r.reserve(t.size());
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '\r') {
-      r += "\r\n";
-      if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    } else if (t[i] == '\n') {
-      r += "\r\n";
-    } else {
-      r += t[i];
-    }
+  bool premiere = true;
+  for (std::string_view l : text_lines(t)) {
+    if (!premiere) r += "\r\n";
+    premiere = false;
+    r += l;
   }
   return r;
 }

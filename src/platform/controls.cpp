@@ -131,6 +131,21 @@ namespace {
 // so that positions in the widget are positions in the model.
 constexpr char16_t kShownCR = 0xE00D;
 constexpr char16_t kShownLF = 0xE00A;
+
+// Where `old` and `now` differ: the length of their common start and, after
+// it, of their common end.
+struct Difference {
+  qsizetype prefix = 0;
+  qsizetype suffix = 0;
+};
+Difference difference(const QString& old, const QString& now) {
+  Difference d;
+  qsizetype& p = d.prefix;
+  qsizetype& s = d.suffix;
+  while (p < old.size() && p < now.size() && old[p] == now[p]) ++p;
+  while (s < old.size() - p && s < now.size() - p && old[old.size() - 1 - s] == now[now.size() - 1 - s]) ++s;
+  return d;
+}
 }  // namespace
 
 struct TextBox::Impl {
@@ -210,10 +225,7 @@ TextBox::TextBox(Container& c, bool multi_line)
     if (impl_->updating) return;
     const QString now = impl_->widget_text();
     const QString& old = impl_->shown;
-    qsizetype p = 0;
-    while (p < old.size() && p < now.size() && old[p] == now[p]) ++p;
-    qsizetype s = 0;
-    while (s < old.size() - p && s < now.size() - p && old[old.size() - 1 - s] == now[now.size() - 1 - s]) ++s;
+    const auto [p, s] = difference(old, now);
     const int from = Impl::model_pos(text_, static_cast<int>(p), multi_line_);
     const int to = Impl::model_pos(text_, static_cast<int>(old.size() - s), multi_line_);
     std::string updated = text_;
@@ -286,10 +298,7 @@ void TextBox::show_text(bool same) {
       // Only the span that changed is written, so that a long text written
       // again at every keystroke costs what the keystroke changed.
       const QString& old = impl_->shown;
-      qsizetype p = 0;
-      while (p < old.size() && p < shown.size() && old[p] == shown[p]) ++p;
-      qsizetype s = 0;
-      while (s < old.size() - p && s < shown.size() - p && old[old.size() - 1 - s] == shown[shown.size() - 1 - s]) ++s;
+      const auto [p, s] = difference(old, shown);
       QTextDocument* doc = impl_->plain->document();
       // What the program writes is no edit of the user's to undo.
       const bool undo = doc->isUndoRedoEnabled();

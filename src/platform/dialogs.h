@@ -73,6 +73,21 @@ class CommonDialog {
   bool FontStrikethru = false;
   int Copies = 1;            // printer set-up
 
+  // The font properties set from `f`: name, size and styles.
+  void set_font(const FontSpec& f) {
+    FontName = f.name;
+    FontSize = f.size;
+    FontBold = f.bold;
+    FontItalic = f.italic;
+    FontUnderline = f.underline;
+    FontStrikethru = f.strikeout;
+  }
+  // The font properties have the name and styles of `f`; the size is not compared.
+  bool same_face(const FontSpec& f) const {
+    return FontName == f.name && FontBold == f.bold && FontItalic == f.italic && FontUnderline == f.underline &&
+           FontStrikethru == f.strikeout;
+  }
+
   bool ShowOpen();
   bool ShowSave();
   bool ShowColor();

@@ -18,6 +18,16 @@ namespace platform {
 
 namespace {
 
+// The system's print dialog on `printer`, opened with `copies` (at least one);
+// confirmed, `copies` receives the count chosen.
+bool exec_print_dialog(QPrinter& printer, QWidget* parent, int& copies) {
+  printer.setCopyCount(std::max(1, copies));
+  QPrintDialog dlg(&printer, parent);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  copies = printer.copyCount();
+  return true;
+}
+
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const std::string* pdf_path) : printer_(QPrinter::HighResolution) {
@@ -88,11 +98,7 @@ class QtPrinter : public Printer {
   // printer, a file, the paper) is what the next document uses.
   bool run_dialog(QWidget* parent, int& copies) {
     if (painter_.isActive()) return false;
-    printer_.setCopyCount(std::max(1, copies));
-    QPrintDialog dlg(&printer_, parent);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    copies = printer_.copyCount();
-    return true;
+    return exec_print_dialog(printer_, parent, copies);
   }
 
  private:
@@ -127,10 +133,7 @@ bool run_printer_dialog(Printer& p, QWidget* parent, int& copies) {
   if (auto* qt = dynamic_cast<QtPrinter*>(&p)) return qt->run_dialog(parent, copies);
   // Another kind of printer takes the choice made on a printer of Qt's.
   QPrinter choice;
-  choice.setCopyCount(std::max(1, copies));
-  QPrintDialog dlg(&choice, parent);
-  if (dlg.exec() != QDialog::Accepted) return false;
-  copies = choice.copyCount();
+  if (!exec_print_dialog(choice, parent, copies)) return false;
   if (choice.outputFormat() == QPrinter::PdfFormat)
     p.choose({"", from_qstring(choice.outputFileName())});
   else

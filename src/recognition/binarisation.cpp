@@ -241,8 +241,7 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   r.largeur_travail = dimension_travail(w4, p.taille_image);
   r.hauteur_travail = dimension_travail(h4, p.taille_image);
   const auto taille = static_cast<size_t>(static_cast<int64_t>(w4) * (h4 + 1) + kMargeOcrTmp);
-  r.octets.reserve(taille);
-  conseiller_grandes_pages(r.octets.data(), taille);
+  reserver_grandes_pages(r.octets, taille);
   r.octets.assign(taille, '\0');
 
   progres.pourcentage(0);

@@ -182,8 +182,7 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
     // 1-based in memory, with room for the reads that reach past the file's end.
     const auto taille = static_cast<size_t>(longueur + w + 2 * kOctetsBloc + 2);
     std::vector<uint8_t> b;
-    b.reserve(taille);
-    conseiller_grandes_pages(b.data(), taille);
+    reserver_grandes_pages(b, taille);
     b.resize(taille, 0);
     std::memcpy(b.data() + 1, ocr_tmp.data(), static_cast<size_t>(l - 1));
     // The first and the last column of every row never hold ink, so that no
@@ -195,8 +194,7 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
     Separateur s(b, n, longueur, e, ecrire);
     r = s.balayer(b);
     std::string reste;
-    reste.reserve(static_cast<size_t>(longueur));
-    conseiller_grandes_pages(reste.data(), static_cast<size_t>(longueur));
+    reserver_grandes_pages(reste, static_cast<size_t>(longueur));
     reste.assign(reinterpret_cast<const char*>(b.data()) + 1, static_cast<size_t>(longueur));
     ocr_tmp.swap(reste);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -179,18 +180,12 @@ void Marche_rtf::parcourir() {
       continue;
     }
     if (c == kTab) {
-      Tabulations_ligne arrets = d_.tabulations_de(ligne);
-      std::sort(arrets.begin(), arrets.end());
-      bool saute = false;
-      for (const int16_t s : arrets) {
-        const double place = cadre_.origine_x + s * cadre_.echelle_tabs;
-        if (s >= 1 && place > x) {
-          x = place;
-          saute = true;
-          break;
-        }
-      }
-      if (saute) {
+      // The tab goes to the smallest stop right of the pen.
+      std::optional<int16_t> arret;
+      for (const int16_t s : d_.tabulations_de(ligne))
+        if (s >= 1 && (!arret || s < *arret) && cadre_.origine_x + s * cadre_.echelle_tabs > x) arret = s;
+      if (arret) {
+        x = cadre_.origine_x + *arret * cadre_.echelle_tabs;
         precedent = -1;
         if (!apres_caractere(true)) return;
         ++i;

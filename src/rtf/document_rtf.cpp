@@ -51,12 +51,15 @@ void reinitialiser_document(Document_rtf& d, std::string texte, const Cellule_rt
   d.decalage.assign(kParagraphes, 0);
 }
 
-int paragraphe_du_curseur(std::string_view texte, int sel_start) {
+int nombre_sauts(std::string_view texte) {
   int n = 0;
-  const int fin = std::min(sel_start - 1, static_cast<int>(texte.size()) - 1);
-  for (int p = 1; p <= fin; ++p)
-    if (texte[static_cast<size_t>(p - 1)] == '\r' && texte[static_cast<size_t>(p)] == '\n') ++n;
+  for (size_t p = 0; p + 1 < texte.size(); ++p)
+    if (texte[p] == '\r' && texte[p + 1] == '\n') ++n;
   return n;
+}
+
+int paragraphe_du_curseur(std::string_view texte, int sel_start) {
+  return nombre_sauts(texte.substr(0, static_cast<size_t>(std::clamp(sel_start, 0, static_cast<int>(texte.size())))));
 }
 
 void trier_tabulations(Document_rtf& d) {

@@ -86,6 +86,9 @@ struct Document_rtf {
 // the others 0) with `defaut`'s attributes, the default page, no stop, no indent.
 void reinitialiser_document(Document_rtf& d, std::string texte, const Cellule_rtf& defaut);
 
+// The CR LF pairs of a text.
+int nombre_sauts(std::string_view texte);
+
 // The paragraph of the caret: the CR LF pairs that begin at positions 1 to
 // sel_start - 1 (a pair ending right at the caret counts).
 int paragraphe_du_curseur(std::string_view texte, int sel_start);

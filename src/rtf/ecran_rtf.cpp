@@ -1,20 +1,9 @@
 #include "rtf/ecran_rtf.h"
 
-#include <cmath>
-#include <climits>
-
 #include "common/nombres.h"
+#include "rtf/nombres_rtf.h"
 
-int arrondi_entier(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r > INT_MIN)) return INT_MIN;
-  if (!(r < INT_MAX)) return INT_MAX;
-  return static_cast<int>(r);
-}
-
-namespace {
-int arrondi(double v) { return arrondi_entier(v); }
-}  // namespace
+int arrondi_entier(double v) { return arrondi_borne<int>(v); }
 
 double zoom_de(std::string_view entree) {
   const std::optional<double> n = nombre_en_tete(entree);
@@ -23,12 +12,12 @@ double zoom_de(std::string_view entree) {
 
 Page_ecran page_ecran(const Geometrie_page& g, double z) {
   Page_ecran p;
-  p.papier_largeur = arrondi(g.largeur * z);
-  p.papier_hauteur = arrondi(g.hauteur * z);
-  p.zone.gauche = arrondi(g.marge_gauche * z);
-  p.zone.haut = arrondi(g.marge_haut * z);
-  p.zone.largeur = arrondi((g.largeur - g.marge_gauche - g.marge_droite) * z);
-  p.zone.hauteur = arrondi((g.hauteur - g.marge_haut - g.marge_bas) * z);
+  p.papier_largeur = arrondi_entier(g.largeur * z);
+  p.papier_hauteur = arrondi_entier(g.hauteur * z);
+  p.zone.gauche = arrondi_entier(g.marge_gauche * z);
+  p.zone.haut = arrondi_entier(g.marge_haut * z);
+  p.zone.largeur = arrondi_entier((g.largeur - g.marge_gauche - g.marge_droite) * z);
+  p.zone.hauteur = arrondi_entier((g.hauteur - g.marge_haut - g.marge_bas) * z);
   return p;
 }
 
@@ -65,5 +54,5 @@ Reperes reperes(const Rectangle_px& papier, const Rectangle_px& zone, const Tail
 }
 
 int repere_tabulation(int stop, double z, const Rectangle_px& papier, const Rectangle_px& zone, int largeur_forme4) {
-  return arrondi(stop * z + papier.gauche + zone.gauche - largeur_forme4 / 2.0);
+  return arrondi_entier(stop * z + papier.gauche + zone.gauche - largeur_forme4 / 2.0);
 }

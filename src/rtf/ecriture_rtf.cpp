@@ -16,11 +16,7 @@ std::string nombre(double v) { return std::to_string(static_cast<long long>(std:
 std::string twips(int quarts) { return nombre(quarts * kTwipsParQuart); }
 std::string demi_points(float taille) { return nombre(static_cast<double>(taille * 2.0f)); }
 
-bool finit_par(const std::string& nom, const char* fin) {
-  const std::string bas = cp1252::lower(nom);
-  const std::string f = fin;
-  return bas.size() >= f.size() && bas.compare(bas.size() - f.size(), f.size(), f) == 0;
-}
+bool finit_par(const std::string& nom, const char* fin) { return cp1252::lower(nom).ends_with(fin); }
 
 // Face names go into the table as text does, and ";" would end the entry.
 std::string nom_de_police(const std::string& nom) {

@@ -5,13 +5,6 @@
 
 #include "common/cp1252.h"
 
-int nombre_sauts(std::string_view texte) {
-  int n = 0;
-  for (size_t p = 0; p + 1 < texte.size(); ++p)
-    if (texte[p] == '\r' && texte[p + 1] == '\n') ++n;
-  return n;
-}
-
 void decaler_tabulations(Document_rtf& d, int ligne, int n) {
   if (n == 0) return;
   ligne = std::max(ligne, 0);

@@ -7,9 +7,6 @@
 
 #include "rtf/document_rtf.h"
 
-// The CR LF pairs of a text.
-int nombre_sauts(std::string_view texte);
-
 // Moves the tab stops by n paragraphs from paragraph `ligne` on: down when n
 // is positive, up when it is negative. A paragraph whose source lies outside
 // paragraphs 0 to 1000 keeps its stops; the indents never move.

@@ -51,18 +51,15 @@ void rtf::montrer_fenetre_texte() {
   Image9.set_Visible(true);
   Image8.montrer(1);
   afficher.set_Checked(true);
-  Texte1.set_SelStart(Texte2.SelStart());
-  Texte1.set_SelLength(Texte2.SelLength());
+  copier_selection(Texte2, Texte1);
 }
 
 void rtf::cacher_fenetre_texte() {
   // The hidden copy takes the caret the user left in the edit box, so that
   // the typing that goes on into the copy starts where the caret was seen.
-  Texte1.set_SelStart(Texte2.SelStart());
-  Texte1.set_SelLength(Texte2.SelLength());
+  copier_selection(Texte2, Texte1);
   Image9.set_Visible(false);
-  Texte2.set_SelStart(Texte1.SelStart());
-  Texte2.set_SelLength(Texte1.SelLength());
+  copier_selection(Texte1, Texte2);
   Image8.montrer(2);
   afficher.set_Checked(false);
   Texte1.SetFocus();

@@ -12,13 +12,7 @@ class Feuilles_imprimante : public Feuilles_rtf {
       : p_(p), polices_(polices), taille_(p.page_size()), largeur_(g.largeur), hauteur_(g.hauteur) {}
 
   double imprimer(double x, double y, std::string_view texte, const Stylo& s) override {
-    platform::FontSpec f;
-    f.name = face_de(polices_, s.police);
-    f.size = s.points;
-    f.bold = s.gras;
-    f.italic = s.italique;
-    f.underline = s.souligne;
-    f.strikeout = s.barre;
+    const platform::FontSpec f = police_couche(polices_, s.police, s.points, s.gras, s.italique, s.souligne, s.barre);
     p_.print_text(arrondi_entier(x * taille_.width / largeur_), arrondi_entier(y * taille_.height / hauteur_), texte,
                   f, s.couleur);
     // The pen moves as far as the printer moved it.

@@ -20,4 +20,7 @@ class Mesure_ecran : public Mesure {
 
 // The face of entry `police` (entry 0 for an index outside the list).
 const std::string& face_de(const std::vector<std::string>& polices, int police);
+// The layer's font of face `police` of the list at a size in points.
+platform::FontSpec police_couche(const std::vector<std::string>& polices, int police, double points, bool gras,
+                                bool italique, bool souligne = false, bool barre = false);
 platform::FontSpec police_ecran(const std::vector<std::string>& polices, const Police_trace& p);

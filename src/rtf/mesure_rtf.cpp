@@ -16,7 +16,7 @@ int pixels_police(double points) {
   return std::max(1, static_cast<int>(px));
 }
 
-double points_affiches(double points) { return pixels_police(points) * kPointsPouce / kPixelsPouce; }
+double points_de_pixels(int pixels) { return pixels * kPointsPouce / kPixelsPouce; }
 
 uint64_t Cache_mesure::cle(const Police_mesure& p) {
   return (static_cast<uint64_t>(static_cast<uint16_t>(p.police)) << 32) |

@@ -35,8 +35,8 @@ class Mesure {
 // The whole-pixel size of a font of `points` on a 96-dpi screen, as the
 // screen draws it (at least 1).
 int pixels_police(double points);
-// The size in points that a size in points really gets there (10 gives 9.75).
-double points_affiches(double points);
+// A whole-pixel size back in points.
+double points_de_pixels(int pixels);
 
 // Single characters and runs of spaces, measured once per font.
 class Cache_mesure {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -84,6 +86,16 @@ class Mise_en_forme {
     const size_t q = texte_.find(c, static_cast<size_t>(p - 1));
     return q == std::string::npos ? 0 : static_cast<int>(q) + 1;
   }
+  // The first position in [p, fin) holding `c`, 0 when none: for callers
+  // that discard any hit at or after `fin`.
+  int trouver(char c, int p, int fin) const {
+    if (p < 1) p = 1;
+    fin = std::min(fin, n() + 1);
+    if (p >= fin) return 0;
+    const std::string_view zone = std::string_view(texte_).substr(static_cast<size_t>(p - 1), static_cast<size_t>(fin - p));
+    const size_t q = zone.find(c);
+    return q == std::string_view::npos ? 0 : p + static_cast<int>(q);
+  }
   const Caractere* boite(int p) const {
     if (p < 1 || p > n() || lien_[static_cast<size_t>(p)] == 0) return nullptr;
     return &table_[static_cast<size_t>(liste_[static_cast<size_t>(lien_[static_cast<size_t>(p)] - 1)])];
@@ -145,12 +157,12 @@ int Mise_en_forme::fin_de_mot(int t) const {
   const int espace = trouver(' ', t);
   int e = espace ? espace : n();
   for (const char saut : {static_cast<char>(kCR), static_cast<char>(kLF)}) {
-    const int q = trouver(saut, t);
-    if (q && q < e) e = q - 1;
+    const int q = trouver(saut, t, e);
+    if (q) e = q - 1;
   }
   for (const char marque : {',', '.', '\''}) {
-    const int q = trouver(marque, t);
-    if (q && q < e) e = q;
+    const int q = trouver(marque, t, e);
+    if (q) e = q;
   }
   return e;
 }
@@ -214,15 +226,15 @@ void Mise_en_forme::mots() {
     for (;;) {
       const int espace = trouver(' ', s);
       e = espace ? espace : n();
-      const int cr = trouver(static_cast<char>(kCR), s);
-      if (cr && cr < e) e = cr - 1;
+      const int cr = trouver(static_cast<char>(kCR), s, e);
+      if (cr) e = cr - 1;
       if (e != 0) break;
       s += 2;  // the text begins with a line break
       if (s > n()) return;
     }
     for (const char marque : {',', '.', '\''}) {
-      const int q = trouver(marque, s);
-      if (q && q < e) e = q;
+      const int q = trouver(marque, s, e);
+      if (q) e = q;
     }
     if (e == 0) e = n();
     // A short range takes the next word with it, once.
@@ -374,7 +386,17 @@ bool Mise_en_forme::executer() {
   const bool apparie = apparier();
   if (apparie) {
     mots();
+    // The cells past the one after the text are only carried along: set
+    // aside, they are not moved again by every tab or blank line inserted.
+    std::vector<Cellule_rtf>& c = d_.cellules;
+    const size_t garder = static_cast<size_t>(n()) + 2;
+    std::vector<Cellule_rtf> reste;
+    if (c.size() > garder) {
+      reste.assign(c.begin() + static_cast<std::ptrdiff_t>(garder), c.end());
+      c.resize(garder);
+    }
     lignes();
+    c.insert(c.end(), reste.begin(), reste.end());
     d_.texte = texte_;
     d_.assurer_cellules(n() + 1);
   }

@@ -17,9 +17,7 @@ std::string texte_centimetres(int16_t quarts) {
 std::optional<int16_t> quarts_de(std::string_view texte) {
   const std::optional<double> cm = lire_decimal(texte);
   if (!cm) return std::nullopt;
-  const double r = std::nearbyint(*cm * kQuartsParCm);
-  if (!(r >= INT16_MIN && r <= INT16_MAX)) return std::nullopt;
-  return static_cast<int16_t>(r);
+  return arrondi16(*cm * kQuartsParCm);
 }
 
 int ligne_du_curseur(std::string_view texte, int sel_start) {

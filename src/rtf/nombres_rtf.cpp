@@ -20,9 +20,10 @@ std::optional<double> lire_decimal(std::string_view texte) {
   return nombre_en_tete(s);
 }
 
-int16_t entier16(double v) {
+int16_t entier16(double v) { return arrondi_borne<int16_t>(v); }
+
+std::optional<int16_t> arrondi16(double v) {
   const double r = std::nearbyint(v);
-  if (!(r > INT16_MIN)) return INT16_MIN;
-  if (!(r < INT16_MAX)) return INT16_MAX;
+  if (!(r >= INT16_MIN && r <= INT16_MAX)) return std::nullopt;
   return static_cast<int16_t>(r);
 }

@@ -1,18 +1,12 @@
 #include "rtf/regle_rtf.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
+#include "rtf/nombres_rtf.h"
+
 namespace {
 constexpr std::array<int, kReperesRegle> kOrdre = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
-
-// The nearest whole value, halves to even, when it fits 16 bits.
-std::optional<int16_t> arrondi16(double v) {
-  const double r = std::nearbyint(v);
-  if (!(r >= INT16_MIN && r <= INT16_MAX)) return std::nullopt;
-  return static_cast<int16_t>(r);
-}
 }  // namespace
 
 int etat_du_repere(int k) { return k >= 0 && k < kReperesRegle ? kOrdre[static_cast<size_t>(k)] : kRegleLibre; }

@@ -60,8 +60,7 @@ void rem_che::Form_Load() {
   const ::rtf& e = forms::rtf();
   Texte3.set_Text(e.Texte2.Text());
   reference_ = Texte3.Text();
-  Texte3.set_SelStart(e.Texte2.SelStart());
-  Texte3.set_SelLength(e.Texte2.SelLength());
+  copier_selection(e.Texte2, Texte3);
   ecriture_ = false;
 }
 

@@ -12,6 +12,11 @@
 #include "rtf/polices_rtf.h"
 #include "rtf/rem_che.h"
 
+void copier_selection(const platform::TextBox& de, platform::TextBox& vers) {
+  vers.set_SelStart(de.SelStart());
+  vers.set_SelLength(de.SelLength());
+}
+
 namespace {
 
 std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }

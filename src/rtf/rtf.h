@@ -26,6 +26,9 @@
 #include "rtf/mesure_rtf.h"
 #include "rtf/suivi.h"
 
+// Gives `vers` the selection of `de`: its start, then its length.
+void copier_selection(const platform::TextBox& de, platform::TextBox& vers);
+
 // The window-level values of the editor.
 struct Etat_rtf {
   // 1 while the editor sets its own controls: their Click handlers do nothing.

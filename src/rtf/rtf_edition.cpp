@@ -22,8 +22,7 @@ void rtf::remplacer_selection(const std::string& texte) {
   // floating window is hidden, takes it instead of the start its rewrite left
   // it at, and the caret bar and the ruler are brought to it.
   if (!texte2_visible()) {
-    Texte1.set_SelStart(Texte2.SelStart());
-    Texte1.set_SelLength(Texte2.SelLength());
+    copier_selection(Texte2, Texte1);
   }
   dessiner_curseur();
   afficher_tabulations();

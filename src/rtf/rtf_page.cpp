@@ -108,8 +108,7 @@ void rtf::disposer_page() {
 
 void rtf::dessiner_curseur() {
   if (!texte2_visible()) {
-    Texte2.set_SelStart(Texte1.SelStart());
-    Texte2.set_SelLength(Texte1.SelLength());
+    copier_selection(Texte1, Texte2);
   }
   const double z = zoom();
   etat_.largeur_texte_max = 0;
@@ -123,9 +122,12 @@ void rtf::dessiner_curseur() {
 void rtf::afficher_tabulations() {
   const int ligne = paragraphe_du_curseur(doc_.texte, Texte2.SelStart());
   const double z = zoom();
+  const Rectangle_px feuille = papier();
+  const Rectangle_px texte = zone();
+  const int largeur_repere = Forme4.Width();
   for (int k = 1; k <= kTabulations; ++k)
     repere_tabulation(k).set_Left(
-        ::repere_tabulation(doc_.tabulation(ligne, k), z, papier(), zone(), Forme4.Width()));
+        ::repere_tabulation(doc_.tabulation(ligne, k), z, feuille, texte, largeur_repere));
 }
 
 void rtf::defiler(platform::ScrollBar& barre, float& valeur_gardee, bool verticale) {

@@ -12,8 +12,7 @@ void rtf::suivre(const std::string& nouveau, bool depuis_copie) {
   ecrire_textes(nouveau);
   // Typed into the hidden copy, the edit brings the edit box's caret with it.
   if (depuis_copie) {
-    Texte2.set_SelStart(Texte1.SelStart());
-    Texte2.set_SelLength(Texte1.SelLength());
+    copier_selection(Texte1, Texte2);
   }
   disposer_page();
   dessiner_curseur();

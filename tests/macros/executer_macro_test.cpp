@@ -40,6 +40,7 @@
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/startup/etat_shell.h"
 #include "support/fixtures.h"
+#include "support/page_image.h"
 
 namespace macros_test {
 
@@ -47,14 +48,6 @@ namespace script = platform::testing;
 using namespace macros;
 
 std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
-bool memes_pixels(const platform::Picture& a, const platform::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
 
 class Interpreteur : public ::testing::Test {
  protected:
@@ -154,7 +147,7 @@ TEST_F(Interpreteur, ARotationWordNotInTheListOnlyShowsThePanel) {
   EXPECT_TRUE(o.Visible());
   EXPECT_TRUE(o.rotation.Visible());
   EXPECT_FALSE(o.ocr_ini.Visible());
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), p)) << "nothing turned";
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), p)) << "nothing turned";
 }
 
 // --- the text and other programs ------------------------------------------------------
@@ -234,8 +227,8 @@ TEST_F(Interpreteur, LoadingAPictureFile) {
   etat_extraction().code_police = 5;
   etat_page().page_separee = 1;
   lancer({{5, fichier("page.bmp")}});
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), p));
-  EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, p));
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), p));
+  EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, p));
   const CadrePage c = ajuster_page(40, 30, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
   EXPECT_EQ(f->Dessin1.Width(), c.largeur);
   EXPECT_EQ(f->Dessin1.Left(), c.gauche);
@@ -256,7 +249,7 @@ TEST_F(Interpreteur, AFileThatIsNoPictureChangesNothing) {
   script::Dialogs d;
   d.answer_message(platform::vbOK);
   lancer({{5, fichier("faux.bmp")}});
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), p));
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), p));
   EXPECT_EQ(etat_extraction().code_police, 5);
   EXPECT_EQ(etat_page().page_separee, 1);
   EXPECT_EQ(reglages_extraction().valeur(valeur::kTailleImage), 42);
@@ -274,7 +267,7 @@ TEST_F(Interpreteur, AnEmptyNameAsksAndTheWindowKeepsTheName) {
   lancer({{5, fichier("b.bmp")}});
   d.answer_open(std::nullopt);
   lancer({{5, ""}});
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), a)) << "the first file again";
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), a)) << "the first file again";
 }
 
 TEST_F(Interpreteur, LoadingTheClipboard) {
@@ -284,7 +277,7 @@ TEST_F(Interpreteur, LoadingTheClipboard) {
   presse.set_picture(p);
   lancer({{6, ""}});
   platform::use_clipboard(avant);
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), p));
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), p));
   EXPECT_FALSE(forms::filtre1().Visible());
 }
 
@@ -371,7 +364,7 @@ TEST_F(Interpreteur, FontStep) {
   EXPECT_EQ(etat_extraction().code_police, 32);
   EXPECT_EQ(etat_page().page_separee, 0);
   EXPECT_EQ(forms::filtre1().Etiquette18.Caption(), "0");
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), dessiner_echantillon_police(shell::police_apprentissage(*f)).page))
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), dessiner_echantillon_police(shell::police_apprentissage(*f)).page))
       << "the page shows \"  A  \" in that face";
   const CadrePage c = ajuster_page(f->Image4.picture().width(), f->Image4.picture().height(), f->Image1.ScaleWidth(),
                                    f->Image1.ScaleHeight(), {});
@@ -420,8 +413,8 @@ TEST_F(Interpreteur, TransformsComposeBackToThePage) {
     std::vector<Etape_macro> e{{5, fichier("p.bmp")}};
     for (const char* t : suite) e.push_back({46, t});
     lancer(e);
-    EXPECT_TRUE(memes_pixels(f->Image4.picture(), p)) << suite[0];
-    EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, p)) << suite[0];
+    EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), p)) << suite[0];
+    EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, p)) << suite[0];
   }
   lancer({{5, fichier("p.bmp")}, {46, "Inversion de couleurs"}});
   EXPECT_EQ(f->Image4.picture().pixel(1, 1), 16777215 - p.pixel(1, 1));
@@ -433,7 +426,7 @@ TEST_F(Interpreteur, TheTurnedPageIsTheOneTheNextExtractionReads) {
   lancer({{5, fichier("p.bmp")}});
   etat_page().page_separee = 1;
   lancer({{46, "180\xb0"}});
-  EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, f->Image4.picture()));
+  EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, f->Image4.picture()));
   EXPECT_EQ(etat_page().page_separee, 0);
   EXPECT_EQ(f->Image4.picture().pixel(29, 19), platform::rgb(0, 0, 3));
   const CadrePage c = ajuster_page(30, 20, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});

@@ -13,6 +13,7 @@
 #include "common/cp1252.h"
 #include "page/etat_page.h"
 #include "platform/testing.h"
+#include "support/page_image.h"
 
 namespace {
 
@@ -252,14 +253,6 @@ platform::Picture page_numerotee(int w, int h) {
   return p;
 }
 
-bool memes_pixels(const platform::Picture& a, const platform::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
-
 TEST_F(Filtre4, EachTransformButtonReplacesThePageAndResetsTheView) {
   const int W = 300, H = 200;
   struct Case {
@@ -300,8 +293,8 @@ TEST_F(Filtre4, EachTransformButtonReplacesThePageAndResetsTheView) {
       const auto [tx, ty] = c.cible(x, y);
       EXPECT_EQ(r.pixel(tx, ty), page.pixel(x, y)) << c.why << " (" << x << ", " << y << ")";
     }
-    EXPECT_TRUE(memes_pixels(f.page(), r)) << c.why << ": the window holds the new page";
-    EXPECT_TRUE(memes_pixels(f.Picture3.picture(), page)) << c.why << ": the work copy is the source";
+    EXPECT_TRUE(fixtures::same_pixels(f.page(), r)) << c.why << ": the window holds the new page";
+    EXPECT_TRUE(fixtures::same_pixels(f.Picture3.picture(), page)) << c.why << ": the work copy is the source";
     EXPECT_EQ(etat_page().page_separee, 0) << c.why;
     EXPECT_DOUBLE_EQ(f.vue().zoom(), 1) << c.why;
     EXPECT_EQ(f.vue().largeur_page, c.w) << c.why;
@@ -328,7 +321,7 @@ TEST_F(Filtre4, TransformsChainOnTheNewPageAndTheColourIsPickedFromIt) {
   };
   for (const Case& c : cases) {
     for (auto b : c.boutons) platform::testing::click(f.*b);
-    EXPECT_TRUE(memes_pixels(f.page(), page)) << c.why << " gives the page back";
+    EXPECT_TRUE(fixtures::same_pixels(f.page(), page)) << c.why << " gives the page back";
   }
   // After "Pivoter" the page point (0, 0) holds the source's (4, 0).
   platform::testing::click(f.Command1);

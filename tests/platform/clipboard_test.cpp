@@ -67,6 +67,10 @@ TEST(Clipboard, SystemTextComesWithCrLfLineEnds) {
   }
   board->set_text("a\n\nb");
   EXPECT_EQ(board->text(), "a\r\n\r\nb");
+  for (const char* pose : {"a\n\rb", "a\r\rb"}) {
+    board->set_text(pose);
+    EXPECT_EQ(board->text(), "a\r\n\r\nb") << "LF then CR, or two CRs, are two line ends";
+  }
 }
 
 TEST(Clipboard, ATestClipboardReplacesTheProgramsOne) {

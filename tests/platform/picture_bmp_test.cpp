@@ -12,20 +12,15 @@
 
 #include "platform/picture.h"
 #include "support/fixtures.h"
+#include "support/sample_images.h"
 
 namespace {
 
 using platform::LoadError;
 using platform::Picture;
 
-void put16(std::string& s, uint32_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, uint32_t v) {
-  put16(s, v & 0xFFFF);
-  put16(s, v >> 16);
-}
+using sample_images::put16le;
+using sample_images::put32le;
 
 struct Bmp {
   int width = 5;
@@ -51,21 +46,21 @@ std::string bmp_file(const Bmp& b) {
   std::string f = "BM";
   const uint32_t offset = 54 + 4 * static_cast<uint32_t>(entries) + b.gap;
   const uint32_t data = static_cast<uint32_t>(stride * b.height);
-  put32(f, offset + data);
-  put32(f, 0);
-  put32(f, static_cast<uint32_t>(static_cast<int32_t>(offset) + b.offset_shift));
-  put32(f, 40);
-  put32(f, static_cast<uint32_t>(b.width));
-  put32(f, static_cast<uint32_t>(b.top_down ? -b.height : b.height));
-  put16(f, static_cast<uint32_t>(b.planes));
-  put16(f, static_cast<uint32_t>(b.bits));
-  put32(f, static_cast<uint32_t>(b.compression));
-  put32(f, data);
-  put32(f, static_cast<uint32_t>(b.dots_per_metre));
-  put32(f, static_cast<uint32_t>(b.dots_per_metre / 2));
-  put32(f, static_cast<uint32_t>(b.colours_used));
-  put32(f, 0);
-  for (int i = 0; i < entries; ++i) put32(f, static_cast<uint32_t>(i * 0x00030507 + 0x00102030) & 0x00FFFFFFu);
+  put32le(f, offset + data);
+  put32le(f, 0);
+  put32le(f, static_cast<uint32_t>(static_cast<int32_t>(offset) + b.offset_shift));
+  put32le(f, 40);
+  put32le(f, static_cast<uint32_t>(b.width));
+  put32le(f, static_cast<uint32_t>(b.top_down ? -b.height : b.height));
+  put16le(f, b.planes);
+  put16le(f, b.bits);
+  put32le(f, static_cast<uint32_t>(b.compression));
+  put32le(f, data);
+  put32le(f, static_cast<uint32_t>(b.dots_per_metre));
+  put32le(f, static_cast<uint32_t>(b.dots_per_metre / 2));
+  put32le(f, static_cast<uint32_t>(b.colours_used));
+  put32le(f, 0);
+  for (int i = 0; i < entries; ++i) put32le(f, static_cast<uint32_t>(i * 0x00030507 + 0x00102030) & 0x00FFFFFFu);
   f.append(b.gap, '\x55');
   for (int64_t i = 0; i < int64_t{data}; ++i) f += static_cast<char>((i * 37 + i / stride * 11) & 0xFF);
   f.resize(f.size() - static_cast<size_t>(b.cut));

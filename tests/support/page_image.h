@@ -23,4 +23,13 @@ platform::Picture draw_page(const std::vector<std::string>& lines, const platfor
 bool save_page_bmp(const std::string& path, const std::vector<std::string>& lines,
                    const platform::FontSpec& font, const PageLayout& layout = {});
 
+// The two pictures have the same size and the same pixels.
+inline bool same_pixels(const platform::Picture& a, const platform::Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
 }  // namespace fixtures

@@ -265,16 +265,9 @@ void charger_presse_2_Click(OCR& f) {
 void Menu_police_Click(OCR& f) {
   const platform::FontSpec avant = police_etiquette(f);
   platform::CommonDialog& d = f.Dialogue1;
-  d.FontName = avant.name;
-  d.FontSize = avant.size;
-  d.FontBold = avant.bold;
-  d.FontItalic = avant.italic;
-  d.FontUnderline = avant.underline;
-  d.FontStrikethru = avant.strikeout;
+  d.set_font(avant);
   d.ShowFont();
-  if (d.FontName == avant.name && d.FontSize == avant.size && d.FontBold == avant.bold &&
-      d.FontItalic == avant.italic && d.FontUnderline == avant.underline && d.FontStrikethru == avant.strikeout)
-    return;
+  if (d.same_face(avant) && d.FontSize == avant.size) return;
   appliquer_police_dialogue(f);
 }
 

@@ -15,10 +15,7 @@ void installer(OCR& f) {
   installer_barre(f);
   installer_dictionnaire(f);
   installer_traducteur(f);
-  installer_memoire(f);
   installer_aide_texte(f);
-  installer_rtf(f);
-  installer_aide(f);
 }
 
 void arreter_extraction(OCR& f) {

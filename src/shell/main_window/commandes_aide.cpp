@@ -7,8 +7,6 @@
 
 namespace commandes {
 
-void installer_aide(OCR&) { porte_aide(fenetres_outils()); }
-
 void porte_aide(Fenetres_outils& o) {
   o.aide1 = []() -> platform::Form& { return forms::aide1(); };
 }

@@ -29,7 +29,6 @@ void portes_dictionnaire(Fenetres_outils& o) {
 }
 
 void installer_dictionnaire(OCR& f) {
-  portes_dictionnaire(fenetres_outils());
   f.commande(f.menu_envoi_dico, [&f] { commandes_dico::envoyer_texte(f, f.Texte1.Text()); });
   f.commande(f.menu_texte4, [&f] { commandes_dico::envoyer_selection(f.Texte1.SelText()); });
   f.commande(f.menu_sup_dico, [&f] { commandes_dico::supprimer_texte(f, f.Texte1.Text(), fenetre_macros()); });

@@ -61,9 +61,8 @@ struct Fenetres_outils {
   // The writing aid's word box receives the word, which it looks up.
   std::function<void(const std::string& mot)> mot_aide;
 };
-// The doors, set to the stand-ins until the subsystems replace them (the
-// writing aid's doors and the help viewer's have no stand-in:
-// commandes::installer sets them).
+// The doors, set by the command files from the start (the writing aid's
+// doors are empty until commandes::installer sets them).
 Fenetres_outils& fenetres_outils();
 // Puts every door back to its stand-in and destroys the stand-ins.
 void reinitialiser_fenetres_outils();

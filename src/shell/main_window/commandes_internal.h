@@ -11,12 +11,9 @@ void installer_menus_exterieurs(OCR& f);
 void installer_barre(OCR& f);
 void installer_dictionnaire(OCR& f);
 void installer_traducteur(OCR& f);
-void installer_memoire(OCR& f);
 void installer_aide_texte(OCR& f);
-void installer_rtf(OCR& f);
-void installer_aide(OCR& f);
 // The doors of the windows each command file opens, set on `o`: the tool
-// window table starts from them, and the installers set them again.
+// window table starts from them and puts them back when reset.
 struct Fenetres_outils;
 void portes_dictionnaire(Fenetres_outils& o);
 void porte_traducteur(Fenetres_outils& o);

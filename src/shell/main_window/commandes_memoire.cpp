@@ -30,6 +30,4 @@ void portes_memoire(Fenetres_outils& o) {
   o.forme = []() -> platform::Form& { return relier(forms::forme()); };
 }
 
-void installer_memoire(OCR&) { portes_memoire(fenetres_outils()); }
-
 }  // namespace commandes

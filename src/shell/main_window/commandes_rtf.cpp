@@ -12,8 +12,6 @@
 
 namespace commandes {
 
-void installer_rtf(OCR&) { porte_rtf(fenetres_outils()); }
-
 void porte_rtf(Fenetres_outils& o) {
   o.rtf = []() -> platform::Form& {
     // Filled at each opening: the editor outlives no main window.

@@ -14,7 +14,6 @@ void installer_traducteur(OCR&) {
   installer_etapes_ang();
   installer_etapes_francaises();
   installer_outils_traducteur();
-  porte_traducteur(fenetres_outils());
 }
 
 void porte_traducteur(Fenetres_outils& o) {

@@ -28,6 +28,7 @@
 #include "shell/main_window/encre_ocr.h"
 #include "shell/main_window/session.h"
 #include "shell/startup/etat_shell.h"
+#include "support/page_image.h"
 
 namespace {
 
@@ -96,14 +97,6 @@ class Chargement : public ::testing::Test {
   int options_vues = 0;
 };
 
-bool memes_pixels(const platform::Picture& a, const platform::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return false;
-  return true;
-}
-
 TEST_F(Chargement, PictureFilesByTheManualRoad) {
   platform::Picture bmp(30, 20, 0xFFFFFF);
   bmp.box(3, 4, 9, 12, platform::rgb(200, 10, 10), true);
@@ -133,8 +126,8 @@ TEST_F(Chargement, PictureFilesByTheManualRoad) {
     EXPECT_EQ(extractions, 0) << "the extraction is left to the user";
     platform::Picture lue;
     lue.load(s.dossier().file(c.nom));
-    EXPECT_TRUE(memes_pixels(f->Image4.picture(), lue)) << c.nom;
-    EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, lue)) << c.nom << ": kept for the extraction";
+    EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), lue)) << c.nom;
+    EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, lue)) << c.nom << ": kept for the extraction";
   }
 
   // BMP: the exact pixels.
@@ -142,8 +135,8 @@ TEST_F(Chargement, PictureFilesByTheManualRoad) {
   d.answer_open(s.dossier().file("page.bmp"));
   confirmer_options();
   pick(f->charger_fichier);
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), bmp));
-  EXPECT_TRUE(memes_pixels(f->Dessin1.picture(), bmp));
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), bmp));
+  EXPECT_TRUE(fixtures::same_pixels(f->Dessin1.picture(), bmp));
 }
 
 TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
@@ -193,7 +186,7 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
       if (c.message) d.expect_message(*c.message, platform::vbOK, kTitreImageIllisible);
       pick(*commande);
       EXPECT_EQ(d.pending(), 0) << c.why;
-      EXPECT_TRUE(memes_pixels(f->Image4.picture(), avant)) << c.why;
+      EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), avant)) << c.why;
       EXPECT_EQ(etat_shell().options_pretes, 0) << c.why;
       EXPECT_EQ(etat_page().page_separee, 1) << c.why;
       EXPECT_EQ(etat_extraction().code_police, 5) << c.why;
@@ -209,7 +202,7 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
   Dialogs d;
   d.answer_open("*.gif");
   pick(f->charger_fichier_2);
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), avant));
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), avant));
   EXPECT_EQ(extractions, 0);
 }
 
@@ -286,10 +279,10 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
       const CadrePage avant{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
       etat_page().page_separee = 1;
       click(f4.*(c.bouton));
-      EXPECT_TRUE(memes_pixels(f->Image4.picture(), attendue)) << c.why;
-      EXPECT_TRUE(memes_pixels(f->Image5.picture(), attendue)) << c.why;
-      EXPECT_TRUE(memes_pixels(f->Dessin1.picture(), attendue)) << c.why;
-      EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, attendue)) << c.why << ": the page to extract";
+      EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), attendue)) << c.why;
+      EXPECT_TRUE(fixtures::same_pixels(f->Image5.picture(), attendue)) << c.why;
+      EXPECT_TRUE(fixtures::same_pixels(f->Dessin1.picture(), attendue)) << c.why;
+      EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue)) << c.why << ": the page to extract";
       EXPECT_EQ(etat_page().page_separee, 0) << c.why;
       const CadrePage vue{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
       if (est_quart_de_tour(c.t))
@@ -302,7 +295,7 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
       click(f4.Command4);
     });
     pick(f->charger_presse_2);
-    EXPECT_TRUE(memes_pixels(etat_extraction().page_chargee, attendue))
+    EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue))
         << c.why << ": after \"Annuler\" the next extraction still reads the transformed page";
     EXPECT_EQ(extractions, 0);
   }
@@ -343,7 +336,7 @@ TEST_F(Chargement, FontSampleDrawsTheSamplePageAndStartsFontLearning) {
   const platform::Picture& page = f->Image4.picture();
   EXPECT_EQ(page.width(), e.largeur);
   EXPECT_EQ(page.height(), 2 * e.hauteur_ligne);
-  EXPECT_TRUE(memes_pixels(page, e.page));
+  EXPECT_TRUE(fixtures::same_pixels(page, e.page));
   std::set<platform::Colour> couleurs;
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x) couleurs.insert(page.pixel(x, y));
@@ -398,7 +391,7 @@ TEST_F(Chargement, NoScannerLoadsNothingStale) {
   EXPECT_EQ(f->Etiquette3.Caption(), "Attente");
   EXPECT_EQ(f->Jauge2.Value(), 0);
   pick(f->menu_scanner);
-  EXPECT_TRUE(memes_pixels(f->Image4.picture(), page)) << "the clipboard's older picture is not the page";
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), page)) << "the clipboard's older picture is not the page";
   EXPECT_EQ(extractions, 0);
   EXPECT_EQ(etat_shell().options_pretes, 0);
   {
