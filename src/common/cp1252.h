@@ -62,6 +62,21 @@ std::string lower(std::string_view s);
 // texts equal but for case compare equal (<0, 0, >0).
 int comparer_ordre_liste(std::string_view a, std::string_view b);
 
+// Whether the two texts are equal but for case.
+inline bool egaux_sans_casse(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (upper(static_cast<uint8_t>(a[i])) != upper(static_cast<uint8_t>(b[i]))) return false;
+  return true;
+}
+
+// Whether the text holds no capital (no byte that lower() changes).
+inline bool sans_majuscules(std::string_view s) {
+  for (char c : s)
+    if (lower(static_cast<uint8_t>(c)) != static_cast<uint8_t>(c)) return false;
+  return true;
+}
+
 }  // namespace cp1252
 
 // Folds the 21 accented capitals À Á Â Ä Ç È É Ê Ë Í Ì Ï Î Ò Ó Ô Ö Ù Ú Û Ü

@@ -246,9 +246,7 @@ class Marche_dessin : public Marche_rtf {
   uint16_t police_de(const Stylo& s) {
     const Police_trace p{s.police, static_cast<int16_t>(pixels_police(s.points)), s.gras, s.italique, s.souligne, s.barre};
     if (!resultat.polices.empty() && resultat.polices[derniere_] == p) return derniere_;
-    const uint64_t cle = (static_cast<uint64_t>(static_cast<uint16_t>(p.police)) << 32) |
-                         (static_cast<uint64_t>(static_cast<uint16_t>(p.pixels)) << 8) | (p.gras ? 1u : 0u) |
-                         (p.italique ? 2u : 0u) | (p.souligne ? 4u : 0u) | (p.barre ? 8u : 0u);
+    const uint64_t cle = cle_police(p.police, p.pixels, p.gras, p.italique, p.souligne, p.barre);
     auto [it, nouveau] = index_.try_emplace(cle, static_cast<uint16_t>(resultat.polices.size()));
     if (nouveau) resultat.polices.push_back(p);
     derniere_ = it->second;

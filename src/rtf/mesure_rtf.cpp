@@ -18,10 +18,7 @@ int pixels_police(double points) {
 
 double points_de_pixels(int pixels) { return pixels * kPointsPouce / kPixelsPouce; }
 
-uint64_t Cache_mesure::cle(const Police_mesure& p) {
-  return (static_cast<uint64_t>(static_cast<uint16_t>(p.police)) << 32) |
-         (static_cast<uint64_t>(static_cast<uint16_t>(p.pixels)) << 8) | (p.gras ? 1u : 0u) | (p.italique ? 2u : 0u);
-}
+uint64_t Cache_mesure::cle(const Police_mesure& p) { return cle_police(p.police, p.pixels, p.gras, p.italique); }
 
 Cache_mesure::Police& Cache_mesure::police(const Police_mesure& p) {
   const uint64_t k = cle(p);

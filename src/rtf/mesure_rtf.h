@@ -35,6 +35,13 @@ class Mesure {
 // The whole-pixel size of a font of `points` on a 96-dpi screen, as the
 // screen draws it (at least 1).
 int pixels_police(double points);
+// A key for a font: its face, its pixels and one bit per style.
+inline uint64_t cle_police(int16_t police, int16_t pixels, bool gras, bool italique, bool souligne = false,
+                           bool barre = false) {
+  return (static_cast<uint64_t>(static_cast<uint16_t>(police)) << 32) |
+         (static_cast<uint64_t>(static_cast<uint16_t>(pixels)) << 8) | (gras ? 1u : 0u) | (italique ? 2u : 0u) |
+         (souligne ? 4u : 0u) | (barre ? 8u : 0u);
+}
 // A whole-pixel size back in points.
 double points_de_pixels(int pixels);
 

@@ -277,8 +277,6 @@ void rtf::ecrire_textes(const std::string& texte) {
 }
 
 void rtf::remplir_listes() {
-  ListeModifiable1.Clear();
-  for (const std::string& f : platform::font_families()) ListeModifiable1.AddItem(f);
   ListeModifiable2.Clear();
   for (const char* t : kTailles) ListeModifiable2.AddItem(t);
   ListeModifiable2.set_ListIndex(kTailleChoisie);
@@ -286,9 +284,7 @@ void rtf::remplir_listes() {
   for (const char* z : kZooms) ListeModifiable3.AddItem(z);
   ListeModifiable3.set_ListIndex(kZoomChoisi);
   // Fonts drawn at one size whatever the size asked are of no use here.
-  std::vector<std::string> faces;
-  for (int k = 0; k < ListeModifiable1.ListCount(); ++k) faces.push_back(ListeModifiable1.List(k));
-  polices_ = polices_utilisables(faces, [](const std::string& face, double points) {
+  polices_ = polices_utilisables(platform::font_families(), [](const std::string& face, double points) {
     platform::FontSpec f;
     f.name = face;
     f.size = points;

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool que_des_lettres(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return lettre_trad(c); });
-}
-
 Changement_mots changement(Changement_mots::Genre genre, const std::string& f, const std::string& a, bool retrait) {
   Changement_mots c;
   c.genre = genre;
@@ -23,7 +19,7 @@ Changement_mots changement(Changement_mots::Genre genre, const std::string& f, c
 
 int fichier_de_paire(const std::string& f, const std::string& a, bool retrait) {
   if (retrait ? cp1252::upper(f) == cp1252::upper(a) : f == a) return 2;
-  if (!que_des_lettres(f) || !que_des_lettres(a)) return 3;
+  if (!que_des_lettres_trad(f) || !que_des_lettres_trad(a)) return 3;
   return 1;
 }
 

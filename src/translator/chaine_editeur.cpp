@@ -23,26 +23,16 @@ void nettoyer(std::string& s) {
   for (size_t p = s.find("' "); p != std::string::npos; p = s.find("' ", p)) s.erase(p + 1, 1);
 }
 
-bool egaux_sans_casse(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (cp1252::upper(static_cast<uint8_t>(a[i])) != cp1252::upper(static_cast<uint8_t>(b[i]))) return false;
-  return true;
-}
-
-std::string sans_espaces(std::string_view s) {
+// The text without its leading and trailing spaces.
+std::string_view rogner_espaces(std::string_view s) {
   const size_t debut = s.find_first_not_of(' ');
   if (debut == std::string_view::npos) return {};
-  return std::string(s.substr(debut, s.find_last_not_of(' ') - debut + 1));
-}
-
-bool que_des_lettres(const std::string& s) {
-  for (char c : s)
-    if (!lettre_trad(c)) return false;
-  return true;
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
 }
 
 }  // namespace
+
+std::string sans_espaces(std::string_view s) { return std::string(rogner_espaces(s)); }
 
 Cotes_editeur couper_entree(std::string_view item) {
   const size_t p = item.find(kSeparateurEditeur);
@@ -140,7 +130,7 @@ void Chaine_editeur::ranger() {
 bool verifier_ajout(const std::string& texte1, const std::string& texte2, bool texte2_visible, int code) {
   if (texte1.empty() || (texte2_visible && texte2.empty())) return false;
   if (texte2_visible && texte1 == texte2) return false;
-  const bool mots = que_des_lettres(texte1) && que_des_lettres(texte2);
+  const bool mots = que_des_lettres_trad(texte1) && que_des_lettres_trad(texte2);
   if (code == kListeMots && !mots) return false;
   if (code == kListeExpressions && mots) return false;
   return true;
@@ -168,9 +158,9 @@ std::vector<std::string> lignes_enregistrement(const Chaine_editeur& chaine, int
       } else {
         // One of a run of neighbours equal but for case: the one in small
         // letters when there is one, otherwise the first.
-        if (i > 0 && egaux_sans_casse(*item, l.text(i - 1))) continue;
-        for (int j = i; j < l.count() && egaux_sans_casse(l.text(j), l.text(i)); ++j) {
-          if (cp1252::lower(l.text(j)) != l.text(j)) continue;
+        if (i > 0 && cp1252::egaux_sans_casse(*item, l.text(i - 1))) continue;
+        for (int j = i; j < l.count() && cp1252::egaux_sans_casse(l.text(j), l.text(i)); ++j) {
+          if (!cp1252::sans_majuscules(l.text(j))) continue;
           item = &l.text(j);
           break;
         }
@@ -223,25 +213,44 @@ bool nombre_seul(const std::string& texte) {
 
 // ---------------------------------------------------------------- the search
 
-bool correspond(const std::string& item, const Criteres_recherche& c) {
-  std::string s = sans_espaces(c.texte);
-  std::string it = item;
-  if (!c.casse) {
-    s = cp1252::upper(s);
-    it = cp1252::upper(it);
+namespace {
+
+// One search's pattern, trimmed and folded once; the items are folded into
+// one reused buffer, since a search may run over every item of the chain.
+class Motif {
+ public:
+  explicit Motif(const Criteres_recherche& c)
+      : c_(c), motif_(c.casse ? sans_espaces(c.texte) : cp1252::upper(rogner_espaces(c.texte))) {}
+
+  bool operator()(std::string_view item) {
+    if (!c_.casse) {
+      tampon_.assign(item);
+      for (char& ch : tampon_) ch = static_cast<char>(cp1252::upper(static_cast<uint8_t>(ch)));
+      item = tampon_;
+    }
+    if (item.size() < motif_.size()) return false;
+    const size_t p = item.find('\x1f');
+    const std::string_view francais = rogner_espaces(item.substr(0, p));
+    const std::string_view anglais = p == std::string_view::npos ? std::string_view() : rogner_espaces(item.substr(p + 1));
+    return (c_.anglais && cote(anglais)) || (c_.francais && cote(francais));
   }
-  if (it.size() < s.size()) return false;
-  const size_t p = it.find('\x1f');
-  const std::string francais = sans_espaces(p == std::string::npos ? std::string_view(it) : std::string_view(it).substr(0, p));
-  const std::string anglais = p == std::string::npos ? std::string() : sans_espaces(std::string_view(it).substr(p + 1));
-  const auto cote = [&](const std::string& x) {
-    if (x == s) return true;
-    if (c.entier) return false;
-    if (x.compare(0, s.size(), s) == 0) return true;
-    return !c.debut && x.find(s) != std::string::npos;
-  };
-  return (c.anglais && cote(anglais)) || (c.francais && cote(francais));
-}
+
+ private:
+  bool cote(std::string_view x) const {
+    if (x == motif_) return true;
+    if (c_.entier) return false;
+    if (x.starts_with(motif_)) return true;
+    return !c_.debut && x.find(motif_) != std::string_view::npos;
+  }
+
+  const Criteres_recherche& c_;
+  const std::string motif_;
+  std::string tampon_;
+};
+
+}  // namespace
+
+bool correspond(const std::string& item, const Criteres_recherche& c) { return Motif(c)(item); }
 
 std::optional<Position_chaine> chercher_premier(const Chaine_editeur& chaine, const Criteres_recherche& c) {
   return chercher_suivant(chaine, c, 1, -1);
@@ -249,20 +258,22 @@ std::optional<Position_chaine> chercher_premier(const Chaine_editeur& chaine, co
 
 std::optional<Position_chaine> chercher_suivant(const Chaine_editeur& chaine, const Criteres_recherche& c, int page,
                                                 int index) {
+  Motif motif(c);
   for (int n = page; n <= chaine.pages(); ++n) {
     const platform::ListData& l = chaine.page(n);
     for (int i = n == page ? index + 1 : 0; i < l.count(); ++i)
-      if (correspond(l.text(i), c)) return Position_chaine{n, i};
+      if (motif(l.text(i))) return Position_chaine{n, i};
   }
   return std::nullopt;
 }
 
 std::optional<Position_chaine> chercher_dernier(const Chaine_editeur& chaine, const Criteres_recherche& c, int page) {
   std::optional<Position_chaine> dernier;
+  Motif motif(c);
   for (int n = page; n <= chaine.pages(); ++n) {
     const platform::ListData& l = chaine.page(n);
     for (int i = 0; i < l.count(); ++i)
-      if (correspond(l.text(i), c)) dernier = Position_chaine{n, i};
+      if (motif(l.text(i))) dernier = Position_chaine{n, i};
   }
   return dernier;
 }

@@ -34,6 +34,8 @@ struct Cotes_editeur {
   bool coupe = false;  // the item holds the separator
 };
 Cotes_editeur couper_entree(std::string_view item);
+// The text without its leading and trailing spaces.
+std::string sans_espaces(std::string_view s);
 std::string entree_paire(const std::string& francais, const std::string& anglais);
 
 // A change of a page's items, for the view that shows it.

@@ -13,6 +13,7 @@
 #include "common/cp1252.h"
 #include "translator/grammaire_ang.h"
 #include "translator/grammaire_ang_internal.h"
+#include "translator/listes_trad.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ size_t compter(std::string_view maj, std::string_view chaine) {
   size_t n = 0;
   for (size_t p = maj.find(chaine); p != std::string_view::npos; p = maj.find(chaine, p + 1)) ++n;
   return n;
-}
-
-bool que_des_lettres(std::string_view s) {
-  for (char ch : s)
-    if (!lettre_trad(ch)) return false;
-  return true;
 }
 
 // The words of a text in capitals, with their counts.
@@ -91,7 +86,7 @@ bool appliquer(const Conjug_enr& enr, std::string& t, std::string& maj, Mots_du_
   for (int r = 0; r < kRangs; ++r) {
     if (rangs[r].empty()) continue;
     const std::string cherche = cp1252::upper(rangs[r]);
-    if (que_des_lettres(cherche) && !mots.contient(cherche)) continue;
+    if (que_des_lettres_trad(cherche) && !mots.contient(cherche)) continue;
     const size_t n = cherche.size();
     size_t de = 0;
     for (size_t p = maj.find(cherche, de); p != std::string::npos; p = maj.find(cherche, de)) {

@@ -20,14 +20,6 @@ constexpr int kHauteur = 2850;
 constexpr int kLargeurBouton = 1580;
 constexpr int kHauteurBouton = 315;
 
-// The two texts equal without regard to case.
-bool egaux_en_capitales(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (cp1252::upper(static_cast<uint8_t>(a[i])) != cp1252::upper(static_cast<uint8_t>(b[i]))) return false;
-  return true;
-}
-
 }  // namespace
 
 eng_Hrt::eng_Hrt() {
@@ -102,7 +94,7 @@ void eng_Hrt::tester_mot_connu() {
   const std::string& mot = Texte1.Text();
   const Etat_traducteur& etat = etat_traducteur();
   bool connu = mots_trad(dossier_programme(), etat.noms)->connu(mot, cote_francais());
-  for (size_t i = 0; !connu && i < etat.mots_ignores.size(); ++i) connu = egaux_en_capitales(etat.mots_ignores[i], mot);
+  for (size_t i = 0; !connu && i < etat.mots_ignores.size(); ++i) connu = cp1252::egaux_sans_casse(etat.mots_ignores[i], mot);
   if (connu) mot_connu_trad = 1;
 }
 

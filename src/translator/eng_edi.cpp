@@ -37,12 +37,6 @@ int entier(const std::string& s) {
   return n;
 }
 
-std::string sans_espaces(const std::string& s) {
-  const size_t debut = s.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
-}
-
 bool commence_sans_casse(const std::string& s, const char* debut) {
   const std::string d(debut);
   return s.size() >= d.size() && cp1252::upper(s.substr(0, d.size())) == cp1252::upper(d);

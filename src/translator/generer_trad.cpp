@@ -166,10 +166,6 @@ std::optional<std::string> cote_1252(const std::string& utf8) {
   return s;
 }
 
-bool que_des_lettres(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return lettre_trad(c); });
-}
-
 // The editor's order: without regard to case, a prefix first.
 bool avant(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());
@@ -196,7 +192,7 @@ class Vocabulaire {
     anglais_.insert(am);
     // Where the spelling window would send the pair.
     if (*f == *a) identiques_.push_back(*f);
-    else if (!que_des_lettres(*f) || !que_des_lettres(*a)) expressions_.push_back({*f, *a});
+    else if (!que_des_lettres_trad(*f) || !que_des_lettres_trad(*a)) expressions_.push_back({*f, *a});
     else mots_.push_back({*f, *a});
   }
   void ajouter_expression(const std::string& francais_utf8, const std::string& anglais_1252) {

@@ -40,6 +40,12 @@ inline constexpr std::array<bool, 256> kLettres = make_lettres();
 // other signs) separates words.
 inline bool lettre_trad(uint8_t c) { return detail_trad::kLettres[c]; }
 inline bool lettre_trad(char c) { return lettre_trad(static_cast<uint8_t>(c)); }
+// Whether every character of the text belongs to a word (an empty text does).
+inline bool que_des_lettres_trad(std::string_view s) {
+  for (char c : s)
+    if (!lettre_trad(c)) return false;
+  return true;
+}
 
 // Entries per element of a chain (the original's list boxes held at most this many).
 inline constexpr int kEntreesParElement = 17000;

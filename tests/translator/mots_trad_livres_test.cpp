@@ -13,10 +13,6 @@ namespace {
 
 const std::string kDossier = std::string(SCRIVOK_PROGRAM_DIR) + "/";
 
-bool que_des_lettres(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return lettre_trad(c); });
-}
-
 TEST(MotsTradLivres, EachFileHoldsThousandsOfRecordsInTheFileTheirShapeGives) {
   const Noms_fichiers_trad n;
   for (const std::string& nom : {n.fic_trad_mots, n.fic_trad_identiques, n.fic_trad_expressions}) {
@@ -36,11 +32,11 @@ TEST(MotsTradLivres, EachFileHoldsThousandsOfRecordsInTheFileTheirShapeGives) {
   EXPECT_GT(identiques.size(), 300u);
   for (const Trad_enr& p : *mots) {
     ASSERT_NE(p.francais, p.anglais);
-    ASSERT_TRUE(que_des_lettres(p.francais) && que_des_lettres(p.anglais)) << p.francais;
+    ASSERT_TRUE(que_des_lettres_trad(p.francais) && que_des_lettres_trad(p.anglais)) << p.francais;
   }
   for (const Trad_enr& p : *expressions) {
     ASSERT_NE(p.francais, p.anglais);
-    ASSERT_FALSE(que_des_lettres(p.francais) && que_des_lettres(p.anglais)) << p.francais;
+    ASSERT_FALSE(que_des_lettres_trad(p.francais) && que_des_lettres_trad(p.anglais)) << p.francais;
   }
   for (size_t i = 1; i < mots->size(); ++i)
     ASSERT_LE(cp1252::upper((*mots)[i - 1].francais), cp1252::upper((*mots)[i].francais).substr(0, 1) + "\xFF")
