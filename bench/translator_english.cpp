@@ -343,11 +343,8 @@ int main() {
   };
   long inconnus_vite = -1, inconnus_lents = -2;
   const double marche_vite = chrono(5, [&] {
-    inconnus_vite = marche([&](const std::string& m) {
-      bool connu = mots_trad(dossier, Noms_fichiers_trad{})->connu(m, true);
-      for (size_t i = 0; !connu && i < ignores.size(); ++i) connu = cp1252::upper(ignores[i]) == cp1252::upper(m);
-      return connu;
-    });
+    inconnus_vite = marche(
+        [&](const std::string& m) { return mot_connu_ou_ignore(*mots_trad(dossier, Noms_fichiers_trad{}), m, true, ignores); });
   });
   const double marche_lente =
       chrono(1, [&] { inconnus_lents = marche([&](const std::string& m) { return reference_outils::connu_litteral(dossier, m, ignores); }); });

@@ -39,7 +39,7 @@ aide2::aide2() {
 void aide2::Form_Load() {
   centre_on_screen();
   const std::string etiquette = aide_ ? aide_->Etiquette1.Caption() : "";
-  Texte1.set_Text(etiquette.size() <= 2 ? etiquette : etiquette.substr(etiquette.size() - 2));
+  Texte1.set_Text(std::string(fin_etiquette(etiquette)));
 }
 
 void aide2::Form_Activate() {

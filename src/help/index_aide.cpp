@@ -82,11 +82,17 @@ bool ajouter_une_fois(std::vector<std::string>& liste, std::set<std::string>& vu
   return true;
 }
 
-// Whether the entry's keywords at depth d hold topic t.
-bool tient_sujet(const Entree_index_aide& e, const std::string& t, int profondeur) {
-  const std::string mots = coupee(e.mots_cles, profondeur + 1);
-  if (mots.compare(0, t.size() + 1, t + ";") == 0) return true;
-  return cp1252::lower(mots).find(";" + cp1252::lower(t) + ";") != std::string::npos;
+// An entry's keywords cut at one depth, as they stand and in small letters.
+struct Mots_coupes {
+  std::string mots;
+  std::string minuscules;
+};
+
+// Whether the keywords hold the topic: they begin with `en_tete` (the topic
+// and ";") or hold `au_milieu` (";", the topic in small letters, ";").
+bool tient_sujet(const Mots_coupes& m, const std::string& en_tete, const std::string& au_milieu) {
+  if (m.mots.compare(0, en_tete.size(), en_tete) == 0) return true;
+  return m.minuscules.find(au_milieu) != std::string::npos;
 }
 
 }  // namespace
@@ -131,11 +137,22 @@ std::vector<std::string> remplir_sujets(int profondeur) {
 std::vector<std::string> lister_pages_sujet(const std::string& sujet, int profondeur) {
   const std::vector<std::string> sujets =
       sujet == kTousSujets ? remplir_sujets(profondeur) : std::vector<std::string>{sujet};
+  const std::vector<Entree_index_aide>& index = index_aide();
+  std::vector<Mots_coupes> coupes;
+  coupes.reserve(index.size());
+  for (const Entree_index_aide& e : index) {
+    std::string mots = coupee(e.mots_cles, profondeur + 1);
+    std::string minuscules = cp1252::lower(mots);
+    coupes.push_back({std::move(mots), std::move(minuscules)});
+  }
   std::vector<std::string> titres;
   std::set<std::string> vus;
-  for (const std::string& t : sujets)
-    for (const Entree_index_aide& e : index_aide())
-      if (tient_sujet(e, t, profondeur)) ajouter_une_fois(titres, vus, e.titre());
+  for (const std::string& t : sujets) {
+    const std::string en_tete = t + ";";
+    const std::string au_milieu = ";" + cp1252::lower(t) + ";";
+    for (size_t k = 0; k < index.size(); ++k)
+      if (tient_sujet(coupes[k], en_tete, au_milieu)) ajouter_une_fois(titres, vus, index[k].titre());
+  }
   return titres;
 }
 

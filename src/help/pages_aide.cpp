@@ -9,12 +9,8 @@
 
 namespace {
 
-// The builders by range of numbers, as the dispatch picks them.
-struct Tranche {
-  int premiere;
-  int derniere;
-};
-constexpr Tranche kTranches[] = {{1, 7}, {8, 15}, {16, 22}, {23, 28}, {29, 33}, {34, 40}};
+// The last page a builder holds.
+constexpr int kDernierePageConstruite = 40;
 
 }  // namespace
 
@@ -30,9 +26,11 @@ std::string etiquette_page(int n) {
   return std::string("Page : ") + chiffres;
 }
 
-int numero_fin_etiquette(const std::string& etiquette) {
-  return numero_en_tete(etiquette.size() <= 2 ? std::string_view(etiquette) : std::string_view(etiquette).substr(etiquette.size() - 2));
+std::string_view fin_etiquette(std::string_view etiquette) {
+  return etiquette.size() <= 2 ? etiquette : etiquette.substr(etiquette.size() - 2);
 }
+
+int numero_fin_etiquette(const std::string& etiquette) { return numero_en_tete(fin_etiquette(etiquette)); }
 
 int numero_etiquette(const std::string& etiquette) {
   return etiquette.size() <= 6 ? 0 : numero_en_tete(std::string_view(etiquette).substr(6));
@@ -48,16 +46,9 @@ const std::vector<Page_aide>& pages_aide() {
 }
 
 const Page_aide* page_de_etiquette(const std::string& etiquette) {
-  const int n = numero_etiquette(etiquette);
-  // Numbers below 8 all go to the first builder, page 0 and negatives too.
-  const Tranche* tranche = nullptr;
-  for (const Tranche& t : kTranches)
-    if (n <= t.derniere) {
-      tranche = &t;
-      break;
-    }
-  if (!tranche) return nullptr;
+  // A page's label is its own number's, so the builder the label's number
+  // picks is the page's own.
   for (const Page_aide& p : pages_aide())
-    if (p.numero >= tranche->premiere && p.numero <= tranche->derniere && p.etiquette == etiquette) return &p;
+    if (p.numero >= 1 && p.numero <= kDernierePageConstruite && p.etiquette == etiquette) return &p;
   return nullptr;
 }

@@ -34,6 +34,8 @@ int numero_en_tete(std::string_view texte);
 // "Page : " and n in the "00" format (5 gives "Page : 05", -1 "Page : -01").
 std::string etiquette_page(int n);
 
+// The label's last two characters; the whole label when shorter.
+std::string_view fin_etiquette(std::string_view etiquette);
 // The number the label's last two characters read (what "<" and ">" use).
 int numero_fin_etiquette(const std::string& etiquette);
 

@@ -45,13 +45,8 @@ class Conversion {
   std::vector<std::string>& fautes_;
 };
 
-void sans_lignes_vides_finales(std::vector<std::string>& lignes) {
-  while (!lignes.empty() && blanche(lignes.back())) lignes.pop_back();
-}
-
-}  // namespace
-
-std::string Page_aide::texte() const {
+// The lines with CR LF between them, none after the last.
+std::string joindre(const std::vector<std::string>& lignes) {
   std::string t;
   for (size_t i = 0; i < lignes.size(); ++i) {
     if (i > 0) t += "\r\n";
@@ -59,6 +54,14 @@ std::string Page_aide::texte() const {
   }
   return t;
 }
+
+void sans_lignes_vides_finales(std::vector<std::string>& lignes) {
+  while (!lignes.empty() && blanche(lignes.back())) lignes.pop_back();
+}
+
+}  // namespace
+
+std::string Page_aide::texte() const { return joindre(lignes); }
 
 Lecture_pages lire_pages_aide(std::string_view utf8) {
   Lecture_pages r;
@@ -126,9 +129,7 @@ Lecture_infos lire_infos_du_jour(std::string_view utf8) {
     if (n < 0) return;
     sans_lignes_vides_finales(lignes);
     if (lignes.empty()) r.fautes.push_back(ou + ": no text");
-    std::string texte;
-    for (size_t i = 0; i < lignes.size(); ++i) texte += (i > 0 ? "\r\n" : "") + lignes[i];
-    if (!r.infos.emplace(n, en_octets(texte, ou)).second) r.fautes.push_back(ou + ": given twice");
+    if (!r.infos.emplace(n, en_octets(joindre(lignes), ou)).second) r.fautes.push_back(ou + ": given twice");
     lignes.clear();
   };
   for (const std::string& ligne : split_lines(utf8)) {

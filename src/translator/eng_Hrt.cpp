@@ -93,9 +93,8 @@ void eng_Hrt::tester_mot_connu() {
   fichiers_ouverts().close_all();
   const std::string& mot = Texte1.Text();
   const Etat_traducteur& etat = etat_traducteur();
-  bool connu = mots_trad(dossier_programme(), etat.noms)->connu(mot, cote_francais());
-  for (size_t i = 0; !connu && i < etat.mots_ignores.size(); ++i) connu = cp1252::egaux_sans_casse(etat.mots_ignores[i], mot);
-  if (connu) mot_connu_trad = 1;
+  if (mot_connu_ou_ignore(*mots_trad(dossier_programme(), etat.noms), mot, cote_francais(), etat.mots_ignores))
+    mot_connu_trad = 1;
 }
 
 bool eng_Hrt::avancer() {
@@ -111,10 +110,7 @@ bool eng_Hrt::avancer() {
 }
 
 void eng_Hrt::marche() {
-  if (Commande3.Caption() == "&Stop" || Commande3.Caption() == "Stop") {
-    Commande3.set_Caption("Stop");
-    return;
-  }
+  if (demander_arret(Commande3)) return;
   Liste1.Clear();
   Texte2.set_Text("");
   Etat_traducteur& e = etat_traducteur();
@@ -145,10 +141,7 @@ void eng_Hrt::lister_approches() {
   Commande6.set_Enabled(true);
   Commande5.SetFocus();
   const std::string& t = etat_traducteur().texte_traduction;
-  const platform::TextBox* b = boite_cote();
-  const bool hors_boite = b && t != b->SelText() && t != b->Text();
-  const bool hors_traducteur = traducteur_ && t != traducteur_->Texte1.Text() && t != traducteur_->Texte2.Text();
-  if (Texte1.Text() != mot_courant() || hors_boite || hors_traducteur) {
+  if (Texte1.Text() != mot_courant() || hors_boite(t) || hors_traducteur(t)) {
     Commande3.set_Enabled(false);
     Commande7.set_Enabled(true);
   }

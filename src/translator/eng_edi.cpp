@@ -295,15 +295,13 @@ bool eng_edi::ecrire(int code, const std::vector<std::string>& lignes) {
   const std::string contenu = join_lines(lignes);
   const std::string chemin = chemin_programme(nom_fichier(code));
   const std::string temporaire = chemin_programme(nom_temporaire(code));
-  const Ecrivain_fichier& ecrivain = ecrivain_outils_trad();
-  const bool ok = ecrivain ? ecrivain(chemin, temporaire, contenu) : rewrite_atomically(chemin, temporaire, contenu);
+  const bool ok = ecrire_fichier_trad(ecrivain_outils_trad(), chemin, temporaire, contenu);
   oublier_mots_trad();
   return ok;
 }
 
 void eng_edi::echec_enregistrement(int code) {
-  platform::msgbox(w1252("Le fichier ") + nom_fichier(code) + w1252(" n'a pas pu être enregistré ; il est resté tel qu'il était."),
-                   platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
+  platform::msgbox(message_echec_trad(nom_fichier(code)), platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
 }
 
 bool eng_edi::enregistrer_liste_trad() {

@@ -80,10 +80,7 @@ void eng_syn::Form_Activate() {
 }
 
 void eng_syn::marche() {
-  if (Commande3.Caption() == "&Stop" || Commande3.Caption() == "Stop") {
-    Commande3.set_Caption("Stop");
-    return;
-  }
+  if (demander_arret(Commande3)) return;
   Etat_traducteur& e = etat_traducteur();
   mot_suivant_trad(e.texte_traduction, e.position_trad, e.fin_mot_trad);
   Texte1.set_Text(mot_courant());
@@ -104,13 +101,7 @@ void eng_syn::marche() {
 void eng_syn::rechercher_mot() {
   rechercher({{&Commande1, &Commande2}, &Commande3, "Suivant", &Commande2}, Commande1, synonymes());
   const std::string& t = etat_traducteur().texte_traduction;
-  const platform::TextBox* b = boite_cote();
-  const bool hors_boite = b && t != b->SelText() && t != b->Text();
-  bool verifier = hors_boite;
-  if (!synonymes()) {
-    const bool hors_traducteur = traducteur_ && t != traducteur_->Texte1.Text() && t != traducteur_->Texte2.Text();
-    verifier = verifier || hors_traducteur || Texte1.Text() != mot_courant();
-  }
+  const bool verifier = hors_boite(t) || (!synonymes() && (hors_traducteur(t) || Texte1.Text() != mot_courant()));
   if (!verifier) return;
   Commande3.set_Enabled(false);
   Commande7.set_Enabled(true);

@@ -36,6 +36,21 @@ platform::TextBox* fenetre_mots_trad::boite_cote() const {
   return cote_francais() ? &traducteur_->Texte1 : &traducteur_->Texte2;
 }
 
+bool fenetre_mots_trad::hors_boite(const std::string& t) const {
+  const platform::TextBox* b = boite_cote();
+  return b && t != b->SelText() && t != b->Text();
+}
+
+bool fenetre_mots_trad::hors_traducteur(const std::string& t) const {
+  return traducteur_ && t != traducteur_->Texte1.Text() && t != traducteur_->Texte2.Text();
+}
+
+bool fenetre_mots_trad::demander_arret(platform::CommandButton& suivant) {
+  if (suivant.Caption() != "&Stop" && suivant.Caption() != "Stop") return false;
+  suivant.set_Caption("Stop");
+  return true;
+}
+
 std::string fenetre_mots_trad::mot_courant() const {
   const Etat_traducteur& e = etat_traducteur();
   return mot_courant_trad(e.texte_traduction, e.position_trad, e.fin_mot_trad);

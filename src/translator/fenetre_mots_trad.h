@@ -37,6 +37,16 @@ class fenetre_mots_trad : public platform::Form {
   platform::TextBox* boite_cote() const;
   // The current word of the walk.
   std::string mot_courant() const;
+  // Whether the walked text `t` is neither the side box's selection nor its
+  // whole text (false without a translator window).
+  bool hors_boite(const std::string& t) const;
+  // Whether `t` is neither of the translator window's two boxes (false
+  // without a translator window).
+  bool hors_traducteur(const std::string& t) const;
+  // A press of the next-word button while a search runs: it reads "&Stop"
+  // or "Stop"; it then reads "Stop", which the search takes as the request
+  // to stop, and the press does nothing else.
+  static bool demander_arret(platform::CommandButton& suivant);
   // Enables or disables the window's translator window (and repaints it
   // when enabling).
   void rendre_traducteur(bool actif);

@@ -12,10 +12,6 @@ namespace {
 // Screen margin of the position tests of prin.sys, twips.
 constexpr int kMargePosition = 100;
 
-bool ecrire_par_defaut(const std::string& chemin, const std::string& temporaire, std::string_view contenu) {
-  return rewrite_atomically(chemin, temporaire, contenu);
-}
-
 int entier_borne(double v) {
   if (!(v == v)) return 0;  // NaN
   if (v > 2e9) return 2000000000;
@@ -25,11 +21,16 @@ int entier_borne(double v) {
 
 bool vrai(const std::string& ligne) { return cp1252::upper(ligne) == "VRAI" || valeur_numerique(ligne) != 0; }
 
-std::string message_echec(const std::string& nom) {
-  return cp1252::from_utf8("Le fichier " + nom + " n'a pas pu être enregistré ; il est resté tel qu'il était.");
+}  // namespace
+
+std::string message_echec_trad(const std::string& nom) {
+  return cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" n'a pas pu être enregistré ; il est resté tel qu'il était.");
 }
 
-}  // namespace
+bool ecrire_fichier_trad(const Ecrivain_fichier& ecrire, const std::string& chemin, const std::string& temporaire,
+                         std::string_view contenu) {
+  return ecrire ? ecrire(chemin, temporaire, contenu) : rewrite_atomically(chemin, temporaire, contenu);
+}
 
 std::vector<Trad_enr> paires_de_lignes(const std::vector<std::string>& lignes) {
   std::vector<Trad_enr> paires;
@@ -90,7 +91,6 @@ std::vector<Correct_enr> lire_corrections(const std::string& chemin) {
 
 Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fichiers_trad& noms,
                                        const Changement_mots& c, const Ecrivain_fichier& ecrire) {
-  const Ecrivain_fichier& ecrivain = ecrire ? ecrire : Ecrivain_fichier(ecrire_par_defaut);
   const std::string nom = c.fichier == 1   ? noms.fic_trad_mots
                           : c.fichier == 2 ? noms.fic_trad_identiques
                                            : noms.fic_trad_expressions;
@@ -102,7 +102,7 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
   std::error_code erreur;
   if (std::filesystem::exists(chemin, erreur)) {
     auto lues = read_lines(chemin);
-    if (!lues) return {false, message_echec(nom)};
+    if (!lues) return {false, message_echec_trad(nom)};
     lignes = std::move(*lues);
   } else if (!ajout) {
     return {};
@@ -125,17 +125,16 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
       sortie.push_back(c.paire.anglais);
     }
   }
-  if (!ecrivain(chemin, temporaire, join_lines(sortie))) return {false, message_echec(nom)};
+  if (!ecrire_fichier_trad(ecrire, chemin, temporaire, join_lines(sortie))) return {false, message_echec_trad(nom)};
   if (c.fichier == 1 && !copier_mots_vers_zu1(dossier, noms, ecrire))
-    return {false, message_echec(kCopieMots)};
+    return {false, message_echec_trad(kCopieMots)};
   return {};
 }
 
 bool copier_mots_vers_zu1(const std::string& dossier, const Noms_fichiers_trad& noms, const Ecrivain_fichier& ecrire) {
   std::string contenu;
   if (!read_whole_file(dossier + noms.fic_trad_mots, contenu)) return true;  // nothing to copy
-  const Ecrivain_fichier& ecrivain = ecrire ? ecrire : Ecrivain_fichier(ecrire_par_defaut);
-  return ecrivain(dossier + kCopieMots, dossier + kCopieMots + ".tmp", contenu);
+  return ecrire_fichier_trad(ecrire, dossier + kCopieMots, dossier + kCopieMots + ".tmp", contenu);
 }
 
 // ---------------------------------------------------------------- prin.sys

@@ -23,6 +23,7 @@ struct Noms_fichiers_trad {
   std::string fic_trad_expressions = "english3.zub";  // expression pairs
   std::string fic_conjug_fr = "english4.zub";         // French conjugation table
   std::string fic_conjug_ang = "english5.zub";        // English conjugation table
+  bool operator==(const Noms_fichiers_trad&) const = default;
 };
 
 // The display name of the foreign language, set by the same Load.
@@ -109,6 +110,13 @@ struct Changement_mots {
 // false on any failure with the target untouched (rewrite_atomically).
 using Ecrivain_fichier = std::function<bool(const std::string& chemin, const std::string& temporaire,
                                             std::string_view contenu)>;
+
+// `ecrire`, or rewrite_atomically when no writer is given.
+bool ecrire_fichier_trad(const Ecrivain_fichier& ecrire, const std::string& chemin, const std::string& temporaire,
+                         std::string_view contenu);
+// What the user is told when the word file `nom` (Windows-1252) could not be
+// written (Windows-1252).
+std::string message_echec_trad(const std::string& nom);
 
 struct Bilan_reecriture {
   bool ok = true;

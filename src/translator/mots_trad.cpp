@@ -88,15 +88,21 @@ bool Mots_trad::connu(std::string_view mot, bool francais) const {
          (francais ? expressions_fr_ : expressions_ang_).premier(maj) >= 0;
 }
 
+bool mot_connu_ou_ignore(const Mots_trad& mots, std::string_view mot, bool francais,
+                         const std::vector<std::string>& ignores) {
+  if (mots.connu(mot, francais)) return true;
+  for (const std::string& i : ignores)
+    if (cp1252::egaux_sans_casse(i, mot)) return true;
+  return false;
+}
+
 std::shared_ptr<const Mots_trad> mots_trad(const std::string& dossier, const Noms_fichiers_trad& noms) {
   Cache& c = cache();
   const std::array<std::string, 3> chemins = {dossier + noms.fic_trad_mots, dossier + noms.fic_trad_identiques,
                                               dossier + noms.fic_trad_expressions};
   std::array<Signature, 3> signatures;
   for (size_t i = 0; i < 3; ++i) signatures[i] = signature(chemins[i]);
-  if (c.mots && c.dossier == dossier && c.noms.fic_trad_mots == noms.fic_trad_mots &&
-      c.noms.fic_trad_identiques == noms.fic_trad_identiques &&
-      c.noms.fic_trad_expressions == noms.fic_trad_expressions && c.signatures == signatures)
+  if (c.mots && c.dossier == dossier && c.noms == noms && c.signatures == signatures)
     return c.mots;
   auto mots = lire_paires(chemins[0]);
   auto expressions = lire_paires(chemins[2]);

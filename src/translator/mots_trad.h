@@ -82,6 +82,10 @@ class Mots_trad {
 // The word files of `dossier` (with its trailing "/") as they stand now,
 // from memory when none of them changed since they were last read.
 std::shared_ptr<const Mots_trad> mots_trad(const std::string& dossier, const Noms_fichiers_trad& noms);
+// Whether a spelling walk passes over the word: a word file holds it on the
+// side (Mots_trad::connu) or it is one of the ignored words, capitals compared.
+bool mot_connu_ou_ignore(const Mots_trad& mots, std::string_view mot, bool francais,
+                         const std::vector<std::string>& ignores);
 // After this program rewrote a word file: the next mots_trad() reads again.
 void oublier_mots_trad();
 

@@ -10,7 +10,6 @@ namespace {
 // Window and controls, twips.
 constexpr int kLargeur = 3255;
 constexpr int kHauteur = 2820;
-constexpr int kEntree = 13;
 
 }  // namespace
 
@@ -38,12 +37,12 @@ saisie_trad::saisie_trad(const std::string& explication) : explication_(explicat
   // Enter only moves the focus: to the translation from the word, to "&OK"
   // (or the cancel button) from the translation.
   Texte2.KeyPress = [this](int& touche) {
-    if (touche != kEntree) return;
+    if (touche != platform::vbKeyReturn) return;
     touche = 0;
     Texte1.SetFocus();
   };
   Texte1.KeyPress = [this](int& touche) {
-    if (touche != kEntree) return;
+    if (touche != platform::vbKeyReturn) return;
     touche = 0;
     if (!Texte1.Text().empty() && !Texte2.Text().empty() && Commande1.Enabled()) Commande1.SetFocus();
     else Commande2.SetFocus();

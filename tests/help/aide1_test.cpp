@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1252.h"
+#include "common/text_file.h"
 #include "help/aide2.h"
 #include "help/aide_ini.h"
 #include "platform/testing.h"
@@ -22,9 +23,7 @@ class Aide : public ::testing::Test {
   ~Aide() override { forms::detruire_aide(); }
 
   void ecrire_ini(const std::vector<std::string>& lignes) {
-    std::string octets;
-    for (const std::string& l : lignes) octets += l + "\r\n";
-    fixtures::write_file(dossier.file(kFichierAide), octets);
+    fixtures::write_file(dossier.file(kFichierAide), join_lines(lignes));
   }
   static aide1& ouvrir() {
     aide1& a = forms::aide1();
