@@ -79,19 +79,15 @@ void aide2::rendre_aide() {
 
 namespace forms {
 namespace {
-std::unique_ptr<::aide2>& fenetre() {
-  static std::unique_ptr<::aide2> w;
+platform::FormSlot<::aide2>& fenetre() {
+  static platform::FormSlot<::aide2> w;
   return w;
 }
 }  // namespace
 
 ::aide2& aide2(::aide1& aide) {
-  auto& w = fenetre();
-  if (!w) w = std::make_unique<::aide2>();
-  w->set_aide(&aide);
-  w->load();
-  return *w;
+  return fenetre()([&](::aide2& w) { w.set_aide(&aide); });
 }
-::aide2* aide2_existant() { return fenetre().get(); }
-void detruire_aide2() { fenetre().reset(); }
+::aide2* aide2_existant() { return fenetre().peek(); }
+void detruire_aide2() { fenetre().destroy(); }
 }  // namespace forms

@@ -325,6 +325,15 @@ class FormSlot {
     form_->load();
     return *form_;
   }
+  // The same with `set_up(window)` run between the creation (when needed)
+  // and the load, for what the window's Form_Load reads.
+  template <class SetUp>
+  F& operator()(SetUp&& set_up) {
+    if (!form_) form_ = std::make_unique<F>();
+    set_up(*form_);
+    form_->load();
+    return *form_;
+  }
   F* peek() const { return form_.get(); }  // no creation, no load
   void destroy() { form_.reset(); }
 

@@ -105,19 +105,16 @@ eng_out::eng_out()
 
 namespace forms {
 namespace {
-std::unique_ptr<::eng_inp> g_eng_inp;
-std::unique_ptr<::eng_out> g_eng_out;
+platform::FormSlot<::eng_inp> g_eng_inp;
+platform::FormSlot<::eng_out> g_eng_out;
 
 template <class F>
-F& fenetre(std::unique_ptr<F>& slot, ::eng_Hrt& orthographe) {
-  if (!slot) slot = std::make_unique<F>();
-  slot->set_orthographe(&orthographe);
-  slot->load();
-  return *slot;
+F& fenetre(platform::FormSlot<F>& slot, ::eng_Hrt& orthographe) {
+  return slot([&](F& f) { f.set_orthographe(&orthographe); });
 }
 }  // namespace
 ::eng_inp& eng_inp(::eng_Hrt& orthographe) { return fenetre(g_eng_inp, orthographe); }
 ::eng_out& eng_out(::eng_Hrt& orthographe) { return fenetre(g_eng_out, orthographe); }
-::eng_inp* eng_inp_existant() { return g_eng_inp.get(); }
-::eng_out* eng_out_existant() { return g_eng_out.get(); }
+::eng_inp* eng_inp_existant() { return g_eng_inp.peek(); }
+::eng_out* eng_out_existant() { return g_eng_out.peek(); }
 }  // namespace forms
