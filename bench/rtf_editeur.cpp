@@ -12,12 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "../tests/rtf/mesure_fixe.h"
+#include "application_banc.h"
 #include "platform/fonts.h"
 #include "platform/testing.h"
 #include "recognition/separation.h"
@@ -34,18 +34,10 @@ namespace {
 
 constexpr double kZoom = 0.5;
 
-void application() {
-  static int argc = 1;
-  static char nom[] = "bench_rtf_editeur";
-  static char* argv[] = {nom, nullptr};
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static platform::Application app(argc, argv);
-}
-
 // Three faces of the screen, the first ones that draw.
 const std::vector<std::string>& polices() {
   static const std::vector<std::string> p = [] {
-    application();
+    application_banc("bench_rtf_editeur");
     std::vector<std::string> f;
     for (const char* nom : {"Liberation Serif", "Liberation Sans", "DejaVu Sans Mono"}) f.push_back(nom);
     return f;
@@ -58,7 +50,6 @@ Document_rtf document(int paragraphes, int longueur) {
   std::mt19937 hasard(3);
   const char* mots[] = {"le", "texte", "reconnu", "dans", "la", "page", "avec", "ses", "caract\xE8res", "mis", "en",
                         "forme"};
-  Document_rtf d;
   std::string t;
   for (int p = 0; p < paragraphes; ++p) {
     const size_t debut = t.size();
@@ -69,9 +60,7 @@ Document_rtf document(int paragraphes, int longueur) {
     t.resize(debut + static_cast<size_t>(longueur));
     if (p + 1 < paragraphes) t += "\r\n";
   }
-  Cellule_rtf defaut;
-  defaut.taille = 9.75f;
-  reinitialiser_document(d, t, defaut);
+  Document_rtf d = essai_rtf::document(t, 9.75f);
   const float tailles[] = {9.75f, 12, 18};
   int mot = 0;
   for (int i = 1; i <= d.longueur(); ++i) {
@@ -160,7 +149,7 @@ BENCHMARK(BM_frappe_un_paragraphe_de_5000_remesure)->Unit(benchmark::kMillisecon
 // The same keystroke through the window: the edit box written, the tracking,
 // the hidden copy written, the page laid out and handed to the text area, the caret.
 void BM_frappe_fenetre(benchmark::State& state) {
-  application();
+  application_banc("bench_rtf_editeur");
   platform::testing::set_failure_reporter([](const std::string&) {});
   const Document_rtf modele = document(400, 48);
   liens_rtf().texte = [&modele] { return modele.texte; };
@@ -248,10 +237,7 @@ void BM_mise_en_forme_extraction(benchmark::State& state) {
   Cache_mesure cache(mesure);
   for (auto _ : state) {
     state.PauseTiming();
-    Document_rtf d;
-    Cellule_rtf defaut;
-    defaut.taille = 9.75f;
-    reinitialiser_document(d, p.texte, defaut);
+    Document_rtf d = essai_rtf::document(p.texte, 9.75f);
     state.ResumeTiming();
     benchmark::DoNotOptimize(mise_en_forme_extraction(d, p.table, cache, 0));
   }

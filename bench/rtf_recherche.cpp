@@ -5,10 +5,9 @@
 //   loop writing the results box at each replacement.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "platform/application.h"
+#include "application_banc.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "rtf/recherche_rtf.h"
@@ -17,14 +16,6 @@ namespace {
 
 constexpr int kLongueur = 30000;
 constexpr int kOccurrences = 2000;
-
-void application() {
-  static int argc = 1;
-  static char nom[] = "bench_rtf_recherche";
-  static char* argv[] = {nom, nullptr};
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static platform::Application app(argc, argv);
-}
 
 // Words of text with no "zq" in it.
 std::string texte_sans() {
@@ -63,7 +54,7 @@ void PrecedentChaqueDepart(benchmark::State& etat) {
 BENCHMARK(PrecedentChaqueDepart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ToutRemplacer(benchmark::State& etat) {
-  application();
+  application_banc("bench_rtf_recherche");
   platform::Form f;
   platform::TextBox boite(f, true);
   const std::string t = texte_avec();
@@ -78,7 +69,7 @@ BENCHMARK(ToutRemplacer)->Unit(benchmark::kMillisecond);
 // The loop as the window would run it: the results box written at each
 // replacement, then searched again from the start.
 void ToutRemplacerDansLaBoite(benchmark::State& etat) {
-  application();
+  application_banc("bench_rtf_recherche");
   platform::Form f;
   platform::TextBox boite(f, true);
   const std::string t = texte_avec();

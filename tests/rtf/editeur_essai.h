@@ -3,6 +3,7 @@
 // for by a plain window and every dialog scripted.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/testing.h"
@@ -37,12 +38,31 @@ class EditeurRtf : public ::testing::Test {
     return w;
   }
 
+  // Selects `longueur` bytes from `debut` in `boite`, as the mouse would.
+  static void choisir(platform::TextBox& boite, int debut, int longueur) {
+    boite.set_SelStart(debut);
+    boite.set_SelLength(longueur);
+  }
+
+  // From here on the font box's Click, which the caret display raises while
+  // the editor sets its own controls, is counted in `clics_police_` and, after
+  // the editor's own handler, runs `pendant_police_` when it is set.
+  void espionner_police(rtf& w) {
+    w.ListeModifiable1.Click = [this, police = w.ListeModifiable1.Click] {
+      police();
+      ++clics_police_;
+      if (pendant_police_) pendant_police_();
+    };
+  }
+
   fixtures::ProgramFolder dossier_;
   platform::testing::Dialogs dialogues_;
   platform::Form principale_;
   platform::Form propos_;
   std::string texte_;
   table_car_t table_;
+  std::function<void()> pendant_police_;
+  int clics_police_ = 0;
 };
 
 }  // namespace essai_rtf

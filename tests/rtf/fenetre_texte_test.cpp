@@ -18,11 +18,6 @@ using essai_rtf::EditeurRtf;
 constexpr int kBandeX = 50;
 constexpr int kBandeY = 3;
 
-void choisir(rtf& w, int debut, int longueur) {
-  w.Texte2.set_SelStart(debut);
-  w.Texte2.set_SelLength(longueur);
-}
-
 TEST_F(EditeurRtf, EveryWayOfHidingTheTextWindowLeavesTheSameState) {
   rtf& w = ouvrir("abcdef");
   struct Facon {
@@ -38,7 +33,7 @@ TEST_F(EditeurRtf, EveryWayOfHidingTheTextWindowLeavesTheSameState) {
   for (const Facon& f : facons) {
     ASSERT_TRUE(w.Image9.Visible()) << f.nom;
     w.Texte2.SetFocus();
-    choisir(w, 2, 3);
+    choisir(w.Texte2, 2, 3);
     f.cacher();
     EXPECT_FALSE(w.Image9.Visible()) << f.nom;
     EXPECT_EQ(w.Image8.element(), 2) << f.nom;
@@ -58,7 +53,7 @@ TEST_F(EditeurRtf, EveryWayOfHidingTheTextWindowLeavesTheSameState) {
 TEST_F(EditeurRtf, TypingGoesOnIntoTheDocumentWhileTheWindowIsHidden) {
   rtf& w = ouvrir("abcdef");
   w.document().cellules[3].gras = 1;  // "c"
-  choisir(w, 2, 0);
+  choisir(w.Texte2, 2, 0);
   script::pick(w.afficher);
   ASSERT_TRUE(script::has_focus(w.Texte1));
   script::type(w.Texte1, "XY");
@@ -77,7 +72,7 @@ TEST_F(EditeurRtf, ShownAgainTheWindowStandsAtTheTopRightAndGivesItsSelection) {
   rtf& w = ouvrir("abcdef");
   w.Image9.Move(3, 40);
   script::click(w.Image8);
-  choisir(w, 4, 1);
+  choisir(w.Texte2, 4, 1);
   script::click(w.Image8);
   EXPECT_EQ(w.Image9.Left(), w.Image1.ScaleWidth() - 10 - w.Image9.Width());
   EXPECT_EQ(w.Image9.Top(), 10);
@@ -126,15 +121,11 @@ TEST_F(EditeurRtf, TheShowTextButtonIsIgnoredWhileTheEditorSetsItsControlsButThe
   rtf& w = ouvrir("abcdef");
   // The caret display sets the font box, whose Click comes while the editor
   // sets its own controls; a click on a button arriving then is the case.
-  const std::function<void()> police = w.ListeModifiable1.Click;
-  std::function<void()> pendant = [&] { w.Image8.Click(); };
-  w.ListeModifiable1.Click = [&] {
-    police();
-    if (pendant) pendant();
-  };
+  espionner_police(w);
+  pendant_police_ = [&] { w.Image8.Click(); };
   script::click(w.Texte2);
   EXPECT_TRUE(w.Image9.Visible()) << "the show-text button did nothing";
-  pendant = [&] { w.Image13.Click(); };
+  pendant_police_ = [&] { w.Image13.Click(); };
   script::click(w.Texte2);
   EXPECT_FALSE(w.Image9.Visible()) << "the close box hid the window";
   EXPECT_EQ(w.Image8.element(), 2);
@@ -207,7 +198,7 @@ TEST_F(EditeurRtf, AfterMovingTheWindowFollowsTheMouseUntilAScroll) {
 
 TEST_F(EditeurRtf, TheTwoCancelEntriesChangeNothing) {
   rtf& w = ouvrir("abcdef");
-  choisir(w, 1, 2);
+  choisir(w.Texte2, 1, 2);
   const int gauche9 = w.Image9.Left();
   const int gauche10 = w.Image10.Left();
   for (platform::MenuItem* annuler : {&w.annuler_image9, &w.Annuler_10}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,13 @@ struct Sortie {
   bool ok = false;
 };
 
-Sortie imprimer(const Document_rtf& d, bool page_a_ajuster = false) {
+// On a printable area of `taille` twips, on the printer named `nom` (empty:
+// no printer; by default the recording printer's own name).
+Sortie imprimer(const Document_rtf& d, bool page_a_ajuster = false, platform::PageSize taille = {4000, 3000},
+                const std::optional<std::string>& nom = std::nullopt) {
   Sortie s;
-  s.imprimante.size = {4000, 3000};
+  s.imprimante.size = taille;
+  if (nom) s.imprimante.printer_name = *nom;
   Mesure_fixe m;
   Cache_mesure cache(m);
   s.ok = imprimer_document(s.imprimante, d, kPolices, page_a_ajuster, cache);
@@ -251,14 +256,10 @@ TEST(ImpressionRtf, NothingToPrintOnOrNothingToPrint) {
     Document_rtf d = page(c.texte);
     d.page.largeur = c.largeur;
     d.page.hauteur = c.hauteur;
-    platform::RecordingPrinter p;
-    p.printer_name = c.nom;
-    p.size = c.taille;
-    Mesure_fixe m;
-    Cache_mesure cache(m);
-    EXPECT_EQ(imprimer_document(p, d, kPolices, false, cache), c.ok) << c.pourquoi;
-    EXPECT_TRUE(p.texts.empty()) << c.pourquoi;
-    EXPECT_EQ(p.documents, 0) << c.pourquoi;
+    const Sortie s = imprimer(d, false, c.taille, c.nom);
+    EXPECT_EQ(s.ok, c.ok) << c.pourquoi;
+    EXPECT_TRUE(s.imprimante.texts.empty()) << c.pourquoi;
+    EXPECT_EQ(s.imprimante.documents, 0) << c.pourquoi;
   }
 }
 

@@ -17,8 +17,7 @@ class RechercheRtf : public essai_rtf::EditeurRtf {
  protected:
   // The find window opened by `commande` on the editor's selection.
   rem_che& ouvrir_par(rtf& w, platform::MenuItem& commande, int debut, int longueur) {
-    w.Texte2.set_SelStart(debut);
-    w.Texte2.set_SelLength(longueur);
+    choisir(w.Texte2, debut, longueur);
     script::pick(commande);
     rem_che& f = forms::rem_che();
     // The editor first, so that the find window's showing is an activation
@@ -55,8 +54,7 @@ TEST_F(RechercheRtf, NextAndPreviousInAbcAbcAbc) {
   EXPECT_EQ(selection(f), 0);
 
   f.Coche1.set_Value(1);
-  f.Texte3.set_SelStart(0);
-  f.Texte3.set_SelLength(0);
+  choisir(f.Texte3, 0, 0);
   script::click(f.Commande1);
   EXPECT_EQ(selection(f), 0);
   script::click(f.Commande1);
@@ -113,8 +111,7 @@ TEST_F(RechercheRtf, TheReplaceButtonsFollowTheReplacementAndTheSelection) {
     EXPECT_EQ(f.Commande4.Enabled(), c.actifs);
   }
   // A word selected in the results box becomes the find text.
-  f.Texte3.set_SelStart(4);
-  f.Texte3.set_SelLength(2);
+  choisir(f.Texte3, 4, 2);
   script::click(f.Texte3);
   EXPECT_EQ(f.Texte1.Text(), "AB");
   script::click(f.Commande5);
@@ -123,11 +120,9 @@ TEST_F(RechercheRtf, TheReplaceButtonsFollowTheReplacementAndTheSelection) {
 TEST_F(RechercheRtf, ReplacementsReachTheEditorOnlyThroughOkAndKeepTheLookBetween) {
   rtf& w = ouvrir("a1b2a3a");
   // Sizes tell the characters apart: 1 bold, 2 larger.
-  w.Texte2.set_SelStart(1);
-  w.Texte2.set_SelLength(1);
+  choisir(w.Texte2, 1, 1);
   script::click(w.Image5);
-  w.Texte2.set_SelStart(3);
-  w.Texte2.set_SelLength(1);
+  choisir(w.Texte2, 3, 1);
   w.ListeModifiable2.set_Text("20");
   script::press_key(w.ListeModifiable2, platform::vbKeyReturn);
 
@@ -144,18 +139,15 @@ TEST_F(RechercheRtf, ReplacementsReachTheEditorOnlyThroughOkAndKeepTheLookBetwee
   for (int p = 1; p <= 8; ++p) EXPECT_TRUE(w.document().cellule(p).meme_aspect(avant.cellule(p))) << p;
 
   // The second "a" italic: the text that replaces it is dressed like it.
-  w.Texte2.set_SelStart(4);
-  w.Texte2.set_SelLength(1);
+  choisir(w.Texte2, 4, 1);
   script::click(w.Image6);
   rem_che& g = ouvrir_par(w, w.remplacer, 4, 1);
   // The user's own typing in the results box is an edit like the others.
   g.Texte3.SetFocus();
-  g.Texte3.set_SelStart(2);
-  g.Texte3.set_SelLength(0);
+  choisir(g.Texte3, 2, 0);
   script::type(g.Texte3, "Q");
   ASSERT_EQ(g.Texte3.Text(), "a1Qb2a3a");
-  g.Texte3.set_SelStart(5);
-  g.Texte3.set_SelLength(1);
+  choisir(g.Texte3, 5, 1);
   g.Texte2.set_Text("xy");
   script::click(g.Commande4);
   EXPECT_EQ(g.Texte3.Text(), "xy1Qb2xy3xy") << "also before the selection";
@@ -182,8 +174,7 @@ TEST_F(RechercheRtf, ReplaceSelectsTheNextOccurrenceRightAfterTheInsertedText) {
   EXPECT_EQ(selection(f), 1) << "the occurrence right after the inserted text";
   EXPECT_EQ(f.Texte3.SelLength(), 1);
   f.Texte2.set_Text("aa");
-  f.Texte3.set_SelStart(1);
-  f.Texte3.set_SelLength(1);
+  choisir(f.Texte3, 1, 1);
   script::click(f.Commande4);
   EXPECT_EQ(f.Texte3.Text(), "baaaa") << "a to aa ends";
   script::close_box(f);

@@ -23,8 +23,12 @@ class CommandesTexteRtf : public essai_rtf::EditeurRtf {
     std::string t;
     for (int k = 0; k < 10; ++k) t += (k ? "\r\np" : "p") + std::to_string(k);
     rtf& w = ouvrir(t);
-    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+    numeroter_stops(w);
     return w;
+  }
+  // Each paragraph's last stop set to its own number + 100.
+  static void numeroter_stops(rtf& w) {
+    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
   }
   // The caret at the start of paragraph k of dix_paragraphes.
   static int debut_de(int k) { return k * 4; }
@@ -37,8 +41,7 @@ class CommandesTexteRtf : public essai_rtf::EditeurRtf {
 TEST_F(CommandesTexteRtf, CutAndPasteMoveTheStopsWithTheirParagraphs) {
   rtf& w = dix_paragraphes();
   // Two breaks cut from paragraph 5: "p5\r\np6\r\n".
-  w.Texte2.set_SelStart(debut_de(5));
-  w.Texte2.set_SelLength(8);
+  choisir(w.Texte2, debut_de(5), 8);
   script::pick(w.couper);
   EXPECT_EQ(presse_papiers_.text(), "p5\r\np6\r\n");
   EXPECT_EQ(w.document().texte.substr(static_cast<size_t>(debut_de(5)), 2), "p7");
@@ -49,10 +52,9 @@ TEST_F(CommandesTexteRtf, CutAndPasteMoveTheStopsWithTheirParagraphs) {
   EXPECT_EQ(stop(w, 1000), 1100);
 
   // Three breaks pasted over one: the stops move down by two from the caret's paragraph.
-  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+  numeroter_stops(w);
   presse_papiers_.set_text("a\r\nb\r\nc\r\nd");
-  w.Texte2.set_SelStart(debut_de(2));
-  w.Texte2.set_SelLength(4);
+  choisir(w.Texte2, debut_de(2), 4);
   script::pick(w.coller);
   EXPECT_EQ(w.document().texte.substr(static_cast<size_t>(debut_de(2)), 8), "a\r\nb\r\nc\r");
   EXPECT_EQ(stop(w, 1), 101);
@@ -63,8 +65,7 @@ TEST_F(CommandesTexteRtf, CutAndPasteMoveTheStopsWithTheirParagraphs) {
   // An empty clipboard changes nothing, whatever the menu last showed.
   const std::string avant = w.document().texte;
   presse_papiers_.set_text("");
-  w.Texte2.set_SelStart(1);
-  w.Texte2.set_SelLength(3);
+  choisir(w.Texte2, 1, 3);
   script::pick(w.coller);
   EXPECT_EQ(w.document().texte, avant);
   EXPECT_EQ(w.Texte2.SelLength(), 3);
@@ -96,8 +97,7 @@ TEST_F(CommandesTexteRtf, KeysTypedInTheEditBoxRunTheEditMenu) {
   script::pick(w.edition);
   ASSERT_FALSE(w.couper.Enabled());
   ASSERT_FALSE(w.coller.Enabled());
-  w.Texte2.set_SelStart(debut_de(5));
-  w.Texte2.set_SelLength(8);
+  choisir(w.Texte2, debut_de(5), 8);
   script::press_key(w.Texte2, 'X', platform::vbCtrlMask);
   EXPECT_EQ(presse_papiers_.text(), "p5\r\np6\r\n");
   EXPECT_EQ(stop(w, 5), 107);
@@ -112,8 +112,7 @@ TEST_F(CommandesTexteRtf, KeysTypedInTheEditBoxRunTheEditMenu) {
   systeme->clear();
   platform::use_clipboard(systeme.get());
   const std::string avant = w.document().texte;
-  w.Texte2.set_SelStart(1);
-  w.Texte2.set_SelLength(3);
+  choisir(w.Texte2, 1, 3);
   script::press_key(w.Texte2, 'V', platform::vbCtrlMask);
   platform::use_clipboard(&presse_papiers_);
   EXPECT_EQ(w.document().texte, avant);
@@ -162,9 +161,8 @@ TEST_F(CommandesTexteRtf, ALineBreakMovesTheStopsAndGoesBeforeTheSelection) {
   EXPECT_EQ(stop(w, 3), 102) << "paragraph 3 takes paragraph 2's stops";
   EXPECT_EQ(stop(w, 4), 103);
 
-  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
-  w.Texte2.set_SelStart(0);
-  w.Texte2.set_SelLength(2);
+  numeroter_stops(w);
+  choisir(w.Texte2, 0, 2);
   script::pick(w.Inserrer_ligne);
   EXPECT_EQ(w.document().texte.substr(0, 4), "\r\np0") << "the selection is kept, the break before it";
   EXPECT_EQ(stop(w, 0), 100);
@@ -172,9 +170,8 @@ TEST_F(CommandesTexteRtf, ALineBreakMovesTheStopsAndGoesBeforeTheSelection) {
   EXPECT_EQ(stop(w, 2), 101);
 
   // Breaks typed move no stops.
-  for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
-  w.Texte2.set_SelStart(0);
-  w.Texte2.set_SelLength(0);
+  numeroter_stops(w);
+  choisir(w.Texte2, 0, 0);
   w.Texte2.set_SelText("\r\n");
   EXPECT_EQ(stop(w, 1), 101);
 }
@@ -184,8 +181,7 @@ TEST_F(CommandesTexteRtf, DateTimeAndTabTakeTheirNeighboursLook) {
   platform::Clock* avant = platform::use_clock(&horloge);
   rtf& w = ouvrir("ab");
   // b bold: what follows the caret dresses a date, what precedes it a tab.
-  w.Texte2.set_SelStart(1);
-  w.Texte2.set_SelLength(1);
+  choisir(w.Texte2, 1, 1);
   script::click(w.Image5);
   w.Texte2.set_SelLength(0);
   script::pick(w.inserrer_date);
@@ -196,8 +192,7 @@ TEST_F(CommandesTexteRtf, DateTimeAndTabTakeTheirNeighboursLook) {
   script::pick(w.Inserrer_tab);
   EXPECT_EQ(w.document().texte, "a\t03-05-1998b");
   EXPECT_EQ(w.document().cellule(2).gras, 0) << "a tab is dressed like the character before it";
-  w.Texte2.set_SelStart(0);
-  w.Texte2.set_SelLength(2);
+  choisir(w.Texte2, 0, 2);
   script::pick(w.inserrer_heure);
   EXPECT_EQ(w.document().texte, "09:07:0503-05-1998b");
   platform::use_clock(avant);
@@ -205,11 +200,9 @@ TEST_F(CommandesTexteRtf, DateTimeAndTabTakeTheirNeighboursLook) {
 
 TEST_F(CommandesTexteRtf, TheSpaceTabConversionKeepsEachCharactersLook) {
   rtf& w = ouvrir("a b c");
-  w.Texte2.set_SelStart(2);
-  w.Texte2.set_SelLength(1);
+  choisir(w.Texte2, 2, 1);
   script::click(w.Image5);
-  w.Texte2.set_SelStart(0);
-  w.Texte2.set_SelLength(5);
+  choisir(w.Texte2, 0, 5);
   script::pick(w.style[0]);
   EXPECT_EQ(w.document().texte, "a\tb\tc");
   EXPECT_EQ(w.Texte2.Text(), "a\tb\tc");
@@ -217,8 +210,7 @@ TEST_F(CommandesTexteRtf, TheSpaceTabConversionKeepsEachCharactersLook) {
   EXPECT_EQ(w.document().cellule(2).gras, 0);
   EXPECT_EQ(w.document().cellule(4).gras, 0);
   EXPECT_EQ(w.document().cellule(2).code, 9);
-  w.Texte2.set_SelStart(0);
-  w.Texte2.set_SelLength(5);
+  choisir(w.Texte2, 0, 5);
   script::pick(w.style[1]);
   EXPECT_EQ(w.document().texte, "a b c");
 }
@@ -238,7 +230,7 @@ TEST_F(CommandesTexteRtf, ATextFileIsInsertedAtTheCaret) {
   const std::string nom = dossier_.file("texte.txt");
   for (const Cas& c : cas) {
     w.Texte2.set_Text("xy");
-    for (int k = 0; k < kParagraphes; ++k) w.document().set_tabulation(k, kTabulations, static_cast<int16_t>(100 + k));
+    numeroter_stops(w);
     w.Texte2.set_SelStart(1);
     fixtures::write_file(nom, c.octets);
     dialogues_.answer_open(nom);
@@ -269,8 +261,7 @@ TEST_F(CommandesTexteRtf, AFileThatWouldPassTwentyThousandCharactersIsRefused) {
   dialogues_.answer_open(nom);
   dialogues_.expect_message(" Il n'est pas possible d'importer le texte complet.", platform::vbOK,
                             "Importation interrompue");
-  w.Texte2.set_SelStart(5);
-  w.Texte2.set_SelLength(5);
+  choisir(w.Texte2, 5, 5);
   script::pick(w.inserrer_texte);
   EXPECT_EQ(w.document().longueur(), 19990) << "the selection counts toward the limit";
   fixtures::write_file(nom, std::string(10, 'b'));

@@ -12,14 +12,9 @@ namespace {
 namespace script = platform::testing;
 using essai_rtf::EditeurRtf;
 
-void choisir(rtf& w, int debut, int longueur) {
-  w.Texte2.set_SelStart(debut);
-  w.Texte2.set_SelLength(longueur);
-}
-
 TEST_F(EditeurRtf, StyleButtonsFollowTheirStateNotTheCells) {
   rtf& w = ouvrir("abcdef");
-  choisir(w, 0, 0);
+  choisir(w.Texte2, 0, 0);
   const auto dessin = w.Image3.glyphs();
   script::click(w.Image5);
   EXPECT_EQ(w.Image5.element(), 2);
@@ -31,11 +26,11 @@ TEST_F(EditeurRtf, StyleButtonsFollowTheirStateNotTheCells) {
   EXPECT_FALSE(w.gras.Checked());
 
   // A partly bold selection with the button raised becomes all bold, then all plain.
-  choisir(w, 1, 1);
+  choisir(w.Texte2, 1, 1);
   script::click(w.Image5);
   ASSERT_EQ(w.document().cellule(2).gras, 1);
   script::click(w.Image5);
-  choisir(w, 0, 4);
+  choisir(w.Texte2, 0, 4);
   script::click(w.Image5);
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(w.document().cellule(p).gras, 1) << p;
   EXPECT_NE(w.Image3.glyphs(), dessin);
@@ -49,14 +44,14 @@ TEST_F(EditeurRtf, StyleButtonsFollowTheirStateNotTheCells) {
   };
   for (const Cas& c : {Cas{&w.Image6, &w.italique, &Cellule_rtf::italique},
                        Cas{&w.Image7, &w.souligné, &Cellule_rtf::souligne}}) {
-    choisir(w, 2, 2);
+    choisir(w.Texte2, 2, 2);
     script::pick(*c.item);
     EXPECT_EQ(w.document().cellule(3).*c.champ, 1);
     EXPECT_EQ(w.document().cellule(5).*c.champ, 0);
     EXPECT_EQ(c.bouton->element(), 2);
     EXPECT_TRUE(c.item->Checked());
   }
-  choisir(w, 4, 2);
+  choisir(w.Texte2, 4, 2);
   script::pick(w.barre);
   EXPECT_EQ(w.document().cellule(5).barre, 1);
   EXPECT_TRUE(w.barre.Checked());
@@ -66,7 +61,7 @@ TEST_F(EditeurRtf, StyleButtonsFollowTheirStateNotTheCells) {
 
 TEST_F(EditeurRtf, ColoursFromTheButtonAndTheMenu) {
   rtf& w = ouvrir("abc");
-  choisir(w, 0, 2);
+  choisir(w.Texte2, 0, 2);
   // The first click after the opening makes the selection black without asking.
   script::click(w.Image12);
   EXPECT_EQ(w.Image12.element(), 2);
@@ -88,7 +83,7 @@ TEST_F(EditeurRtf, TheFontDialogSetsTheSizeBoxTheFaceAndTheStyles) {
   rtf& w = ouvrir("abcd");
   ASSERT_GE(w.polices().size(), 1u);
   const int autre = static_cast<int>(w.polices().size()) - 1;
-  choisir(w, 1, 2);
+  choisir(w.Texte2, 1, 2);
   const float taille = w.document().cellule(2).taille;
   script::FontAnswer f;
   f.name = w.polices()[static_cast<size_t>(autre)];
@@ -106,7 +101,7 @@ TEST_F(EditeurRtf, TheFontDialogSetsTheSizeBoxTheFaceAndTheStyles) {
   EXPECT_EQ(w.Image5.element(), 2);
 
   // A cancel changes nothing, not even the face of a mixed selection.
-  choisir(w, 0, 4);
+  choisir(w.Texte2, 0, 4);
   const std::string avant = w.ListeModifiable2.Text();
   dialogues_.answer_font(std::nullopt);
   script::pick(w.Police);
@@ -118,7 +113,7 @@ TEST_F(EditeurRtf, TheFontDialogSetsTheSizeBoxTheFaceAndTheStyles) {
 
 TEST_F(EditeurRtf, SizesFromTheBoxAndTheToolsMenu) {
   rtf& w = ouvrir("abcd");
-  choisir(w, 0, 2);
+  choisir(w.Texte2, 0, 2);
   struct Cas {
     const char* saisi;
     float taille;
@@ -139,18 +134,18 @@ TEST_F(EditeurRtf, SizesFromTheBoxAndTheToolsMenu) {
   EXPECT_NEAR(w.document().cellule(1).taille, 10, 1e-5);
 
   w.ListeModifiable2.set_Text("20");
-  choisir(w, 1, 1);
+  choisir(w.Texte2, 1, 1);
   script::press_key(w.ListeModifiable2, platform::vbKeyReturn);
-  choisir(w, 0, 2);
+  choisir(w.Texte2, 0, 2);
   script::pick(w.egaliser);
   EXPECT_FLOAT_EQ(w.document().cellule(1).taille, 15);
   EXPECT_FLOAT_EQ(w.document().cellule(2).taille, 15);
   EXPECT_EQ(w.ListeModifiable2.Text(), "15");
 
-  choisir(w, 2, 0);
+  choisir(w.Texte2, 2, 0);
   script::pick(w.outils);
   for (platform::MenuItem* m : {&w.egaliser, &w.augmenter, &w.diminuer}) EXPECT_FALSE(m->Enabled());
-  choisir(w, 2, 1);
+  choisir(w.Texte2, 2, 1);
   script::pick(w.outils);
   for (platform::MenuItem* m : {&w.egaliser, &w.augmenter, &w.diminuer}) EXPECT_TRUE(m->Enabled());
 }
@@ -160,15 +155,8 @@ TEST_F(EditeurRtf, SizesFromTheBoxAndTheToolsMenu) {
 // the size box is not.
 TEST_F(EditeurRtf, ClicksWhileTheEditorSetsItsControlsAreIgnored) {
   rtf& w = ouvrir("abcd");
-  choisir(w, 0, 2);
-  const std::function<void()> police = w.ListeModifiable1.Click;
-  std::function<void()> pendant;
-  int vus = 0;
-  w.ListeModifiable1.Click = [&] {
-    police();
-    ++vus;
-    if (pendant) pendant();
-  };
+  choisir(w.Texte2, 0, 2);
+  espionner_police(w);
   struct Cas {
     const char* nom;
     std::function<void()> clic;
@@ -182,22 +170,22 @@ TEST_F(EditeurRtf, ClicksWhileTheEditorSetsItsControlsAreIgnored) {
   for (const Cas& c : cas) {
     const Document_rtf avant = w.document();
     w.ListeModifiable2.set_Text("20");
-    pendant = c.clic;
-    vus = 0;
+    pendant_police_ = c.clic;
+    clics_police_ = 0;
     script::click(w.Texte2);
-    pendant = nullptr;
-    ASSERT_EQ(vus, 1) << "the display raised the font box's Click";
+    pendant_police_ = nullptr;
+    ASSERT_EQ(clics_police_, 1) << "the display raised the font box's Click";
     for (int p = 1; p <= 4; ++p) EXPECT_TRUE(w.document().cellule(p).meme_aspect(avant.cellule(p))) << c.nom << " " << p;
     for (Bouton_image* b : {&w.Image5, &w.Image6, &w.Image7, &w.Image12}) EXPECT_EQ(b->element(), 1) << c.nom;
     EXPECT_FALSE(w.barre.Checked()) << c.nom;
   }
   w.ListeModifiable2.set_Text("20");
-  pendant = [&] {
+  pendant_police_ = [&] {
     int entree = platform::vbKeyReturn;
     w.ListeModifiable2.KeyDown(entree, 0);
   };
   script::click(w.Texte2);
-  pendant = nullptr;
+  pendant_police_ = nullptr;
   EXPECT_EQ(w.document().cellule(1).taille, 20) << "Enter is not ignored";
 }
 
@@ -206,13 +194,13 @@ TEST_F(EditeurRtf, TheCaretDisplaySetsTheControlsWithoutApplyingThem) {
   if (w.polices().size() < 2) GTEST_SKIP() << "needs two faces";
   const int16_t defaut = w.document().defaut.police;
   const int autre = defaut == 0 ? 1 : 0;
-  choisir(w, 0, 1);
+  choisir(w.Texte2, 0, 1);
   w.ListeModifiable1.set_ListIndex(autre);
   ASSERT_EQ(w.document().cellule(1).police, autre);
   script::click(w.Image5);
   // A selection whose first cell is bold and of another face: the caret
   // display selects that face and shows bold, and neither reaches the other cells.
-  choisir(w, 0, 3);
+  choisir(w.Texte2, 0, 3);
   script::click(w.Texte2);
   EXPECT_EQ(w.ListeModifiable1.ListIndex(), autre);
   EXPECT_EQ(w.Image5.element(), 2);

@@ -152,8 +152,7 @@ TEST_F(EditeurRtf, AfterItsDialogsTheTypingGoesOnInTheText) {
     platform::TextBox& boite = cachee ? w.Texte1 : w.Texte2;
     for (const Dialogue_editeur& c : dialogues_editeur()) {
       boite.SetFocus();
-      boite.set_SelStart(0);
-      boite.set_SelLength(0);
+      choisir(boite, 0, 0);
       script::pick(w.*c.commande);
       script::activate(c.fenetre());
       c.fermer();
