@@ -15,6 +15,7 @@
 
 namespace {
 
+using essai_rtf::appliquer_forme;
 using essai_rtf::cadre;
 using essai_rtf::document;
 using essai_rtf::Mesure_fixe;
@@ -59,9 +60,7 @@ TEST(Disposition, CharactersStandWhereTheWalkPutsThem) {
   };
   for (const Cas& c : cas) {
     Document_rtf d = document(c.texte);
-    for (auto [p, t] : c.tailles) d.cellules[static_cast<size_t>(p)].taille = t;
-    for (auto [l, n] : c.decalages) d.set_decalage(l, static_cast<int16_t>(n));
-    for (size_t k = 0; k < c.arrets.size(); ++k) d.set_tabulation(0, static_cast<int>(k) + 1, c.arrets[k]);
+    appliquer_forme(d, c.tailles, c.decalages, c.arrets);
     Mesure_fixe m;
     Cache_mesure cache(m);
     const Disposition r = disposer(d, cadre(c.largeur), cache, 1e9);
@@ -261,8 +260,7 @@ TEST(Disposition, TheCaretBarStandsBeforeTheCharacterAfterTheCaret) {
   };
   for (const Cas& c : cas) {
     Document_rtf d = document(c.texte);
-    for (auto [l, n] : c.decalages) d.set_decalage(l, static_cast<int16_t>(n));
-    for (auto [p, t] : c.tailles) d.cellules[static_cast<size_t>(p)].taille = t;
+    appliquer_forme(d, c.tailles, c.decalages);
     Mesure_fixe m;
     Cache_mesure cache(m);
     const Barre_curseur b = placer_barre(d, cadre(200), cache, c.curseur);
@@ -325,7 +323,7 @@ TEST(Disposition, AClickPutsTheCaretWhereTheTableSays) {
   };
   for (const Cas& c : cas) {
     Document_rtf d = document(c.texte);
-    for (auto [l, n] : c.decalages) d.set_decalage(l, static_cast<int16_t>(n));
+    appliquer_forme(d, {}, c.decalages);
     Mesure_fixe m;
     Cache_mesure cache(m);
     EXPECT_EQ(position_clic(d, cadre(c.largeur), cache, c.x, c.y), c.position) << c.pourquoi;

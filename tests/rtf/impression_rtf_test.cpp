@@ -113,8 +113,7 @@ TEST(ImpressionRtf, TextsLandWhereTheWalkPutsThemOnPaper) {
     Document_rtf d = page(c.texte);
     d.page.marge_gauche = c.marge_gauche;
     d.page.marge_droite = c.marge_droite;
-    for (auto [l, n] : c.decalages) d.set_decalage(l, static_cast<int16_t>(n));
-    for (size_t k = 0; k < c.arrets.size(); ++k) d.set_tabulation(0, static_cast<int>(k) + 1, c.arrets[k]);
+    essai_rtf::appliquer_forme(d, {}, c.decalages, c.arrets);
     const Sortie s = imprimer(d, c.ajuster);
     EXPECT_TRUE(s.ok) << c.pourquoi;
     EXPECT_EQ(s.imprimante.documents, 1) << c.pourquoi;

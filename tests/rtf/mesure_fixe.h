@@ -2,7 +2,10 @@
 // Fixed metrics for the editor's layout, so that every place can be worked
 // out by hand: at p pixels a character is p wide ("W" ten times that, a space
 // half of it, bold one pixel more) and every line is p + 2 high.
+#include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "rtf/disposition.h"
 #include "rtf/document_rtf.h"
@@ -48,6 +51,16 @@ inline Document_rtf document(const std::string& texte, float taille = 10) {
   defaut.taille = taille;
   reinitialiser_document(d, texte, defaut);
   return d;
+}
+
+// Sizes (position, size), indents (paragraph, level) and the stops of
+// paragraph 0, from the first, put on `d`.
+inline void appliquer_forme(Document_rtf& d, const std::vector<std::pair<int, float>>& tailles,
+                            const std::vector<std::pair<int, int>>& decalages = {},
+                            const std::vector<int16_t>& arrets = {}) {
+  for (auto [p, t] : tailles) d.cellules[static_cast<size_t>(p)].taille = t;
+  for (auto [l, n] : decalages) d.set_decalage(l, static_cast<int16_t>(n));
+  for (size_t k = 0; k < arrets.size(); ++k) d.set_tabulation(0, static_cast<int>(k) + 1, arrets[k]);
 }
 
 }  // namespace essai_rtf
