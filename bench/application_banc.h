@@ -11,5 +11,8 @@ inline void application_banc(const char* nom) {
   static std::string programme = nom;
   static char* argv[] = {programme.data(), nullptr};
   if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static platform::Application app(argc, argv);
+  // Never destroyed: torn down among the exit handlers, after the window
+  // benchmarks' forms, Qt's clean-up routines crash the process at its end.
+  static platform::Application* const app = new platform::Application(argc, argv);
+  (void)app;
 }
