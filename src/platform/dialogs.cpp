@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
 
 #include "common/cp1252.h"
+#include "platform/dialogue_police_internal.h"
 #include "platform/form_internal.h"
 #include "platform/printer_internal.h"
 #include "platform/testing.h"
@@ -206,6 +210,51 @@ bool CommonDialog::ShowColor() {
   return !cancelled_;
 }
 
+namespace detail {
+
+// The largest size the size box takes, points, as Qt's own box does.
+constexpr double kTailleMaxi = 512;
+
+std::optional<double> taille_saisie(const std::string& texte) {
+  std::string t = texte;
+  for (char& c : t) {
+    if (c == ',') c = '.';
+  }
+  bool ok = false;
+  const QString q = QString::fromStdString(t).trimmed();
+  static const QRegularExpression forme(QStringLiteral("^\\d+(\\.\\d*)?$|^\\.\\d+$"));
+  if (!forme.match(q).hasMatch()) return std::nullopt;
+  const double v = q.toDouble(&ok);
+  if (!ok || v <= 0 || v > kTailleMaxi) return std::nullopt;
+  return v;
+}
+
+namespace {
+// Qt's size box is the dialog's one line box that checks whole numbers.
+QLineEdit* boite_taille(const QFontDialog& dialogue) {
+  for (QLineEdit* e : dialogue.findChildren<QLineEdit*>()) {
+    if (qobject_cast<const QIntValidator*>(e->validator())) return e;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void accepter_tailles_decimales(QFontDialog& dialogue) {
+  QLineEdit* e = boite_taille(dialogue);
+  if (!e) return;
+  e->setProperty("scrivok_taille", true);
+  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,2})?")), e));
+}
+
+std::optional<double> taille_du_dialogue(const QFontDialog& dialogue) {
+  for (const QLineEdit* e : dialogue.findChildren<QLineEdit*>()) {
+    if (e->property("scrivok_taille").toBool()) return taille_saisie(from_qstring(e->text()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace detail
+
 bool CommonDialog::ShowFont() {
   std::optional<testing::Dialogs::Answer> a;
   if (scripted({testing::DialogKind::Font, FontName, DialogTitle, 0}, a)) {
@@ -226,12 +275,16 @@ bool CommonDialog::ShowFont() {
   initial.setItalic(FontItalic);
   initial.setUnderline(FontUnderline);
   initial.setStrikeOut(FontStrikethru);
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, initial, dialog_parent(), to_qstring(DialogTitle));
+  QFontDialog dlg(initial, dialog_parent());
+  dlg.setOption(QFontDialog::DontUseNativeDialog);
+  if (!DialogTitle.empty()) dlg.setWindowTitle(to_qstring(DialogTitle));
+  detail::accepter_tailles_decimales(dlg);
+  const bool ok = dlg.exec() == QDialog::Accepted;
   cancelled_ = !ok;
   if (ok) {
+    const QFont f = dlg.selectedFont();
     FontName = from_qstring(f.family());
-    FontSize = f.pointSizeF();
+    FontSize = detail::taille_du_dialogue(dlg).value_or(f.pointSizeF());
     FontBold = f.bold();
     FontItalic = f.italic();
     FontUnderline = f.underline();

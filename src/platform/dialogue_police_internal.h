@@ -1,0 +1,22 @@
+#pragma once
+// Inside the window layer only: the size box of Qt's font dialog, which
+// takes whole sizes only, made to take the size a user types with a decimal
+// point or comma ("37.5", "37,5"), as a page scanned at 300 dpi needs.
+#include <QFontDialog>
+#include <optional>
+#include <string>
+
+namespace platform::detail {
+
+// The size in points a user typed: digits with at most one decimal point or
+// comma; nothing when the text is no such size or is not above 0.
+std::optional<double> taille_saisie(const std::string& texte);
+
+// Gives the dialog's size box a validator that takes decimal sizes. Call
+// once, after the dialog is built and before it runs.
+void accepter_tailles_decimales(QFontDialog& dialogue);
+
+// The size the dialog's size box holds, or nothing when it holds no size.
+std::optional<double> taille_du_dialogue(const QFontDialog& dialogue);
+
+}  // namespace platform::detail
