@@ -255,6 +255,9 @@ struct ReglagesScan {
   // Grey, slightly uneven paper and dark grey ink, left grey for the
   // program's own binarisation; otherwise thresholded to black and white.
   bool papier_gris = false;
+  // White paper with the edges left grey as smoothing drew them, as a drawing
+  // program (ImageMagick, a word processor's export) renders text; no threshold.
+  bool bords_lisses = false;
   // Passes of a 3 x 3 box blur over the ink before it is thresholded or laid
   // on the paper, as a scanner's optics soften edges.
   int flou = 0;
@@ -359,6 +362,9 @@ inline PageFaite faire_page_scan(std::string_view texte, const platform::FontSpe
         niveau = kPapierScan - (c[x] * (kPapierScan - kEncreScan) + 127) / 255;
         if (r.bruit) niveau += bruit(kBruitScan);
         if (tache) niveau = kEncreScan;
+      } else if (r.bords_lisses) {
+        niveau = 255 - c[x];
+        if (tache) niveau = 0;
       } else {
         const int couvre = c[x] + (r.bruit ? bruit(kBruitCouverture) : 0);
         niveau = fixtures::couverture_encre(couvre) || tache ? 0 : 255;
