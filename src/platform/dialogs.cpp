@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QIntValidator>
@@ -11,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <vector>
 
 #include "common/cp1252.h"
@@ -253,6 +255,48 @@ std::optional<double> taille_du_dialogue(const QFontDialog& dialogue) {
   return std::nullopt;
 }
 
+QString style_ordinaire(const QString& famille, bool italique, bool gras) {
+  QString choisi;
+  for (const QString& s : QFontDatabase::styles(famille)) {
+    const QFont f = QFontDatabase::font(famille, s, 12);
+    const bool est_gras = f.weight() >= QFont::DemiBold;
+    const bool poids_courant = f.weight() == QFont::Normal || f.weight() == QFont::Bold;
+    if (f.italic() != italique || est_gras != gras || !poids_courant) continue;
+    if (choisi.isEmpty() || s.size() < choisi.size()) choisi = s;
+  }
+  return choisi;
+}
+
+void garder_style_ordinaire(QFontDialog& dialogue, const QFont& initial) {
+  struct Suivi {
+    QString famille;
+    bool italique = false;
+    bool gras = false;
+    bool dedans = false;
+  };
+  auto suivi = std::make_shared<Suivi>();
+  const auto appliquer = [&dialogue, suivi](const QFont& f) {
+    if (suivi->dedans) return;
+    if (f.family() == suivi->famille) {
+      suivi->italique = f.italic();
+      suivi->gras = f.weight() >= QFont::DemiBold;
+      return;
+    }
+    suivi->famille = f.family();
+    const QString style = style_ordinaire(f.family(), suivi->italique, suivi->gras);
+    if (style.isEmpty() || style == f.styleName()) return;
+    QFont voulu = f;
+    voulu.setStyleName(style);
+    suivi->dedans = true;
+    dialogue.setCurrentFont(voulu);
+    suivi->dedans = false;
+  };
+  suivi->italique = initial.italic();
+  suivi->gras = initial.bold();
+  QObject::connect(&dialogue, &QFontDialog::currentFontChanged, &dialogue, appliquer);
+  appliquer(dialogue.currentFont());
+}
+
 }  // namespace detail
 
 bool CommonDialog::ShowFont() {
@@ -279,6 +323,7 @@ bool CommonDialog::ShowFont() {
   dlg.setOption(QFontDialog::DontUseNativeDialog);
   if (!DialogTitle.empty()) dlg.setWindowTitle(to_qstring(DialogTitle));
   detail::accepter_tailles_decimales(dlg);
+  detail::garder_style_ordinaire(dlg, initial);
   const bool ok = dlg.exec() == QDialog::Accepted;
   cancelled_ = !ok;
   if (ok) {

@@ -19,4 +19,17 @@ void accepter_tailles_decimales(QFontDialog& dialogue);
 // The size the dialog's size box holds, or nothing when it holds no size.
 std::optional<double> taille_du_dialogue(const QFontDialog& dialogue);
 
+// The family's plain style of that slant and weight ("Book" of DejaVu Sans,
+// "Regular" of Liberation Sans): of its styles that match, the one with the
+// shortest name, so no "Condensed" or "Light" variant; empty when the family
+// has none.
+QString style_ordinaire(const QString& famille, bool italique, bool gras);
+
+// Qt's dialog, given a font without a style name or a new family, picks a
+// style of its own (the Oblique of DejaVu Sans, the Condensed Italic of
+// DejaVu Serif): the dialog then starts on the plain style of `initial`'s
+// slant and weight, and keeps the slant and weight chosen so far whenever
+// the family changes.
+void garder_style_ordinaire(QFontDialog& dialogue, const QFont& initial);
+
 }  // namespace platform::detail

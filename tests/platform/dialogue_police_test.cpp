@@ -56,3 +56,29 @@ TEST(DialoguePolice, TheSizeBoxTakesADecimalSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Qt's dialog starts DejaVu Sans on its Oblique and DejaVu Serif on its
+// Condensed Italic; a user who wants the plain face had to find it.
+TEST(DialoguePolice, ANewFamilyStartsOnItsPlainStyle) {
+  QFontDialog dlg(QFont(QStringLiteral("MS Sans Serif"), 8));
+  dlg.setOption(QFontDialog::DontUseNativeDialog);
+  platform::detail::garder_style_ordinaire(dlg, QFont(QStringLiteral("MS Sans Serif"), 8));
+  struct Cas {
+    const char* famille;
+    const char* style;
+    const char* pourquoi;
+  } cas[] = {
+      {"DejaVu Sans", "Book", "not Oblique"},
+      {"DejaVu Serif", "Book", "not Condensed Italic"},
+      {"Liberation Sans", "Regular", "its plain style's own name"},
+  };
+  for (const Cas& c : cas) {
+    dlg.setCurrentFont(QFont(QString::fromLatin1(c.famille), 20));
+    EXPECT_EQ(dlg.currentFont().styleName().toStdString(), c.style) << c.famille << ": " << c.pourquoi;
+    EXPECT_EQ(dlg.currentFont().family().toStdString(), c.famille);
+  }
+}
+
+}  // namespace
