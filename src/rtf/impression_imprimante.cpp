@@ -6,6 +6,16 @@
 
 namespace {
 
+const char* const kEchec = "L'impression n'a pas pu se faire : ";
+const char* const kPasPrete =
+    "aucune imprimante n'est pr\xEAte. Choisissez-en une par \xAB Configuration de l'imprimante \xBB.";
+const char* const kAutreFichier = " Choisissez un autre fichier par \xAB Configuration de l'imprimante \xBB.";
+
+bool prete(const platform::Printer& p) {
+  const platform::PageSize taille = p.page_size();
+  return !p.name().empty() && taille.width > 0 && taille.height > 0;
+}
+
 class Feuilles_imprimante : public Feuilles_rtf {
  public:
   Feuilles_imprimante(platform::Printer& p, const std::vector<std::string>& polices, const Geometrie_page& g)
@@ -32,10 +42,25 @@ class Feuilles_imprimante : public Feuilles_rtf {
 
 bool imprimer_document(platform::Printer& p, const Document_rtf& d, const std::vector<std::string>& polices,
                        bool page_a_ajuster, Cache_mesure& m) {
-  if (p.name().empty()) return false;
-  const platform::PageSize taille = p.page_size();
-  if (taille.width <= 0 || taille.height <= 0) return false;
+  if (!prete(p)) return false;
   Feuilles_imprimante feuilles(p, polices, d.page);
   if (!imprimer_feuilles(d, page_a_ajuster, m, feuilles)) return true;
   return p.end_document();
+}
+
+std::string raison_echec(const platform::Printer& p) {
+  const std::string fichier = "\xAB " + p.pdf_file() + " \xBB";
+  switch (prete(p) ? p.last_failure() : platform::PrintFailure::none) {
+    case platform::PrintFailure::folder_missing:
+      return kEchec + ("le dossier du fichier " + fichier + " n'existe pas.") + kAutreFichier;
+    case platform::PrintFailure::is_folder:
+      return kEchec + (fichier + " est un dossier, pas un fichier.") + kAutreFichier;
+    case platform::PrintFailure::not_writable:
+      return kEchec + ("le fichier " + fichier + " ne peut pas \xEAtre \xE9crit (droits ou disque prot\xE9g\xE9).") +
+             kAutreFichier;
+    case platform::PrintFailure::refused:
+      return kEchec + ("l'imprimante \xAB " + p.name() + " \xBB n'a pas accept\xE9 le document.");
+    case platform::PrintFailure::none: break;
+  }
+  return std::string(kEchec) + kPasPrete;
 }

@@ -14,3 +14,6 @@
 // printable area) or the job failed; true also when there was nothing to print.
 bool imprimer_document(platform::Printer& p, const Document_rtf& d, const std::vector<std::string>& polices,
                        bool page_a_ajuster, Cache_mesure& m);
+
+// After imprimer_document answered false on `p`: why, in the user's words.
+std::string raison_echec(const platform::Printer& p);
