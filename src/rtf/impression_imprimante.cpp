@@ -1,5 +1,7 @@
 #include "rtf/impression_imprimante.h"
 
+#include <algorithm>
+
 #include "rtf/ecran_rtf.h"
 #include "rtf/impression_rtf.h"
 #include "rtf/mesure_ecran.h"
@@ -16,17 +18,28 @@ bool prete(const platform::Printer& p) {
   return !p.name().empty() && taille.width > 0 && taille.height > 0;
 }
 
+// The page is the screen's at 100 %, a pixel to a page unit, scaled onto the
+// printable area. Characters scale with it, at the whole-pixel size the
+// screen measured, so that each fills the width the walk gave it. The
+// smaller of the two scales keeps them within their lines and their places
+// when the page is not in the paper's proportions.
 class Feuilles_imprimante : public Feuilles_rtf {
  public:
   Feuilles_imprimante(platform::Printer& p, const std::vector<std::string>& polices, const Geometrie_page& g)
-      : p_(p), polices_(polices), taille_(p.page_size()), largeur_(g.largeur), hauteur_(g.hauteur) {}
+      : p_(p),
+        polices_(polices),
+        taille_(p.page_size()),
+        largeur_(g.largeur),
+        hauteur_(g.hauteur),
+        echelle_police_(largeur_ > 0 && hauteur_ > 0
+                            ? std::min(taille_.width / largeur_, taille_.height / hauteur_) / platform::kTwipsPerPixel
+                            : 1) {}
 
-  double imprimer(double x, double y, std::string_view texte, const Stylo& s) override {
-    const platform::FontSpec f = police_couche(polices_, s.police, s.points, s.gras, s.italique, s.souligne, s.barre);
+  void imprimer(double x, double y, std::string_view texte, const Stylo& s) override {
+    const double points = points_de_pixels(pixels_police(s.points)) * echelle_police_;
+    const platform::FontSpec f = police_couche(polices_, s.police, points, s.gras, s.italique, s.souligne, s.barre);
     p_.print_text(arrondi_entier(x * taille_.width / largeur_), arrondi_entier(y * taille_.height / hauteur_), texte,
                   f, s.couleur);
-    // The pen moves as far as the printer moved it.
-    return static_cast<double>(p_.text_width(texte, f)) * largeur_ / taille_.width;
   }
   void nouvelle_feuille() override { p_.new_page(); }
 
@@ -36,6 +49,7 @@ class Feuilles_imprimante : public Feuilles_rtf {
   platform::PageSize taille_;
   double largeur_;
   double hauteur_;
+  double echelle_police_;  // printed points per point measured on the screen
 };
 
 }  // namespace

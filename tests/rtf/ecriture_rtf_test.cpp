@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "sortie_commande.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -161,15 +159,7 @@ TEST(EcritureRtf, TheNameChoosesTheForm) {
 
 // ---------------------------------------------------------------- read back by unrtf
 
-std::string sortie_de(const std::string& commande) {
-  std::string sortie;
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(commande.c_str(), "r"), pclose);
-  if (!p) return sortie;
-  std::array<char, 4096> tampon;
-  size_t n = 0;
-  while ((n = fread(tampon.data(), 1, tampon.size(), p.get())) > 0) sortie.append(tampon.data(), n);
-  return sortie;
-}
+using essai_rtf::sortie_de;
 
 TEST(EcritureRtf, AnOutsideReaderFindsTheTextItsStylesItsColoursAndTheDocumentInformation) {
   if (sortie_de("command -v unrtf").empty()) GTEST_SKIP() << "unrtf is not installed (Debian package unrtf)";
