@@ -20,8 +20,9 @@ packages=(
   dict-freedict-fra-eng dict-freedict-eng-fra zlib1g-dev
   # ... and the French conjugation file from verbiste's verbs and templates.
   verbiste
-  # The RTF editor's files are read back by an outside reader in the tests.
-  unrtf
+  # The RTF editor's files are read back by an outside reader in the tests,
+  # and its printed pages' text lines by poppler's pdftotext.
+  unrtf poppler-utils
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -78,8 +80,18 @@ class QtPrinter : public Printer {
   bool end_document() override {
     const bool failed = failed_;
     failed_ = false;
-    if (!painter_.isActive()) return !failed;
-    return painter_.end();
+    if (!painter_.isActive()) {
+      if (!failed) last_failure_ = PrintFailure::none;
+      return !failed;
+    }
+    last_failure_ = painter_.end() ? PrintFailure::none : why_failed();
+    return last_failure_ == PrintFailure::none;
+  }
+
+  PrintFailure last_failure() const override { return last_failure_; }
+
+  std::string pdf_file() const override {
+    return printer_.outputFormat() == QPrinter::PdfFormat ? from_qstring(printer_.outputFileName()) : std::string();
   }
 
   void choose(const PrinterChoice& c) override {
@@ -106,7 +118,18 @@ class QtPrinter : public Printer {
     if (painter_.isActive()) return true;
     if (failed_) return false;
     failed_ = !painter_.begin(&printer_);
+    last_failure_ = failed_ ? why_failed() : PrintFailure::none;
     return !failed_;
+  }
+
+  // Qt says only that the document did not start or end; a PDF file's name
+  // tells why.
+  PrintFailure why_failed() const {
+    if (printer_.outputFormat() != QPrinter::PdfFormat) return PrintFailure::refused;
+    const QFileInfo file(printer_.outputFileName());
+    if (file.isDir()) return PrintFailure::is_folder;
+    if (!file.absoluteDir().exists()) return PrintFailure::folder_missing;
+    return PrintFailure::not_writable;
   }
 
   // Fonts on paper are sized in points at the printer's resolution.
@@ -123,6 +146,7 @@ class QtPrinter : public Printer {
   QPrinter printer_;
   QPainter painter_;
   bool failed_ = false;  // the document could not be started
+  PrintFailure last_failure_ = PrintFailure::none;
 };
 
 Printer* g_printer = nullptr;

@@ -28,6 +28,15 @@ struct PrinterChoice {
   bool operator==(const PrinterChoice&) const = default;
 };
 
+// Why the last document could not be printed.
+enum class PrintFailure {
+  none,
+  folder_missing,  // the PDF file's folder does not exist
+  is_folder,       // the PDF file's name is a folder's
+  not_writable,    // the PDF file cannot be made (rights, a read-only disk)
+  refused,         // the printer did not take the document
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -46,6 +55,10 @@ class Printer {
   // printer could not start it (the next document tries again); true when
   // nothing was printed (there is nothing to send).
   virtual bool end_document() = 0;
+  // After end_document answered false: why; none after a document that went.
+  virtual PrintFailure last_failure() const { return PrintFailure::none; }
+  // The PDF file the documents go into; empty when they go to a printer.
+  virtual std::string pdf_file() const { return {}; }
   // Prints from now on where the printer dialog chose; not kept after the run.
   virtual void choose(const PrinterChoice& choice) = 0;
 };

@@ -137,14 +137,31 @@ std::string extras(const Geometrie_page& g, const Horodatage& t) {
   return s;
 }
 
+// A byte as a hex escape: outside readers drop raw control bytes and raw
+// 8-bit bytes, and a raw NUL ends the file for some of them.
+void hexa(std::string& tampon, uint8_t c) {
+  constexpr char kChiffres[] = "0123456789abcdef";
+  tampon += "\\'";
+  tampon += kChiffres[c >> 4];
+  tampon += kChiffres[c & 0xF];
+}
+
 void caractere(std::string& tampon, uint8_t c) {
   switch (c) {
+    case 0: break;  // stands for nothing: the editor shows nothing there either
     case 9: tampon += "\\tab "; break;
+    // A lone LF (the pair's LF is skipped with its CR) keeps its line break
+    // without starting a paragraph of the editor's, whose stops go on.
+    case 10: tampon += "\\par "; break;
     case '\\': tampon += "\\\\"; break;
     case '{': tampon += "\\{"; break;
     case '}': tampon += "\\}"; break;
-    case 0xB0: tampon += "\\'b0"; break;
-    default: tampon += static_cast<char>(c); break;
+    default:
+      if (c < 0x20 || c >= 0x7F)
+        hexa(tampon, c);
+      else
+        tampon += static_cast<char>(c);
+      break;
   }
 }
 

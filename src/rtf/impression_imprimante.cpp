@@ -1,22 +1,45 @@
 #include "rtf/impression_imprimante.h"
 
+#include <algorithm>
+
 #include "rtf/ecran_rtf.h"
 #include "rtf/impression_rtf.h"
 #include "rtf/mesure_ecran.h"
 
 namespace {
 
+const char* const kEchec = "L'impression n'a pas pu se faire : ";
+const char* const kPasPrete =
+    "aucune imprimante n'est pr\xEAte. Choisissez-en une par \xAB Configuration de l'imprimante \xBB.";
+const char* const kAutreFichier = " Choisissez un autre fichier par \xAB Configuration de l'imprimante \xBB.";
+
+bool prete(const platform::Printer& p) {
+  const platform::PageSize taille = p.page_size();
+  return !p.name().empty() && taille.width > 0 && taille.height > 0;
+}
+
+// The page is the screen's at 100 %, a pixel to a page unit, scaled onto the
+// printable area. Characters scale with it, at the whole-pixel size the
+// screen measured, so that each fills the width the walk gave it. The
+// smaller of the two scales keeps them within their lines and their places
+// when the page is not in the paper's proportions.
 class Feuilles_imprimante : public Feuilles_rtf {
  public:
   Feuilles_imprimante(platform::Printer& p, const std::vector<std::string>& polices, const Geometrie_page& g)
-      : p_(p), polices_(polices), taille_(p.page_size()), largeur_(g.largeur), hauteur_(g.hauteur) {}
+      : p_(p),
+        polices_(polices),
+        taille_(p.page_size()),
+        largeur_(g.largeur),
+        hauteur_(g.hauteur),
+        echelle_police_(largeur_ > 0 && hauteur_ > 0
+                            ? std::min(taille_.width / largeur_, taille_.height / hauteur_) / platform::kTwipsPerPixel
+                            : 1) {}
 
-  double imprimer(double x, double y, std::string_view texte, const Stylo& s) override {
-    const platform::FontSpec f = police_couche(polices_, s.police, s.points, s.gras, s.italique, s.souligne, s.barre);
+  void imprimer(double x, double y, std::string_view texte, const Stylo& s) override {
+    const double points = points_de_pixels(pixels_police(s.points)) * echelle_police_;
+    const platform::FontSpec f = police_couche(polices_, s.police, points, s.gras, s.italique, s.souligne, s.barre);
     p_.print_text(arrondi_entier(x * taille_.width / largeur_), arrondi_entier(y * taille_.height / hauteur_), texte,
                   f, s.couleur);
-    // The pen moves as far as the printer moved it.
-    return static_cast<double>(p_.text_width(texte, f)) * largeur_ / taille_.width;
   }
   void nouvelle_feuille() override { p_.new_page(); }
 
@@ -26,16 +49,32 @@ class Feuilles_imprimante : public Feuilles_rtf {
   platform::PageSize taille_;
   double largeur_;
   double hauteur_;
+  double echelle_police_;  // printed points per point measured on the screen
 };
 
 }  // namespace
 
 bool imprimer_document(platform::Printer& p, const Document_rtf& d, const std::vector<std::string>& polices,
                        bool page_a_ajuster, Cache_mesure& m) {
-  if (p.name().empty()) return false;
-  const platform::PageSize taille = p.page_size();
-  if (taille.width <= 0 || taille.height <= 0) return false;
+  if (!prete(p)) return false;
   Feuilles_imprimante feuilles(p, polices, d.page);
   if (!imprimer_feuilles(d, page_a_ajuster, m, feuilles)) return true;
   return p.end_document();
+}
+
+std::string raison_echec(const platform::Printer& p) {
+  const std::string fichier = "\xAB " + p.pdf_file() + " \xBB";
+  switch (prete(p) ? p.last_failure() : platform::PrintFailure::none) {
+    case platform::PrintFailure::folder_missing:
+      return kEchec + ("le dossier du fichier " + fichier + " n'existe pas.") + kAutreFichier;
+    case platform::PrintFailure::is_folder:
+      return kEchec + (fichier + " est un dossier, pas un fichier.") + kAutreFichier;
+    case platform::PrintFailure::not_writable:
+      return kEchec + ("le fichier " + fichier + " ne peut pas \xEAtre \xE9crit (droits ou disque prot\xE9g\xE9).") +
+             kAutreFichier;
+    case platform::PrintFailure::refused:
+      return kEchec + ("l'imprimante \xAB " + p.name() + " \xBB n'a pas accept\xE9 le document.");
+    case platform::PrintFailure::none: break;
+  }
+  return std::string(kEchec) + kPasPrete;
 }

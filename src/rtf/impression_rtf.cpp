@@ -4,9 +4,6 @@
 
 namespace {
 
-// The indent's spaces print at this size, in points.
-constexpr double kPointsRetraitPapier = 10;
-
 class Marche_impression : public Marche_rtf {
  public:
   Marche_impression(const Document_rtf& d, const Cadre_marche& c, Cache_mesure& m, Feuilles_rtf& f)
@@ -24,14 +21,16 @@ class Marche_impression : public Marche_rtf {
     }
     y = cadre_.haut;
   }
-  double tracer_retrait(int espaces, double, const Stylo& s) override {
+  double tracer_retrait(int espaces, double largeur, const Stylo& s) override {
     feuille_occupee_ = true;
-    return feuilles_.imprimer(x, place_verticale(hauteur_espace()), std::string(static_cast<size_t>(espaces), ' '), s);
+    feuilles_.imprimer(x, place_verticale(hauteur_espace()), std::string(static_cast<size_t>(espaces), ' '), s);
+    return largeur;
   }
-  double tracer(uint8_t c, double, double) override {
+  double tracer(uint8_t c, double largeur, double) override {
     feuille_occupee_ = true;
     const char texte = static_cast<char>(c);
-    return feuilles_.imprimer(x, y_stylo, std::string_view(&texte, 1), stylo);
+    feuilles_.imprimer(x, y_stylo, std::string_view(&texte, 1), stylo);
+    return largeur;
   }
 
  private:
@@ -43,14 +42,9 @@ class Marche_impression : public Marche_rtf {
 }  // namespace
 
 Cadre_marche cadre_impression(const Geometrie_page& g, bool page_a_ajuster) {
-  Cadre_marche c;
-  c.echelle = 1;
-  c.points_retrait = kPointsRetraitPapier;
-  c.echelle_tabs = 1;
+  Cadre_marche c = cadre_ecran(1, g.largeur - g.marge_gauche - g.marge_droite, page_a_ajuster);
   c.origine_x = g.marge_gauche;
   c.haut = g.marge_haut;
-  c.largeur_zone = g.largeur - g.marge_gauche - g.marge_droite;
-  c.sans_coupure = page_a_ajuster;
   return c;
 }
 

@@ -2,8 +2,10 @@
 // The editor's page on paper: the layout walk of the preview in the page's
 // own units (quarter millimetres), every visual line starting at the left
 // margin and the first one at the top margin, characters at their size x 1.1
-// points, measured as the screen measures them at 100 %, and a new sheet
-// whenever a line would pass the bottom margin.
+// points, measured as the screen measures them at 100 % (a screen pixel is a
+// page unit) and the pen moved by those widths, so that the printed lines
+// break where the screen's do; a new sheet whenever a line would pass the
+// bottom margin.
 #include <string_view>
 
 #include "rtf/disposition.h"
@@ -15,14 +17,15 @@ class Feuilles_rtf {
  public:
   virtual ~Feuilles_rtf() = default;
   // Prints `texte` with its top-left corner at (x, y) with the pen `s` (its
-  // size in points as printed); returns how far the printer's pen moved.
-  virtual double imprimer(double x, double y, std::string_view texte, const Stylo& s) = 0;
+  // size in points as the screen measures it at 100 %).
+  virtual void imprimer(double x, double y, std::string_view texte, const Stylo& s) = 0;
   // Ends the sheet; what follows goes onto the next one.
   virtual void nouvelle_feuille() = 0;
 };
 
-// The walk's frame on paper: pen x from the left margin, stops from it, a
-// line ends by width at the right margin (never while the page is to be fitted).
+// The walk's frame on paper: the screen's at 100 %, with pen x from the left
+// margin, stops from it, a line ending by width at the right margin (never
+// while the page is to be fitted) and the first line's top at the top margin.
 Cadre_marche cadre_impression(const Geometrie_page& g, bool page_a_ajuster);
 
 // Prints the whole document onto `f`. A new sheet starts only when the

@@ -110,6 +110,30 @@ TEST(Printer, TextPrintsInItsColour) {
   EXPECT_NE(page.find("0 0 0 scn", blue), std::string::npos) << "black by default";
 }
 
+TEST(Printer, APdfFileThatCannotBeMadeSaysWhy) {
+  fixtures::ProgramFolder folder;
+  struct Cas {
+    std::string path;
+    platform::PrintFailure failure;
+    const char* why;
+  };
+  const Cas cases[] = {
+      {folder.file("absent/sortie.pdf"), platform::PrintFailure::folder_missing, "a folder that does not exist"},
+      {folder.path(), platform::PrintFailure::is_folder, "the name of a folder"},
+      {"/proc/scrivok.pdf", platform::PrintFailure::not_writable, "a folder where no file can be made, even by root"},
+      {folder.file("bon.pdf"), platform::PrintFailure::none, "a file that can be made"},
+  };
+  for (const Cas& c : cases) {
+    const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(c.path);
+    EXPECT_EQ(p->pdf_file(), c.path) << c.why;
+    p->print_text(0, 0, "texte", {});
+    EXPECT_EQ(p->end_document(), c.failure == platform::PrintFailure::none) << c.why;
+    EXPECT_EQ(p->last_failure(), c.failure) << c.why;
+    EXPECT_TRUE(p->end_document()) << c.why;
+    EXPECT_EQ(p->last_failure(), platform::PrintFailure::none) << c.why << ": nothing more to send, nothing failed";
+  }
+}
+
 TEST(Printer, ADocumentThatCannotStartFailsOnceAndTheNextOneTriesAgain) {
   fixtures::ProgramFolder folder;
   const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(folder.file("absent/sortie.pdf"));

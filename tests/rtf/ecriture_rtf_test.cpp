@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "sortie_commande.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -70,6 +68,32 @@ TEST(EcritureRtf, RunsParagraphsStopsAndSpecialCharacters) {
   EXPECT_EQ(contenu_fichier(d, kPolices, "lettre.rtf", kCreation), attendu)
       << "stops in paragraph 0 without spaces and after \\par \\pard with them; a plain run after a bold one "
          "starts \\plain; a backslash adds no space to the text";
+}
+
+TEST(EcritureRtf, ControlBytesEightBitBytesAndALoneLineFeedAreWrittenAsWords) {
+  struct Cas {
+    std::string texte;
+    std::string ecrit;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"pr\xE8s", "pr\\'e8s", "an accented letter as its Windows-1252 byte in hex"},
+      {"\x80\x9C\xA0\xFF", "\\'80\\'9c\\'a0\\'ff", "every byte above 127, the euro and NBSP too"},
+      {"a\x01z\x1F", "a\\'01z\\'1f", "control bytes"},
+      {"a\x7F", "a\\'7f", "DEL"},
+      {std::string("a\0z", 3), "az", "a NUL stands for nothing"},
+      {"ligne1\nligne2", "ligne1\\par ligne2", "a lone LF breaks the line"},
+      {"a\rz", "a", "a lone CR still ends the paragraph"},
+      {"~ !", "~ !", "printable ASCII stays as it is"},
+  };
+  for (const Cas& c : cas) {
+    const std::string fichier = contenu_fichier(document(c.texte), kPolices, "c.rtf", kCreation);
+    const std::string debut = "\\pard \\plain\\f1\\fs19 \\cf1 ";
+    const size_t at = fichier.find(debut);
+    ASSERT_NE(at, std::string::npos) << c.pourquoi;
+    const size_t fin = fichier.find("\r\n", at);
+    EXPECT_EQ(fichier.substr(at + debut.size(), fin - at - debut.size()), c.ecrit) << c.pourquoi;
+  }
 }
 
 TEST(EcritureRtf, ColoursAreNumberedInOrderOfFirstUse) {
@@ -135,15 +159,7 @@ TEST(EcritureRtf, TheNameChoosesTheForm) {
 
 // ---------------------------------------------------------------- read back by unrtf
 
-std::string sortie_de(const std::string& commande) {
-  std::string sortie;
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(commande.c_str(), "r"), pclose);
-  if (!p) return sortie;
-  std::array<char, 4096> tampon;
-  size_t n = 0;
-  while ((n = fread(tampon.data(), 1, tampon.size(), p.get())) > 0) sortie.append(tampon.data(), n);
-  return sortie;
-}
+using essai_rtf::sortie_de;
 
 TEST(EcritureRtf, AnOutsideReaderFindsTheTextItsStylesItsColoursAndTheDocumentInformation) {
   if (sortie_de("command -v unrtf").empty()) GTEST_SKIP() << "unrtf is not installed (Debian package unrtf)";
@@ -171,6 +187,19 @@ TEST(EcritureRtf, AnOutsideReaderFindsTheTextItsStylesItsColoursAndTheDocumentIn
   const std::string texte = sortie_de("unrtf --text '" + dossier.file("lu.doc") + "' 2>/dev/null");
   EXPECT_NE(texte.find("AUTHOR: SCRIVOK exportation RTF."), std::string::npos) << texte;
   EXPECT_NE(texte.find("creation date: 5 March 1998 09:07"), std::string::npos) << texte;
+}
+
+TEST(EcritureRtf, AnOutsideReaderReadsAccentsControlBytesAndLineBreaksBack) {
+  if (sortie_de("command -v unrtf").empty()) GTEST_SKIP() << "unrtf is not installed (Debian package unrtf)";
+  fixtures::ProgramFolder dossier;
+  const std::string texte = std::string("pr\xE8s de l'\xE9t\xE9 \x01\x7F|\0apr\xE8s le nul\r\nligne1\nligne2", 45);
+  const std::string chemin = dossier.file("accents.rtf");
+  fixtures::write_file(chemin, contenu_fichier(document(texte), kPolices, chemin, kCreation));
+  // unrtf writes the text in Latin-1, which holds these letters at the same bytes.
+  const std::string lu = sortie_de("unrtf --text '" + chemin + "' 2>/dev/null");
+  EXPECT_NE(lu.find("pr\xE8s de l'\xE9t\xE9 \x01\x7F|apr\xE8s le nul\n"), std::string::npos)
+      << "accents and control bytes read back, and the text goes on after the NUL:\n" << lu;
+  EXPECT_NE(lu.find("\nligne1\nligne2\n"), std::string::npos) << lu;
 }
 
 }  // namespace

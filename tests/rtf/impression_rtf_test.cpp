@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "mesure_fixe.h"
+#include "platform/printer.h"
+#include "rtf/mesure_ecran.h"
+#include "sortie_commande.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -23,8 +27,8 @@ constexpr float kTrente = 22.5f / 1.1f;
 const std::vector<std::string> kPolices = {"DejaVu Sans", "DejaVu Serif"};
 
 // A page of 200 x 300 units on a printable area of 4000 x 3000 twips: 20
-// twips a unit across, 10 down. The recording printer's pen moves 100 twips
-// (5 units) a character, half the screen's width of it.
+// twips a unit across, 10 down. The pen moves by the screen's widths (10
+// units a character, 200 twips), not by the recording printer's 100 twips.
 Document_rtf page(const std::string& texte, float taille = kDix) {
   Document_rtf d = essai_rtf::document(texte, taille);
   d.page = {200, 300, 20, 30, 10, 50};
@@ -91,23 +95,25 @@ TEST(ImpressionRtf, TextsLandWhereTheWalkPutsThemOnPaper) {
   const std::string quarante(40, 'a');
   const Cas cas[] = {
       {"the first line's top is the top margin, its start the left margin", "ab", 20, 30, {}, {}, false,
-       {{"a", 1, 400, 100}, {"b", 1, 500, 100}}},
-      {"indents print 4, 8 or 12 spaces and the pen moves as far as the printer moved it", "a\r\nb\r\nc", 20, 30,
+       {{"a", 1, 400, 100}, {"b", 1, 600, 100}}},
+      // The spaces of an indent measure as the screen's at 100 %: 11 points,
+      // 15 pixels, 7 wide and 17 high.
+      {"indents print 4, 8 or 12 spaces and the pen moves by their width on the screen", "a\r\nb\r\nc", 20, 30,
        {{0, 1}, {1, 2}, {2, 3}}, {}, false,
-       {{"    ", 1, 400, 76}, {"a", 1, 800, 100}, {std::string(8, ' '), 1, 400, 196}, {"b", 1, 1200, 220},
-        {std::string(12, ' '), 1, 400, 316}, {"c", 1, 1600, 340}}},
-      {"a line ends at the right margin: 25 characters in 130 units between margins of 60 and 10", quarante, 60, 10,
-       {}, {}, false, {{"a", 1, 1200 + 24 * 100, 100}, {"a", 1, 1200, 220}}},
-      {"29 characters in 150 units between margins of 20 and 30", quarante, 20, 30, {}, {}, false,
-       {{"a", 1, 400 + 28 * 100, 100}, {"a", 1, 400, 220}}},
-      {"wrapping takes the screen's widths: 11 'W' of 100 units fit in 150, the pen moving 5 a character",
-       std::string(12, 'W'), 20, 30, {}, {}, false, {{"W", 1, 400 + 10 * 100, 100}, {"W", 1, 400, 220}}},
+       {{"    ", 1, 400, 60}, {"a", 1, (20 + 28) * 20, 100}, {std::string(8, ' '), 1, 400, 180},
+        {"b", 1, (20 + 56) * 20, 220}, {std::string(12, ' '), 1, 400, 300}, {"c", 1, (20 + 84) * 20, 340}}},
+      {"a line ends at the right margin: 13 characters in 130 units between margins of 60 and 10", quarante, 60, 10,
+       {}, {}, false, {{"a", 1, (60 + 12 * 10) * 20, 100}, {"a", 1, 1200, 220}}},
+      {"15 characters in 150 units between margins of 20 and 30", quarante, 20, 30, {}, {}, false,
+       {{"a", 1, (20 + 14 * 10) * 20, 100}, {"a", 1, 400, 220}}},
+      {"a 'W' of 100 units stands alone on each line of 150", std::string(3, 'W'), 20, 30, {}, {}, false,
+       {{"W", 1, 400, 100}, {"W", 1, 400, 220}, {"W", 1, 400, 340}}},
       {"a continuation line starts at the left margin without the indent", quarante, 20, 30, {{0, 1}}, {}, false,
-       {{"a", 1, 800 + 24 * 100, 100}, {"a", 1, 400, 220}}},
+       {{"a", 1, (20 + 28 + 11 * 10) * 20, 100}, {"a", 1, 400, 220}}},
       {"a tab goes to the left margin + its stop; beyond the last stop it prints as a character", "a\tb\tc", 20, 30,
-       {}, {30}, false, {{"a", 1, 400, 100}, {"b", 1, 1000, 100}, {"\t", 1, 1100, 100}, {"c", 1, 1200, 100}}},
+       {}, {30}, false, {{"a", 1, 400, 100}, {"b", 1, 1000, 100}, {"\t", 1, 1200, 100}, {"c", 1, 1400, 100}}},
       {"with the page to be fitted no line ends by width", quarante, 60, 10, {}, {}, true,
-       {{"a", 1, 1200 + 39 * 100, 100}}},
+       {{"a", 1, (60 + 39 * 10) * 20, 100}}},
   };
   for (const Cas& c : cas) {
     Document_rtf d = page(c.texte);
@@ -140,24 +146,28 @@ TEST(ImpressionRtf, EachCharacterPrintsInItsFaceSizeStylesAndColour) {
   a.taille = 20;
   a.gras = a.italique = a.souligne = a.barre = 1;
   a.couleur = static_cast<float>(platform::rgb(1, 2, 3));
-  d.cellules[3] = a;  // the CR: the indent takes its face and styles, at size 10
+  d.cellules[3] = a;  // the CR: the indent takes its face and styles, at its own size
   d.set_decalage(1, 1);
   const Sortie s = imprimer(d);
   ASSERT_EQ(s.imprimante.texts.size(), 4u);
+  // Sizes as the screen measures them at 100 % (20 x 1.1 points: 29 pixels,
+  // 21.75 points), scaled as the page is onto the paper: 10 twips a unit
+  // down, the smaller scale, where a screen pixel is 15 twips.
+  const double echelle = 10.0 / 15;
   const auto& ta = s.imprimante.texts[0];
   EXPECT_EQ(ta.font.name, "DejaVu Serif");
-  EXPECT_DOUBLE_EQ(ta.font.size, 22);
+  EXPECT_DOUBLE_EQ(ta.font.size, 21.75 * echelle);
   EXPECT_TRUE(ta.font.bold && ta.font.italic && ta.font.underline && ta.font.strikeout);
   EXPECT_EQ(ta.colour, platform::rgb(1, 2, 3));
   const auto& tb = s.imprimante.texts[1];
   EXPECT_EQ(tb.font.name, "DejaVu Sans");
-  EXPECT_NEAR(tb.font.size, 7.5, 1e-5);
+  EXPECT_NEAR(tb.font.size, 7.5 * echelle, 1e-5);
   EXPECT_FALSE(tb.font.bold || tb.font.italic || tb.font.underline || tb.font.strikeout);
   EXPECT_EQ(tb.colour, 0);
   const auto& retrait = s.imprimante.texts[2];
   EXPECT_EQ(retrait.text, "    ");
   EXPECT_EQ(retrait.font.name, "DejaVu Serif");
-  EXPECT_DOUBLE_EQ(retrait.font.size, 10);
+  EXPECT_DOUBLE_EQ(retrait.font.size, 11.25 * echelle) << "11 points on the screen: 15 pixels";
   EXPECT_TRUE(retrait.font.bold && retrait.font.underline);
 }
 
@@ -199,7 +209,7 @@ TEST(ImpressionRtf, ALineTallerThanTheSpaceLeftMovesWholeToTheNextSheet) {
   ASSERT_EQ(t.size(), 22u);
   EXPECT_EQ(t[18].page, 1);
   // The indent, b and C together at the top of sheet 2, on a line 32 high.
-  const std::vector<Trace> attendu = {{"    ", 2, 400, 236}, {"b", 2, 800, 260}, {"C", 2, 900, 100}};
+  const std::vector<Trace> attendu = {{"    ", 2, 400, 220}, {"b", 2, (20 + 28) * 20, 260}, {"C", 2, (20 + 28 + 10) * 20, 100}};
   for (size_t k = 0; k < attendu.size(); ++k) {
     EXPECT_EQ(t[19 + k].text, attendu[k].texte);
     EXPECT_EQ(t[19 + k].page, attendu[k].page) << attendu[k].texte;
@@ -259,6 +269,116 @@ TEST(ImpressionRtf, NothingToPrintOnOrNothingToPrint) {
     EXPECT_EQ(s.ok, c.ok) << c.pourquoi;
     EXPECT_TRUE(s.imprimante.texts.empty()) << c.pourquoi;
     EXPECT_EQ(s.imprimante.documents, 0) << c.pourquoi;
+  }
+}
+
+// ---------------------------------------------------------------- on real paper
+
+const char* const kMots[] = {"les", "vieux", "marins", "partaient", "toujours", "d'un", "port", "sans", "nom,",
+                             "vers", "une", "mer", "que", "personne", "ne", "connaissait", "encore."};
+
+// Lines without their spaces: the screen shows spaces as characters where a
+// reader of the PDF sees gaps.
+std::string sans_espaces(const std::string& s) {
+  std::string t;
+  for (const char c : s)
+    if (c != ' ' && c != '\f' && c != '\r') t += c;
+  return t;
+}
+
+// The screen's visual lines at 100 %, from the characters drawn: a line
+// starts where the pen goes back left.
+std::vector<std::string> lignes_ecran(const Document_rtf& d, Cache_mesure& m) {
+  const Disposition dis =
+      disposer(d, cadre_ecran(1, d.page.largeur - d.page.marge_gauche - d.page.marge_droite, false), m, 1e9);
+  std::vector<std::string> lignes;
+  float x = 1e9f;
+  for (const Glyphe& g : dis.glyphes) {
+    if (g.x < x) lignes.emplace_back();
+    x = g.x;
+    lignes.back() += static_cast<char>(g.c);
+  }
+  for (std::string& l : lignes) l = sans_espaces(l);
+  return lignes;
+}
+
+std::vector<std::string> lignes_pdf(const std::string& chemin) {
+  std::vector<std::string> lignes;
+  const std::string texte = essai_rtf::sortie_de("pdftotext -raw '" + chemin + "' - 2>/dev/null");
+  size_t debut = 0;
+  for (size_t fin = texte.find('\n'); fin != std::string::npos; debut = fin + 1, fin = texte.find('\n', debut)) {
+    const std::string l = sans_espaces(texte.substr(debut, fin - debut));
+    if (!l.empty()) lignes.push_back(l);
+  }
+  return lignes;
+}
+
+// Lines of whole words, each as wide on the screen as `plein` of the text
+// area allows, or one paragraph of them all when `paragraphe`.
+std::string texte_de_lignes(const Document_rtf& modele, Cache_mesure& m, double plein, bool paragraphe) {
+  const double zone = modele.page.largeur - modele.page.marge_gauche - modele.page.marge_droite;
+  Document_rtf essai = modele;
+  const Stylo s = [&] {
+    Stylo st;
+    st.police = modele.cellule(0).police;
+    st.points = static_cast<double>(modele.cellule(0).taille) * 1.1;
+    return st;
+  }();
+  const auto largeur = [&](const std::string& t) {
+    double w = 0;
+    for (const char c : t) w += m.caractere(s.mesure(), static_cast<uint8_t>(c)).largeur;
+    return w;
+  };
+  std::string texte;
+  std::string ligne;
+  size_t k = 0;
+  for (int n = 0; n < 6; ++n) {
+    for (;; ++k) {
+      const std::string mot = kMots[k % std::size(kMots)];
+      const std::string essai_ligne = ligne.empty() ? mot : ligne + " " + mot;
+      if (largeur(essai_ligne) > plein * zone) break;
+      ligne = essai_ligne;
+    }
+    texte += (texte.empty() ? "" : paragraphe ? " " : "\r\n") + ligne;
+    ligne.clear();
+  }
+  return texte;
+}
+
+TEST(ImpressionRtf, ThePrintedLinesBreakWhereTheScreensDo) {
+  if (essai_rtf::sortie_de("command -v pdftotext").empty())
+    GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils)";
+  const std::vector<std::string> polices = {"DejaVu Serif", "DejaVu Sans"};
+  struct Cas {
+    const char* pourquoi;
+    Geometrie_page page;
+    float taille;
+    bool paragraphe;
+  };
+  const Cas cas[] = {
+      {"whole lines on the default page stay whole", {840, 1188, 40, 40, 80, 160}, 10, false},
+      {"a paragraph wrapped on the screen wraps at the same characters", {840, 1188, 40, 40, 80, 160}, 10, true},
+      {"a page laid out from a 300 dpi scan: 2480 units wide, characters of 33 points", {2480, 3508, 0, 0, 0, 0}, 33,
+       false},
+  };
+  fixtures::ProgramFolder dossier;
+  Mesure_ecran mesure(polices);
+  Cache_mesure cache(mesure);
+  for (const Cas& c : cas) {
+    Document_rtf d = essai_rtf::document("", c.taille);
+    d.page = c.page;
+    const std::string texte = texte_de_lignes(d, cache, 0.97, c.paragraphe);
+    d = essai_rtf::document(texte, c.taille);
+    d.page = c.page;
+    const std::vector<std::string> ecran = lignes_ecran(d, cache);
+    ASSERT_EQ(ecran.size(), 6u) << c.pourquoi;
+
+    const std::string chemin = dossier.file("page.pdf");
+    {
+      const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(chemin);
+      ASSERT_TRUE(imprimer_document(*p, d, polices, false, cache)) << c.pourquoi;
+    }
+    EXPECT_EQ(lignes_pdf(chemin), ecran) << c.pourquoi;
   }
 }
 

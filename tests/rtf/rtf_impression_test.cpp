@@ -45,24 +45,31 @@ TEST_F(ImpressionEditeur, ImprimerPrintsThePageAtOnce) {
   EXPECT_EQ(w.document().page, avant.page);
 }
 
-TEST_F(ImpressionEditeur, APrintThatCannotBeMadeSaysSo) {
+TEST_F(ImpressionEditeur, APrintThatCannotBeMadeSaysWhy) {
   platform::RecordingPrinter aucune;
   aucune.printer_name = "";
+  const std::string absent = dossier_.file("absent/page.pdf");
   const std::unique_ptr<platform::Printer> sans_fichier = platform::make_pdf_printer("");
-  const std::unique_ptr<platform::Printer> echec = platform::make_pdf_printer(dossier_.file("absent/page.pdf"));
+  const std::unique_ptr<platform::Printer> sans_dossier = platform::make_pdf_printer(absent);
+  const std::unique_ptr<platform::Printer> sur_dossier = platform::make_pdf_printer(dossier_.path());
+  const std::string autre = " Choisissez un autre fichier par \xAB Configuration de l'imprimante \xBB.";
   struct Cas {
     const char* pourquoi;
     platform::Printer* imprimante;
+    std::string message;
   };
   const Cas cas[] = {
-      {"no printer", &aucune},
-      {"Qt's fallback without a file: a machine with no printer", sans_fichier.get()},
-      {"a job that fails", echec.get()},
+      {"no printer", &aucune, kPasImprime},
+      {"Qt's fallback without a file: a machine with no printer", sans_fichier.get(), kPasImprime},
+      {"a PDF file in a folder that does not exist", sans_dossier.get(),
+       "L'impression n'a pas pu se faire : le dossier du fichier \xAB " + absent + " \xBB n'existe pas." + autre},
+      {"a PDF file named as a folder", sur_dossier.get(),
+       "L'impression n'a pas pu se faire : \xAB " + dossier_.path() + " \xBB est un dossier, pas un fichier." + autre},
   };
   rtf& w = ouvrir("texte");
   for (const Cas& c : cas) {
     utiliser(*c.imprimante);
-    dialogues_.expect_message(kPasImprime, platform::vbOK, "Imprimer");
+    dialogues_.expect_message(c.message, platform::vbOK, "Imprimer");
     script::pick(w.imprimer);
     EXPECT_EQ(dialogues_.pending(), 0) << c.pourquoi;
     platform::use_printer(avant_);
