@@ -36,6 +36,17 @@ std::optional<std::vector<std::string>> lignes_mots(const std::string& chemin) {
 
 }  // namespace
 
+Etat_fichier_base etat_fichier_base(const std::string& chemin) {
+  std::error_code ec;
+  const auto etat = std::filesystem::status(chemin, ec);
+  if (etat.type() == std::filesystem::file_type::not_found) return Etat_fichier_base::absent;
+  if (ec) return Etat_fichier_base::inexaminable;
+  if (!std::filesystem::is_regular_file(etat)) return Etat_fichier_base::present;
+  const auto taille = std::filesystem::file_size(chemin, ec);
+  if (ec) return Etat_fichier_base::inexaminable;
+  return taille == 0 ? Etat_fichier_base::vide : Etat_fichier_base::present;
+}
+
 void injecter_panne_base(std::function<bool(Etape_ecriture_base)> panne) { panne_injectee() = std::move(panne); }
 
 std::string encoder_fiche(const Fiche_mot& f) {

@@ -18,6 +18,11 @@ inline constexpr const char* kFichierFiches = "ortho2.zub";
 inline constexpr const char* kFichierBlocs = "ortho3.zub";
 inline constexpr const char* kFichierMotsTmp = "ortho1.tmp";
 
+// What a file of the base is on disk. A link to nothing is absent; a link
+// loop, or a folder that cannot be searched, cannot be examined.
+enum class Etat_fichier_base { absent, vide, present, inexaminable };
+Etat_fichier_base etat_fichier_base(const std::string& chemin);
+
 // The record of one word. Numbers are stored lowest byte first.
 struct Fiche_mot {
   static constexpr int kTaille = 14;  // bytes on disk

@@ -160,16 +160,35 @@ void Ortho_enr::compter_mots() {
   centre_on_screen();
   reprendre_base_mots(dossier_programme());
   Etiquette21.set_Caption(std::to_string(longueur_blocs()));
-  const std::string mots = chemin_programme(kFichierMots);
-  std::error_code ec;
   base_lisible_ = true;
-  if (!std::filesystem::exists(mots, ec)) {
-    // No word list: the base starts again from three absent files.
-    for (const char* f : {kFichierFiches, kFichierBlocs}) std::remove(chemin_programme(f).c_str());
-    Etiquette23.set_Caption("0");
+  const Etat_fichier_base mots = etat_fichier_base(chemin_programme(kFichierMots));
+  if (mots == Etat_fichier_base::inexaminable) {
+    base_lisible_ = false;
+    platform::msgbox(ansi("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle "
+                          "qu'elle est."),
+                     platform::vbOKOnly, kTitreMessages);
     return;
   }
-  const auto lignes = read_lines(mots);
+  if (mots == Etat_fichier_base::absent) {
+    Etiquette23.set_Caption("0");
+    // The records and blocks are the user's data even without their word
+    // list: only files that hold nothing go, so that the base starts afresh.
+    bool gardes = false;
+    for (const char* f : {kFichierFiches, kFichierBlocs}) {
+      const std::string chemin = chemin_programme(f);
+      const Etat_fichier_base e = etat_fichier_base(chemin);
+      if (e == Etat_fichier_base::vide) std::remove(chemin.c_str());
+      gardes = gardes || e == Etat_fichier_base::present || e == Etat_fichier_base::inexaminable;
+    }
+    if (gardes) {
+      base_lisible_ = false;
+      platform::msgbox(ansi("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
+                            "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont."),
+                       platform::vbOKOnly, kTitreMessages);
+    }
+    return;
+  }
+  const auto lignes = read_lines(chemin_programme(kFichierMots));
   if (!lignes) {
     base_lisible_ = false;
     platform::msgbox(ansi("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est laissée telle "

@@ -154,13 +154,40 @@ TEST(OrthoEnr, DeletingEmptiesTheLineAndTheRecordOnly) {
 TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
   {
     Editeur t;
+    Ortho_enr& e = t.ouvrir();
+    EXPECT_EQ(e.Etiquette23.Caption(), "0") << "a new base: no file, no message";
+    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho3.zub"))) << "the empty store made by the measure goes";
+  }
+  const std::string introuvable = ansi("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
+                                       "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont.");
+  const std::string inexaminable =
+      ansi("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle qu'elle est.");
+  struct Cas {
+    const char* liste;  // what stands at ortho1.zub
+    std::string message;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"absente", introuvable, "the records and blocks are kept without their word list"},
+      {"lien mort", introuvable, "a link to nothing is a missing list"},
+      {"boucle", inexaminable, "a link loop cannot be told from a missing list"},
+  };
+  for (const Cas& c : cas) {
+    Editeur t;
     fixtures::write_file(t.a.dossier.file("ortho2.zub"), std::string(28, '\1'));
     fixtures::write_file(t.a.dossier.file("ortho3.zub"), "12345");
-    Ortho_enr& e = t.ouvrir();
-    EXPECT_EQ(e.Etiquette23.Caption(), "0");
-    EXPECT_EQ(e.Etiquette21.Caption(), "5") << "measured before the files go";
-    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho2.zub")));
-    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho3.zub")));
+    const std::string liste = t.a.dossier.file("ortho1.zub");
+    if (std::string_view(c.liste) == "lien mort") std::filesystem::create_symlink(t.a.dossier.file("nulle part"), liste);
+    if (std::string_view(c.liste) == "boucle") std::filesystem::create_symlink(liste, liste);
+    {
+      script::Dialogs d;
+      d.expect_message(c.message, platform::vbOK, "Base de mots");
+      t.ouvrir();
+    }
+    EXPECT_EQ(t.e->Etiquette23.Caption(), "0") << c.pourquoi;
+    EXPECT_EQ(t.e->Etiquette21.Caption(), "5") << c.pourquoi;
+    EXPECT_EQ(t.fichier("ortho2.zub"), std::string(28, '\1')) << c.pourquoi;
+    EXPECT_EQ(t.fichier("ortho3.zub"), "12345") << c.pourquoi;
   }
   Editeur t;
   fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}});
@@ -269,6 +296,25 @@ TEST(OrthoEnr, CompactingThroughItsWindowThenCountingAgain) {
   }
   EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho1.zub")));
   EXPECT_EQ(e.Etiquette23.Caption(), "0");
+}
+
+TEST(OrthoEnr, CompactingWithoutTheRecordsNamesTheMissingFileAndKeepsTheOthers) {
+  Editeur t;
+  fixtures::ecrire_base(t.a.dossier.path(), {{"b", kMotCommun, 0, "B"}, {"a", kMotCommun, 0, "A"}});
+  std::filesystem::remove(t.a.dossier.file("ortho2.zub"));
+  const std::string mots = t.fichier("ortho1.zub");
+  const std::string blocs = t.fichier("ortho3.zub");
+  Ortho_enr& e = t.ouvrir();
+  {
+    script::Dialogs d;
+    d.expect_message(ansi("Le fichier \"ortho2.zub\" est introuvable: la base de mots est laissée telle qu'elle "
+                          "était."),
+                     platform::vbOK, ansi("Résultat du compactage"));
+    script::click(e.Commande4);
+  }
+  EXPECT_EQ(t.fichier("ortho1.zub"), mots);
+  EXPECT_EQ(t.fichier("ortho3.zub"), blocs);
+  EXPECT_EQ(e.Etiquette23.Caption(), "2") << "counted again from the list that stayed";
 }
 
 TEST(OrthoEnr, OpenedFromTheAidWhichItDisablesAndGivesBack) {
