@@ -158,6 +158,9 @@ Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
     BinaryFile blocs;
     if (en_panne(Etape_ecriture_base::blocs) || !blocs.open(dossier + kFichierBlocs)) return {};
     const int64_t fin = blocs.length();
+    // The synonyms' address, even of an empty block, must be named by the record.
+    if (fin + 1 + static_cast<int64_t>(definition.size() + mot.synonymes.size()) > kPositionBlocMaximale)
+      return {Ecriture_base::base_pleine};
     fiche.adresse_definition = static_cast<uint32_t>(fin + 1);
     fiche.adresse_synonymes = static_cast<uint32_t>(fin + 1 + static_cast<int64_t>(definition.size()));
     if (!blocs.write(fin + 1, definition + mot.synonymes)) return {};

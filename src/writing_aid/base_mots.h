@@ -87,11 +87,14 @@ struct Nouveau_mot {
 
 // The longest block a 16-bit length can name.
 inline constexpr size_t kBlocMaximal = 65535;
+// The last position of ortho3.zub a 32-bit address can name.
+inline constexpr int64_t kPositionBlocMaximale = UINT32_MAX;
 
 enum class Ecriture_base {
   faite,
   bloc_trop_long,  // the definition or the synonyms exceed kBlocMaximal: nothing written
   illisible,       // ortho1.zub exists and cannot be read: nothing written
+  base_pleine,     // the new blocks would end past what a 32-bit address names: nothing written
   echec,           // a write failed; every existing word keeps its own record
 };
 

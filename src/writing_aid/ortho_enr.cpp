@@ -321,6 +321,11 @@ void Ortho_enr::enregistrer_mot() {
                             "enregistré."),
                        platform::vbOKOnly, kTitreMessages);
       return;
+    case Ecriture_base::base_pleine:
+      platform::msgbox(ansi("Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots sait "
+                            "adresser (4 Go): le mot n'est pas enregistré. Un compactage peut regagner de la place."),
+                       platform::vbOKOnly, kTitreMessages);
+      return;
     case Ecriture_base::echec:
       platform::msgbox(ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
                             "écriture. La base de mots est laissée telle qu'elle était."),

@@ -262,6 +262,24 @@ TEST(OrthoEnr, ADefinitionOverSixteenBitsIsRefused) {
   EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho2.zub")));
 }
 
+TEST(OrthoEnr, AStoreOfFourGigabytesRefusesTheWordWithAMessage) {
+  Editeur t;
+  fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}});
+  std::filesystem::resize_file(t.a.dossier.file("ortho3.zub"), (uintmax_t{1} << 32) + 10);  // sparse
+  const std::string fiches = t.fichier("ortho2.zub");
+  Ortho_enr& e = t.ouvrir();
+  e.Texte3.set_Text("deux");
+  {
+    script::Dialogs d;
+    d.expect_message(ansi("Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots sait "
+                          "adresser (4 Go): le mot n'est pas enregistré. Un compactage peut regagner de la place."),
+                     platform::vbOK, "Base de mots");
+    script::click(e.Commande1);
+  }
+  EXPECT_EQ(t.fichier("ortho2.zub"), fiches) << "no record pointing at byte 11";
+  EXPECT_EQ(e.Etiquette23.Caption(), "1");
+}
+
 TEST(OrthoEnr, CompactingThroughItsWindowThenCountingAgain) {
   Editeur t;
   fixtures::ecrire_base(t.a.dossier.path(), {{"b", kMotCommun, 0, "B"}, {"a", kMotCommun, 0, "A"}, {"", 0, 0}});
