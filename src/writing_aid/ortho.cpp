@@ -222,6 +222,7 @@ void ortho::Form_Load() {
   etat_de_depart();
   pas_animation_ = 1;
   recherche_en_cours_ = false;
+  index_images_signale_ = false;
   recherche_demandee_ = false;
   decoupage_en_cours_ = false;
   etape_homonymes_ = 0;
