@@ -248,10 +248,26 @@ std::optional<std::string> filtre_fichiers_image(const std::string& dossier_list
   return type_fichiers == 0 ? "*.bmp" : "*.*";
 }
 
-Copie_image copier_image_choisie(const std::string& source, const std::string& destination) {
+bool entete_image_connue(std::string_view d) {
+  auto commence = [d](std::string_view debut) { return d.substr(0, debut.size()) == debut; };
+  using namespace std::string_view_literals;
+  if (commence("BM") || commence("\0\0\1\0"sv) || commence("\0\0\2\0"sv) || commence("\xFF\xD8\xFF") ||
+      commence("GIF87a") || commence("GIF89a") || commence("\x89PNG\r\n\x1A\n") || commence("\xD7\xCD\xC6\x9A"))
+    return true;
+  // A metafile without its placeable header: type 1 (memory) or 2 (disk), header of 9 words.
+  return d.size() >= kOctetsEnteteImage && (d[0] == 1 || d[0] == 2) && d.substr(1, 3) == "\0\x09\0"sv;
+}
+
+Copie_image copier_image_choisie(const std::string& source, const std::string& destination, int64_t taille_maximale) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(source, ec)) return Copie_image::illisible;
   if (std::filesystem::equivalent(source, destination, ec)) return Copie_image::illisible;
+  {
+    BinaryFile f;
+    if (!f.open(source, BinaryFile::Mode::Lecture)) return Copie_image::illisible;
+    if (f.length() > taille_maximale || !entete_image_connue(f.read_available(1, kOctetsEnteteImage)))
+      return Copie_image::format_incorrect;
+  }
   std::string octets;
   if (!read_whole_file(source, octets)) return Copie_image::illisible;
   return rewrite_atomically(destination, destination + ".tmp", octets) ? Copie_image::faite : Copie_image::illisible;

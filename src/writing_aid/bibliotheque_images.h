@@ -108,10 +108,22 @@ Commandes_mots_cles controler_mot_cle(const Mots_cles& boites, bool image_charge
 std::optional<std::string> filtre_fichiers_image(const std::string& dossier_liste, const std::string& dossier_prog,
                                                  int type_fichiers);
 
-enum class Copie_image { faite, illisible };
+// The file begins as a picture of a kind the program loads does: BMP or DIB,
+// icon or cursor, JPEG, GIF, PNG, or a Windows metafile (placeable or not).
+bool entete_image_connue(std::string_view debut);
+// Bytes enough for entete_image_connue.
+inline constexpr size_t kOctetsEnteteImage = 18;
+
+enum class Copie_image {
+  faite,
+  illisible,
+  format_incorrect,  // longer than the bound, or not beginning as a picture: nothing copied
+};
 // Copies a chosen file to `destination` (temp.bmp). Only a regular file is
-// copied, and never the destination itself reached through a link.
-Copie_image copier_image_choisie(const std::string& source, const std::string& destination);
+// copied, and never the destination itself reached through a link. Its size
+// and its first bytes are checked before it is read, so that a large file
+// that is no picture is refused at once.
+Copie_image copier_image_choisie(const std::string& source, const std::string& destination, int64_t taille_maximale);
 
 enum class Ajout_image {
   fait,

@@ -20,6 +20,9 @@ constexpr int kLargeurEtroite = 4320;  // twips
 constexpr int kLargeurLarge = 7065;    // twips
 constexpr int kHauteur = 6300;         // twips
 constexpr const char* kImageParDefaut = "present.zub";
+// The largest chosen file worth reading: the 32-bit pixels of the largest
+// picture the program loads, with room for headers and colour tables.
+constexpr int64_t kTailleImageMaximale = platform::kMaxPicturePixels * 4 + (int64_t{1} << 20);  // bytes
 
 std::string question_mot_cle(bool plusieurs) {
   return plusieurs ? ansi("Une des définitions de mot données correspond à l'une des définitions correspondant à "
@@ -369,7 +372,15 @@ void img_enr::charger_fichier_image() {
   Copie_image copie;
   {
     platform::Hourglass sablier;
-    copie = copier_image_choisie(source, chemin_programme(kFichierImageCourante));
+    copie = copier_image_choisie(source, chemin_programme(kFichierImageCourante), kTailleImageMaximale);
+  }
+  const auto format_incorrect = [] {
+    platform::msgbox(ansi("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
+                          "données, seules les images au format BMP sont acceptées."));
+  };
+  if (copie == Copie_image::format_incorrect) {
+    format_incorrect();
+    return;
   }
   if (copie != Copie_image::faite) {
     platform::msgbox(ansi("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
@@ -378,8 +389,7 @@ void img_enr::charger_fichier_image() {
     return;
   }
   if (!Image_essai.picture().load(chemin_programme(kFichierImageCourante))) {
-    platform::msgbox(ansi("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
-                          "données, seules les images au format BMP sont acceptées."));
+    format_incorrect();
     return;
   }
   cellule_animation_ = kCelluleImageTrouvee;

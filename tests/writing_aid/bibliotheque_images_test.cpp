@@ -303,14 +303,45 @@ TEST(BibliothequeImages, TheProgramFolderAndBelowListNoFile) {
 TEST(BibliothequeImages, OnlyARegularFileOtherThanTheCurrentPictureIsCopied) {
   fixtures::ProgramFolder d;
   fixtures::write_file(d.file("a.bmp"), "BMa");
-  EXPECT_EQ(copier_image_choisie(d.file("a.bmp"), d.file("temp.bmp")), Copie_image::faite);
+  EXPECT_EQ(copier_image_choisie(d.file("a.bmp"), d.file("temp.bmp"), 1000), Copie_image::faite);
   EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "BMa");
   ASSERT_EQ(::mkfifo(d.file("tube").c_str(), 0644), 0);
-  EXPECT_EQ(copier_image_choisie(d.file("tube"), d.file("temp.bmp")), Copie_image::illisible) << "never a pipe";
+  EXPECT_EQ(copier_image_choisie(d.file("tube"), d.file("temp.bmp"), 1000), Copie_image::illisible) << "never a pipe";
   std::filesystem::create_symlink(d.file("temp.bmp"), d.file("lien.bmp"));
-  EXPECT_EQ(copier_image_choisie(d.file("lien.bmp"), d.file("temp.bmp")), Copie_image::illisible);
+  EXPECT_EQ(copier_image_choisie(d.file("lien.bmp"), d.file("temp.bmp"), 1000), Copie_image::illisible);
   EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "BMa");
-  EXPECT_EQ(copier_image_choisie(d.file("absent.bmp"), d.file("temp.bmp")), Copie_image::illisible);
+  EXPECT_EQ(copier_image_choisie(d.file("absent.bmp"), d.file("temp.bmp"), 1000), Copie_image::illisible);
+}
+
+TEST(BibliothequeImages, AChosenFileIsMeasuredAndItsHeaderReadBeforeItIsCopied) {
+  using namespace std::string_literals;
+  struct Cas {
+    std::string debut;
+    int64_t taille;  // of the file, sparse past its first bytes
+    Copie_image attendu;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"BM", 54, Copie_image::faite, "BMP or DIB"},
+      {"\x89PNG\r\n\x1A\n", 60, Copie_image::faite, "PNG"},
+      {"\xFF\xD8\xFF\xE0", 60, Copie_image::faite, "JPEG"},
+      {"GIF89a", 60, Copie_image::faite, "GIF"},
+      {"\0\0\1\0"s, 60, Copie_image::faite, "icon"},
+      {"\xD7\xCD\xC6\x9A", 60, Copie_image::faite, "placeable metafile"},
+      {"\1\0\x09\0"s, 60, Copie_image::faite, "metafile without its placeable header"},
+      {"ceci n'est pas une image", 24, Copie_image::format_incorrect, "text"},
+      {"", 0, Copie_image::format_incorrect, "an empty file"},
+      {"BM", 1001, Copie_image::format_incorrect, "one byte over the bound, whatever its header"},
+      {"\0"s, int64_t{1} << 30, Copie_image::format_incorrect, "1 GB of zeros"},
+  };
+  for (const Cas& c : cas) {
+    fixtures::ProgramFolder d;
+    fixtures::write_file(d.file("choisie"), c.debut);
+    std::filesystem::resize_file(d.file("choisie"), static_cast<uintmax_t>(c.taille));
+    fixtures::write_file(d.file("temp.bmp"), "avant");
+    EXPECT_EQ(copier_image_choisie(d.file("choisie"), d.file("temp.bmp"), 1000), c.attendu) << c.pourquoi;
+    if (c.attendu != Copie_image::faite) EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "avant") << c.pourquoi;
+  }
 }
 
 }  // namespace
