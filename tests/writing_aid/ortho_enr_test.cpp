@@ -32,6 +32,12 @@ struct Editeur {
     script::press_key(e->Texte3, platform::vbKeyReturn);
   }
   std::string fichier(const char* nom) const { return fixtures::read_file(a.dossier.file(nom)); }
+  // A click answered by the editor's message.
+  static void cliquer_avec_message(platform::CommandButton& bouton, const std::string& message) {
+    script::Dialogs d;
+    d.expect_message(message, platform::vbOK, "Base de mots");
+    script::click(bouton);
+  }
 };
 
 std::vector<std::string> montrees(Ortho_enr& e) {
@@ -177,7 +183,8 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
     fixtures::write_file(t.a.dossier.file("ortho2.zub"), std::string(28, '\1'));
     fixtures::write_file(t.a.dossier.file("ortho3.zub"), "12345");
     const std::string liste = t.a.dossier.file("ortho1.zub");
-    if (std::string_view(c.liste) == "lien mort") std::filesystem::create_symlink(t.a.dossier.file("nulle part"), liste);
+    if (std::string_view(c.liste) == "lien mort")
+      std::filesystem::create_symlink(t.a.dossier.file("nulle part"), liste);
     if (std::string_view(c.liste) == "boucle") std::filesystem::create_symlink(liste, liste);
     {
       script::Dialogs d;
@@ -219,25 +226,17 @@ TEST(OrthoEnr, AWriteThatFailsIsSaidAndLeavesTheBaseAsItWas) {
   Ortho_enr& e = t.ouvrir();
   injecter_panne_base([](Etape_ecriture_base etape) { return etape == Etape_ecriture_base::ligne; });
   e.Texte3.set_Text("deux");
-  {
-    script::Dialogs d;
-    d.expect_message(ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
-                          "écriture. La base de mots est laissée telle qu'elle était."),
-                     platform::vbOK, "Base de mots");
-    script::click(e.Commande1);
-  }
+  Editeur::cliquer_avec_message(e.Commande1,
+                                ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou "
+                                     "protégé en écriture. La base de mots est laissée telle qu'elle était."));
   EXPECT_EQ(t.fichier("ortho1.zub"), mots);
   EXPECT_EQ(e.Etiquette23.Caption(), "1") << "the count is unchanged";
   EXPECT_EQ(e.Etiquette26.Caption(), "[Aucun]");
   t.chercher("un");
   ASSERT_EQ(e.Etiquette26.Caption(), "1");
-  {
-    script::Dialogs d;
-    d.expect_message(ansi("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
-                          "écriture. La base de mots est laissée telle qu'elle était."),
-                     platform::vbOK, "Base de mots");
-    script::click(e.Commande2);
-  }
+  Editeur::cliquer_avec_message(e.Commande2,
+                                ansi("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou "
+                                     "protégé en écriture. La base de mots est laissée telle qu'elle était."));
   injecter_panne_base({});
   EXPECT_EQ(t.fichier("ortho1.zub"), mots);
   EXPECT_EQ(t.fichier("ortho2.zub").substr(0, 14), fiches.substr(0, 14));
@@ -269,13 +268,10 @@ TEST(OrthoEnr, AStoreOfFourGigabytesRefusesTheWordWithAMessage) {
   const std::string fiches = t.fichier("ortho2.zub");
   Ortho_enr& e = t.ouvrir();
   e.Texte3.set_Text("deux");
-  {
-    script::Dialogs d;
-    d.expect_message(ansi("Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots sait "
-                          "adresser (4 Go): le mot n'est pas enregistré. Un compactage peut regagner de la place."),
-                     platform::vbOK, "Base de mots");
-    script::click(e.Commande1);
-  }
+  Editeur::cliquer_avec_message(e.Commande1,
+                                ansi("Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots "
+                                     "sait adresser (4 Go): le mot n'est pas enregistré. Un compactage peut regagner "
+                                     "de la place."));
   EXPECT_EQ(t.fichier("ortho2.zub"), fiches) << "no record pointing at byte 11";
   EXPECT_EQ(e.Etiquette23.Caption(), "1");
 }
