@@ -145,6 +145,12 @@ std::string lire_bloc(const std::string& chemin_blocs, uint32_t adresse, uint16_
 Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
   const std::string definition = bloc_definition(mot.titre, mot.texte);
   if (definition.size() > kBlocMaximal || mot.synonymes.size() > kBlocMaximal) return {Ecriture_base::bloc_trop_long};
+  if (etat_fichier_base(dossier + kFichierMots) == Etat_fichier_base::absent) {
+    // The new word would become word 1 and write its record over record 1.
+    const Etat_fichier_base fiches = etat_fichier_base(dossier + kFichierFiches);
+    if (fiches == Etat_fichier_base::present || fiches == Etat_fichier_base::inexaminable)
+      return {Ecriture_base::liste_absente};
+  }
   const auto lignes = lignes_mots(dossier + kFichierMots);
   if (!lignes) return {Ecriture_base::illisible};
   const int numero = static_cast<int>(lignes->size()) + 1;

@@ -172,20 +172,20 @@ void Ortho_enr::compter_mots() {
   if (mots == Etat_fichier_base::absent) {
     Etiquette23.set_Caption("0");
     // The records and blocks are the user's data even without their word
-    // list: only files that hold nothing go, so that the base starts afresh.
+    // list: all stay. Only when neither holds anything does the base start
+    // afresh without them.
     bool gardes = false;
     for (const char* f : {kFichierFiches, kFichierBlocs}) {
-      const std::string chemin = chemin_programme(f);
-      const Etat_fichier_base e = etat_fichier_base(chemin);
-      if (e == Etat_fichier_base::vide) std::remove(chemin.c_str());
+      const Etat_fichier_base e = etat_fichier_base(chemin_programme(f));
       gardes = gardes || e == Etat_fichier_base::present || e == Etat_fichier_base::inexaminable;
     }
     if (gardes) {
-      base_lisible_ = false;
       platform::msgbox(ansi("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
                             "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont."),
                        platform::vbOKOnly, kTitreMessages);
+      return;
     }
+    for (const char* f : {kFichierFiches, kFichierBlocs}) std::remove(chemin_programme(f).c_str());
     return;
   }
   const auto lignes = read_lines(chemin_programme(kFichierMots));
@@ -319,6 +319,11 @@ void Ortho_enr::enregistrer_mot() {
     case Ecriture_base::bloc_trop_long:
       platform::msgbox(ansi("La définition ou la liste des synonymes dépasse 65535 caractères: le mot n'est pas "
                             "enregistré."),
+                       platform::vbOKOnly, kTitreMessages);
+      return;
+    case Ecriture_base::liste_absente:
+      platform::msgbox(ansi("Le fichier \"ortho1.zub\" est introuvable alors que \"ortho2.zub\" contient des fiches: "
+                            "le mot n'est pas enregistré."),
                        platform::vbOKOnly, kTitreMessages);
       return;
     case Ecriture_base::base_pleine:

@@ -196,6 +196,22 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
     EXPECT_EQ(t.fichier("ortho2.zub"), std::string(28, '\1')) << c.pourquoi;
     EXPECT_EQ(t.fichier("ortho3.zub"), "12345") << c.pourquoi;
   }
+  {
+    // Recording would make the word number 1, over the first kept record.
+    Editeur t;
+    fixtures::write_file(t.a.dossier.file("ortho2.zub"), std::string(28, '\1'));
+    {
+      script::Dialogs d;
+      d.expect_message(introuvable, platform::vbOK, "Base de mots");
+      t.ouvrir();
+    }
+    t.e->Texte3.set_Text("deux");
+    Editeur::cliquer_avec_message(t.e->Commande1,
+                                  ansi("Le fichier \"ortho1.zub\" est introuvable alors que \"ortho2.zub\" contient "
+                                       "des fiches: le mot n'est pas enregistré."));
+    EXPECT_EQ(t.fichier("ortho2.zub"), std::string(28, '\1'));
+    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho1.zub")));
+  }
   Editeur t;
   fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}});
   const std::string fiches = t.fichier("ortho2.zub");
