@@ -36,6 +36,17 @@ std::optional<std::vector<std::string>> lignes_mots(const std::string& chemin) {
 
 }  // namespace
 
+Etat_fichier_base etat_fichier_base(const std::string& chemin) {
+  std::error_code ec;
+  const auto etat = std::filesystem::status(chemin, ec);
+  if (etat.type() == std::filesystem::file_type::not_found) return Etat_fichier_base::absent;
+  if (ec) return Etat_fichier_base::inexaminable;
+  if (!std::filesystem::is_regular_file(etat)) return Etat_fichier_base::present;
+  const auto taille = std::filesystem::file_size(chemin, ec);
+  if (ec) return Etat_fichier_base::inexaminable;
+  return taille == 0 ? Etat_fichier_base::vide : Etat_fichier_base::present;
+}
+
 void injecter_panne_base(std::function<bool(Etape_ecriture_base)> panne) { panne_injectee() = std::move(panne); }
 
 std::string encoder_fiche(const Fiche_mot& f) {
@@ -134,6 +145,12 @@ std::string lire_bloc(const std::string& chemin_blocs, uint32_t adresse, uint16_
 Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
   const std::string definition = bloc_definition(mot.titre, mot.texte);
   if (definition.size() > kBlocMaximal || mot.synonymes.size() > kBlocMaximal) return {Ecriture_base::bloc_trop_long};
+  if (etat_fichier_base(dossier + kFichierMots) == Etat_fichier_base::absent) {
+    // The new word would become word 1 and write its record over record 1.
+    const Etat_fichier_base fiches = etat_fichier_base(dossier + kFichierFiches);
+    if (fiches == Etat_fichier_base::present || fiches == Etat_fichier_base::inexaminable)
+      return {Ecriture_base::liste_absente};
+  }
   const auto lignes = lignes_mots(dossier + kFichierMots);
   if (!lignes) return {Ecriture_base::illisible};
   const int numero = static_cast<int>(lignes->size()) + 1;
@@ -147,6 +164,9 @@ Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
     BinaryFile blocs;
     if (en_panne(Etape_ecriture_base::blocs) || !blocs.open(dossier + kFichierBlocs)) return {};
     const int64_t fin = blocs.length();
+    // The synonyms' address, even of an empty block, must be named by the record.
+    if (fin + 1 + static_cast<int64_t>(definition.size() + mot.synonymes.size()) > kPositionBlocMaximale)
+      return {Ecriture_base::base_pleine};
     fiche.adresse_definition = static_cast<uint32_t>(fin + 1);
     fiche.adresse_synonymes = static_cast<uint32_t>(fin + 1 + static_cast<int64_t>(definition.size()));
     if (!blocs.write(fin + 1, definition + mot.synonymes)) return {};

@@ -18,6 +18,11 @@ inline constexpr const char* kFichierFiches = "ortho2.zub";
 inline constexpr const char* kFichierBlocs = "ortho3.zub";
 inline constexpr const char* kFichierMotsTmp = "ortho1.tmp";
 
+// What a file of the base is on disk. A link to nothing is absent; a link
+// loop, or a folder that cannot be searched, cannot be examined.
+enum class Etat_fichier_base { absent, vide, present, inexaminable };
+Etat_fichier_base etat_fichier_base(const std::string& chemin);
+
 // The record of one word. Numbers are stored lowest byte first.
 struct Fiche_mot {
   static constexpr int kTaille = 14;  // bytes on disk
@@ -82,11 +87,15 @@ struct Nouveau_mot {
 
 // The longest block a 16-bit length can name.
 inline constexpr size_t kBlocMaximal = 65535;
+// The last position of ortho3.zub a 32-bit address can name.
+inline constexpr int64_t kPositionBlocMaximale = UINT32_MAX;
 
 enum class Ecriture_base {
   faite,
   bloc_trop_long,  // the definition or the synonyms exceed kBlocMaximal: nothing written
   illisible,       // ortho1.zub exists and cannot be read: nothing written
+  liste_absente,   // ortho1.zub is absent while ortho2.zub holds records: nothing written
+  base_pleine,     // the new blocks would end past what a 32-bit address names: nothing written
   echec,           // a write failed; every existing word keeps its own record
 };
 

@@ -100,9 +100,39 @@ std::optional<Image_trouvee> parcourir_index(const std::vector<std::string>& lig
     const int64_t taille = taille_ligne_image(lignes[i]);
     const bool exacte = correspondance_exacte(lignes[i], cle);
     if (exacte || correspondance_mots_cles(lignes[i], boites)) return Image_trouvee{i, position, taille, exacte};
+    if (taille > INT64_MAX - position) return std::nullopt;
     position += taille;
   }
   return std::nullopt;
+}
+
+bool image_dans_stock(int64_t position, int64_t taille, int64_t longueur) {
+  return position >= 1 && taille >= 0 && position - 1 <= longueur && taille <= longueur - (position - 1);
+}
+
+size_t ligne_hors_stock(const std::vector<std::string>& lignes, int64_t longueur_stock) {
+  int64_t position = 1;
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    const int64_t taille = taille_ligne_image(lignes[i]);
+    if (!image_dans_stock(position, taille, longueur_stock)) return i + 1;
+    position += taille;
+  }
+  return 0;
+}
+
+std::optional<int64_t> longueur_stock_images(const std::string& dossier) {
+  const std::string chemin = dossier + kFichierStockImages;
+  std::error_code ec;
+  if (!std::filesystem::exists(chemin, ec) && !ec) return 0;
+  BinaryFile f;
+  if (!f.open(chemin, BinaryFile::Mode::Lecture)) return std::nullopt;
+  return f.length();
+}
+
+std::string message_index_endommage(size_t ligne) {
+  return cp1252::from_utf8("Le fichier \"imgini.zub\" est endommagé: sa ligne ") + std::to_string(ligne) +
+         cp1252::from_utf8(" annonce une image qui dépasse la fin du fichier \"imgbmp.zub\". La bibliothèque "
+                           "d'images est laissée telle qu'elle est.");
 }
 
 bool extraire_image(const std::string& stock, int64_t position, int64_t taille, const std::string& destination) {
@@ -132,10 +162,11 @@ std::vector<Remplacement> ensemble_bibliotheque(const std::string& dossier) {
           {dossier + kFichierStockImagesTmp, dossier + kFichierStockImages}};
 }
 
-// A missing index reads as an empty one.
+// A missing index reads as an empty one; one that cannot be examined (a link
+// loop) is not taken for missing.
 std::optional<std::vector<std::string>> lignes_index(const std::string& dossier) {
   std::error_code ec;
-  if (!std::filesystem::exists(dossier + kFichierIndexImages, ec)) return std::vector<std::string>{};
+  if (!std::filesystem::exists(dossier + kFichierIndexImages, ec) && !ec) return std::vector<std::string>{};
   return read_lines(dossier + kFichierIndexImages);
 }
 
@@ -217,10 +248,26 @@ std::optional<std::string> filtre_fichiers_image(const std::string& dossier_list
   return type_fichiers == 0 ? "*.bmp" : "*.*";
 }
 
-Copie_image copier_image_choisie(const std::string& source, const std::string& destination) {
+bool entete_image_connue(std::string_view d) {
+  auto commence = [d](std::string_view debut) { return d.substr(0, debut.size()) == debut; };
+  using namespace std::string_view_literals;
+  if (commence("BM") || commence("\0\0\1\0"sv) || commence("\0\0\2\0"sv) || commence("\xFF\xD8\xFF") ||
+      commence("GIF87a") || commence("GIF89a") || commence("\x89PNG\r\n\x1A\n") || commence("\xD7\xCD\xC6\x9A"))
+    return true;
+  // A metafile without its placeable header: type 1 (memory) or 2 (disk), header of 9 words.
+  return d.size() >= kOctetsEnteteImage && (d[0] == 1 || d[0] == 2) && d.substr(1, 3) == "\0\x09\0"sv;
+}
+
+Copie_image copier_image_choisie(const std::string& source, const std::string& destination, int64_t taille_maximale) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(source, ec)) return Copie_image::illisible;
   if (std::filesystem::equivalent(source, destination, ec)) return Copie_image::illisible;
+  {
+    BinaryFile f;
+    if (!f.open(source, BinaryFile::Mode::Lecture)) return Copie_image::illisible;
+    if (f.length() > taille_maximale || !entete_image_connue(f.read_available(1, kOctetsEnteteImage)))
+      return Copie_image::format_incorrect;
+  }
   std::string octets;
   if (!read_whole_file(source, octets)) return Copie_image::illisible;
   return rewrite_atomically(destination, destination + ".tmp", octets) ? Copie_image::faite : Copie_image::illisible;
@@ -230,6 +277,9 @@ Ajout_image ajouter_image(const std::string& dossier, const Mots_cles& boites, c
   reprendre_bibliotheque(dossier);
   const auto lignes = lignes_index(dossier);
   if (!lignes) return Ajout_image::index_non_ecrit;
+  const auto longueur_stock = longueur_stock_images(dossier);
+  if (!longueur_stock) return Ajout_image::image_non_ecrite;
+  if (ligne_hors_stock(*lignes, *longueur_stock) != 0) return Ajout_image::index_endommage;
   int64_t somme = 0;
   for (const auto& l : *lignes) somme += taille_ligne_image(l);
   BinaryFile f;
@@ -260,19 +310,22 @@ int supprimer_ligne_image(const std::string& dossier, const std::string& attendu
                                                                                                           : 0;
 }
 
-bool compacter_images(const std::string& dossier) {
+Compactage_images compacter_images(const std::string& dossier) {
   reprendre_bibliotheque(dossier);
   const auto lignes = lignes_index(dossier);
-  if (!lignes) return false;
+  if (!lignes) return Compactage_images::echec;
+  const auto longueur_stock = longueur_stock_images(dossier);
+  if (!longueur_stock) return Compactage_images::echec;
+  if (ligne_hors_stock(*lignes, *longueur_stock) != 0) return Compactage_images::index_endommage;
   bool supprimees = false;
   for (const auto& l : *lignes) supprimees = supprimees || ligne_image_supprimee(l);
-  if (!supprimees) return true;
+  if (!supprimees) return Compactage_images::fait;
   BinaryFile ancien;
   const bool stock = ancien.open(dossier + kFichierStockImages, BinaryFile::Mode::Lecture);
   const auto ensemble = ensemble_bibliotheque(dossier);
   BinaryFile nouveau;
   std::remove(ensemble[1].temporaire.c_str());
-  if (!nouveau.open(ensemble[1].temporaire)) return false;
+  if (!nouveau.open(ensemble[1].temporaire)) return Compactage_images::echec;
   std::vector<std::string> gardees;
   int64_t position = 1;
   int64_t ecrits = 0;
@@ -291,9 +344,10 @@ bool compacter_images(const std::string& dossier) {
   ok = ok && ecrire_fichier_durable(ensemble[0].temporaire, join_lines(gardees));
   if (!ok) {
     for (const auto& r : ensemble) std::remove(r.temporaire.c_str());
-    return false;
+    return Compactage_images::echec;
   }
-  return valider_ensemble(dossier + kMarqueurBibliotheque, ensemble);
+  return valider_ensemble(dossier + kMarqueurBibliotheque, ensemble) ? Compactage_images::fait
+                                                                      : Compactage_images::echec;
 }
 
 void reprendre_bibliotheque(const std::string& dossier) {

@@ -42,6 +42,20 @@ bool correspondance_mot_cle(std::string_view ligne, std::string_view mot);
 // Some filled box equals one of the line's keywords.
 bool correspondance_mots_cles(std::string_view ligne, const Mots_cles& boites);
 
+// Whether the picture at 1-based `position` of `taille` bytes lies within a
+// store of `longueur` bytes.
+bool image_dans_stock(int64_t position, int64_t taille, int64_t longueur);
+// The 1-based number of the first index line whose picture, placed after the
+// sizes of the lines before it, runs past the end of a store of
+// `longueur_stock` bytes; 0 when every picture lies within the store. Sizes
+// written by hand or damaged are caught here before anything sums them.
+size_t ligne_hors_stock(const std::vector<std::string>& lignes, int64_t longueur_stock);
+// The length of the store of `dossier`: 0 when it is missing, none when it
+// exists and cannot be opened (its length is then unknown).
+std::optional<int64_t> longueur_stock_images(const std::string& dossier);
+// What the user is told of such a line.
+std::string message_index_endommage(size_t ligne);
+
 // The walk of add, search and delete: the first line that matches the boxes
 // exactly or by a keyword, with the position of its picture.
 struct Image_trouvee {
@@ -50,6 +64,7 @@ struct Image_trouvee {
   int64_t taille = 0;
   bool exacte = false;    // the six keywords equal the boxes; else one keyword does
 };
+// The walk stops at a line whose position no longer fits in 64 bits.
 std::optional<Image_trouvee> parcourir_index(const std::vector<std::string>& lignes, const Mots_cles& boites);
 
 // Copies the stored picture at `position` of `taille` bytes into a new file
@@ -93,12 +108,29 @@ Commandes_mots_cles controler_mot_cle(const Mots_cles& boites, bool image_charge
 std::optional<std::string> filtre_fichiers_image(const std::string& dossier_liste, const std::string& dossier_prog,
                                                  int type_fichiers);
 
-enum class Copie_image { faite, illisible };
-// Copies a chosen file to `destination` (temp.bmp). Only a regular file is
-// copied, and never the destination itself reached through a link.
-Copie_image copier_image_choisie(const std::string& source, const std::string& destination);
+// The file begins as a picture of a kind the program loads does: BMP or DIB,
+// icon or cursor, JPEG, GIF, PNG, or a Windows metafile (placeable or not).
+bool entete_image_connue(std::string_view debut);
+// Bytes enough for entete_image_connue.
+inline constexpr size_t kOctetsEnteteImage = 18;
 
-enum class Ajout_image { fait, image_non_ecrite, index_non_ecrit };
+enum class Copie_image {
+  faite,
+  illisible,
+  format_incorrect,  // longer than the bound, or not beginning as a picture: nothing copied
+};
+// Copies a chosen file to `destination` (temp.bmp). Only a regular file is
+// copied, and never the destination itself reached through a link. Its size
+// and its first bytes are checked before it is read, so that a large file
+// that is no picture is refused at once.
+Copie_image copier_image_choisie(const std::string& source, const std::string& destination, int64_t taille_maximale);
+
+enum class Ajout_image {
+  fait,
+  image_non_ecrite,
+  index_non_ecrit,
+  index_endommage,  // a line's picture runs past the store's end (ligne_hors_stock): nothing written
+};
 // Stores the picture file `image` under the keywords: its bytes at 1 + the
 // sizes of every line (deleted ones included) of the index, then its line
 // at the end of the index, through imgini.tmp. The line is written only once
@@ -113,8 +145,10 @@ int supprimer_ligne_image(const std::string& dossier, const std::string& attendu
 // Drops the deleted pictures: a new store of the kept pictures and a new
 // index of their lines replace the two files as one set. The store then
 // ends after its last picture. An index without deleted lines is left as it
-// is. False when a file cannot be read or written (the library stays as it was).
-bool compacter_images(const std::string& dossier);
+// is. The library stays as it was when a file cannot be read or written, and
+// when a line's picture runs past the store's end (ligne_hors_stock).
+enum class Compactage_images { fait, echec, index_endommage };
+Compactage_images compacter_images(const std::string& dossier);
 // Finishes a replacement of the index and the store that a kill
 // interrupted, or removes its leftovers; the library's readers call it first.
 void reprendre_bibliotheque(const std::string& dossier);

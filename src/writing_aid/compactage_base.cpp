@@ -68,9 +68,11 @@ class Blocs_partages {
 enum class Lecture { lu, absent, illisible };
 
 Lecture lire(const std::string& chemin, std::string& contenu) {
-  std::error_code ec;
-  if (!std::filesystem::exists(chemin, ec)) return Lecture::absent;
-  return read_whole_file(chemin, contenu) ? Lecture::lu : Lecture::illisible;
+  switch (etat_fichier_base(chemin)) {
+    case Etat_fichier_base::absent: return Lecture::absent;
+    case Etat_fichier_base::inexaminable: return Lecture::illisible;
+    default: return read_whole_file(chemin, contenu) ? Lecture::lu : Lecture::illisible;
+  }
 }
 
 }  // namespace
@@ -132,8 +134,16 @@ Resultat_compactage compacter_base_mots(const std::string& dossier, const Suivi_
   reprendre_base_mots(dossier);
   std::string contenus[3];
   const char* noms[3] = {kFichierMots, kFichierFiches, kFichierBlocs};
+  Lecture lectures[3];
+  for (int i = 0; i < 3; ++i) {
+    lectures[i] = lire(dossier + noms[i], contenus[i]);
+    if (lectures[i] == Lecture::illisible) return {Etat_compactage::illisible, noms[i]};
+  }
+  // Without one of its files the others would seem to hold no live entry,
+  // and the compaction would drop what they still hold.
+  const bool donnees = !contenus[0].empty() || !contenus[1].empty() || !contenus[2].empty();
   for (int i = 0; i < 3; ++i)
-    if (lire(dossier + noms[i], contenus[i]) == Lecture::illisible) return {Etat_compactage::illisible, noms[i]};
+    if (donnees && lectures[i] == Lecture::absent) return {Etat_compactage::incomplete, noms[i]};
   const auto compacte = compacter_contenus(contenus[0], contenus[1], contenus[2], suivi);
   if (!compacte) {
     for (const char* nom : {kFichierMots, kFichierFiches, kFichierBlocs, kFichierMotsTmp})

@@ -30,12 +30,13 @@ std::optional<Contenus_base> compacter_contenus(std::string_view mots, std::stri
 enum class Etat_compactage {
   fait,
   aucun_mot,  // no entry kept: the three files are deleted
-  illisible,  // a file of the base exists and cannot be read: nothing changed
+  illisible,  // a file of the base exists and cannot be read or examined: nothing changed
+  incomplete,  // a file of the base is absent while another holds data: nothing changed
   echec,      // the new files could not be written: nothing changed
 };
 struct Resultat_compactage {
   Etat_compactage etat = Etat_compactage::echec;
-  std::string fichier;  // the file that could not be read or written
+  std::string fichier;  // the file that is absent, or could not be read or written
   size_t mots = 0;      // entries kept
 };
 

@@ -20,6 +20,9 @@ constexpr int kLargeurEtroite = 4320;  // twips
 constexpr int kLargeurLarge = 7065;    // twips
 constexpr int kHauteur = 6300;         // twips
 constexpr const char* kImageParDefaut = "present.zub";
+// The largest chosen file worth reading: the 32-bit pixels of the largest
+// picture the program loads, with room for headers and colour tables.
+constexpr int64_t kTailleImageMaximale = platform::kMaxPicturePixels * 4 + (int64_t{1} << 20);  // bytes
 
 std::string question_mot_cle(bool plusieurs) {
   return plusieurs ? ansi("Une des définitions de mot données correspond à l'une des définitions correspondant à "
@@ -213,17 +216,33 @@ void img_enr::montrer_trouvee(const std::string& ligne, const Image_trouvee& t) 
 }
 
 // What add, search and delete do first: the picture window closed, the
-// boxes packed; the index as it is now.
-std::vector<std::string> img_enr::preparer_parcours() {
+// boxes packed; the index as it is now, none (and a message under `titre`)
+// when a line's picture runs past the store's end, since every position
+// after it would be wrong.
+std::optional<std::vector<std::string>> img_enr::preparer_parcours(const char* titre) {
   fermer_apercu();
   fichiers_ouverts().close_all();
   poser_boites(tasser_mots_cles(boites()));
-  return index_images();
+  std::vector<std::string> index = index_images();
+  // A store that cannot be opened is told by the operation itself.
+  if (ligne_hors_stock(index, longueur_stock_images(dossier_programme()).value_or(INT64_MAX)) != 0) {
+    signaler_index_endommage(titre);
+    return std::nullopt;
+  }
+  return index;
+}
+
+void img_enr::signaler_index_endommage(const char* titre) {
+  const size_t ligne =
+      ligne_hors_stock(index_images(), longueur_stock_images(dossier_programme()).value_or(INT64_MAX));
+  platform::msgbox(message_index_endommage(ligne), platform::vbOKOnly, titre);
 }
 
 void img_enr::ajouter_image() {
   platform::Hourglass sablier;
-  const std::vector<std::string> index = preparer_parcours();
+  const auto lues = preparer_parcours("Ajouter une image");
+  if (!lues) return;
+  const std::vector<std::string>& index = *lues;
   if (const auto t = parcourir_index(index, boites())) {
     const std::string texte =
         t->exacte ? ansi("La définition exacte du mot donné a été trouvée. Désirez-vous voir l'image correspondant à "
@@ -234,7 +253,12 @@ void img_enr::ajouter_image() {
     Commande1.set_Enabled(false);
     return;
   }
-  if (::ajouter_image(dossier_programme(), boites(), chemin_programme(kFichierImageCourante)) != Ajout_image::fait) {
+  const Ajout_image a = ::ajouter_image(dossier_programme(), boites(), chemin_programme(kFichierImageCourante));
+  if (a == Ajout_image::index_endommage) {
+    signaler_index_endommage("Ajouter une image");
+    return;
+  }
+  if (a != Ajout_image::fait) {
     platform::msgbox(ansi("L'image n'a pas pu être enregistrée dans la bibliothèque: vérifiez si le disque n'est "
                           "pas plein ou protégé en écriture."),
                      platform::vbOKOnly, "Ajouter une image");
@@ -247,7 +271,9 @@ void img_enr::ajouter_image() {
 
 void img_enr::chercher_image() {
   platform::Hourglass sablier;
-  const std::vector<std::string> index = preparer_parcours();
+  const auto lues = preparer_parcours("Chercher une image");
+  if (!lues) return;
+  const std::vector<std::string>& index = *lues;
   const auto t = parcourir_index(index, boites());
   if (t && (t->exacte || question_correspondance("Chercher une image") == platform::vbYes)) {
     montrer_trouvee(index[t->ligne], *t);
@@ -260,7 +286,9 @@ void img_enr::chercher_image() {
 
 bool img_enr::supprimer_image() {
   platform::Hourglass sablier;
-  const std::vector<std::string> index = preparer_parcours();
+  const auto lues = preparer_parcours("Supprimer une image");
+  if (!lues) return false;
+  const std::vector<std::string>& index = *lues;
   const auto t = parcourir_index(index, boites());
   if (!t) {
     platform::msgbox(ansi("Aucune correspondance de mot n'a été trouvée."), platform::vbOKOnly, "Supprimer une image");
@@ -292,7 +320,9 @@ void img_enr::compacter_images() {
   fermer_apercu();
   fichiers_ouverts().close_all();
   platform::Hourglass sablier;
-  if (!::compacter_images(dossier_programme()))
+  const Compactage_images c = ::compacter_images(dossier_programme());
+  if (c == Compactage_images::index_endommage) signaler_index_endommage("Compactage");
+  if (c == Compactage_images::echec)
     platform::msgbox(ansi("Le compactage de la bibliothèque d'images a échoué: elle reste telle qu'elle était. "
                           "Vérifiez si le disque n'est pas plein ou protégé en écriture."),
                      platform::vbOKOnly, "Compactage");
@@ -342,7 +372,15 @@ void img_enr::charger_fichier_image() {
   Copie_image copie;
   {
     platform::Hourglass sablier;
-    copie = copier_image_choisie(source, chemin_programme(kFichierImageCourante));
+    copie = copier_image_choisie(source, chemin_programme(kFichierImageCourante), kTailleImageMaximale);
+  }
+  const auto format_incorrect = [] {
+    platform::msgbox(ansi("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
+                          "données, seules les images au format BMP sont acceptées."));
+  };
+  if (copie == Copie_image::format_incorrect) {
+    format_incorrect();
+    return;
   }
   if (copie != Copie_image::faite) {
     platform::msgbox(ansi("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
@@ -351,8 +389,7 @@ void img_enr::charger_fichier_image() {
     return;
   }
   if (!Image_essai.picture().load(chemin_programme(kFichierImageCourante))) {
-    platform::msgbox(ansi("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
-                          "données, seules les images au format BMP sont acceptées."));
+    format_incorrect();
     return;
   }
   cellule_animation_ = kCelluleImageTrouvee;

@@ -3,6 +3,7 @@
 // and the stored pictures added, searched, deleted, listed and compacted.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ class img_enr : public platform::Form {
   void Form_Unload(int& cancel) override;
 
  private:
-  std::vector<std::string> preparer_parcours();
+  std::optional<std::vector<std::string>> preparer_parcours(const char* titre);
+  void signaler_index_endommage(const char* titre);
   void ajouter_image();
   void chercher_image();
   // True when a line was deleted.

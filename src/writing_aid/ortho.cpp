@@ -158,7 +158,9 @@ void ortho::disposer() {
 
   Cadre_phrase.Move(120, 3840, 7380, 1560);
   Etiquette8.set_WordWrap(true);
-  Etiquette8.Move(240, 3900, 7140, 465);
+  // Two whole lines of its own font: the original's 465 twips would show the
+  // top of a third line of a long sentence, cut through.
+  Etiquette8.Move(240, 3900, 7140, Etiquette8.TextHeight("1\r\n2"));
   Ligne1.set_points(240, 4410, 7380, 4410);
   Etiquette7.for_each([](int k, platform::Label& l) {
     l.set_WordWrap(true);
@@ -222,6 +224,7 @@ void ortho::Form_Load() {
   etat_de_depart();
   pas_animation_ = 1;
   recherche_en_cours_ = false;
+  index_images_signale_ = false;
   recherche_demandee_ = false;
   decoupage_en_cours_ = false;
   etape_homonymes_ = 0;

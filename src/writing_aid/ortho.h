@@ -163,6 +163,7 @@ class ortho : public platform::Form {
   int16_t cellule_animation_ = 0;  // kept from one opening to the next
   int16_t pas_animation_ = 1;
   bool recherche_en_cours_ = false;
+  bool index_images_signale_ = false;  // a damaged image index is told once an opening
   bool recherche_demandee_ = false;  // a lookup asked for while one ran
   size_t longueur_occurrence_ = 0;    // the word whose occurrence the position label holds
   bool decoupage_en_cours_ = false;

@@ -92,6 +92,11 @@ void ortho_comp::compacter() {
                                                                  "telle qu'elle était."),
                        platform::vbOKOnly, ansi("Résultat du compactage"));
       break;
+    case Etat_compactage::incomplete:
+      platform::msgbox(ansi("Le fichier \"") + r.fichier + ansi("\" est introuvable: la base de mots est laissée "
+                                                                 "telle qu'elle était."),
+                       platform::vbOKOnly, ansi("Résultat du compactage"));
+      break;
     case Etat_compactage::echec:
       platform::msgbox(ansi("Le fichier \"") + r.fichier + ansi("\" ne peut pas être écrit: la base de mots est "
                                                                  "laissée telle qu'elle était."),

@@ -38,6 +38,27 @@ long long valeur(const platform::Label& l) {
   }
 }
 
+// Why a word was not recorded (UTF-8).
+const char* refus_enregistrement(Ecriture_base etat) {
+  switch (etat) {
+    case Ecriture_base::illisible:
+      return "Le fichier \"ortho1.zub\" ne peut pas être lu: le mot n'est pas enregistré.";
+    case Ecriture_base::bloc_trop_long:
+      return "La définition ou la liste des synonymes dépasse 65535 caractères: le mot n'est pas enregistré.";
+    case Ecriture_base::liste_absente:
+      return "Le fichier \"ortho1.zub\" est introuvable alors que \"ortho2.zub\" contient des fiches: le mot n'est "
+             "pas enregistré.";
+    case Ecriture_base::base_pleine:
+      return "Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots sait adresser (4 Go): le "
+             "mot n'est pas enregistré. Un compactage peut regagner de la place.";
+    case Ecriture_base::faite:
+    case Ecriture_base::echec:
+      break;
+  }
+  return "L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en écriture. La base de "
+         "mots est laissée telle qu'elle était.";
+}
+
 }  // namespace
 
 Ortho_enr::Ortho_enr() {
@@ -160,16 +181,35 @@ void Ortho_enr::compter_mots() {
   centre_on_screen();
   reprendre_base_mots(dossier_programme());
   Etiquette21.set_Caption(std::to_string(longueur_blocs()));
-  const std::string mots = chemin_programme(kFichierMots);
-  std::error_code ec;
   base_lisible_ = true;
-  if (!std::filesystem::exists(mots, ec)) {
-    // No word list: the base starts again from three absent files.
-    for (const char* f : {kFichierFiches, kFichierBlocs}) std::remove(chemin_programme(f).c_str());
-    Etiquette23.set_Caption("0");
+  const Etat_fichier_base mots = etat_fichier_base(chemin_programme(kFichierMots));
+  if (mots == Etat_fichier_base::inexaminable) {
+    base_lisible_ = false;
+    platform::msgbox(ansi("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle "
+                          "qu'elle est."),
+                     platform::vbOKOnly, kTitreMessages);
     return;
   }
-  const auto lignes = read_lines(mots);
+  if (mots == Etat_fichier_base::absent) {
+    Etiquette23.set_Caption("0");
+    // The records and blocks are the user's data even without their word
+    // list: all stay. Only when neither holds anything does the base start
+    // afresh without them.
+    bool gardes = false;
+    for (const char* f : {kFichierFiches, kFichierBlocs}) {
+      const Etat_fichier_base e = etat_fichier_base(chemin_programme(f));
+      gardes = gardes || e == Etat_fichier_base::present || e == Etat_fichier_base::inexaminable;
+    }
+    if (gardes) {
+      platform::msgbox(ansi("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
+                            "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont."),
+                       platform::vbOKOnly, kTitreMessages);
+      return;
+    }
+    for (const char* f : {kFichierFiches, kFichierBlocs}) std::remove(chemin_programme(f).c_str());
+    return;
+  }
+  const auto lignes = read_lines(chemin_programme(kFichierMots));
   if (!lignes) {
     base_lisible_ = false;
     platform::msgbox(ansi("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est laissée telle "
@@ -290,23 +330,9 @@ void Ortho_enr::enregistrer_mot() {
   const std::string mot = Texte3.Text();
   const Ajout_mot a = ajouter_mot(dossier_programme(), {mot, Texte5.Text(), Texte1.Text(), Texte2.Text(),
                                                         classe_choisie(), drapeaux_choisis()});
-  switch (a.etat) {
-    case Ecriture_base::faite:
-      break;
-    case Ecriture_base::illisible:
-      platform::msgbox(ansi("Le fichier \"ortho1.zub\" ne peut pas être lu: le mot n'est pas enregistré."),
-                       platform::vbOKOnly, kTitreMessages);
-      return;
-    case Ecriture_base::bloc_trop_long:
-      platform::msgbox(ansi("La définition ou la liste des synonymes dépasse 65535 caractères: le mot n'est pas "
-                            "enregistré."),
-                       platform::vbOKOnly, kTitreMessages);
-      return;
-    case Ecriture_base::echec:
-      platform::msgbox(ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
-                            "écriture. La base de mots est laissée telle qu'elle était."),
-                       platform::vbOKOnly, kTitreMessages);
-      return;
+  if (a.etat != Ecriture_base::faite) {
+    platform::msgbox(ansi(refus_enregistrement(a.etat)), platform::vbOKOnly, kTitreMessages);
+    return;
   }
   numero(std::to_string(a.numero));
   montrer_adresses(a.fiche);

@@ -140,9 +140,20 @@ void ortho::chercher_image_mot(std::string cle) {
   reprendre_bibliotheque(dossier_programme());
   const auto lignes = read_lines(chemin_programme(kFichierIndexImages));
   if (!lignes) return;
+  // A store that cannot be opened gives no picture; its pictures are not damaged.
+  const int64_t longueur_stock = longueur_stock_images(dossier_programme()).value_or(INT64_MAX);
   int64_t position = 1;
-  for (const std::string& l : *lignes) {
+  for (size_t i = 0; i < lignes->size(); ++i) {
+    const std::string& l = (*lignes)[i];
     const int64_t taille = taille_ligne_image(l);
+    // Past a picture that runs beyond the store, no position can be trusted.
+    if (!image_dans_stock(position, taille, longueur_stock)) {
+      if (!index_images_signale_) {
+        index_images_signale_ = true;
+        platform::msgbox(message_index_endommage(i + 1), platform::vbOKOnly, "Biblioth\xE8que d'images");
+      }
+      return;
+    }
     if (correspondance_mot_cle(l, cle)) {
       extraire_image(chemin_programme(kFichierStockImages), position, taille, chemin_programme(kFichierImageCourante));
       cellule_animation_ = kCelluleImageTrouvee;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base_fixture.h"
 #include "support/fixtures.h"
 #include "writing_aid/base_mots_internal.h"
@@ -173,6 +175,43 @@ TEST(BaseMots, BlocksLongerThanSixteenBitsAreRefused) {
   EXPECT_FALSE(fixtures::file_exists(dossier.file("ortho3.zub")));
   EXPECT_EQ(ajouter_mot(dossier.path(), {"a", "", std::string(65533, 'x'), std::string(65535, 'y'), 5, 0}).etat,
             Ecriture_base::faite);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BaseMots, AStorePastWhatAThirtyTwoBitAddressNamesRefusesTheWord) {
+  constexpr int64_t k4Go = int64_t{1} << 32;
+  struct Cas {
+    int64_t longueur;  // of ortho3.zub, sparse
+    Ecriture_base attendu;
+    const char* pourquoi;
+  };
+  // The definition block is "\r\n"; the empty synonyms point just past it.
+  const Cas cas[] = {
+      {k4Go - 4, Ecriture_base::faite, "the synonyms' address is 2^32 - 1, the last one named"},
+      {k4Go - 3, Ecriture_base::base_pleine, "the synonyms' address would be 2^32"},
+      {k4Go + 10, Ecriture_base::base_pleine, "the address would wrap to byte 11"},
+  };
+  for (const Cas& c : cas) {
+    fixtures::ProgramFolder dossier;
+    ASSERT_EQ(ajouter_mot(dossier.path(), {"un", "", "", "", 5, 0}).etat, Ecriture_base::faite);
+    const std::string blocs = dossier.file("ortho3.zub");
+    std::filesystem::resize_file(blocs, static_cast<uintmax_t>(c.longueur));
+    const std::string mots = fixtures::read_file(dossier.file("ortho1.zub"));
+    const std::string fiches = fixtures::read_file(dossier.file("ortho2.zub"));
+    const Ajout_mot a = ajouter_mot(dossier.path(), {"deux", "", "", "", 5, 0});
+    EXPECT_EQ(a.etat, c.attendu) << c.pourquoi;
+    if (a.etat == Ecriture_base::faite) {
+      EXPECT_EQ(a.fiche.adresse_definition, static_cast<uint32_t>(c.longueur + 1)) << c.pourquoi;
+      EXPECT_EQ(a.fiche.adresse_synonymes, UINT32_MAX) << c.pourquoi;
+      continue;
+    }
+    EXPECT_EQ(std::filesystem::file_size(blocs), static_cast<uintmax_t>(c.longueur)) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(dossier.file("ortho1.zub")), mots) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(dossier.file("ortho2.zub")), fiches) << c.pourquoi;
+  }
 }
 
 }  // namespace

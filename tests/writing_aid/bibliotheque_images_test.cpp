@@ -163,6 +163,46 @@ TEST(BibliothequeImages, APictureThatCannotBeWrittenLeavesNoIndexLine) {
   EXPECT_EQ(index_de(d), std::vector<std::string>{ligne({"un"}, "5")});
 }
 
+TEST(BibliothequeImages, EveryPictureMustLieWithinTheStore) {
+  const std::string max = std::to_string(INT64_MAX);
+  struct Cas {
+    std::vector<std::string> lignes;
+    int64_t stock;  // bytes
+    size_t attendue;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {{ligne({"a"}, "100"), ligne({}, "200"), ligne({"b"}, "10")}, 310, 0, "310 = 100 + 200 + 10"},
+      {{ligne({"a"}, "100"), ligne({"b"}, "10")}, 500, 0, "a store longer than its pictures after a compaction"},
+      {{ligne({"a"}, "100"), ligne({}, "200"), ligne({"b"}, "11")}, 310, 3, "one byte past the end"},
+      {{ligne({"a"}, "5000000000"), ligne({"b"}, "10")}, 310, 1, "a size written by hand"},
+      {{ligne({"a"}, max), ligne({"b"}, max)}, 310, 1, "2^63 - 1"},
+      {{ligne({"a"}, "10"), ligne({"b"}, max)}, INT64_MAX, 2, "the sum would pass 2^63 - 1"},
+      {{ligne({"a"}, "10")}, 0, 1, "no store at all"},
+      {{ligne({"a"}, "")}, 0, 0, "a line without digits is of size 0"},
+      {{}, 0, 0, "an empty index"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(ligne_hors_stock(c.lignes, c.stock), c.attendue) << c.pourquoi;
+  // The walk itself never sums past 64 bits: what lies after such a line is not found at a wrapped place.
+  EXPECT_FALSE(parcourir_index({ligne({"a"}, max), ligne({"b"}, max), ligne({"chat"}, "3")},
+                               {"chat", "", "", "", "", ""}));
+}
+
+TEST(BibliothequeImages, ADamagedIndexIsNeitherAddedToNorCompacted) {
+  fixtures::ProgramFolder d;
+  const std::vector<std::string> index = {ligne({"chat"}, "5000000000"), ligne({}, "10")};
+  write_lines_atomically(d.file("imgini.zub"), d.file("imgini.tmp"), index);
+  fixtures::write_file(d.file("imgbmp.zub"), octets(310, 4));
+  EXPECT_EQ(ajouter(d, {"loup", "", "", "", "", ""}, octets(300, 5)), Ajout_image::index_endommage);
+  EXPECT_EQ(compacter_images(d.path()), Compactage_images::index_endommage);
+  EXPECT_EQ(index_de(d), index);
+  EXPECT_EQ(fixtures::read_file(d.file("imgbmp.zub")), octets(310, 4)) << "no store of 5 GB";
+  for (const char* f : {"imgini.tmp", "imgbmp.tmp", "imgini.jeu"}) EXPECT_FALSE(fixtures::file_exists(d.file(f))) << f;
+  EXPECT_EQ(message_index_endommage(1),
+            "Le fichier \"imgini.zub\" est endommag\xE9: sa ligne 1 annonce une image qui d\xE9passe la fin du fichier "
+            "\"imgbmp.zub\". La biblioth\xE8que d'images est laiss\xE9" "e telle qu'elle est.");
+}
+
 TEST(BibliothequeImages, DeletionKeepsThePlacesCompactionRemovesTheBytes) {
   fixtures::ProgramFolder d;
   const std::string p1 = octets(1200, 1), p2 = octets(800, 2), p3 = octets(2500, 3), p4 = octets(90, 4);
@@ -176,7 +216,7 @@ TEST(BibliothequeImages, DeletionKeepsThePlacesCompactionRemovesTheBytes) {
   EXPECT_EQ(extraite(d, {"trois", "", "", "", "", ""}), p3) << "later pictures stay in their places";
   EXPECT_EQ(extraite(d, {"quatre", "", "", "", "", ""}), p4);
   EXPECT_EQ(supprimer_ligne_image(d.path(), ligne({"trois"}, "2500"), 2500), 1);
-  ASSERT_TRUE(compacter_images(d.path()));
+  ASSERT_EQ(compacter_images(d.path()), Compactage_images::fait);
   EXPECT_EQ(index_de(d), (std::vector<std::string>{ligne({"un"}, "1200"), ligne({"quatre"}, "90")}))
       << "two deleted pictures in a row both go";
   EXPECT_EQ(fixtures::read_file(d.file("imgbmp.zub")), p1 + p4) << "the store ends after its last picture";
@@ -184,7 +224,7 @@ TEST(BibliothequeImages, DeletionKeepsThePlacesCompactionRemovesTheBytes) {
   const std::string index = fixtures::read_file(d.file("imgini.zub"));
   const std::string stock = fixtures::read_file(d.file("imgbmp.zub")) + "dead";
   fixtures::write_file(d.file("imgbmp.zub"), stock);
-  ASSERT_TRUE(compacter_images(d.path()));
+  ASSERT_EQ(compacter_images(d.path()), Compactage_images::fait);
   EXPECT_EQ(fixtures::read_file(d.file("imgini.zub")), index) << "nothing deleted: left as it was";
   EXPECT_EQ(fixtures::read_file(d.file("imgbmp.zub")), stock);
 }
@@ -198,7 +238,7 @@ TEST(BibliothequeImages, AStopAtEachStepOfTheCompactionLeavesOneLibraryWhole) {
     ajouter(d, {"trois", "", "", "", "", ""}, p3);
     supprimer_ligne_image(d.path(), ligne({"deux"}, "400"), 400);
     injecter_arret_ensemble([etape](int e) { return e == etape; });
-    EXPECT_FALSE(compacter_images(d.path())) << etape;
+    EXPECT_EQ(compacter_images(d.path()), Compactage_images::echec) << etape;
     injecter_arret_ensemble({});
     reprendre_bibliotheque(d.path());
     EXPECT_EQ(index_de(d).size(), etape == 0 ? 3u : 2u) << etape;
@@ -263,14 +303,45 @@ TEST(BibliothequeImages, TheProgramFolderAndBelowListNoFile) {
 TEST(BibliothequeImages, OnlyARegularFileOtherThanTheCurrentPictureIsCopied) {
   fixtures::ProgramFolder d;
   fixtures::write_file(d.file("a.bmp"), "BMa");
-  EXPECT_EQ(copier_image_choisie(d.file("a.bmp"), d.file("temp.bmp")), Copie_image::faite);
+  EXPECT_EQ(copier_image_choisie(d.file("a.bmp"), d.file("temp.bmp"), 1000), Copie_image::faite);
   EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "BMa");
   ASSERT_EQ(::mkfifo(d.file("tube").c_str(), 0644), 0);
-  EXPECT_EQ(copier_image_choisie(d.file("tube"), d.file("temp.bmp")), Copie_image::illisible) << "never a pipe";
+  EXPECT_EQ(copier_image_choisie(d.file("tube"), d.file("temp.bmp"), 1000), Copie_image::illisible) << "never a pipe";
   std::filesystem::create_symlink(d.file("temp.bmp"), d.file("lien.bmp"));
-  EXPECT_EQ(copier_image_choisie(d.file("lien.bmp"), d.file("temp.bmp")), Copie_image::illisible);
+  EXPECT_EQ(copier_image_choisie(d.file("lien.bmp"), d.file("temp.bmp"), 1000), Copie_image::illisible);
   EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "BMa");
-  EXPECT_EQ(copier_image_choisie(d.file("absent.bmp"), d.file("temp.bmp")), Copie_image::illisible);
+  EXPECT_EQ(copier_image_choisie(d.file("absent.bmp"), d.file("temp.bmp"), 1000), Copie_image::illisible);
+}
+
+TEST(BibliothequeImages, AChosenFileIsMeasuredAndItsHeaderReadBeforeItIsCopied) {
+  using namespace std::string_literals;
+  struct Cas {
+    std::string debut;
+    int64_t taille;  // of the file, sparse past its first bytes
+    Copie_image attendu;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"BM", 54, Copie_image::faite, "BMP or DIB"},
+      {"\x89PNG\r\n\x1A\n", 60, Copie_image::faite, "PNG"},
+      {"\xFF\xD8\xFF\xE0", 60, Copie_image::faite, "JPEG"},
+      {"GIF89a", 60, Copie_image::faite, "GIF"},
+      {"\0\0\1\0"s, 60, Copie_image::faite, "icon"},
+      {"\xD7\xCD\xC6\x9A", 60, Copie_image::faite, "placeable metafile"},
+      {"\1\0\x09\0"s, 60, Copie_image::faite, "metafile without its placeable header"},
+      {"ceci n'est pas une image", 24, Copie_image::format_incorrect, "text"},
+      {"", 0, Copie_image::format_incorrect, "an empty file"},
+      {"BM", 1001, Copie_image::format_incorrect, "one byte over the bound, whatever its header"},
+      {"\0"s, int64_t{1} << 30, Copie_image::format_incorrect, "1 GB of zeros"},
+  };
+  for (const Cas& c : cas) {
+    fixtures::ProgramFolder d;
+    fixtures::write_file(d.file("choisie"), c.debut);
+    std::filesystem::resize_file(d.file("choisie"), static_cast<uintmax_t>(c.taille));
+    fixtures::write_file(d.file("temp.bmp"), "avant");
+    EXPECT_EQ(copier_image_choisie(d.file("choisie"), d.file("temp.bmp"), 1000), c.attendu) << c.pourquoi;
+    if (c.attendu != Copie_image::faite) EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "avant") << c.pourquoi;
+  }
 }
 
 }  // namespace

@@ -148,6 +148,39 @@ TEST(CompactageBase, AnUnreadableFileOrATemporaryThatCannotBeMadeChangesNothing)
   }
 }
 
+TEST(CompactageBase, AFileMissingOrUnexaminableBesideTheOthersChangesNothing) {
+  struct Cas {
+    const char* fichier;
+    const char* obstacle;  // "absent" or "boucle" (a link to itself)
+    Etat_compactage attendu;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"ortho2.zub", "absent", Etat_compactage::incomplete, "without records every entry would seem dead"},
+      {"ortho1.zub", "absent", Etat_compactage::incomplete, "without words every entry would seem dead"},
+      {"ortho3.zub", "absent", Etat_compactage::incomplete, "without blocks every text would be zeros"},
+      {"ortho1.zub", "boucle", Etat_compactage::illisible, "a link loop is not a missing file"},
+  };
+  for (const Cas& c : cas) {
+    fixtures::ProgramFolder dossier;
+    fixtures::ecrire_base(dossier.path(), {{"b", 3, 0, "B"}, {"a", 3, 0, "A"}});
+    const std::string chemin = dossier.file(c.fichier);
+    std::filesystem::remove(chemin);
+    if (std::string_view(c.obstacle) == "boucle") std::filesystem::create_symlink(chemin, chemin);
+    const auto avant = [&] {
+      std::string b;
+      for (const char* f : {"ortho1.zub", "ortho2.zub", "ortho3.zub"})
+        b += (f == std::string_view(c.fichier) ? "" : fixtures::read_file(dossier.file(f))) + "|";
+      return b;
+    };
+    const std::string garde = avant();
+    const Resultat_compactage r = compacter_base_mots(dossier.path());
+    EXPECT_EQ(r.etat, c.attendu) << c.pourquoi;
+    EXPECT_EQ(r.fichier, c.fichier) << c.pourquoi;
+    EXPECT_EQ(avant(), garde) << c.pourquoi;
+  }
+}
+
 TEST(CompactageBase, AStopAtEachStepOfTheCommitThenAnOpeningLeavesOneBaseWhole) {
   for (int etape = 0; etape <= 4; ++etape) {
     fixtures::ProgramFolder dossier;

@@ -217,6 +217,29 @@ TEST(ImgEnr, AddingSearchingListingAndDeleting) {
   }
 }
 
+TEST(ImgEnr, ADamagedIndexIsNamedAndLeftAsItIs) {
+  Bibliotheque b;
+  const std::string index = std::string("chat") + kSep + kSep + kSep + kSep + kSep + kSep + " 5000000000\r\n";
+  fixtures::write_file(b.a.dossier.file("imgini.zub"), index);
+  fixtures::write_file(b.a.dossier.file("imgbmp.zub"), std::string(310, 'x'));
+  img_enr& w = b.ouvrir();
+  b.aller(b.images);
+  b.mots({"loup"});
+  b.choisir("a.bmp");
+  const std::string message = ansi("Le fichier \"imgini.zub\" est endommagé: sa ligne 1 annonce une image qui dépasse "
+                                   "la fin du fichier \"imgbmp.zub\". La bibliothèque d'images est laissée telle "
+                                   "qu'elle est.");
+  for (auto [bouton, titre] : {std::pair{&w.Commande1, "Ajouter une image"}, {&w.Commande2, "Chercher une image"},
+                               {&w.Commande3, "Supprimer une image"}, {&w.Commande4, "Compactage"}}) {
+    bouton->set_Enabled(true);
+    script::Dialogs d;
+    d.expect_message(message, platform::vbOK, titre);
+    script::click(*bouton);
+  }
+  EXPECT_EQ(fixtures::read_file(b.a.dossier.file("imgini.zub")), index);
+  EXPECT_EQ(fixtures::read_file(b.a.dossier.file("imgbmp.zub")), std::string(310, 'x'));
+}
+
 TEST(ImgEnr, ASearchThatFindsNothingSaysNothingAndForgetsThePicture) {
   Bibliotheque b;
   img_enr& w = b.ouvrir();

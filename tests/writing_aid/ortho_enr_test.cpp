@@ -32,6 +32,12 @@ struct Editeur {
     script::press_key(e->Texte3, platform::vbKeyReturn);
   }
   std::string fichier(const char* nom) const { return fixtures::read_file(a.dossier.file(nom)); }
+  // A click answered by the editor's message.
+  static void cliquer_avec_message(platform::CommandButton& bouton, const std::string& message) {
+    script::Dialogs d;
+    d.expect_message(message, platform::vbOK, "Base de mots");
+    script::click(bouton);
+  }
 };
 
 std::vector<std::string> montrees(Ortho_enr& e) {
@@ -154,13 +160,57 @@ TEST(OrthoEnr, DeletingEmptiesTheLineAndTheRecordOnly) {
 TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
   {
     Editeur t;
+    Ortho_enr& e = t.ouvrir();
+    EXPECT_EQ(e.Etiquette23.Caption(), "0") << "a new base: no file, no message";
+    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho3.zub"))) << "the empty store made by the measure goes";
+  }
+  const std::string introuvable = ansi("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
+                                       "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont.");
+  const std::string inexaminable =
+      ansi("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle qu'elle est.");
+  struct Cas {
+    const char* liste;  // what stands at ortho1.zub
+    std::string message;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"absente", introuvable, "the records and blocks are kept without their word list"},
+      {"lien mort", introuvable, "a link to nothing is a missing list"},
+      {"boucle", inexaminable, "a link loop cannot be told from a missing list"},
+  };
+  for (const Cas& c : cas) {
+    Editeur t;
     fixtures::write_file(t.a.dossier.file("ortho2.zub"), std::string(28, '\1'));
     fixtures::write_file(t.a.dossier.file("ortho3.zub"), "12345");
-    Ortho_enr& e = t.ouvrir();
-    EXPECT_EQ(e.Etiquette23.Caption(), "0");
-    EXPECT_EQ(e.Etiquette21.Caption(), "5") << "measured before the files go";
-    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho2.zub")));
-    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho3.zub")));
+    const std::string liste = t.a.dossier.file("ortho1.zub");
+    if (std::string_view(c.liste) == "lien mort")
+      std::filesystem::create_symlink(t.a.dossier.file("nulle part"), liste);
+    if (std::string_view(c.liste) == "boucle") std::filesystem::create_symlink(liste, liste);
+    {
+      script::Dialogs d;
+      d.expect_message(c.message, platform::vbOK, "Base de mots");
+      t.ouvrir();
+    }
+    EXPECT_EQ(t.e->Etiquette23.Caption(), "0") << c.pourquoi;
+    EXPECT_EQ(t.e->Etiquette21.Caption(), "5") << c.pourquoi;
+    EXPECT_EQ(t.fichier("ortho2.zub"), std::string(28, '\1')) << c.pourquoi;
+    EXPECT_EQ(t.fichier("ortho3.zub"), "12345") << c.pourquoi;
+  }
+  {
+    // Recording would make the word number 1, over the first kept record.
+    Editeur t;
+    fixtures::write_file(t.a.dossier.file("ortho2.zub"), std::string(28, '\1'));
+    {
+      script::Dialogs d;
+      d.expect_message(introuvable, platform::vbOK, "Base de mots");
+      t.ouvrir();
+    }
+    t.e->Texte3.set_Text("deux");
+    Editeur::cliquer_avec_message(t.e->Commande1,
+                                  ansi("Le fichier \"ortho1.zub\" est introuvable alors que \"ortho2.zub\" contient "
+                                       "des fiches: le mot n'est pas enregistré."));
+    EXPECT_EQ(t.fichier("ortho2.zub"), std::string(28, '\1'));
+    EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho1.zub")));
   }
   Editeur t;
   fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}});
@@ -192,25 +242,17 @@ TEST(OrthoEnr, AWriteThatFailsIsSaidAndLeavesTheBaseAsItWas) {
   Ortho_enr& e = t.ouvrir();
   injecter_panne_base([](Etape_ecriture_base etape) { return etape == Etape_ecriture_base::ligne; });
   e.Texte3.set_Text("deux");
-  {
-    script::Dialogs d;
-    d.expect_message(ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
-                          "écriture. La base de mots est laissée telle qu'elle était."),
-                     platform::vbOK, "Base de mots");
-    script::click(e.Commande1);
-  }
+  Editeur::cliquer_avec_message(e.Commande1,
+                                ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou "
+                                     "protégé en écriture. La base de mots est laissée telle qu'elle était."));
   EXPECT_EQ(t.fichier("ortho1.zub"), mots);
   EXPECT_EQ(e.Etiquette23.Caption(), "1") << "the count is unchanged";
   EXPECT_EQ(e.Etiquette26.Caption(), "[Aucun]");
   t.chercher("un");
   ASSERT_EQ(e.Etiquette26.Caption(), "1");
-  {
-    script::Dialogs d;
-    d.expect_message(ansi("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
-                          "écriture. La base de mots est laissée telle qu'elle était."),
-                     platform::vbOK, "Base de mots");
-    script::click(e.Commande2);
-  }
+  Editeur::cliquer_avec_message(e.Commande2,
+                                ansi("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou "
+                                     "protégé en écriture. La base de mots est laissée telle qu'elle était."));
   injecter_panne_base({});
   EXPECT_EQ(t.fichier("ortho1.zub"), mots);
   EXPECT_EQ(t.fichier("ortho2.zub").substr(0, 14), fiches.substr(0, 14));
@@ -233,6 +275,21 @@ TEST(OrthoEnr, ADefinitionOverSixteenBitsIsRefused) {
   }
   EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho1.zub")));
   EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho2.zub")));
+}
+
+TEST(OrthoEnr, AStoreOfFourGigabytesRefusesTheWordWithAMessage) {
+  Editeur t;
+  fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}});
+  std::filesystem::resize_file(t.a.dossier.file("ortho3.zub"), (uintmax_t{1} << 32) + 10);  // sparse
+  const std::string fiches = t.fichier("ortho2.zub");
+  Ortho_enr& e = t.ouvrir();
+  e.Texte3.set_Text("deux");
+  Editeur::cliquer_avec_message(e.Commande1,
+                                ansi("Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots "
+                                     "sait adresser (4 Go): le mot n'est pas enregistré. Un compactage peut regagner "
+                                     "de la place."));
+  EXPECT_EQ(t.fichier("ortho2.zub"), fiches) << "no record pointing at byte 11";
+  EXPECT_EQ(e.Etiquette23.Caption(), "1");
 }
 
 TEST(OrthoEnr, CompactingThroughItsWindowThenCountingAgain) {
@@ -269,6 +326,25 @@ TEST(OrthoEnr, CompactingThroughItsWindowThenCountingAgain) {
   }
   EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho1.zub")));
   EXPECT_EQ(e.Etiquette23.Caption(), "0");
+}
+
+TEST(OrthoEnr, CompactingWithoutTheRecordsNamesTheMissingFileAndKeepsTheOthers) {
+  Editeur t;
+  fixtures::ecrire_base(t.a.dossier.path(), {{"b", kMotCommun, 0, "B"}, {"a", kMotCommun, 0, "A"}});
+  std::filesystem::remove(t.a.dossier.file("ortho2.zub"));
+  const std::string mots = t.fichier("ortho1.zub");
+  const std::string blocs = t.fichier("ortho3.zub");
+  Ortho_enr& e = t.ouvrir();
+  {
+    script::Dialogs d;
+    d.expect_message(ansi("Le fichier \"ortho2.zub\" est introuvable: la base de mots est laissée telle qu'elle "
+                          "était."),
+                     platform::vbOK, ansi("Résultat du compactage"));
+    script::click(e.Commande4);
+  }
+  EXPECT_EQ(t.fichier("ortho1.zub"), mots);
+  EXPECT_EQ(t.fichier("ortho3.zub"), blocs);
+  EXPECT_EQ(e.Etiquette23.Caption(), "2") << "counted again from the list that stayed";
 }
 
 TEST(OrthoEnr, OpenedFromTheAidWhichItDisablesAndGivesBack) {

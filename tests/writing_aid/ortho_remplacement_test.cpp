@@ -137,6 +137,7 @@ TEST(OrthoRemplacement, AWordTypedWhileThePictureStepYieldsIsLookedUpAfterIt) {
   std::string index;
   for (int i = 0; i < 20; ++i) index += std::string("loup") + kSep + kSep + kSep + kSep + kSep + kSep + " 1\r\n";
   fixtures::write_file(a.dossier.file("imgini.zub"), index);
+  fixtures::write_file(a.dossier.file("imgbmp.zub"), std::string(20, 'x'));
   ortho& w = a.ouvrir("Le chat et les chats dorment.");
   int tours = 0;
   definir_ceder([&] {

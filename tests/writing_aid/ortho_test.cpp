@@ -253,6 +253,28 @@ TEST(Ortho, NoPictureForAnEmptyKeyOrWithoutAnIndex) {
   EXPECT_EQ(w.cellule_animation(), kCelluleImageTrouvee) << "one trailing space is dropped from the key";
 }
 
+TEST(Ortho, APictureBeyondTheStoreEndsTheLookupWithOneMessageAnOpening) {
+  Aide a;
+  bibliotheque(a, {{std::string("chien") + kSep + kSep + kSep + kSep + kSep + kSep, 10},
+                   {std::string("chat") + kSep + kSep + kSep + kSep + kSep + kSep, 20}});
+  // The first line claims more than the store holds.
+  fixtures::write_file(a.dossier.file("imgini.zub"), std::string("chien") + kSep + kSep + kSep + kSep + kSep + kSep +
+                                                         " 9223372036854775807\r\n" + "chat" + kSep + kSep + kSep +
+                                                         kSep + kSep + kSep + " 20\r\n");
+  ortho& w = a.ouvrir("chat");
+  {
+    script::Dialogs d;
+    d.expect_message("Le fichier \"imgini.zub\" est endommag\xE9: sa ligne 1 annonce une image qui d\xE9passe la fin "
+                     "du fichier \"imgbmp.zub\". La biblioth\xE8que d'images est laiss\xE9" "e telle qu'elle est.",
+                     platform::vbOK, "Biblioth\xE8que d'images");
+    Aide::chercher(w, "chat");
+  }
+  EXPECT_LT(w.cellule_animation(), kCelluleImageTrouvee) << "no picture from a wrapped position";
+  Aide::chercher(w, "chats");
+  Aide::chercher(w, "chat");
+  EXPECT_LT(w.cellule_animation(), kCelluleImageTrouvee) << "told once: no further message";
+}
+
 TEST(Ortho, NouveauPopsUpItsMenu) {
   Aide a;
   ortho& w = a.ouvrir("");

@@ -111,7 +111,8 @@ TEST(EcranAide, AfterALookupEveryControlIsReadableAndNoneOverlaps) {
   EXPECT_TRUE(w.Etiquette7[2].Visible());
   EXPECT_LE(w.Etiquette14.TextHeight(w.Etiquette14.Caption()), w.Etiquette14.Height());
   EXPECT_LE(w.Etiquette7[2].TextHeight("a\r\nb\r\nc"), w.Etiquette7[2].Height()) << "three lines of advice";
-  EXPECT_LE(w.Etiquette8.TextHeight("a\r\nb"), w.Etiquette8.Height()) << "two lines of sentence";
+  EXPECT_EQ(w.Etiquette8.TextHeight("a\r\nb"), w.Etiquette8.Height())
+      << "two whole lines of sentence, no part of a third";
   ASSERT_TRUE(platform::grab_png(w, artefact("aide_texte.png")));
 }
 
