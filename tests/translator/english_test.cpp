@@ -41,6 +41,7 @@ class Traducteur {
   english& ouvrir() {
     english& e = forms::english();
     e.set_principale(&principale);
+    e.set_Enabled(true);  // a tool window closed by another test's fixture may have left it disabled
     e.Show();
     principale.set_Enabled(false);
     EXPECT_TRUE(script::wait_for([&e] { return platform::Form::active_form() == &e; })) << "the translator is active";
