@@ -247,12 +247,21 @@ void eng_edi::afficher_liste_trad(int code) {
     std::error_code e;
     std::optional<std::vector<std::string>> lignes = read_lines(chemin);
     illisible_ = 0;
+    refus_.clear();
     if (!lignes && std::filesystem::exists(chemin, e)) {
       // There, but not readable: an empty list that no save may put over it.
       illisible_ = code;
       message = cp1252::from_utf8("Le fichier " + cp1252::to_utf8(nom_fichier(code)) +
                                   " n'a pas pu être lu : la liste est vide, et l'éditeur ne l'enregistrera pas à sa "
                                   "place.");
+    } else if (lignes) {
+      // Lines the chain cannot hold (a French line without its English one,
+      // line ends not understood): a save would lose them.
+      const uintmax_t taille = std::filesystem::file_size(chemin, e);
+      if (auto refus = refus_reecriture(nom_fichier(code), *lignes, code != kListeIdentiques, e ? 0 : taille)) {
+        illisible_ = code;
+        refus_ = message = *refus;
+      }
     }
     for (const std::string& item : entrees_du_fichier(lignes.value_or(std::vector<std::string>{}), code))
       chaine_.charger(item);
@@ -301,7 +310,8 @@ bool eng_edi::ecrire(int code, const std::vector<std::string>& lignes) {
 }
 
 void eng_edi::echec_enregistrement(int code) {
-  platform::msgbox(message_echec_trad(nom_fichier(code)), platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
+  const std::string message = code == illisible_ && !refus_.empty() ? refus_ : message_echec_trad(nom_fichier(code));
+  platform::msgbox(message, platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
 }
 
 bool eng_edi::enregistrer_liste_trad() {

@@ -1,5 +1,6 @@
 #include "translator/fichiers_trad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -25,6 +26,20 @@ bool vrai(const std::string& ligne) { return cp1252::upper(ligne) == "VRAI" || v
 
 std::string message_echec_trad(const std::string& nom) {
   return cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" n'a pas pu être enregistré ; il est resté tel qu'il était.");
+}
+
+std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes,
+                                            bool paires, uintmax_t taille) {
+  const std::string debut = cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" ne sera pas réécrit : ");
+  if (lignes.empty() && taille > 0)
+    return debut + cp1252::from_utf8("il n'est pas vide, mais aucune ligne n'a pu en être lue.");
+  const bool cr = std::any_of(lignes.begin(), lignes.end(),
+                              [](const std::string& l) { return l.find('\r') != std::string::npos; });
+  if (cr || (paires && lignes.size() % 2 != 0))
+    return debut + cp1252::from_utf8(
+                       "ses lignes ne vont pas par paires (une ligne sans sa traduction, ou des fins de ligne que "
+                       "le programme ne reconnaît pas). Corrigez-le d'abord dans un éditeur de texte.");
+  return std::nullopt;
 }
 
 bool ecrire_fichier_trad(const Ecrivain_fichier& ecrire, const std::string& chemin, const std::string& temporaire,
@@ -104,6 +119,8 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
     auto lues = read_lines(chemin);
     if (!lues) return {false, message_echec_trad(nom)};
     lignes = std::move(*lues);
+    const uintmax_t taille = std::filesystem::file_size(chemin, erreur);
+    if (auto refus = refus_reecriture(nom, lignes, c.fichier != 2, erreur ? 0 : taille)) return {false, *refus};
   } else if (!ajout) {
     return {};
   }

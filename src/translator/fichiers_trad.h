@@ -9,6 +9,7 @@
 // otherwise). Writers go through a temporary file renamed over the target,
 // so that a failure leaves the old file whole.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -118,6 +119,14 @@ bool ecrire_fichier_trad(const Ecrivain_fichier& ecrire, const std::string& chem
 // written (Windows-1252).
 std::string message_echec_trad(const std::string& nom);
 
+// Why the lines read from the word file `nom` (Windows-1252) of `taille`
+// bytes cannot be written back whole, as the message to tell the user
+// (Windows-1252): a pair file (`paires`) whose lines do not pair up, a line
+// holding a CR (line ends the reader does not know), or no line at all from
+// a file that is not empty. Nothing when a rewrite keeps every line.
+std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes,
+                                            bool paires, uintmax_t taille);
+
 struct Bilan_reecriture {
   bool ok = true;
   std::string message;  // what to tell the user when !ok (Windows-1252)
@@ -126,9 +135,9 @@ struct Bilan_reecriture {
 // Rewrites englishN.zub of `dossier` (with its trailing "/") through
 // englishN.tmp. A missing file is created holding the appended record alone
 // (a removal from a missing file writes nothing); a file that exists but
-// cannot be read is never rewritten. An incomplete last record (a pair file
-// of an odd number of lines) is not written back: the lists never see it.
-// After a change of english1.zub, english1.zu1 is refreshed from it.
+// cannot be read, or whose lines refus_reecriture would lose, is never
+// rewritten (the message says why). After a change of english1.zub,
+// english1.zu1 is refreshed from it.
 // `ecrire` is the writer, rewrite_atomically unless a test injects a fault.
 Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fichiers_trad& noms,
                                        const Changement_mots& changement, const Ecrivain_fichier& ecrire = {});

@@ -328,6 +328,31 @@ TEST(EngEdi, AnUnreadableWordFileIsNeverWrittenOver) {
   EXPECT_EQ(d.pending(), 0);
 }
 
+TEST(EngEdi, AWordFileWhoseLinesDoNotPairUpIsNeverWrittenOver) {
+  const std::string avant = "chat\r\ncat\r\norphelin\r\n";
+  Outils o({{"english1.zub", avant}});
+  english& e = o.ouvrir();
+  eng_edi& w = o.editeur(e);
+  const std::string refus =
+      "Le fichier english1.zub ne sera pas r\xE9\xE9" "crit : ses lignes ne vont pas par paires (une ligne sans sa "
+      "traduction, ou des fins de ligne que le programme ne reconna\xEEt pas). Corrigez-le d'abord dans un \xE9" "diteur "
+      "de texte.";
+  script::Dialogs d;
+  d.expect_message(refus, platform::vbOK, "Chargement");
+  script::click(w.Option2);
+  EXPECT_EQ(items(w.Liste), Liste{"chat" + kS + "cat"});
+  ajouter(w, "chien", "dog");
+  d.expect_message(kQuestionEnregistrer, platform::vbYes, "Enregistrer");
+  d.expect_message(refus, platform::vbOK, "Enregistrer");
+  script::click(w.Commande2);
+  d.expect_message(kInvite, platform::vbYes, "Enregistrer");
+  d.expect_message(refus, platform::vbOK, "Enregistrer");
+  script::click(w.Option1);
+  EXPECT_TRUE(w.Option2.Value()) << "the prompt's save failed: the changed list stays shown";
+  EXPECT_EQ(o.fichier("english1.zub"), avant);
+  EXPECT_EQ(d.pending(), 0);
+}
+
 TEST(EngEdi, QuittingAfterASaveOffersToReloadTheListsAndTheNextRunUsesThem) {
   Outils o({{"english1.zub", join_lines({"chat", "cat"})}});
   english& e = o.ouvrir();
