@@ -263,8 +263,7 @@ void eng_edi::afficher_liste_trad(int code) {
         refus_ = message = *refus;
       }
     }
-    for (const std::string& item : entrees_du_fichier(lignes.value_or(std::vector<std::string>{}), code))
-      chaine_.charger(item);
+    chaine_.charger(entrees_du_fichier(lignes.value_or(std::vector<std::string>{}), code));
     const int pages = chaine_.pages();
     hauteurs_.assign(static_cast<size_t>(pages), kListeSeule);
     selections_.assign(static_cast<size_t>(pages), -1);
