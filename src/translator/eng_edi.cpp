@@ -245,10 +245,13 @@ void eng_edi::afficher_liste_trad(int code) {
     fichiers_ouverts().close_all();
     const std::string chemin = chemin_programme(nom_fichier(code));
     std::error_code e;
-    std::optional<std::vector<std::string>> lignes = read_lines(chemin);
+    std::optional<std::vector<std::string>> lignes = lire_lignes_trad(chemin);
     illisible_ = 0;
     refus_.clear();
-    if (!lignes && std::filesystem::exists(chemin, e)) {
+    if (const auto trop_grand = fichiers_trop_grands(dossier_programme(), {nom_fichier(code)}); !trop_grand.empty()) {
+      illisible_ = code;
+      refus_ = message = trop_grand.front();
+    } else if (!lignes && std::filesystem::exists(chemin, e)) {
       // There, but not readable: an empty list that no save may put over it.
       illisible_ = code;
       message = cp1252::from_utf8("Le fichier " + cp1252::to_utf8(nom_fichier(code)) +

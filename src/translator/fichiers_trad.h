@@ -33,6 +33,18 @@ inline constexpr const char* kCopieMots = "english1.zu1";
 inline constexpr const char* kFichierCorrections = "corect.zub";
 inline constexpr const char* kReglagesTraducteur = "prin.sys";
 
+// The largest translator file read, bytes: fifty times the largest shipped
+// one (english4.zub, 0.6 MB). Read into lines and lists, a file takes about
+// thirteen times its size in memory.
+inline constexpr uintmax_t kTailleMaxFichierTrad = uintmax_t{32} << 20;
+// The lines of a translator file (read_lines), or nothing when it cannot be
+// read or is larger than kTailleMaxFichierTrad. Every reader below uses it.
+std::optional<std::vector<std::string>> lire_lignes_trad(const std::string& chemin);
+// What the user is told of each file among `noms` (in `dossier`, with its
+// trailing "/") too large to be read (Windows-1252), one message a file,
+// naming it; empty when every file can be read.
+std::vector<std::string> fichiers_trop_grands(const std::string& dossier, const std::vector<std::string>& noms);
+
 // A pair of english1.zub or english3.zub: two lines, French first.
 struct Trad_enr {
   std::string francais;

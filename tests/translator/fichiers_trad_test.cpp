@@ -202,6 +202,29 @@ TEST(FichiersTrad, ARewriteThatWouldLoseLinesIsRefusedAndSaysWhy) {
   }
 }
 
+TEST(FichiersTrad, AFileLargerThanTheTranslatorReadsGivesNothingAndIsNeverRewritten) {
+  ProgramFolder dossier;
+  std::string limite;
+  while (limite.size() < kTailleMaxFichierTrad) limite += "chat\r\ncat\r\n";
+  limite.resize(kTailleMaxFichierTrad - 2);
+  limite += "\r\n";
+  fixtures::write_file(dossier.file("english3.zub"), limite);
+  const std::string trop = limite + "chat\r\ncat\r\n";
+  fixtures::write_file(dossier.file("english1.zub"), trop);
+  EXPECT_TRUE(lire_paires(dossier.file("english3.zub"))) << "a file of the limit's size is read";
+  EXPECT_FALSE(lire_paires(dossier.file("english1.zub")));
+  EXPECT_TRUE(lire_identiques(dossier.file("english1.zub")).empty());
+  const std::string message =
+      "Le fichier english1.zub est trop grand (33 Mo) : le traducteur ne lit aucun fichier de plus de 32 Mo, et "
+      "travaille sans lui.";
+  EXPECT_EQ(fichiers_trop_grands(dossier.path(), {"english1.zub", "english3.zub", "absent.zub"}),
+            std::vector<std::string>{message});
+  const auto b = reecrire_fichier_mots(dossier.path(), Noms_fichiers_trad{}, ajout(1, "chien", "dog"));
+  EXPECT_FALSE(b.ok);
+  EXPECT_EQ(b.message, message);
+  EXPECT_EQ(std::filesystem::file_size(dossier.file("english1.zub")), trop.size());
+}
+
 // ---------------------------------------------------------------- prin.sys
 
 constexpr int kEcranL = 19200;
