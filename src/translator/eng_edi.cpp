@@ -12,6 +12,7 @@
 #include "translator/eng_cher.h"
 #include "translator/english.h"
 #include "translator/mots_trad.h"
+#include "translator/outils_trad.h"
 
 namespace {
 
@@ -159,6 +160,10 @@ void eng_edi::Form_Load() {
   fichiers_ouverts().close_all();
   etat_traducteur().liste_trad_modifiee = 0;
   Option1.set_Value(true);
+}
+
+void eng_edi::Form_QueryUnload(int& cancel, int unload_mode) {
+  fermer_par_la_sortie(*this, cancel, unload_mode, Commande1);
 }
 
 void eng_edi::Form_Activate() {

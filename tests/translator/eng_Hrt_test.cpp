@@ -244,6 +244,42 @@ TEST(EngHrt, CancellingOrAnEmptyWordWritesNothingAndARemovalAsksNoReload) {
   EXPECT_FALSE(w.loaded());
 }
 
+TEST(EngHrt, ACloseFromOutsideGoesTheWayOfAnnulerAndOfTheSmallWindowsCancel) {
+  Outils o(kFichiers);
+  english& e = o.ouvrir();
+  e.Texte2.set_Text("the black cat");
+  eng_Hrt& w = o.orthographe(e, false);
+  const std::string mots = o.fichier("english1.zub");
+  // The small windows: a close while they wait is their cancel button.
+  quand_attend([] {
+    eng_inp& s = *forms::eng_inp_existant();
+    s.Texte1.set_Text("chat");
+    script::close_box(s);
+  });
+  script::click(w.Commande5);
+  EXPECT_FALSE(forms::eng_inp_existant()->loaded());
+  EXPECT_TRUE(w.Enabled()) << "the spelling window is given back";
+  {
+    script::Dialogs d;
+    d.expect_message("Etes-vous sur de vouloir supprimer ce (ou ces) mot (s) du dictionnaire?", platform::vbYes,
+                     "Supprimer");
+    quand_attend([] {
+      eng_out& s = *forms::eng_out_existant();
+      s.Texte1.set_Text("chat");
+      script::close_box(s);
+    });
+    script::click(w.Commande6);
+  }
+  EXPECT_FALSE(forms::eng_out_existant()->loaded());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(o.fichier("english1.zub"), mots) << "a close writes nothing";
+  // The spelling window itself: "A&nnuler" gives the translator back.
+  EXPECT_FALSE(e.Enabled());
+  script::close_box(w);
+  EXPECT_FALSE(w.loaded());
+  EXPECT_TRUE(e.Enabled());
+}
+
 TEST(EngHrt, AFailedRewriteShowsItsMessageAndLeavesTheFileAsItWas) {
   Outils o(kFichiers);
   english& e = o.ouvrir();

@@ -261,6 +261,24 @@ TEST(EngEdi, TheSavePromptsThreeAnswersAndReloading) {
   EXPECT_EQ(d.pending(), 0);
 }
 
+TEST(EngEdi, ACloseFromOutsideGoesTheWayOfQuitter) {
+  Outils o(Fichiers{{"english2.zub", "taxi\r\n"}});
+  english& e = o.ouvrir();
+  eng_edi& w = o.editeur(e);
+  ajouter(w, "radio");
+  script::Dialogs d;
+  d.expect_message(kInvite, platform::vbCancel, "Enregistrer");
+  script::close_box(w);
+  EXPECT_TRUE(w.loaded()) << "Cancel keeps the editor open, as for \"&Quitter\"";
+  EXPECT_FALSE(e.Enabled());
+  d.expect_message(kInvite, platform::vbNo, "Enregistrer");
+  script::close_box(w);
+  EXPECT_FALSE(w.loaded());
+  EXPECT_TRUE(e.Enabled()) << "the translator is given back";
+  EXPECT_EQ(o.fichier("english2.zub"), "taxi\r\n");
+  EXPECT_EQ(d.pending(), 0);
+}
+
 TEST(EngEdi, AFailedSaveSaysSoKeepsTheChangesAndQuittingAsksAgain) {
   enum class Panne { ecriture, dossier };
   for (Panne panne : {Panne::ecriture, Panne::dossier}) {
