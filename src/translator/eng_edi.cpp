@@ -182,6 +182,9 @@ void eng_edi::montrer_page(int n, int hauteur) {
   for (int i = 0; i < page.count(); ++i) Liste.AddItem(page.text(i));
   if (n >= 1 && n <= static_cast<int>(hauteurs_.size())) hauteurs_[static_cast<size_t>(n - 1)] = hauteur;
   Liste.set_Height(hauteur);
+  // A list covers the labels under it: "Liste en cours:" is seen only below
+  // a list shortened to leave room for the page number.
+  Etiquette2.set_Visible(Liste.Top() + hauteur <= Etiquette2.Top());
   Etiquette1.set_Caption(std::to_string(n));
   const int sel = n >= 1 && n <= static_cast<int>(selections_.size()) ? selections_[static_cast<size_t>(n - 1)] : -1;
   if (sel >= 0) Liste.set_ListIndex(sel);

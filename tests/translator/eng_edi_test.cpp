@@ -69,6 +69,7 @@ TEST(EngEdi, OpensOnTheIdenticalWordsAndPagesThroughTheChain) {
   };
   EXPECT_EQ(w.Liste.ListCount(), 15000);
   EXPECT_TRUE(w.Etiquette1.Visible() && w.Spin1.Visible());
+  EXPECT_TRUE(w.Etiquette2.Visible()) << "\"Liste en cours:\" below the shortened list";
   EXPECT_EQ(w.Liste.Height(), 2760);
   for (const Pas& p : {Pas{true, "2", 15001}, Pas{true, "3", 1}, Pas{true, "3", 1}, Pas{false, "2", 15001},
                        Pas{false, "1", 15000}, Pas{false, "1", 15000}}) {
@@ -82,6 +83,7 @@ TEST(EngEdi, OpensOnTheIdenticalWordsAndPagesThroughTheChain) {
   EXPECT_EQ(items(w.Liste), Liste{"chat" + kS + "cat"});
   EXPECT_FALSE(w.Etiquette1.Visible() || w.Spin1.Visible()) << "one page";
   EXPECT_EQ(w.Liste.Height(), 3150);
+  EXPECT_FALSE(w.Etiquette2.Visible()) << "the full-height list covers its label";
   EXPECT_TRUE(w.Texte2.Visible());
   script::click(w.Commande1);
   EXPECT_FALSE(w.loaded());
