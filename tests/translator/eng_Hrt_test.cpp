@@ -251,27 +251,23 @@ TEST(EngHrt, ACloseFromOutsideGoesTheWayOfAnnulerAndOfTheSmallWindowsCancel) {
   eng_Hrt& w = o.orthographe(e, false);
   const std::string mots = o.fichier("english1.zub");
   // The small windows: a close while they wait is their cancel button.
-  quand_attend([] {
-    eng_inp& s = *forms::eng_inp_existant();
-    s.Texte1.set_Text("chat");
-    script::close_box(s);
-  });
-  script::click(w.Commande5);
-  EXPECT_FALSE(forms::eng_inp_existant()->loaded());
-  EXPECT_TRUE(w.Enabled()) << "the spelling window is given back";
-  {
+  const auto saisie = [](bool retrait) -> saisie_trad* {
+    if (retrait) return forms::eng_out_existant();
+    return forms::eng_inp_existant();
+  };
+  for (const bool retrait : {false, true}) {
     script::Dialogs d;
-    d.expect_message("Etes-vous sur de vouloir supprimer ce (ou ces) mot (s) du dictionnaire?", platform::vbYes,
-                     "Supprimer");
-    quand_attend([] {
-      eng_out& s = *forms::eng_out_existant();
-      s.Texte1.set_Text("chat");
-      script::close_box(s);
+    if (retrait)
+      d.expect_message("Etes-vous sur de vouloir supprimer ce (ou ces) mot (s) du dictionnaire?", platform::vbYes,
+                       "Supprimer");
+    quand_attend([&saisie, retrait] {
+      saisie(retrait)->Texte1.set_Text("chat");
+      script::close_box(*saisie(retrait));
     });
-    script::click(w.Commande6);
+    script::click(retrait ? w.Commande6 : w.Commande5);
+    EXPECT_FALSE(saisie(retrait)->loaded()) << retrait;
+    EXPECT_TRUE(w.Enabled()) << "the spelling window is given back";
   }
-  EXPECT_FALSE(forms::eng_out_existant()->loaded());
-  EXPECT_TRUE(w.Enabled());
   EXPECT_EQ(o.fichier("english1.zub"), mots) << "a close writes nothing";
   // The spelling window itself: "A&nnuler" gives the translator back.
   EXPECT_FALSE(e.Enabled());
