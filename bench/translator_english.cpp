@@ -355,10 +355,8 @@ int main() {
   // The editor: the single-word list loaded and written by "&Enregistrer".
   Chaine_editeur chaine;
   const double charge_vite = chrono(3, [&] {
-    chaine.vider();
-    for (const std::string& item :
-         entrees_du_fichier(read_lines(dossier + "english1.zub").value_or(std::vector<std::string>{}), kListeMots))
-      chaine.charger(item);
+    chaine.charger(
+        entrees_du_fichier(read_lines(dossier + "english1.zub").value_or(std::vector<std::string>{}), kListeMots));
   });
   reference_editeur::Chaine_litterale litterale;
   const double charge_lente = chrono(1, [&] {

@@ -1,7 +1,9 @@
 #include "translator/chaine_editeur.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "common/cp1252.h"
 #include "translator/fichiers_trad.h"
@@ -87,12 +89,103 @@ void Chaine_editeur::deplacer(int de, std::vector<Mouvement_page>* mouvements) {
   mouvements->push_back({de + 1, index, true, std::move(item)});
 }
 
-void Chaine_editeur::charger(const std::string& item) {
-  page_mut(1).add(item);
-  compter(item, 1);
-  if (pages_.back().count() > kItemsParPage) pages_.emplace_back(true);
-  for (int e = 1; e < pages(); ++e)
-    if (page(e).count() > kItemsParPage) deplacer(e, nullptr);
+namespace {
+
+// An item on its way down the loading cascade. A page's sorted order is the
+// list's case-blind order, then arrival on the page (an item goes after
+// those equal to it): `cle` is the item's rank in the case-blind order
+// (equal items share it) in the high half, its arrival on the page in the
+// low half.
+struct Place_chargee {
+  uint64_t cle;
+  uint32_t item;  // index in the loaded items
+  bool operator<(const Place_chargee& o) const { return cle < o.cle; }
+};
+
+// Each item's rank in the list's order: 0 for the items that sort first,
+// the same rank for items equal but for case.
+std::vector<uint32_t> rangs_liste(const std::vector<std::string>& items) {
+  // The list's comparison is a byte comparison of the capital forms.
+  std::vector<std::string> majuscules;
+  majuscules.reserve(items.size());
+  for (const std::string& i : items) majuscules.push_back(cp1252::upper(i));
+  std::vector<uint32_t> ordre(items.size());
+  for (uint32_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::sort(ordre.begin(), ordre.end(), [&](uint32_t a, uint32_t b) { return majuscules[a] < majuscules[b]; });
+  std::vector<uint32_t> rangs(items.size());
+  uint32_t rang = 0;
+  for (size_t k = 0; k < ordre.size(); ++k) {
+    if (k > 0 && majuscules[ordre[k]] != majuscules[ordre[k - 1]]) ++rang;
+    rangs[ordre[k]] = rang;
+  }
+  return rangs;
+}
+
+// One page of the cascade over the items that reach it, in the order they
+// reach it. Returns the items it passes on, in the order it passes them;
+// `gardes` receives those it keeps. After each arrival, a page holding more
+// than 15000 items while a next page exists passes on its item at index
+// 15000. Page 1 has a next page from its 15001st item on, so it passes on
+// its greatest and keeps 15000. A later page is the last one until it holds
+// 15001 items; the next page is made at the following record, so from then
+// on it holds 15002 after an arrival and passes on its second greatest: it
+// keeps its greatest item and 15000 others.
+std::vector<uint32_t> cascade_d_une_page(const std::vector<uint32_t>& arrivees, const std::vector<uint32_t>& rangs,
+                                         bool premiere, std::vector<Place_chargee>& gardes) {
+  constexpr size_t kGardes = kItemsParPage;
+  std::vector<uint32_t> transmis;
+  transmis.reserve(arrivees.size() > kGardes ? arrivees.size() - kGardes : 0);
+  std::vector<Place_chargee> tas;  // a max-heap of the kept items but the greatest of a later page
+  tas.reserve(kGardes + 1);
+  std::optional<Place_chargee> plus_grand;  // a later page's greatest, once it passes items on
+  for (uint32_t n = 0; n < arrivees.size(); ++n) {
+    const Place_chargee y{(static_cast<uint64_t>(rangs[arrivees[n]]) << 32) | n, arrivees[n]};
+    if (tas.size() < kGardes + (premiere || plus_grand ? 0 : 1)) {
+      tas.push_back(y);
+      std::push_heap(tas.begin(), tas.end());
+      continue;
+    }
+    if (!premiere && !plus_grand) {
+      std::pop_heap(tas.begin(), tas.end());
+      plus_grand = tas.back();
+      tas.pop_back();
+    }
+    if (plus_grand && plus_grand->cle < y.cle) {
+      transmis.push_back(plus_grand->item);
+      plus_grand = y;
+    } else if (tas.front().cle < y.cle) {
+      transmis.push_back(y.item);
+    } else {
+      transmis.push_back(tas.front().item);
+      std::pop_heap(tas.begin(), tas.end());
+      tas.back() = y;
+      std::push_heap(tas.begin(), tas.end());
+    }
+  }
+  if (plus_grand) tas.push_back(*plus_grand);
+  std::sort(tas.begin(), tas.end());
+  gardes = std::move(tas);
+  return transmis;
+}
+
+}  // namespace
+
+void Chaine_editeur::charger(const std::vector<std::string>& items) {
+  vider();
+  exacts_.reserve(items.size());
+  const std::vector<uint32_t> rangs = rangs_liste(items);
+  std::vector<uint32_t> arrivees(items.size());
+  for (uint32_t i = 0; i < arrivees.size(); ++i) arrivees[i] = i;
+  std::vector<Place_chargee> gardes;
+  for (bool premiere = true; premiere || !arrivees.empty(); premiere = false) {
+    arrivees = cascade_d_une_page(arrivees, rangs, premiere, gardes);
+    if (!premiere) pages_.emplace_back(true);
+    // In the page's order, so that each item goes after those before it.
+    for (const Place_chargee& p : gardes) {
+      pages_.back().add(items[p.item]);
+      compter(items[p.item], 1);
+    }
+  }
 }
 
 void Chaine_editeur::ajouter(const std::string& item, std::vector<Mouvement_page>* mouvements) {

@@ -58,10 +58,13 @@ class Chaine_editeur {
   // Whether some page holds exactly this item.
   bool contient(const std::string& item) const;
 
-  // One record of a loading: into page 1, a new last page once the last one
-  // holds more than 15000 items, then at most one item from each page to
-  // the next (its item at index 15000).
-  void charger(const std::string& item);
+  // The chain replaced by a loading of `items` in their order. The pages are
+  // those of the record-by-record cascade: each record into page 1, a new
+  // last page once the last one holds more than 15000 items, then at most
+  // one item from each page to the next (its item at index 15000). So page
+  // 1 keeps 15000 items, a middle page 15001 (one of them its greatest) and
+  // the last the rest.
+  void charger(const std::vector<std::string>& items);
   // An add: into page 1, then every page that holds more than 15000 items
   // passes its item at index 15000 on until it holds 15000. `mouvements`
   // receives the changes of the pages, in order.

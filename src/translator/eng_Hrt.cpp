@@ -8,6 +8,7 @@
 #include "translator/contexte_trad.h"
 #include "translator/english.h"
 #include "translator/mots_trad.h"
+#include "translator/outils_trad.h"
 #include "translator/saisie_trad.h"
 
 namespace {
@@ -78,6 +79,10 @@ void eng_Hrt::Form_Load() {
   demarre_ = 0;
   mot_connu_trad = 0;
   fichiers_trad_modifies = 0;
+}
+
+void eng_Hrt::Form_QueryUnload(int& cancel, int unload_mode) {
+  fermer_par_la_sortie(*this, cancel, unload_mode, Commande2);
 }
 
 void eng_Hrt::Form_Activate() {

@@ -12,6 +12,7 @@
 #include "translator/eng_cher.h"
 #include "translator/english.h"
 #include "translator/mots_trad.h"
+#include "translator/outils_trad.h"
 
 namespace {
 
@@ -161,6 +162,10 @@ void eng_edi::Form_Load() {
   Option1.set_Value(true);
 }
 
+void eng_edi::Form_QueryUnload(int& cancel, int unload_mode) {
+  fermer_par_la_sortie(*this, cancel, unload_mode, Commande1);
+}
+
 void eng_edi::Form_Activate() {
   if (traducteur_) traducteur_->set_Enabled(false);
 }
@@ -177,6 +182,9 @@ void eng_edi::montrer_page(int n, int hauteur) {
   for (int i = 0; i < page.count(); ++i) Liste.AddItem(page.text(i));
   if (n >= 1 && n <= static_cast<int>(hauteurs_.size())) hauteurs_[static_cast<size_t>(n - 1)] = hauteur;
   Liste.set_Height(hauteur);
+  // A list covers the labels under it: "Liste en cours:" is seen only below
+  // a list shortened to leave room for the page number.
+  Etiquette2.set_Visible(Liste.Top() + hauteur <= Etiquette2.Top());
   Etiquette1.set_Caption(std::to_string(n));
   const int sel = n >= 1 && n <= static_cast<int>(selections_.size()) ? selections_[static_cast<size_t>(n - 1)] : -1;
   if (sel >= 0) Liste.set_ListIndex(sel);
@@ -245,17 +253,28 @@ void eng_edi::afficher_liste_trad(int code) {
     fichiers_ouverts().close_all();
     const std::string chemin = chemin_programme(nom_fichier(code));
     std::error_code e;
-    std::optional<std::vector<std::string>> lignes = read_lines(chemin);
+    std::optional<std::vector<std::string>> lignes = lire_lignes_trad(chemin);
     illisible_ = 0;
-    if (!lignes && std::filesystem::exists(chemin, e)) {
+    refus_.clear();
+    if (const auto trop_grand = fichiers_trop_grands(dossier_programme(), {nom_fichier(code)}); !trop_grand.empty()) {
+      illisible_ = code;
+      refus_ = message = trop_grand.front();
+    } else if (!lignes && std::filesystem::exists(chemin, e)) {
       // There, but not readable: an empty list that no save may put over it.
       illisible_ = code;
       message = cp1252::from_utf8("Le fichier " + cp1252::to_utf8(nom_fichier(code)) +
                                   " n'a pas pu être lu : la liste est vide, et l'éditeur ne l'enregistrera pas à sa "
                                   "place.");
+    } else if (lignes) {
+      // Lines the chain cannot hold (a French line without its English one,
+      // line ends not understood): a save would lose them.
+      const uintmax_t taille = std::filesystem::file_size(chemin, e);
+      if (auto refus = refus_reecriture(nom_fichier(code), *lignes, code != kListeIdentiques, e ? 0 : taille)) {
+        illisible_ = code;
+        refus_ = message = *refus;
+      }
     }
-    for (const std::string& item : entrees_du_fichier(lignes.value_or(std::vector<std::string>{}), code))
-      chaine_.charger(item);
+    chaine_.charger(entrees_du_fichier(lignes.value_or(std::vector<std::string>{}), code));
     const int pages = chaine_.pages();
     hauteurs_.assign(static_cast<size_t>(pages), kListeSeule);
     selections_.assign(static_cast<size_t>(pages), -1);
@@ -301,7 +320,8 @@ bool eng_edi::ecrire(int code, const std::vector<std::string>& lignes) {
 }
 
 void eng_edi::echec_enregistrement(int code) {
-  platform::msgbox(message_echec_trad(nom_fichier(code)), platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
+  const std::string message = code == illisible_ && !refus_.empty() ? refus_ : message_echec_trad(nom_fichier(code));
+  platform::msgbox(message, platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
 }
 
 bool eng_edi::enregistrer_liste_trad() {

@@ -66,6 +66,7 @@ class eng_edi : public platform::Form {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& cancel, int unload_mode) override;
   void Form_Activate() override;
 
  private:
@@ -99,6 +100,8 @@ class eng_edi : public platform::Form {
   std::vector<int> hauteurs_;     // per page, twips
   std::vector<int> selections_;   // per page, the item selected while it is not shown
   int illisible_ = 0;             // the code of a list loaded from a file that could not be read
+                                  // or whose lines a save would lose
+  std::string refus_;             // why such a file is not saved, when its lines are the cause
   bool remplissage_ = false;      // the list box is being filled: its clicks are not the user's
 };
 

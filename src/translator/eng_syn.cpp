@@ -4,6 +4,7 @@
 #include "translator/contexte_trad.h"
 #include "translator/english.h"
 #include "translator/mots_trad.h"
+#include "translator/outils_trad.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ void eng_syn::Form_Load() {
   demarre_ = false;
   Move(0, 0, kLargeur, kHauteur);
   centre_on_screen();
+}
+
+void eng_syn::Form_QueryUnload(int& cancel, int unload_mode) {
+  fermer_par_la_sortie(*this, cancel, unload_mode, Commande2);
 }
 
 void eng_syn::Form_Activate() {

@@ -257,6 +257,13 @@ void english::charger_listes() {
     listes_ = charger_listes_trad(dossier_programme(), etat_traducteur().noms);
   }
   if (avis) avis->Unload();
+  // Not during a run: a message box would take the focus and stop it.
+  if (!avis) return;
+  const Noms_fichiers_trad& n = etat_traducteur().noms;
+  for (const std::string& m :
+       fichiers_trop_grands(dossier_programme(), {n.fic_trad_mots, n.fic_trad_identiques, n.fic_trad_expressions,
+                                                  n.fic_conjug_fr, n.fic_conjug_ang, kFichierCorrections}))
+    platform::msgbox(m, platform::vbOKOnly | platform::vbExclamation, "Traducteur");
 }
 
 void english::Form_Resize() {

@@ -1,5 +1,6 @@
 #include "translator/fichiers_trad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -27,6 +28,43 @@ std::string message_echec_trad(const std::string& nom) {
   return cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" n'a pas pu être enregistré ; il est resté tel qu'il était.");
 }
 
+std::optional<std::vector<std::string>> lire_lignes_trad(const std::string& chemin) {
+  std::error_code erreur;
+  const uintmax_t taille = std::filesystem::file_size(chemin, erreur);
+  if (!erreur && taille > kTailleMaxFichierTrad) return std::nullopt;
+  return read_lines(chemin);
+}
+
+std::vector<std::string> fichiers_trop_grands(const std::string& dossier, const std::vector<std::string>& noms) {
+  constexpr uintmax_t kMo = uintmax_t{1} << 20;
+  std::vector<std::string> messages;
+  for (const std::string& nom : noms) {
+    std::error_code erreur;
+    const uintmax_t taille = std::filesystem::file_size(dossier + nom, erreur);
+    if (erreur || taille <= kTailleMaxFichierTrad) continue;
+    messages.push_back(cp1252::from_utf8("Le fichier ") + nom +
+                       cp1252::from_utf8(" est trop grand (" + std::to_string((taille + kMo - 1) / kMo) +
+                                         " Mo) : le traducteur ne lit aucun fichier de plus de " +
+                                         std::to_string(kTailleMaxFichierTrad / kMo) +
+                                         " Mo, et travaille sans lui."));
+  }
+  return messages;
+}
+
+std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes,
+                                            bool paires, uintmax_t taille) {
+  const std::string debut = cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" ne sera pas réécrit : ");
+  if (lignes.empty() && taille > 0)
+    return debut + cp1252::from_utf8("il n'est pas vide, mais aucune ligne n'a pu en être lue.");
+  const bool cr = std::any_of(lignes.begin(), lignes.end(),
+                              [](const std::string& l) { return l.find('\r') != std::string::npos; });
+  if (cr || (paires && lignes.size() % 2 != 0))
+    return debut + cp1252::from_utf8(
+                       "ses lignes ne vont pas par paires (une ligne sans sa traduction, ou des fins de ligne que "
+                       "le programme ne reconnaît pas). Corrigez-le d'abord dans un éditeur de texte.");
+  return std::nullopt;
+}
+
 bool ecrire_fichier_trad(const Ecrivain_fichier& ecrire, const std::string& chemin, const std::string& temporaire,
                          std::string_view contenu) {
   return ecrire ? ecrire(chemin, temporaire, contenu) : rewrite_atomically(chemin, temporaire, contenu);
@@ -40,18 +78,18 @@ std::vector<Trad_enr> paires_de_lignes(const std::vector<std::string>& lignes) {
 }
 
 std::optional<std::vector<Trad_enr>> lire_paires(const std::string& chemin) {
-  auto lignes = read_lines(chemin);
+  auto lignes = lire_lignes_trad(chemin);
   if (!lignes) return std::nullopt;
   return paires_de_lignes(*lignes);
 }
 
 std::vector<std::string> lire_identiques(const std::string& chemin) {
-  auto lignes = read_lines(chemin);
+  auto lignes = lire_lignes_trad(chemin);
   return lignes ? std::move(*lignes) : std::vector<std::string>{};
 }
 
 std::optional<Lecteur_conjug> Lecteur_conjug::ouvrir(const std::string& chemin) {
-  auto lignes = read_lines(chemin);
+  auto lignes = lire_lignes_trad(chemin);
   if (!lignes) return std::nullopt;
   return Lecteur_conjug(std::move(*lignes));
 }
@@ -101,9 +139,14 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
   std::vector<std::string> lignes;
   std::error_code erreur;
   if (std::filesystem::exists(chemin, erreur)) {
-    auto lues = read_lines(chemin);
-    if (!lues) return {false, message_echec_trad(nom)};
+    auto lues = lire_lignes_trad(chemin);
+    if (!lues) {
+      const auto trop_grand = fichiers_trop_grands(dossier, {nom});
+      return {false, trop_grand.empty() ? message_echec_trad(nom) : trop_grand.front()};
+    }
     lignes = std::move(*lues);
+    const uintmax_t taille = std::filesystem::file_size(chemin, erreur);
+    if (auto refus = refus_reecriture(nom, lignes, c.fichier != 2, erreur ? 0 : taille)) return {false, *refus};
   } else if (!ajout) {
     return {};
   }

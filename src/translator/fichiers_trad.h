@@ -9,6 +9,7 @@
 // otherwise). Writers go through a temporary file renamed over the target,
 // so that a failure leaves the old file whole.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,18 @@ inline constexpr const char* kLangueEtrangere = "Anglais";
 inline constexpr const char* kCopieMots = "english1.zu1";
 inline constexpr const char* kFichierCorrections = "corect.zub";
 inline constexpr const char* kReglagesTraducteur = "prin.sys";
+
+// The largest translator file read, bytes: fifty times the largest shipped
+// one (english4.zub, 0.6 MB). Read into lines and lists, a file takes about
+// thirteen times its size in memory.
+inline constexpr uintmax_t kTailleMaxFichierTrad = uintmax_t{32} << 20;
+// The lines of a translator file (read_lines), or nothing when it cannot be
+// read or is larger than kTailleMaxFichierTrad. Every reader below uses it.
+std::optional<std::vector<std::string>> lire_lignes_trad(const std::string& chemin);
+// What the user is told of each file among `noms` (in `dossier`, with its
+// trailing "/") too large to be read (Windows-1252), one message a file,
+// naming it; empty when every file can be read.
+std::vector<std::string> fichiers_trop_grands(const std::string& dossier, const std::vector<std::string>& noms);
 
 // A pair of english1.zub or english3.zub: two lines, French first.
 struct Trad_enr {
@@ -118,6 +131,14 @@ bool ecrire_fichier_trad(const Ecrivain_fichier& ecrire, const std::string& chem
 // written (Windows-1252).
 std::string message_echec_trad(const std::string& nom);
 
+// Why the lines read from the word file `nom` (Windows-1252) of `taille`
+// bytes cannot be written back whole, as the message to tell the user
+// (Windows-1252): a pair file (`paires`) whose lines do not pair up, a line
+// holding a CR (line ends the reader does not know), or no line at all from
+// a file that is not empty. Nothing when a rewrite keeps every line.
+std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes,
+                                            bool paires, uintmax_t taille);
+
 struct Bilan_reecriture {
   bool ok = true;
   std::string message;  // what to tell the user when !ok (Windows-1252)
@@ -126,9 +147,9 @@ struct Bilan_reecriture {
 // Rewrites englishN.zub of `dossier` (with its trailing "/") through
 // englishN.tmp. A missing file is created holding the appended record alone
 // (a removal from a missing file writes nothing); a file that exists but
-// cannot be read is never rewritten. An incomplete last record (a pair file
-// of an odd number of lines) is not written back: the lists never see it.
-// After a change of english1.zub, english1.zu1 is refreshed from it.
+// cannot be read, or whose lines refus_reecriture would lose, is never
+// rewritten (the message says why). After a change of english1.zub,
+// english1.zu1 is refreshed from it.
 // `ecrire` is the writer, rewrite_atomically unless a test injects a fault.
 Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fichiers_trad& noms,
                                        const Changement_mots& changement, const Ecrivain_fichier& ecrire = {});

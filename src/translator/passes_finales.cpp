@@ -18,6 +18,11 @@ constexpr char kMarques[] = {',', ';', '.', ':', '!', '?'};
 // A record of corect.zub that keeps finding new occurrences is cut off after
 // this many replacements per character of the text (and at least this many).
 constexpr size_t kRemplacementsMinimum = 1000;
+// A record whose replacement is longer than its wrong word can go on making
+// new occurrences with the text around it ("a b" to "b zzz a" on "a b b b")
+// even when the replacement does not hold the wrong word. A record stops once
+// the text has grown this many times beyond its length and the replacement's.
+constexpr size_t kCroissanceMaximale = 16;
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
 
@@ -202,10 +207,11 @@ void appliquer_corrections(std::string& t, const std::vector<Correct_enr>& corre
   for (const Correct_enr& e : corrections) {
     if (e.faux.empty()) continue;
     Correction c(t, maj, e);
+    const size_t taille_limite = kCroissanceMaximale * (t.size() + e.remplacement.size());
     if (c.se_contient()) {
       // One pass from left to right, each search resuming after the text put in.
       size_t depuis = 0;
-      for (;;) {
+      while (t.size() <= taille_limite) {
         if (!ceder(etat)) return;
         size_t suivant = std::string::npos;
         for (const Motif& m : kMotifs) suivant = std::min(suivant, c.chercher(m, depuis));
@@ -215,7 +221,7 @@ void appliquer_corrections(std::string& t, const std::vector<Correct_enr>& corre
       continue;
     }
     const size_t limite = std::max(kRemplacementsMinimum, 2 * t.size());
-    for (size_t fait = 0;; ++fait) {
+    for (size_t fait = 0; t.size() <= taille_limite; ++fait) {
       if (!ceder(etat)) return;
       size_t i = std::string::npos;
       for (const Motif& m : kMotifs)

@@ -4,6 +4,7 @@
 
 #include "common/cp1252.h"
 #include "translator/eng_Hrt.h"
+#include "translator/outils_trad.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ void saisie_trad::Form_Load() {
   set_Caption(legende_attente());
   Move(0, 0, kLargeur, kHauteur);
   centre_on_screen();
+}
+
+void saisie_trad::Form_QueryUnload(int& cancel, int unload_mode) {
+  fermer_par_la_sortie(*this, cancel, unload_mode, Commande2);
 }
 
 void saisie_trad::Form_Activate() {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 
+#include "common/cp1252.h"
 #include "common/text_file.h"
 #include "reference_editeur.h"
 #include "support/fixtures.h"
@@ -36,22 +38,72 @@ TEST(ChaineEditeur, ALoadFillsPagesAsItsCascadeDecides) {
   const Cas cas[] = {{15000, {15000}}, {15001, {15000, 1}}, {30001, {15000, 15001}}, {30002, {15000, 15001, 1}}};
   for (const Cas& k : cas) {
     Chaine_editeur c;
-    for (int i = 0; i < k.lignes; ++i) c.charger(mot((i * 7919) % k.lignes));
+    std::vector<std::string> items;
+    for (int i = 0; i < k.lignes; ++i) items.push_back(mot((i * 7919) % k.lignes));
+    c.charger(items);
     EXPECT_EQ(tailles(c), k.pages) << k.lignes << " lines";
   }
   // The cascade, not the sorted file cut into pages: an item read late that
   // sorts first stays on page 1, and page 1 passes on its last ones.
   Chaine_editeur c;
-  for (int i = 1; i <= 15001; ++i) c.charger(mot(i));
-  c.charger(mot(0));
+  std::vector<std::string> items;
+  for (int i = 1; i <= 15001; ++i) items.push_back(mot(i));
+  items.push_back(mot(0));
+  c.charger(items);
   EXPECT_EQ(c.page(1).text(0), mot(0));
   EXPECT_EQ(c.page(2).text(0), mot(15000));
   EXPECT_EQ(c.page(2).text(1), mot(15001));
 }
 
+TEST(ChaineEditeur, ALoadGivesThePagesOfTheRecordByRecordCascade) {
+  // Items equal but for case keep their order of arrival on each page; the
+  // middle pages keep their greatest item; a reload replaces the chain.
+  const auto varie = [](int i) {
+    std::string m = mot(i / 3);
+    if (i % 3 == 1) m[0] = 'M';
+    if (i % 3 == 2) m += "\xE9";
+    return m;
+  };
+  struct Cas {
+    int lignes;
+    std::function<int(int, int)> ordre;  // record r of n gives item ordre(r, n)
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {47003, [](int r, int n) { return static_cast<int>((r * 7919LL) % n); }, "scattered"},
+      {46000, [](int r, int) { return r; }, "sorted, as the editor writes it"},
+      {45500, [](int r, int n) { return n - 1 - r; }, "the other way round"},
+      {31000, [](int r, int) { return r % 2 == 0 ? r / 2 : 40000 - r / 2; }, "from both ends"},
+  };
+  Chaine_editeur c;
+  for (const Cas& k : cas) {
+    std::vector<std::string> items;
+    reference_editeur::Chaine_cascade attendue;
+    for (int r = 0; r < k.lignes; ++r) {
+      // Every tenth record a case variant of an item read before.
+      items.push_back(r % 10 == 9 ? cp1252::upper(items[static_cast<size_t>(r / 2)]) : varie(k.ordre(r, k.lignes)));
+      attendue.charger(items.back());
+    }
+    c.charger(items);
+    ASSERT_EQ(c.pages(), static_cast<int>(attendue.pages.size())) << k.pourquoi;
+    for (int n = 1; n <= c.pages(); ++n) {
+      const platform::ListData& p = attendue.pages[static_cast<size_t>(n - 1)];
+      ASSERT_EQ(c.page(n).count(), p.count()) << k.pourquoi << ", page " << n;
+      for (int i = 0; i < p.count(); ++i)
+        ASSERT_EQ(c.page(n).text(i), p.text(i)) << k.pourquoi << ", page " << n << ", item " << i;
+    }
+    EXPECT_TRUE(c.contient(items.front())) << k.pourquoi;
+  }
+  c.charger({});
+  EXPECT_EQ(tailles(c), std::vector<int>{0}) << "an empty file: one empty page";
+  EXPECT_FALSE(c.contient(mot(0)));
+}
+
 TEST(ChaineEditeur, AnAddKeepsEveryPageButTheLastAtFifteenThousand) {
   Chaine_editeur c;
-  for (int i = 0; i < 15000; ++i) c.charger(mot(2 * i));
+  std::vector<std::string> pairs;
+  for (int i = 0; i < 15000; ++i) pairs.push_back(mot(2 * i));
+  c.charger(pairs);
   std::vector<Mouvement_page> m;
   c.ajouter(mot(1), &m);
   EXPECT_EQ(tailles(c), (std::vector<int>{15000, 1}));
@@ -62,7 +114,9 @@ TEST(ChaineEditeur, AnAddKeepsEveryPageButTheLastAtFifteenThousand) {
   EXPECT_EQ((std::tuple{m[2].page, m[2].index, m[2].insertion}), (std::tuple{2, 0, true}));
   // After a load the middle pages hold 15001: an add passes one on through each.
   Chaine_editeur d;
-  for (int i = 0; i < 30002; ++i) d.charger(mot(i));
+  std::vector<std::string> suite;
+  for (int i = 0; i < 30002; ++i) suite.push_back(mot(i));
+  d.charger(suite);
   d.ajouter("a");
   EXPECT_EQ(tailles(d), (std::vector<int>{15000, 15000, 3}));
   EXPECT_TRUE(d.contient("a"));

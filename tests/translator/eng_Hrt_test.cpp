@@ -244,6 +244,38 @@ TEST(EngHrt, CancellingOrAnEmptyWordWritesNothingAndARemovalAsksNoReload) {
   EXPECT_FALSE(w.loaded());
 }
 
+TEST(EngHrt, ACloseFromOutsideGoesTheWayOfAnnulerAndOfTheSmallWindowsCancel) {
+  Outils o(kFichiers);
+  english& e = o.ouvrir();
+  e.Texte2.set_Text("the black cat");
+  eng_Hrt& w = o.orthographe(e, false);
+  const std::string mots = o.fichier("english1.zub");
+  // The small windows: a close while they wait is their cancel button.
+  const auto saisie = [](bool retrait) -> saisie_trad* {
+    if (retrait) return forms::eng_out_existant();
+    return forms::eng_inp_existant();
+  };
+  for (const bool retrait : {false, true}) {
+    script::Dialogs d;
+    if (retrait)
+      d.expect_message("Etes-vous sur de vouloir supprimer ce (ou ces) mot (s) du dictionnaire?", platform::vbYes,
+                       "Supprimer");
+    quand_attend([&saisie, retrait] {
+      saisie(retrait)->Texte1.set_Text("chat");
+      script::close_box(*saisie(retrait));
+    });
+    script::click(retrait ? w.Commande6 : w.Commande5);
+    EXPECT_FALSE(saisie(retrait)->loaded()) << retrait;
+    EXPECT_TRUE(w.Enabled()) << "the spelling window is given back";
+  }
+  EXPECT_EQ(o.fichier("english1.zub"), mots) << "a close writes nothing";
+  // The spelling window itself: "A&nnuler" gives the translator back.
+  EXPECT_FALSE(e.Enabled());
+  script::close_box(w);
+  EXPECT_FALSE(w.loaded());
+  EXPECT_TRUE(e.Enabled());
+}
+
 TEST(EngHrt, AFailedRewriteShowsItsMessageAndLeavesTheFileAsItWas) {
   Outils o(kFichiers);
   english& e = o.ouvrir();

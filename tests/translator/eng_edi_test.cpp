@@ -69,6 +69,7 @@ TEST(EngEdi, OpensOnTheIdenticalWordsAndPagesThroughTheChain) {
   };
   EXPECT_EQ(w.Liste.ListCount(), 15000);
   EXPECT_TRUE(w.Etiquette1.Visible() && w.Spin1.Visible());
+  EXPECT_TRUE(w.Etiquette2.Visible()) << "\"Liste en cours:\" below the shortened list";
   EXPECT_EQ(w.Liste.Height(), 2760);
   for (const Pas& p : {Pas{true, "2", 15001}, Pas{true, "3", 1}, Pas{true, "3", 1}, Pas{false, "2", 15001},
                        Pas{false, "1", 15000}, Pas{false, "1", 15000}}) {
@@ -82,6 +83,7 @@ TEST(EngEdi, OpensOnTheIdenticalWordsAndPagesThroughTheChain) {
   EXPECT_EQ(items(w.Liste), Liste{"chat" + kS + "cat"});
   EXPECT_FALSE(w.Etiquette1.Visible() || w.Spin1.Visible()) << "one page";
   EXPECT_EQ(w.Liste.Height(), 3150);
+  EXPECT_FALSE(w.Etiquette2.Visible()) << "the full-height list covers its label";
   EXPECT_TRUE(w.Texte2.Visible());
   script::click(w.Commande1);
   EXPECT_FALSE(w.loaded());
@@ -261,6 +263,24 @@ TEST(EngEdi, TheSavePromptsThreeAnswersAndReloading) {
   EXPECT_EQ(d.pending(), 0);
 }
 
+TEST(EngEdi, ACloseFromOutsideGoesTheWayOfQuitter) {
+  Outils o(Fichiers{{"english2.zub", "taxi\r\n"}});
+  english& e = o.ouvrir();
+  eng_edi& w = o.editeur(e);
+  ajouter(w, "radio");
+  script::Dialogs d;
+  d.expect_message(kInvite, platform::vbCancel, "Enregistrer");
+  script::close_box(w);
+  EXPECT_TRUE(w.loaded()) << "Cancel keeps the editor open, as for \"&Quitter\"";
+  EXPECT_FALSE(e.Enabled());
+  d.expect_message(kInvite, platform::vbNo, "Enregistrer");
+  script::close_box(w);
+  EXPECT_FALSE(w.loaded());
+  EXPECT_TRUE(e.Enabled()) << "the translator is given back";
+  EXPECT_EQ(o.fichier("english2.zub"), "taxi\r\n");
+  EXPECT_EQ(d.pending(), 0);
+}
+
 TEST(EngEdi, AFailedSaveSaysSoKeepsTheChangesAndQuittingAsksAgain) {
   enum class Panne { ecriture, dossier };
   for (Panne panne : {Panne::ecriture, Panne::dossier}) {
@@ -325,6 +345,31 @@ TEST(EngEdi, AnUnreadableWordFileIsNeverWrittenOver) {
   d.expect_message(kInvite, platform::vbNo, "Enregistrer");
   script::click(w.Option3);
   EXPECT_EQ(w.Liste.ListCount(), 0) << "a missing english3.zub: empty, with no message";
+  EXPECT_EQ(d.pending(), 0);
+}
+
+TEST(EngEdi, AWordFileWhoseLinesDoNotPairUpIsNeverWrittenOver) {
+  const std::string avant = "chat\r\ncat\r\norphelin\r\n";
+  Outils o({{"english1.zub", avant}});
+  english& e = o.ouvrir();
+  eng_edi& w = o.editeur(e);
+  const std::string refus =
+      "Le fichier english1.zub ne sera pas r\xE9\xE9" "crit : ses lignes ne vont pas par paires (une ligne sans sa "
+      "traduction, ou des fins de ligne que le programme ne reconna\xEEt pas). Corrigez-le d'abord dans un \xE9" "diteur "
+      "de texte.";
+  script::Dialogs d;
+  d.expect_message(refus, platform::vbOK, "Chargement");
+  script::click(w.Option2);
+  EXPECT_EQ(items(w.Liste), Liste{"chat" + kS + "cat"});
+  ajouter(w, "chien", "dog");
+  d.expect_message(kQuestionEnregistrer, platform::vbYes, "Enregistrer");
+  d.expect_message(refus, platform::vbOK, "Enregistrer");
+  script::click(w.Commande2);
+  d.expect_message(kInvite, platform::vbYes, "Enregistrer");
+  d.expect_message(refus, platform::vbOK, "Enregistrer");
+  script::click(w.Option1);
+  EXPECT_TRUE(w.Option2.Value()) << "the prompt's save failed: the changed list stays shown";
+  EXPECT_EQ(o.fichier("english1.zub"), avant);
   EXPECT_EQ(d.pending(), 0);
 }
 

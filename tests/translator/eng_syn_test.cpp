@@ -53,6 +53,17 @@ TEST(EngSyn, NearWordsWordByWordThenTheWholeBoxAgain) {
   EXPECT_TRUE(e.Enabled());
 }
 
+TEST(EngSyn, ACloseFromOutsideGoesTheWayOfAnnuler) {
+  Outils o(kFichiers);
+  english& e = o.ouvrir();
+  e.Texte1.set_Text("voiture");
+  eng_syn& w = o.outil(e, e.Commande7);
+  EXPECT_FALSE(e.Enabled());
+  script::close_box(w);
+  EXPECT_FALSE(w.loaded());
+  EXPECT_TRUE(e.Enabled()) << "the translator is given back";
+}
+
 TEST(EngSyn, AWalkOverASelectionThenATypedWordThenTheWholeBox) {
   Outils o(kFichiers);
   english& e = o.ouvrir();

@@ -41,6 +41,7 @@ class Traducteur {
   english& ouvrir() {
     english& e = forms::english();
     e.set_principale(&principale);
+    e.set_Enabled(true);  // a tool window closed by another test's fixture may have left it disabled
     e.Show();
     principale.set_Enabled(false);
     EXPECT_TRUE(script::wait_for([&e] { return platform::Form::active_form() == &e; })) << "the translator is active";
@@ -212,6 +213,18 @@ TEST(English, PrintsABoxOnTheProgramsPrinter) {
   EXPECT_EQ(p.texts[0].font.name, "DejaVu Sans");
   EXPECT_EQ(p.documents, 1);
   platform::use_printer(avant);
+}
+
+TEST(English, AWordFileTooLargeToReadIsLeftOutAndNamed) {
+  Traducteur t(repete("chat\r\ncat\r\n", kTailleMaxFichierTrad + 1));
+  fixtures::write_file(t.dossier.file("corect.zub"), "chat\r\nchien\r\n");
+  script::Dialogs d;
+  d.expect_message("Le fichier english1.zub est trop grand (33 Mo) : le traducteur ne lit aucun fichier de plus de 32 "
+                   "Mo, et travaille sans lui.",
+                   platform::vbOK, "Traducteur");
+  english& e = t.ouvrir();
+  EXPECT_EQ(e.listes()->Lt2.taille(), 0u) << "the lists are loaded without it";
+  EXPECT_EQ(d.pending(), 0);
 }
 
 TEST(English, TranslatesThroughItsButtonsAndSaysSoForAnEmptyBox) {

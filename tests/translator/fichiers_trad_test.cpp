@@ -103,8 +103,6 @@ TEST(FichiersTrad, RewriteAppendsOrLeavesOutExactRecords) {
        "every equal record goes"},
       {1, "chat\r\ncat\r\n", false, retrait(1, "chat", "Cat"), "chat\r\ncat\r\n", "case counts"},
       {2, "PARIS\r\nparis\r\n", false, retrait(2, "paris"), "PARIS\r\n", "one line a record"},
-      {3, "a b\r\nc\r\nseul\r\n", false, ajout(3, "d e", "f"), "a b\r\nc\r\nd e\r\nf\r\n",
-       "an incomplete last record is not written back"},
       {1, "chat\ncat\n", false, ajout(1, "chien", "dog"), "chat\r\ncat\r\nchien\r\ndog\r\n", "lines end with CR LF"},
   };
   for (const Cas& c : cas) {
@@ -161,6 +159,70 @@ TEST(FichiersTrad, AFailedRewriteLeavesTheFileByteIdenticalAndSaysSo) {
     EXPECT_EQ(ecritures, 0);
     EXPECT_TRUE(std::filesystem::is_directory(dossier.file("english2.zub/dedans")));
   }
+}
+
+TEST(FichiersTrad, ARewriteThatWouldLoseLinesIsRefusedAndSaysWhy) {
+  const std::string paires = "ne vont pas par paires";
+  struct Cas {
+    std::vector<std::string> lignes;
+    bool paires;
+    uintmax_t taille;
+    std::string raison;  // "" when the rewrite may go on
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {{"chat", "cat"}, true, 10, "", "whole pairs"},
+      {{}, true, 0, "", "an empty file"},
+      {{"radio"}, false, 7, "", "english2.zub holds one word a line"},
+      {{"chat", "cat", "seul"}, true, 16, paires, "a French line without its English line"},
+      {{"chat\rcat\rchien\rdog"}, false, 19, paires, "line ends the reader did not know"},
+      {{}, true, 19, "aucune ligne n'a pu en \xEAtre lue", "a file that is not empty read as nothing"},
+  };
+  for (const Cas& c : cas) {
+    const auto refus = refus_reecriture("english1.zub", c.lignes, c.paires, c.taille);
+    EXPECT_EQ(refus.has_value(), !c.raison.empty()) << c.pourquoi;
+    if (!refus || c.raison.empty()) continue;
+    EXPECT_EQ(refus->rfind("Le fichier english1.zub ne sera pas r\xE9\xE9" "crit : ", 0), 0u) << *refus;
+    EXPECT_NE(refus->find(c.raison), std::string::npos) << c.pourquoi;
+  }
+  // The spelling window's add to a file of an odd number of lines writes
+  // nothing and says why.
+  const Noms_fichiers_trad noms;
+  for (int fichier : {1, 3}) {
+    ProgramFolder dossier;
+    const std::string nom = "english" + std::to_string(fichier) + ".zub";
+    const std::string avant = "chat\r\ncat\r\norphelin\r\n";
+    fixtures::write_file(dossier.file(nom), avant);
+    const auto b = reecrire_fichier_mots(dossier.path(), noms, ajout(fichier, "chien", "dog"));
+    EXPECT_FALSE(b.ok) << nom;
+    EXPECT_NE(b.message.find(nom), std::string::npos) << b.message;
+    EXPECT_NE(b.message.find(paires), std::string::npos) << b.message;
+    EXPECT_EQ(fixtures::read_file(dossier.file(nom)), avant) << nom;
+    EXPECT_FALSE(fixtures::file_exists(dossier.file("english1.zu1"))) << nom;
+  }
+}
+
+TEST(FichiersTrad, AFileLargerThanTheTranslatorReadsGivesNothingAndIsNeverRewritten) {
+  ProgramFolder dossier;
+  std::string limite;
+  while (limite.size() < kTailleMaxFichierTrad) limite += "chat\r\ncat\r\n";
+  limite.resize(kTailleMaxFichierTrad - 2);
+  limite += "\r\n";
+  fixtures::write_file(dossier.file("english3.zub"), limite);
+  const std::string trop = limite + "chat\r\ncat\r\n";
+  fixtures::write_file(dossier.file("english1.zub"), trop);
+  EXPECT_TRUE(lire_paires(dossier.file("english3.zub"))) << "a file of the limit's size is read";
+  EXPECT_FALSE(lire_paires(dossier.file("english1.zub")));
+  EXPECT_TRUE(lire_identiques(dossier.file("english1.zub")).empty());
+  const std::string message =
+      "Le fichier english1.zub est trop grand (33 Mo) : le traducteur ne lit aucun fichier de plus de 32 Mo, et "
+      "travaille sans lui.";
+  EXPECT_EQ(fichiers_trop_grands(dossier.path(), {"english1.zub", "english3.zub", "absent.zub"}),
+            std::vector<std::string>{message});
+  const auto b = reecrire_fichier_mots(dossier.path(), Noms_fichiers_trad{}, ajout(1, "chien", "dog"));
+  EXPECT_FALSE(b.ok);
+  EXPECT_EQ(b.message, message);
+  EXPECT_EQ(std::filesystem::file_size(dossier.file("english1.zub")), trop.size());
 }
 
 // ---------------------------------------------------------------- prin.sys

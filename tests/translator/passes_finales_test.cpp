@@ -98,6 +98,30 @@ TEST(PassesFinales, CorrectionsMatchWholeWordsBetweenSpacesAndLineBreaks) {
   EXPECT_EQ(t, "un chien chat x") << "a stop keeps the replacements made";
 }
 
+TEST(PassesFinales, ARecordThatMakesItsOwnWrongWordsAgainStopsGrowingTheText) {
+  const std::string z(60000, 'Z');
+  struct Cas {
+    Correct_enr enr;
+    std::string morceau;  // the text: this, 1000 times, then a space
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {{"A B", "B " + z + " A"}, " B", "each replacement makes the next occurrence with the B after it"},
+      {{"A", "A" + z}, " A", "a replacement holding its word, once per occurrence"},
+  };
+  for (const Cas& c : cas) {
+    std::string t = " A";
+    for (int i = 0; i < 1000; ++i) t += c.morceau;
+    t += ' ';
+    const size_t avant = t.size();
+    appliquer_corrections(t, {c.enr, {"B", "C"}}, cessions(-1));
+    // 16 times the text and the replacement, and the replacement that passed it.
+    EXPECT_LE(t.size(), 16 * (avant + c.enr.remplacement.size()) + c.enr.remplacement.size()) << c.pourquoi;
+    EXPECT_GT(t.size(), avant) << c.pourquoi;
+    EXPECT_EQ(t.find(" B "), std::string::npos) << "the next record still runs: " << c.pourquoi;
+  }
+}
+
 TEST(PassesFinales, StagesWorkOnTheBoxesOfTheContext) {
   essai_trad::Seance s({}, {}, {}, {"chat", "chien", "orphelin"});
   s.fenetre.visible = true;

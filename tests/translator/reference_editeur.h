@@ -38,6 +38,22 @@ struct Chaine_litterale {
   }
 };
 
+// The editor's pages loaded record by record as first made, over the
+// program's list controls: each record into page 1, then the cascade.
+struct Chaine_cascade {
+  std::vector<platform::ListData> pages{platform::ListData(true)};
+  void charger(const std::string& item) {
+    pages[0].add(item);
+    if (pages.back().count() > kItemsParPage) pages.emplace_back(true);
+    for (size_t e = 0; e + 1 < pages.size(); ++e)
+      if (pages[e].count() > kItemsParPage) {
+        const std::string d = pages[e].text(kItemsParPage);
+        pages[e].remove(kItemsParPage);
+        pages[e + 1].add(d);
+      }
+  }
+};
+
 // "&Enregistrer" of the single-word list as first made: each run of
 // neighbours equal but for case (compared in capitals) gives its small-letter
 // item, or its first; that item is cut, tested and written line by line.

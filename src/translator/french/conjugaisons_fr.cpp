@@ -4,6 +4,7 @@
 
 #include "common/cp1252.h"
 #include "common/text_file.h"
+#include "translator/fichiers_trad.h"
 #include "translator/french/tables_fr.h"
 #include "translator/french/texte_fr.h"
 
@@ -60,7 +61,7 @@ const std::vector<Etape_conjug>& Conjugaisons_fr::etapes() const {
 }
 
 std::optional<Conjugaisons_fr> Conjugaisons_fr::lire(const std::string& chemin) {
-  auto lignes = read_lines(chemin);
+  auto lignes = lire_lignes_trad(chemin);
   if (!lignes) return std::nullopt;
   return Conjugaisons_fr(std::move(*lignes));
 }
