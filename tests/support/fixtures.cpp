@@ -8,11 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "common/binary_file.h"
 #include "common/program.h"
@@ -201,5 +205,45 @@ void write_file(const std::string& path, const std::string& bytes) {
 }
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
+
+void make_fifo(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
+}
+
+double seconds_on_fifo(const std::string& fifo, double deadline, const std::function<void()>& read) {
+  std::mutex verrou;
+  std::condition_variable fin;
+  bool fini = false;
+  std::thread garde([&] {
+    std::unique_lock<std::mutex> l(verrou);
+    if (fin.wait_for(l, std::chrono::duration<double>(deadline), [&] { return fini; })) return;
+    // A blocked opening for reading returns once a writer comes; its reads
+    // then end when the writer goes.
+    while (!fin.wait_for(l, std::chrono::milliseconds(50), [&] { return fini; })) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+    }
+  });
+  const auto terminer = [&] {
+    {
+      const std::lock_guard<std::mutex> l(verrou);
+      fini = true;
+    }
+    fin.notify_all();
+    garde.join();
+  };
+  const auto debut = std::chrono::steady_clock::now();
+  try {
+    read();
+  } catch (...) {
+    terminer();  // what the reading threw is the test's to see, once the guard has ended
+    throw;
+  }
+  const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  terminer();
+  return secondes;
+}
 
 }  // namespace fixtures
