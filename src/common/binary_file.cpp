@@ -254,5 +254,12 @@ bool read_whole_file(const std::string& path, std::string& out, int64_t limit) {
     errno = EFBIG;
     return false;
   }
+  // Fewer bytes than the file holds: a read failed on the way, and a part
+  // must never pass for the whole.
+  if (static_cast<int64_t>(out.size()) < std::min(annonce, limit)) {
+    out.clear();
+    errno = EIO;
+    return false;
+  }
   return true;
 }
