@@ -158,9 +158,15 @@ bool remplir_et_renommer(int fd, const std::string& tmp_path, const std::string&
   return ok;
 }
 
-// What `path` names once its symbolic links are followed (a link to a name
-// that does not exist yet names that name); `path` itself when it is no link.
-std::string cible_des_liens(const std::string& path) {
+mode_t droits_nouveau_fichier() {
+  const mode_t masque = ::umask(0);
+  ::umask(masque);
+  return 0666 & ~masque;
+}
+
+}  // namespace
+
+std::string resolve_links(const std::string& path) {
   // More links in a row than the system itself follows make a loop.
   constexpr int kLiensMax = 40;
   std::filesystem::path p = path;
@@ -173,14 +179,6 @@ std::string cible_des_liens(const std::string& path) {
   }
   return p.string();
 }
-
-mode_t droits_nouveau_fichier() {
-  const mode_t masque = ::umask(0);
-  ::umask(masque);
-  return 0666 & ~masque;
-}
-
-}  // namespace
 
 bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
                         const std::function<bool(const ContentSink&)>& produce) {
@@ -197,7 +195,7 @@ bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
 }
 
 bool save_document(const std::string& path, const std::function<bool(const ContentSink&)>& produce) {
-  const std::string cible = cible_des_liens(path);
+  const std::string cible = resolve_links(path);
   const auto droits = droits_de(cible);
   std::filesystem::path dossier = std::filesystem::path(cible).parent_path();
   if (dossier.empty()) dossier = ".";

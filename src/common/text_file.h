@@ -48,6 +48,10 @@ bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
 // is one that nothing held (no neighbour is ever removed or written). On a
 // failure the document is untouched and errno holds the cause.
 bool save_document(const std::string& path, std::string_view content);
+// What save_document writes for `path`: the name its symbolic links lead to
+// (a link to a name that does not exist yet leads to that name), `path`
+// itself when it is no link.
+std::string resolve_links(const std::string& path);
 bool save_document(const std::string& path, const std::function<bool(const ContentSink&)>& produce);
 
 // Replaces whatever holds the name `path` (a file, a symbolic link: never what

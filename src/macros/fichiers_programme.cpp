@@ -6,6 +6,7 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/text_file.h"
 
 namespace macros {
 
@@ -49,7 +50,8 @@ fs::path chemin_reel(const fs::path& p) {
 }  // namespace
 
 bool fichier_du_programme(const std::string& chemin) {
-  const fs::path cible = chemin_reel(chemin);
+  // The file a save would write, its links followed even to a name not made yet.
+  const fs::path cible = chemin_reel(resolve_links(chemin));
   std::error_code ec;
   if (fs::equivalent(cible, "/proc/self/exe", ec)) return true;
   fs::path dossier = chemin_reel(dossier_programme());

@@ -206,6 +206,57 @@ void write_file(const std::string& path, const std::string& bytes) {
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
 
+std::vector<std::string> document_save_faults(const std::string& folder, const std::string& name,
+                                              const std::function<void(const std::string& path)>& save) {
+  namespace fs = std::filesystem;
+  const std::string doc = folder + "/" + name;
+  const std::string ailleurs = folder + "/ailleurs";
+  const std::string cible = ailleurs + "/" + name;
+  const std::string ancien = "ancien\r\n";
+  const auto droits = [](const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  const auto nettoyer = [&] {
+    for (const auto& p : {doc, doc + ".tmp", doc + ".tmp~"}) fs::remove(p);
+    fs::remove_all(ailleurs);
+  };
+  std::vector<std::string> fautes;
+  const auto faute = [&fautes](bool vrai, const std::string& quoi) {
+    if (vrai) fautes.push_back(quoi);
+  };
+  nettoyer();
+  write_file(doc, ancien);
+  ::chmod(doc.c_str(), 0600);
+  save(doc);
+  faute(read_file(doc) == ancien, "the private document was not written");
+  faute(droits(doc) != 0600, "the private document lost its mode 0600");
+
+  nettoyer();
+  fs::create_directory(ailleurs);
+  write_file(cible, ancien);
+  ::chmod(cible.c_str(), 0600);
+  fs::create_symlink(cible, doc);
+  save(doc);
+  faute(!fs::is_symlink(doc), "the link was replaced by a file");
+  faute(read_file(cible) == ancien, "the linked document kept its old text");
+  faute(droits(cible) != 0600, "the linked document lost its mode 0600");
+
+  nettoyer();
+  write_file(doc, ancien);
+  write_file(doc + ".tmp", "voisin");
+  write_file(doc + ".tmp~", "voisin");
+  const size_t fichiers = folder_contents(folder).size();
+  save(doc);
+  faute(read_file(doc) == ancien, "the document beside its neighbours was not written");
+  for (const auto& v : {doc + ".tmp", doc + ".tmp~"})
+    faute(!file_exists(v) || read_file(v) != "voisin", v + ", a neighbour, was removed or written");
+  faute(folder_contents(folder).size() != fichiers, "a temporary was left");
+  nettoyer();
+  return fautes;
+}
+
 void make_fifo(const std::string& path) {
   std::error_code ec;
   std::filesystem::remove_all(path, ec);

@@ -131,6 +131,15 @@ std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 bool file_exists(const std::string& path);
 
+// Saves a user's document `name` in `folder` over an old one in each of the
+// ways that must hold: a private file (0600) keeps its mode, a symbolic link
+// stays and the file it points to is written, and neighbours named
+// `name`.tmp and `name`.tmp~ stay as they were. `save` writes the document
+// it is given (the same path each time). Gives the faults found, none when
+// every save held.
+std::vector<std::string> document_save_faults(const std::string& folder, const std::string& name,
+                                              const std::function<void(const std::string& path)>& save);
+
 // Puts a named pipe with no writer at `path`, in place of what was there.
 void make_fifo(const std::string& path);
 // Runs `read` (something that opens the named pipe `fifo`) on this thread
