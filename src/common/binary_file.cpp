@@ -77,9 +77,9 @@ bool BinaryFile::open(const std::string& path, Mode mode) {
   // Only a regular file is read or written: a folder, a pipe, a device or a
   // socket is refused before anything waits on it.
   struct stat st {};
-  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int erreur = errno;
-    error_ = S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? erreur : kErreurPasOrdinaire;
+  const bool lu = ::fstat(fd_, &st) == 0;
+  if (!lu || !S_ISREG(st.st_mode)) {
+    error_ = !lu ? errno : S_ISDIR(st.st_mode) ? EISDIR : kErreurPasOrdinaire;
     close();
     return false;
   }

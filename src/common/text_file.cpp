@@ -14,7 +14,7 @@
 namespace {
 
 // Where the line that starts at `start` ends: at its LF, at its CR (with the
-// LF that follows it, if any), or nowhere in `text` (npos).
+// LF that follows it, if any); nothing when it runs to the end of `text`.
 struct FinLigne {
   size_t stop;  // the line's last byte + 1
   size_t next;  // the next line's first byte
