@@ -56,28 +56,35 @@ bool BinaryFile::open(const std::string& path, Mode mode) {
   close();
   writable_ = mode == Mode::LectureEcriture;
   if (writable_) ecriture_de(path);
-  fd_ = ::open(path.c_str(), (writable_ ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Opened without blocking, so that a named pipe with no writer (or a device)
+  // is refused at once below instead of holding the program in the opening.
+  constexpr int kSansAttente = O_NONBLOCK | O_CLOEXEC;
+  fd_ = ::open(path.c_str(), (writable_ ? O_RDWR : O_RDONLY) | kSansAttente);
   if (fd_ < 0 && writable_ && errno == ENOENT) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | kSansAttente, 0644);
     if (fd_ >= 0) ++g_creations;
   }
   if (fd_ < 0 && writable_ && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     error_ = errno;
     // What cannot be written can still be read.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | kSansAttente);
     writable_ = false;
     if (fd_ < 0) return false;
   } else if (fd_ < 0) {
     error_ = errno;
     return false;
   }
-  // A folder is refused its opening for writing (EISDIR); for reading, it opens.
+  // Only a regular file is read or written: a folder, a pipe, a device or a
+  // socket is refused before anything waits on it.
   struct stat st {};
-  if (!writable_ && (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode))) {
-    error_ = S_ISDIR(st.st_mode) ? EISDIR : errno;
+  const bool lu = ::fstat(fd_, &st) == 0;
+  if (!lu || !S_ISREG(st.st_mode)) {
+    error_ = !lu ? errno : S_ISDIR(st.st_mode) ? EISDIR : kErreurPasOrdinaire;
     close();
     return false;
   }
+  const int drapeaux = ::fcntl(fd_, F_GETFL);
+  if (drapeaux >= 0) ::fcntl(fd_, F_SETFL, drapeaux & ~O_NONBLOCK);
   path_ = path;
   return true;
 }
@@ -217,8 +224,42 @@ OpenFiles& fichiers_ouverts() {
 }
 
 bool read_whole_file(const std::string& path, std::string& out) {
+  return read_whole_file(path, out, kLectureIllimitee);
+}
+
+bool read_whole_file(const std::string& path, std::string& out, int64_t limit) {
+  out.clear();
   BinaryFile f;
-  if (!f.open(path, BinaryFile::Mode::Lecture)) return false;
-  out = f.read_available(1, f.length());
+  if (!f.open(path, BinaryFile::Mode::Lecture)) {
+    errno = f.error();
+    return false;
+  }
+  // Read up to the end the reads find, not the size the file gives: a file
+  // of the system (/proc) tells 0 and holds more, and a file may grow.
+  const int64_t annonce = f.length();
+  constexpr int64_t kMorceau = 65536;
+  int64_t position = 1;
+  for (;;) {
+    const int64_t reste = limit - (position - 1) + 1;  // one byte past the limit tells a longer file
+    if (reste <= 0) break;
+    const int64_t voulu = std::min(reste, std::max(kMorceau, annonce - (position - 1)));
+    std::string morceau = f.read_available(position, voulu);
+    if (morceau.empty()) break;
+    position += static_cast<int64_t>(morceau.size());
+    if (out.empty()) out = std::move(morceau);
+    else out += morceau;
+  }
+  if (static_cast<int64_t>(out.size()) > limit) {
+    out.resize(static_cast<size_t>(limit));
+    errno = EFBIG;
+    return false;
+  }
+  // Fewer bytes than the file holds: a read failed on the way, and a part
+  // must never pass for the whole.
+  if (static_cast<int64_t>(out.size()) < std::min(annonce, limit)) {
+    out.clear();
+    errno = EIO;
+    return false;
+  }
   return true;
 }

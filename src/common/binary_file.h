@@ -2,10 +2,16 @@
 // Random-access binary files as the original used them: 1-based byte
 // positions, record n of size s at (n - 1) x s + 1, zero bytes past the end,
 // a missing file created empty when opened for reading and writing.
+#include <cerrno>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+
+// The errno of an opening refused because the name holds something else than
+// a regular file or a folder (a named pipe, a device, a socket).
+inline constexpr int kErreurPasOrdinaire = ENODEV;
 
 class BinaryFile {
  public:
@@ -21,7 +27,10 @@ class BinaryFile {
   // LectureEcriture creates a missing file, empty; a file that exists but
   // cannot be written (read-only file or folder) is opened for reading only,
   // and every write to it then fails. Returns false when the file cannot be
-  // opened at all; the object then stays closed.
+  // opened at all; the object then stays closed. Only a regular file opens:
+  // a folder is refused (error() EISDIR), and so, at once and without
+  // waiting for a writer, is a named pipe, a device or a socket
+  // (kErreurPasOrdinaire).
   bool open(const std::string& path, Mode mode = Mode::LectureEcriture);
   void close();
   bool is_open() const { return fd_ >= 0; }
@@ -98,5 +107,11 @@ uint64_t generation_ecritures();
 // opened for writing, as with generation_ecritures().
 uint64_t generation_ecritures(const std::string& path);
 
-// Reads a whole file, or nothing when it cannot be opened.
+// Reads a whole file, up to the end that the reads find. False when it cannot
+// be opened, errno then holding why (EISDIR, kErreurPasOrdinaire, ENOENT …).
 bool read_whole_file(const std::string& path, std::string& out);
+// The same for a file that may hold no more than `limit` bytes: a longer one
+// gives false with errno EFBIG and `out` holding its first `limit` bytes,
+// and no more than one byte past them is ever read.
+bool read_whole_file(const std::string& path, std::string& out, int64_t limit);
+inline constexpr int64_t kLectureIllimitee = std::numeric_limits<int64_t>::max() / 2;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "common/binary_file.h"
 #include "common/cp1252.h"
 
 bool disque_plein(int erreur) { return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG; }
@@ -14,4 +15,14 @@ std::string message_echec_ecriture(const std::string& nom, int erreur, const std
   std::string m = cp1252::from_utf8("Impossible d'écrire ") + nom + " : " + raison_echec_ecriture(erreur) + ".";
   if (!suite.empty()) m += " " + suite;
   return m;
+}
+
+std::string raison_echec_lecture(int erreur) {
+  if (erreur == EISDIR || erreur == kErreurPasOrdinaire) return "ce n'est pas un fichier ordinaire";
+  if (erreur == EFBIG) return "le fichier est trop long";
+  return cp1252::from_utf8("le fichier ne peut pas être lu");
+}
+
+std::string message_echec_lecture(const std::string& nom, int erreur) {
+  return "Impossible de lire " + nom + " : " + raison_echec_lecture(erreur) + ".";
 }

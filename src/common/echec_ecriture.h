@@ -1,5 +1,5 @@
 #pragma once
-// Why a file could not be written, in the words the messages use.
+// Why a file could not be written or read, in the words the messages use.
 #include <string>
 
 // The disk (or the room allowed to the file) is full: ENOSPC, EDQUOT, EFBIG.
@@ -12,3 +12,11 @@ std::string raison_echec_ecriture(int erreur);
 // "Impossible d'écrire <nom> : <raison>. <suite>", Windows-1252; `suite`
 // says what was lost (Windows-1252, may be empty).
 std::string message_echec_ecriture(const std::string& nom, int erreur, const std::string& suite);
+
+// Why a file could not be read: "ce n'est pas un fichier ordinaire" (a
+// folder, a named pipe, a device), "le fichier est trop long" (EFBIG) or "le
+// fichier ne peut pas être lu", from the errno of the failure. Windows-1252.
+std::string raison_echec_lecture(int erreur);
+
+// "Impossible de lire <nom> : <raison>.", Windows-1252.
+std::string message_echec_lecture(const std::string& nom, int erreur);

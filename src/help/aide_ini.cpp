@@ -4,8 +4,13 @@
 
 #include "common/nombres.h"
 #include "common/text_file.h"
+#include "help/historique_aide.h"
 
 namespace {
+
+// The header, the left, the top and the number of entries.
+constexpr size_t kLignesAvantHistorique = 4;
+static_assert(kEntreesAideLues == historique_aide::kAvantRetrait + 1, "the history's own bound");
 
 // A number of twips or of entries, rounded as the original stores it; far
 // too large values are held at a bound that keeps the arithmetic sound.
@@ -29,12 +34,13 @@ Fichier_aide lire_aide_ini(const std::vector<std::string>& lignes) {
   f.gauche = valeur(lire());
   f.haut = valeur(lire());
   const int n = valeur(lire());
-  for (int k = 0; k < n && suivante < lignes.size(); ++k) f.historique.push_back(lignes[suivante++]);
+  for (int k = 0; k < n && k < kEntreesAideLues && suivante < lignes.size(); ++k)
+    f.historique.push_back(lignes[suivante++]);
   return f;
 }
 
 std::optional<Fichier_aide> lire_aide_ini(const std::string& chemin) {
-  const auto lignes = read_lines(chemin);
+  const auto lignes = read_first_lines(chemin, kLignesAvantHistorique + kEntreesAideLues, kOctetsLigneAideLus);
   if (!lignes) return std::nullopt;
   return lire_aide_ini(*lignes);
 }

@@ -10,6 +10,12 @@ inline constexpr const char* kFichierAide = "aide.ini";
 inline constexpr const char* kFichierAideTmp = "aide.tmp";
 inline constexpr const char* kEnTeteAide = "[Aide pour SCRIVOK]";
 
+// The viewer's history never holds more entries than this (historique_aide):
+// of a file that names more, the first are taken and the rest left unread.
+inline constexpr int kEntreesAideLues = 2501;
+// Bytes kept of each line: a page label takes 9.
+inline constexpr size_t kOctetsLigneAideLus = 1024;
+
 struct Fichier_aide {
   int gauche = 0;
   int haut = 0;
@@ -19,9 +25,9 @@ struct Fichier_aide {
 // The file's lines as the viewer reads them: a value line the file lacks
 // reads as the last line read before it (so a file holding only its header
 // gives 0, 0 and no entry); a line that is no number reads 0; then up to N
-// entries, as many as the file holds.
+// entries, as many as the file holds, at most kEntreesAideLues.
 Fichier_aide lire_aide_ini(const std::vector<std::string>& lignes);
-// Nothing when the file cannot be opened.
+// Nothing when the file cannot be opened. Reads no more lines than those.
 std::optional<Fichier_aide> lire_aide_ini(const std::string& chemin);
 
 std::vector<std::string> lignes_aide_ini(const Fichier_aide& f);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/echec_ecriture.h"
 #include "common/fenetre_macros.h"
@@ -166,8 +167,12 @@ void Charger::disposer() {
 
 void Charger::Form_Load() {
   ListeModifiable1.Clear();
-  for (const std::string& nom : noms_macros(lire_fichier_macros().value_or(Lignes{})))
-    ListeModifiable1.AddItem(nom);
+  const auto lignes = lire_fichier_macros();
+  // A file too long to be the window's, or a pipe or a device under its
+  // name, is said once; an unreadable file leaves the list empty.
+  if (!lignes && (errno == EFBIG || errno == kErreurPasOrdinaire))
+    platform::msgbox(message_echec_lecture("macro.ini", errno), platform::vbExclamation, Caption());
+  for (const std::string& nom : noms_macros(lignes.value_or(Lignes{}))) ListeModifiable1.AddItem(nom);
   // The rows exist before the first macro is selected, so that they show it.
   creer_lignes(kEtapes);
   for (int i = 0; i < kEtapes; ++i) {

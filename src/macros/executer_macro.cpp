@@ -15,6 +15,7 @@
 #include "macros/commandes_macro.h"
 #include "macros/etapes_dico.h"
 #include "macros/etapes_reglages.h"
+#include "macros/fichiers_programme.h"
 #include "macros/supp_si_forme.h"
 #include "memory_editors/editer_fenetre.h"
 #include "memory_editors/editer_fichier.h"
@@ -193,6 +194,10 @@ class Interprete {
       nom = d.FileName;
     }
     if (nom.empty()) return;
+    if (fichier_du_programme(nom)) {
+      platform::msgbox(message_fichier_du_programme(nom), platform::vbExclamation, "Enregistrer texte");
+      return;
+    }
     commandes::enregistrer_texte_dans(nom, f_.Texte1.Text());
   }
 

@@ -89,7 +89,7 @@ std::optional<Lignes> lire_fichier_macros() {
   const std::string chemin = chemin_programme("macro.ini");
   std::error_code ec;
   if (std::filesystem::symlink_status(chemin, ec).type() == std::filesystem::file_type::not_found) return Lignes{};
-  return read_lines(chemin);
+  return read_lines(chemin, kOctetsMaxMacros);
 }
 
 bool ecrire_fichier_macros(const Lignes& lignes) {

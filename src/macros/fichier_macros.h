@@ -5,6 +5,7 @@
 // Plain functions over the file's lines, and the file read and rewritten
 // whole through macro.tmp.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +45,10 @@ Lignes avec_macro(const Lignes& lignes, const Macro& m);
 Lignes sans_macro(const Lignes& lignes, int k);
 
 // macro.ini of the program folder: a missing file reads as no macro; nothing
-// when the file exists but cannot be read.
+// when the file exists but cannot be read (errno says why), and so for a
+// file longer than kOctetsMaxMacros, which no macro window could have made
+// (EFBIG).
+inline constexpr int64_t kOctetsMaxMacros = 1 << 20;
 std::optional<Lignes> lire_fichier_macros();
 // Replaces macro.ini through macro.tmp, atomically. False when it failed
 // (errno holds the cause); macro.ini is then as it was.

@@ -2,6 +2,7 @@
 // The editor's text commands that need no window: the tab stops moved with
 // the paragraphs, the date and the time as the editor inserts them, a text
 // file made into text to insert, and the space/tab conversion.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ std::string texte_heure(int heure, int minute, int seconde);
 std::string texte_importe(std::string_view octets);
 // At most this many characters in the editor once a file is inserted.
 inline constexpr int kLimiteImportation = 20000;
+// The bytes of a file that can still give kLimiteImportation characters: a
+// character of Windows-1252 takes up to 3 bytes in UTF-8.
+inline constexpr int64_t kOctetsImportationMax = 3 * int64_t{kLimiteImportation};
 
 // Every space made a tab (`vers_tabulations`), or every tab a space.
 std::string convertir_espaces(std::string_view texte, bool vers_tabulations);

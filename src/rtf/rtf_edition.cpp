@@ -1,9 +1,10 @@
 // The editor's clipboard and insertion commands. They write the edit box,
 // whose tracking moves the cells; those that add or remove line breaks move
 // the tab stops of the paragraphs below.
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
+#include "common/binary_file.h"
+#include "common/echec_ecriture.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "rtf/edition_rtf.h"
@@ -96,10 +97,16 @@ void rtf::inserer_fichier_texte() {
   d.ShowOpen();
   const std::string nom = d.FileName;
   if (nom.empty() || nom == "*.TXT" || d.Cancelled()) return;
-  std::ifstream f(nom, std::ios::binary);
-  if (!f) return;
-  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return;
+  // No more than what could still fit: a longer file is refused as soon as
+  // its reading passes that, a pipe or a device before anything is read.
+  std::string octets;
+  if (!read_whole_file(nom, octets, kOctetsImportationMax)) {
+    const int erreur = errno;
+    if (erreur == EFBIG) platform::msgbox(kTropLong, platform::vbOKOnly, "Importation interrompue");
+    else if (erreur == EISDIR || erreur == kErreurPasOrdinaire)
+      platform::msgbox(message_echec_lecture(nom, erreur), platform::vbExclamation, "Importation interrompue");
+    return;
+  }
   const std::string texte = texte_importe(octets);
   if (texte.size() + Texte2.Text().size() > static_cast<size_t>(kLimiteImportation)) {
     platform::msgbox(kTropLong, platform::vbOKOnly, "Importation interrompue");

@@ -49,8 +49,8 @@ void rtf::ecrire_rtf() {
   {
     platform::Hourglass sablier;
     // Written beside the target and renamed over it: a failure leaves the
-    // old file as it was.
-    ecrit = rewrite_atomically(nom, nom + ".tmp", contenu_fichier(doc_, polices_, nom, maintenant()));
+    // old file as it was, and the document keeps its permissions and link.
+    ecrit = save_document(nom, contenu_fichier(doc_, polices_, nom, maintenant()));
   }
   if (!ecrit) {
     const int erreur = errno;

@@ -1,12 +1,15 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 
+#include "common/binary_file.h"
+#include "common/echec_ecriture.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -18,10 +21,46 @@ TEST(TextFile, SplitsLines) {
       {"a\r\nb\r\n", {"a", "b"}, "CR LF"},
       {"a\nb", {"a", "b"}, "lone LF and a last line without an end"},
       {"\r\n\r\n", {"", ""}, "empty lines"},
-      {"a\rb\r\n", {"a\rb"}, "a lone CR stays inside its line"},
+      {"a\rb\r\n", {"a", "b"}, "a lone CR ends a line, as CR LF does"},
+      {"a\rb\r", {"a", "b"}, "a file of CR-only line ends"},
+      {"a\r\rb", {"a", "", "b"}, "two lone CRs make an empty line"},
+      {"a\r\r\nb", {"a", "", "b"}, "a lone CR then CR LF"},
+      {"a\n\rb", {"a", "", "b"}, "LF then a lone CR"},
   };
   for (const auto& c : cases) EXPECT_EQ(split_lines(c.text), c.lines) << c.why;
   EXPECT_EQ(join_lines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(TextFile, TheFirstLinesAreReadWithoutTheRest) {
+  fixtures::ProgramFolder folder;
+  const auto path = folder.file("multific.zub");
+  // A CR that ends a piece of the reading, its LF starting the next one.
+  const std::string long_line(65535, 'x');
+  struct Case { std::string content; size_t count; size_t line_limit; std::vector<std::string> lines; const char* why; };
+  const Case cases[] = {
+      {"1\r\n1A\r\n0B\r\n", 2, std::string::npos, {"1", "1A"}, "the lines asked for, no more"},
+      {"1\r1A\r0B\r", 3, std::string::npos, {"1", "1A", "0B"}, "CR-only line ends"},
+      {"1\r\n1A", 5, std::string::npos, {"1", "1A"}, "a file shorter than asked, its last line without an end"},
+      {"", 3, std::string::npos, {}, "an empty file"},
+      {long_line + "\r\nb\r\nc", 2, std::string::npos, {long_line, "b"}, "CR LF across two pieces"},
+      {long_line + "\rb\rc", 2, std::string::npos, {long_line, "b"}, "a lone CR at a piece's end"},
+      {"1234567\r\nabc\r\n", 2, 3, {"123", "abc"}, "each line cut to its limit"},
+  };
+  for (const Case& c : cases) {
+    fixtures::write_file(path, c.content);
+    EXPECT_EQ(read_first_lines(path, c.count, c.line_limit), c.lines) << c.why;
+  }
+  EXPECT_FALSE(read_first_lines(folder.file("absent.zub"), 3).has_value());
+}
+
+TEST(TextFile, ABoundedReadingRefusesALongerFile) {
+  fixtures::ProgramFolder folder;
+  const auto path = folder.file("macro.ini");
+  fixtures::write_file(path, "ab\r\ncd\r\n");
+  EXPECT_EQ(read_lines(path, 8), (std::vector<std::string>{"ab", "cd"})) << "exactly the limit";
+  errno = 0;
+  EXPECT_FALSE(read_lines(path, 7).has_value()) << "one byte more than the limit";
+  EXPECT_EQ(errno, EFBIG);
 }
 
 TEST(TextFile, ReadingAMissingFileGivesNothing) {
@@ -108,3 +147,118 @@ TEST(TextFile, AFailedRewriteSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+mode_t mode_of(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+}  // namespace
+
+TEST(TextFile, ARewriteKeepsTheFilesPermissions) {
+  fixtures::ProgramFolder folder;
+  const auto path = folder.file("multific.zub"), tmp = folder.file("multific.tmp");
+  struct Case { mode_t mode; const char* why; };
+  const Case cases[] = {{0666, "a file shared by the users of the program folder"}, {0600, "a private file"}};
+  for (const Case& c : cases) {
+    fixtures::write_file(path, "old\r\n");
+    ::chmod(path.c_str(), c.mode);
+    ASSERT_TRUE(rewrite_atomically(path, tmp, std::string_view("new\r\n"))) << c.why;
+    EXPECT_EQ(mode_of(path), c.mode) << c.why;
+  }
+}
+
+TEST(TextFile, SavingADocumentKeepsItsModeItsLinkAndItsNeighbours) {
+  fixtures::ProgramFolder folder;
+  fixtures::ProgramFolder elsewhere;  // where a link points
+  const auto doc = folder.file("lettre.txt");
+  const auto target = elsewhere.file("vraie lettre.txt");
+  struct Case {
+    std::function<void()> prepare;
+    std::string written;  // the file that must hold the new text
+    mode_t mode;
+    const char* why;
+  };
+  const auto old_file = [&](mode_t mode) {
+    fixtures::write_file(doc, "old\r\n");
+    ::chmod(doc.c_str(), mode);
+  };
+  const Case cases[] = {
+      {[&] { old_file(0600); }, doc, 0600, "a private document stays private"},
+      {[&] { old_file(0640); }, doc, 0640, "a document readable by its group"},
+      {[&] {
+         fixtures::write_file(target, "old\r\n");
+         ::chmod(target.c_str(), 0600);
+         ::symlink(target.c_str(), doc.c_str());
+       },
+       target, 0600, "a link: the linked document is saved, the link stays"},
+      {[&] { ::symlink(target.c_str(), doc.c_str()); }, target, 0644, "a link to a document not made yet"},
+      {[&] {
+         old_file(0644);
+         fixtures::write_file(doc + ".tmp", "neighbour");
+         fixtures::write_file(doc + ".tmp~", "neighbour");
+       },
+       doc, 0644, "neighbours named like a temporary stay"},
+  };
+  const mode_t masque = ::umask(022);
+  for (const Case& c : cases) {
+    for (const auto& p : {doc, doc + ".tmp", doc + ".tmp~", target}) std::filesystem::remove(p);
+    c.prepare();
+    ASSERT_TRUE(save_document(doc, std::string_view("new\r\n"))) << c.why;
+    EXPECT_EQ(fixtures::read_file(c.written), "new\r\n") << c.why;
+    EXPECT_EQ(fixtures::read_file(doc), "new\r\n") << c.why;
+    EXPECT_EQ(mode_of(c.written), c.mode) << c.why;
+    EXPECT_EQ(std::filesystem::is_symlink(doc), c.written != doc) << c.why;
+    if (fixtures::file_exists(doc + ".tmp")) {
+      EXPECT_EQ(fixtures::read_file(doc + ".tmp"), "neighbour") << c.why;
+      EXPECT_EQ(fixtures::read_file(doc + ".tmp~"), "neighbour") << c.why;
+    }
+    EXPECT_EQ(fixtures::folder_contents(folder.path()).size(), fixtures::file_exists(doc + ".tmp") ? 3u : 1u)
+        << c.why << ": no temporary left";
+  }
+  ::umask(masque);
+  // A save that fails leaves the document as it was, and no temporary.
+  for (const auto& p : {doc, doc + ".tmp", doc + ".tmp~"}) std::filesystem::remove(p);
+  fixtures::write_file(doc, "old\r\n");
+  EXPECT_FALSE(save_document(doc, [](const ContentSink& sink) { return sink("half") && false; }));
+  EXPECT_EQ(fixtures::read_file(doc), "old\r\n");
+  EXPECT_EQ(fixtures::folder_contents(folder.path()).size(), 1u);
+}
+
+TEST(TextFile, ANamedPipeIsRefusedAtOnceByEveryReading) {
+  fixtures::ProgramFolder folder;
+  const auto fifo = folder.file("multific.zub");
+  fixtures::make_fifo(fifo);
+  // Each gives the errno of its refusal, 0 when it read.
+  struct Case { std::function<int()> read; const char* why; };
+  const auto erreur = [](bool lu) { return lu ? 0 : errno; };
+  std::string out;
+  const Case cases[] = {
+      {[&] { return erreur(read_lines(fifo).has_value()); }, "read_lines"},
+      {[&] { return erreur(read_lines(fifo, 100).has_value()); }, "read_lines with a limit"},
+      {[&] { return erreur(read_first_lines(fifo, 11).has_value()); }, "read_first_lines"},
+      {[&] { return erreur(read_whole_file(fifo, out)); }, "read_whole_file"},
+      {[&] {
+         BinaryFile f;
+         return f.open(fifo, BinaryFile::Mode::Lecture) ? 0 : f.error();
+       },
+       "an opening for reading"},
+      {[&] {
+         BinaryFile f;
+         return f.open(fifo, BinaryFile::Mode::LectureEcriture) ? 0 : f.error();
+       },
+       "an opening for reading and writing"},
+  };
+  for (const Case& c : cases) {
+    int refus = 0;
+    const double seconds = fixtures::seconds_on_fifo(fifo, 2, [&] { refus = c.read(); });
+    EXPECT_LT(seconds, 2) << c.why;
+    EXPECT_EQ(refus, kErreurPasOrdinaire) << c.why;
+  }
+  EXPECT_EQ(message_echec_lecture("multific.zub", kErreurPasOrdinaire),
+            "Impossible de lire multific.zub : ce n'est pas un fichier ordinaire.");
+  EXPECT_EQ(message_echec_lecture("macro.ini", EFBIG), "Impossible de lire macro.ini : le fichier est trop long.");
+}

@@ -7,11 +7,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "common/cp1252.h"
 #include "common/fenetre_macros.h"
 #include "common/text_file.h"
 #include "macros/commandes_macro.h"
+#include "macros/fichier_macros.h"
 #include "macros/fichier_macros_internal.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
@@ -538,6 +540,37 @@ TEST_F(FenetreMacros, AFileCutShortIsCopiedWithEmptyLines) {
   ASSERT_EQ(ecrit.size(), 87u);
   EXPECT_EQ(std::vector<std::string>(ecrit.begin(), ecrit.begin() + 58), attendu);
   EXPECT_EQ(ecrit[58], "C");
+}
+
+TEST_F(FenetreMacros, AFarTooLongFileOrAPipeIsSaidAtOnceAndLeftAsItIs) {
+  struct Cas {
+    std::function<void()> preparer;
+    std::string raison;
+  };
+  const std::string chemin = dossier.file("macro.ini");
+  const Cas cas[] = {
+      {[&] {
+         ecrire_macros("Essai\r\n");
+         std::filesystem::resize_file(chemin, macros::kOctetsMaxMacros + 1);
+       },
+       "le fichier est trop long"},
+      {[&] { fixtures::make_fifo(chemin); }, "ce n'est pas un fichier ordinaire"},
+  };
+  for (const Cas& c : cas) {
+    script::Dialogs dialogs;
+    c.preparer();
+    const auto avant = std::filesystem::status(chemin);
+    dialogs.answer_message(platform::vbOK);
+    const double secondes = fixtures::seconds_on_fifo(chemin, 2 * fixtures::kTimeFactor, [&] {
+      Charger& w = ouvrir(kModeExecuter);
+      EXPECT_EQ(w.ListeModifiable1.ListCount(), 0) << c.raison;
+    });
+    EXPECT_LT(secondes, 2 * fixtures::kTimeFactor) << c.raison;
+    ASSERT_EQ(dialogs.shown().size(), 1u) << c.raison;
+    EXPECT_EQ(dialogs.shown()[0].text, "Impossible de lire macro.ini : " + c.raison + ".");
+    EXPECT_EQ(std::filesystem::status(chemin).type(), avant.type()) << c.raison;
+    forms::detruire_Charger();
+  }
 }
 
 TEST_F(FenetreMacros, AFileThatCannotBeReadOrReplacedStaysAsItWas) {

@@ -179,6 +179,35 @@ TEST_F(Interpreteur, SavingTheText) {
   EXPECT_EQ(reglages_extraction().valeur(valeur::kTailleImage), 33);
 }
 
+TEST_F(Interpreteur, SavingTheTextNeverReplacesAFileOfTheProgram) {
+  script::Dialogs d;
+  f->Texte1.set_Text("ok");
+  struct Cas {
+    std::string parametre;
+    std::string fichier;  // the program's file the parameter names
+  };
+  std::filesystem::create_directory(fichier("sous"));
+  const Cas cas[] = {
+      {"macro.ini", "macro.ini"},          {fichier("ocr.zub"), "ocr.zub"},
+      {fichier("sous/../OCR.ZU3"), "OCR.ZU3"}, {"./forme.cmp", "forme.cmp"},
+  };
+  for (const Cas& c : cas) {
+    fixtures::write_file(fichier(c.fichier), "donnees du programme");
+    d.expect_message(ansi("Le texte n'a pas été enregistré : ") + c.parametre +
+                         ansi(" est un fichier du programme, qu'il remplacerait."),
+                     platform::vbOK, "Enregistrer texte");
+    lancer({{15, c.parametre}});
+    EXPECT_EQ(fixtures::read_file(fichier(c.fichier)), "donnees du programme") << c.parametre;
+  }
+  // Chosen in the dialog, the same.
+  d.answer_save(fichier("scrivok.ini"));
+  fixtures::write_file(fichier("scrivok.ini"), "reglages");
+  d.answer_message(platform::vbOK);
+  lancer({{15, ""}});
+  EXPECT_EQ(fixtures::read_file(fichier("scrivok.ini")), "reglages");
+  EXPECT_EQ(d.pending(), 0);
+}
+
 TEST_F(Interpreteur, StartingAProgramUsesNoShell) {
   platform::RecordingPrograms programmes;
   platform::Programs* avant = platform::use_programs(&programmes);

@@ -2,6 +2,7 @@
 // tab stops they move, the cells the tracking gives the new characters.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -269,6 +270,38 @@ TEST_F(CommandesTexteRtf, AFileThatWouldPassTwentyThousandCharactersIsRefused) {
   script::pick(w.inserrer_texte);
   EXPECT_EQ(w.document().longueur(), 19995);
   EXPECT_EQ(w.document().texte.substr(5, 10), std::string(10, 'b'));
+}
+
+TEST_F(CommandesTexteRtf, WhatIsNoRegularFileIsRefusedAtOnceAndALongFileReadOnlyToItsLimit) {
+  rtf& w = ouvrir("xy");
+  const std::string tuyau = dossier_.file("tuyau.txt");
+  fixtures::make_fifo(tuyau);
+  const std::string long_fichier = dossier_.file("long.txt");
+  {
+    // Sparse: a gigabyte that takes no room, which a whole reading would hold in memory.
+    fixtures::write_file(long_fichier, "");
+    std::filesystem::resize_file(long_fichier, int64_t{1} << 30);
+  }
+  const std::string pas_ordinaire = "ce n'est pas un fichier ordinaire.";
+  struct Cas {
+    std::string nom;
+    std::string message;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {tuyau, "Impossible de lire " + tuyau + " : " + pas_ordinaire, "a named pipe with no writer"},
+      {"/dev/zero", "Impossible de lire /dev/zero : " + pas_ordinaire, "a device without end"},
+      {dossier_.path(), "Impossible de lire " + dossier_.path() + " : " + pas_ordinaire, "a folder"},
+      {long_fichier, " Il n'est pas possible d'importer le texte complet.", "a file far past the limit"},
+  };
+  for (const Cas& c : cas) {
+    dialogues_.answer_open(c.nom);
+    dialogues_.expect_message(c.message, platform::vbOK, "Importation interrompue");
+    const double secondes = fixtures::seconds_on_fifo(tuyau, 2 * fixtures::kTimeFactor, [&] { script::pick(w.inserrer_texte); });
+    EXPECT_LT(secondes, 2 * fixtures::kTimeFactor) << c.pourquoi;
+    EXPECT_EQ(w.document().texte, "xy") << c.pourquoi;
+  }
+  EXPECT_EQ(dialogues_.pending(), 0);
 }
 
 }  // namespace

@@ -386,6 +386,17 @@ TEST_F(EditeurRtf, SavingAsWritesTheChosenNameAndCtrlSWritesItAgain) {
   platform::use_clock(nullptr);
 }
 
+TEST_F(EditeurRtf, SavingAnOldDocumentKeepsItsModeItsLinkAndItsNeighbours) {
+  rtf& w = ouvrir("nouveau");
+  const auto fautes = fixtures::document_save_faults(dossier_.path(), "lettre.rtf", [&](const std::string& doc) {
+    dialogues_.answer_save(doc);
+    script::pick(w.enregistrer_sous);
+    script::pick(w.enregistrer);  // Ctrl+S, the same name again
+  });
+  EXPECT_EQ(fautes, std::vector<std::string>{});
+  EXPECT_EQ(dialogues_.pending(), 0);
+}
+
 TEST_F(EditeurRtf, AFailedSaveSaysSoKeepsTheOldFileAndTheName) {
   rtf& w = ouvrir("nouveau");
   const std::string dossier = dossier_.file("protege");

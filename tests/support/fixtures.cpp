@@ -8,11 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "common/binary_file.h"
 #include "common/program.h"
@@ -201,5 +205,96 @@ void write_file(const std::string& path, const std::string& bytes) {
 }
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::vector<std::string> document_save_faults(const std::string& folder, const std::string& name,
+                                              const std::function<void(const std::string& path)>& save) {
+  namespace fs = std::filesystem;
+  const std::string doc = folder + "/" + name;
+  const std::string ailleurs = folder + "/ailleurs";
+  const std::string cible = ailleurs + "/" + name;
+  const std::string ancien = "ancien\r\n";
+  const auto droits = [](const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  const auto nettoyer = [&] {
+    for (const auto& p : {doc, doc + ".tmp", doc + ".tmp~"}) fs::remove(p);
+    fs::remove_all(ailleurs);
+  };
+  std::vector<std::string> fautes;
+  const auto faute = [&fautes](bool vrai, const std::string& quoi) {
+    if (vrai) fautes.push_back(quoi);
+  };
+  nettoyer();
+  write_file(doc, ancien);
+  ::chmod(doc.c_str(), 0600);
+  save(doc);
+  faute(read_file(doc) == ancien, "the private document was not written");
+  faute(droits(doc) != 0600, "the private document lost its mode 0600");
+
+  nettoyer();
+  fs::create_directory(ailleurs);
+  write_file(cible, ancien);
+  ::chmod(cible.c_str(), 0600);
+  fs::create_symlink(cible, doc);
+  save(doc);
+  faute(!fs::is_symlink(doc), "the link was replaced by a file");
+  faute(read_file(cible) == ancien, "the linked document kept its old text");
+  faute(droits(cible) != 0600, "the linked document lost its mode 0600");
+
+  nettoyer();
+  write_file(doc, ancien);
+  write_file(doc + ".tmp", "voisin");
+  write_file(doc + ".tmp~", "voisin");
+  const size_t fichiers = folder_contents(folder).size();
+  save(doc);
+  faute(read_file(doc) == ancien, "the document beside its neighbours was not written");
+  for (const auto& v : {doc + ".tmp", doc + ".tmp~"})
+    faute(!file_exists(v) || read_file(v) != "voisin", v + ", a neighbour, was removed or written");
+  faute(folder_contents(folder).size() != fichiers, "a temporary was left");
+  nettoyer();
+  return fautes;
+}
+
+void make_fifo(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path);
+}
+
+double seconds_on_fifo(const std::string& fifo, double deadline, const std::function<void()>& read) {
+  std::mutex verrou;
+  std::condition_variable fin;
+  bool fini = false;
+  std::thread garde([&] {
+    std::unique_lock<std::mutex> l(verrou);
+    if (fin.wait_for(l, std::chrono::duration<double>(deadline), [&] { return fini; })) return;
+    // A blocked opening for reading returns once a writer comes; its reads
+    // then end when the writer goes.
+    while (!fin.wait_for(l, std::chrono::milliseconds(50), [&] { return fini; })) {
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+    }
+  });
+  const auto terminer = [&] {
+    {
+      const std::lock_guard<std::mutex> l(verrou);
+      fini = true;
+    }
+    fin.notify_all();
+    garde.join();
+  };
+  const auto debut = std::chrono::steady_clock::now();
+  try {
+    read();
+  } catch (...) {
+    terminer();  // what the reading threw is the test's to see, once the guard has ended
+    throw;
+  }
+  const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  terminer();
+  return secondes;
+}
 
 }  // namespace fixtures

@@ -2,6 +2,7 @@
 // Fixtures shared by every test: a temporary program folder, and writers of
 // memory files drawn as text art ("!" = ink, " " = background).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -129,5 +130,22 @@ void write_shape_file(const std::string& path, const std::vector<ShapeEntry>& en
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 bool file_exists(const std::string& path);
+
+// Saves a user's document `name` in `folder` over an old one in each of the
+// ways that must hold: a private file (0600) keeps its mode, a symbolic link
+// stays and the file it points to is written, and neighbours named
+// `name`.tmp and `name`.tmp~ stay as they were. `save` writes the document
+// it is given (the same path each time). Gives the faults found, none when
+// every save held.
+std::vector<std::string> document_save_faults(const std::string& folder, const std::string& name,
+                                              const std::function<void(const std::string& path)>& save);
+
+// Puts a named pipe with no writer at `path`, in place of what was there.
+void make_fifo(const std::string& path);
+// Runs `read` (something that opens the named pipe `fifo`) on this thread
+// and gives the seconds it took. A reading still waiting for a writer after
+// `deadline` seconds is set free (the pipe opened for writing, then closed),
+// so that a test of a reading that hangs fails instead of hanging.
+double seconds_on_fifo(const std::string& fifo, double deadline, const std::function<void()>& read);
 
 }  // namespace fixtures

@@ -1,11 +1,9 @@
 #include "correction/dictionary/ligne_dico.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+
+#include "common/binary_file.h"
 
 namespace {
 // The shared count is one character of code 32 + n.
@@ -62,36 +60,9 @@ std::vector<std::string> entrees_dico(std::string_view contenu) {
 
 Fichier_dico lire_fichier_dico(const std::string& chemin) {
   Fichier_dico f;
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    f.etat = errno == ENOENT ? Fichier_dico::Etat::absent : Fichier_dico::Etat::illisible;
-    return f;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    f.etat = Fichier_dico::Etat::illisible;
-    return f;
-  }
-  f.contenu.resize(static_cast<size_t>(st.st_size));
-  size_t lus = 0;
-  bool ok = true;
-  for (;;) {
-    if (lus == f.contenu.size()) f.contenu.resize(lus + 65536);  // the file may have grown
-    const auto n = ::read(fd, f.contenu.data() + lus, f.contenu.size() - lus);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    lus += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  f.contenu.resize(lus);
-  if (!ok) {
+  if (!read_whole_file(chemin, f.contenu)) {
     f.contenu.clear();
-    f.etat = Fichier_dico::Etat::illisible;
+    f.etat = errno == ENOENT ? Fichier_dico::Etat::absent : Fichier_dico::Etat::illisible;
     return f;
   }
   f.etat = Fichier_dico::Etat::lu;

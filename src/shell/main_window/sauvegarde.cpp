@@ -22,8 +22,6 @@ constexpr const char* kQuestionKestrun =
     "La fenêtre de collage depuis fichier de Kestrun est active. Faut-il exporter vers celle-ci?";
 constexpr const char* kQuestionVelk =
     "La fenêtre de collage depuis fichier du module de modification de VELK est active. Faut exporter vers celle-ci";
-// Beside the chosen file while it is written, then renamed over it.
-constexpr const char* kSuffixeTemporaire = ".tmp~";
 
 Issue_enregistrement exporter(OCR& f, const char* titre) {
   auto& clavier = platform::keystrokes();
@@ -56,7 +54,9 @@ int demander(const char* question) {
 }  // namespace
 
 bool enregistrer_texte_dans(const std::string& chemin, const std::string& texte) {
-  if (rewrite_atomically(chemin, chemin + kSuffixeTemporaire, texte + "\r\n")) return true;
+  // Written beside the chosen file under a name of its own, then renamed
+  // over it: the document keeps its permissions and its link.
+  if (save_document(chemin, texte + "\r\n")) return true;
   platform::msgbox(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + chemin + ".",
                    platform::vbExclamation, "Enregistrer");
   return false;

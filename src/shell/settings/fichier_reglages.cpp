@@ -16,10 +16,8 @@ constexpr const char* kFin = "\r\n";
 
 std::string sans_fin(const std::string& ligne) {
   size_t n = ligne.size();
-  if (n > 0 && ligne[n - 1] == '\n') {
-    --n;
-    if (n > 0 && ligne[n - 1] == '\r') --n;
-  }
+  if (n > 0 && ligne[n - 1] == '\n') --n;
+  if (n > 0 && ligne[n - 1] == '\r') --n;
   return ligne.substr(0, n);
 }
 
@@ -43,7 +41,7 @@ class Sortie {
 
  private:
   void termine() {
-    if (!contenu_.empty() && contenu_.back() != '\n') contenu_ += kFin;
+    if (!contenu_.empty() && contenu_.back() != '\n' && contenu_.back() != '\r') contenu_ += kFin;
   }
   std::string contenu_;
 };
@@ -80,11 +78,13 @@ Lignes decouper(std::string_view contenu) {
   Lignes lignes;
   size_t debut = 0;
   while (debut < contenu.size()) {
-    const size_t fin = contenu.find('\n', debut);
+    // LF, CR LF or a lone CR ends a line, kept with the line.
+    size_t fin = contenu.find_first_of("\r\n", debut);
     if (fin == std::string_view::npos) {
       lignes.emplace_back(contenu.substr(debut));
       break;
     }
+    if (contenu[fin] == '\r' && fin + 1 < contenu.size() && contenu[fin + 1] == '\n') ++fin;
     lignes.emplace_back(contenu.substr(debut, fin + 1 - debut));
     debut = fin + 1;
   }

@@ -1,5 +1,6 @@
 #include "shell/startup/fichiers_demarrage.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,9 @@ namespace shell {
 
 namespace {
 constexpr int kJeux = 10;
+// Of each line of multific.zub, the start-up reads the leading number or
+// flag only: the captions are the memory window's. Bytes kept of each line.
+constexpr size_t kOctetsLusParLigne = 64;
 }  // namespace
 
 // --- multific.zub -----------------------------------------------------------
@@ -40,8 +44,12 @@ std::string contenu_jeux_initial() {
 
 Choix_jeu charger_jeux() {
   fichiers_ouverts().close_all();
-  const auto lignes = read_lines(chemin_programme(kFichierJeux));
+  // The language line and one line per set: the rest of the file, however
+  // long, is left unread.
+  const auto lignes = read_first_lines(chemin_programme(kFichierJeux), 1 + kJeux, kOctetsLusParLigne);
   if (lignes) return lire_jeux(*lignes);
+  // A folder or a pipe under the name is no lost file to make anew.
+  if (errno == EISDIR || errno == kErreurPasOrdinaire) return Choix_jeu{};
   rewrite_atomically(chemin_programme(kFichierJeux), chemin_programme("multific.tmp"), contenu_jeux_initial());
   return Choix_jeu{};
 }

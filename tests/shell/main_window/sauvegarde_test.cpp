@@ -74,6 +74,19 @@ TEST(Sauvegarde, ACancelledDialogWritesNothingAndAFailedWriteSaysSo) {
   EXPECT_NE(d.shown()[2].text.find(impossible), std::string::npos) << "the message names the file";
 }
 
+TEST(Sauvegarde, AnOldDocumentKeepsItsModeItsLinkAndItsNeighbours) {
+  Session s;
+  OCR& f = s.demarrer();
+  Clavier c;
+  f.Texte1.set_Text("nouveau");
+  const auto fautes = fixtures::document_save_faults(s.dossier().path(), "lettre.txt", [&](const std::string& doc) {
+    script::Dialogs d;
+    d.answer_save(doc);
+    EXPECT_EQ(commandes::enregistrer(f), Issue_enregistrement::enregistre);
+  });
+  EXPECT_EQ(fautes, std::vector<std::string>{});
+}
+
 TEST(Sauvegarde, ExportQuestionsCaptionsAndTargetsFollowTheWindowsOpen) {
   struct Cas {
     const char* pourquoi;
