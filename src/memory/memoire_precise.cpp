@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include <cerrno>
+
 #include "common/binary_file.h"
+#include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "memory/memoire_internal.h"
@@ -27,6 +31,17 @@ jeu_fichiers jeu_fichiers::du_jeu(int k) {
   j.fichier_script = std::string("script.zu") + c;
   return j;
 }
+
+std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j) {
+  std::vector<Remplacement> r;
+  for (const std::string* nom : {&j.fichier_precis, &j.fichier_forme, &j.fichier_compresse, &j.fichier_script})
+    r.push_back({chemin_programme(*nom + ".tmp"), chemin_programme(*nom)});
+  return r;
+}
+
+std::string marqueur_jeu(const jeu_fichiers& j) { return chemin_programme(j.fichier_precis + ".jeu"); }
+
+bool reprendre_jeu(const jeu_fichiers& j) { return reprendre_ensemble(marqueur_jeu(j), remplacements_jeu(j)); }
 
 Etat_memoire& etat_memoire() {
   static Etat_memoire etat;
@@ -93,6 +108,7 @@ bool montrer_pourcentage(Avancement& barre, int q) {
 Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   OpenFiles& fichiers = fichiers_ouverts();
   fichiers.close_all();
+  reprendre_jeu(etat_memoire().fichiers);
   if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
     fichiers.close_all();
     return Chargement_memoire::impossible;
@@ -120,6 +136,17 @@ Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   for (; k <= kEnregistrementsEnMemoire; ++k) memoire.vider(k);
   fichiers.close_all();
   return issue;
+}
+
+const char* const kTitreChargementMemoire = "M\xE9moire de caract\xE8res";
+
+std::string message_chargement_memoire(Chargement_memoire issue, const std::string& fichier) {
+  if (issue == Chargement_memoire::lecture_seule)
+    return message_echec_ecriture(fichier, EACCES,
+                                  cp1252::from_utf8("La mémoire est lue, mais aucun caractère appris n'y sera "
+                                                    "enregistré."));
+  return cp1252::from_utf8("Impossible d'ouvrir ou de créer ") + fichier +
+         cp1252::from_utf8(" : la mémoire de caractères reste vide.");
 }
 
 void vider_memoire_precise(Avancement& barre) {

@@ -152,11 +152,11 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
     return;
   }
   const auto de = sources(c);
-  const auto vers = fichiers_du_jeu(k);
-  struct Copie {
-    std::string temporaire, destination;
-  };
-  std::vector<Copie> faites;
+  const jeu_fichiers jeu = jeu_fichiers::du_jeu(k);
+  // A copy over this set that a kill cut short is finished or undone first.
+  reprendre_jeu(jeu);
+  const std::vector<Remplacement> tous = remplacements_jeu(jeu);
+  std::vector<Remplacement> faites;
   bool ok = true;
   for (size_t i = 0; ok && i < de.size(); ++i) {
     const std::string source = chemin_programme(de[i]);
@@ -164,17 +164,22 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
       b.absents.push_back(de[i]);
       continue;
     }
-    Copie copie{chemin_programme(vers[i] + ".tmp"), chemin_programme(vers[i])};
     struct stat st {};
     // A folder in the destination's place cannot be replaced by a file.
-    ok = !(::stat(copie.destination.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) && copier_vers(source, copie.temporaire);
-    if (ok) faites.push_back(copie);
+    ok = !(::stat(tous[i].fichier.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) && copier_vers(source, tous[i].temporaire);
+    if (ok) faites.push_back(tous[i]);
   }
-  // Only once every copy is whole does any destination change.
-  for (size_t i = 0; ok && i < faites.size(); ++i)
-    ok = std::rename(faites[i].temporaire.c_str(), faites[i].destination.c_str()) == 0;
+  // Only once every copy is whole does any destination change, and then all
+  // of them together: renames a kill cuts short are finished at the next
+  // opening of the set, and a commit that fails has removed its temporaries
+  // or left its marker for that opening.
+  if (ok && !faites.empty() && !valider_ensemble(marqueur_jeu(jeu), faites)) {
+    b.copie_echouee = true;
+    b.absents.clear();
+    return;
+  }
   if (!ok) {
-    for (const Copie& copie : faites) ::unlink(copie.temporaire.c_str());
+    for (const Remplacement& r : faites) ::unlink(r.temporaire.c_str());
     b.copie_echouee = true;
     b.absents.clear();
   }
