@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
@@ -66,19 +67,31 @@ Enr_compresse enregistrement_compresse(const grille_forme& cases, std::string_vi
   return e;
 }
 
-bool ajouter_compresse(const Enr_compresse& e) {
+Ajout_compresse ajouter_compresse(const Enr_compresse& e) {
   fichiers_ouverts().close_all();
+  Ajout_compresse ajout;
   BinaryFile f;
-  if (!f.open(chemin_compresse())) return false;
+  if (!f.open(chemin_compresse())) return ajout;
   const int64_t longueur = f.length();
-  const bool ecrit = f.write(longueur + 1, octets_de(e));
+  const int64_t entiers = longueur - longueur % kTaille;
+  // The record goes over the torn tail, which is shorter than a record.
+  ajout.ecrit = f.write(entiers + 1, octets_de(e));
   f.close();
-  if (!ecrit) {
+  if (ajout.ecrit) {
+    ajout.queue_retiree = longueur - entiers;
+  } else {
     std::error_code erreur;
     std::filesystem::resize_file(chemin_compresse(), static_cast<uintmax_t>(longueur), erreur);
   }
   formes_modifiees();
-  return ecrit;
+  return ajout;
+}
+
+std::string message_queue_retiree(const std::string& nom, int64_t octets) {
+  return cp1252::from_utf8("Le fichier compressé ") + nom +
+         cp1252::from_utf8(" se terminait par un enregistrement incomplet de ") + std::to_string(octets) +
+         cp1252::from_utf8(" octet(s), illisible : il a été retiré, et la forme ajoutée après le dernier "
+                           "enregistrement entier.");
 }
 
 double nombre_compresses() {

@@ -12,9 +12,19 @@
 // The compressed record of a slot: its cells packed, then its text padded with NUL.
 Enr_compresse enregistrement_compresse(const grille_forme& cases, std::string_view texte);
 
-// Appends the record at the end of the compressed file, whole or not at all
-// (a torn write is cut back). False when it is not there whole.
-bool ajouter_compresse(const Enr_compresse& e);
+// What an append did.
+struct Ajout_compresse {
+  bool ecrit = false;         // the record is at the end of the file, whole
+  int64_t queue_retiree = 0;  // bytes of a torn last record dropped (0..36)
+};
+// Appends the record after the last whole record of the compressed file,
+// whole or not at all (a torn write is cut back): a torn tail that a kill or
+// a full disk left (the file's length no multiple of 37) is dropped first,
+// since every reader reads records at multiples of 37.
+Ajout_compresse ajouter_compresse(const Enr_compresse& e);
+// What the compression says, once, when the append dropped a torn tail of
+// `octets` bytes from the compressed file `nom`. Windows-1252.
+std::string message_queue_retiree(const std::string& nom, int64_t octets);
 
 // The number of records, the file's length / 37 (with a fraction when the
 // length is no multiple of 37); 0 for a missing file, which is created empty.

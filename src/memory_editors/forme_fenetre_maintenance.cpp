@@ -138,12 +138,16 @@ void forme::menucompress_Click() {
         mode = r == platform::vbYes ? Mode::tout : Mode::un_par_un;
       }
       if (n > Enr_forme::kDernierEmplacement) return;
-      bool ajoute = false;
+      Ajout_compresse ajout;
       {
         platform::Hourglass sablier;
-        ajoute = ajouter_compresse(enregistrement_compresse(cases(), texte));
+        ajout = ajouter_compresse(enregistrement_compresse(cases(), texte));
       }
-      if (!ajoute) {
+      // Only the first append can find a torn tail: the message comes once.
+      if (ajout.queue_retiree > 0)
+        platform::msgbox(message_queue_retiree(etat_memoire().fichiers.fichier_compresse, ajout.queue_retiree),
+                         platform::vbOKOnly + platform::vbExclamation, kTitreCompression);
+      if (!ajout.ecrit) {
         platform::msgbox(
             cp1252::from_utf8("Le fichier compressé n'a pas pu être écrit : la forme reste dans son emplacement."),
             platform::vbOKOnly + platform::vbExclamation, kTitreCompression);

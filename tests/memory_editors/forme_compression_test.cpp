@@ -169,6 +169,40 @@ class Decompression : public Compression {
   }
 };
 
+// A compressed file left with a torn tail (its length no multiple of 37):
+// the compression of 257 shapes says so once and appends after the last
+// whole record, so that the extraction brings every shape back, and only them.
+TEST_F(Decompression, AfterATornTailEveryShapeCompressedComesBack) {
+  constexpr int kFormes = 257;
+  std::vector<std::string> codes;
+  for (int s = 1; s <= kFormes; ++s) codes.push_back(std::string(1, static_cast<char>('a' + s % 26)));
+  ecrire_formes(formes(), codes);
+  const std::string avant = fixtures::read_file(formes());
+  const auto emplacements = [](const std::string& octets) {
+    std::vector<std::string> v;
+    for (size_t p = 0; p + 133 <= octets.size() && v.size() < kFormes; p += 133) v.push_back(octets.substr(p, 133));
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  fixtures::write_file(cmp(), "xyz");
+  ::forme& f = ouvrir("1");
+  {
+    script::Dialogs d;
+    d.expect_message(kQuestion, platform::vbYes, kTitre).expect_message(kTout, platform::vbYes, kTitre);
+    d.expect_message(cp1252::from_utf8("Le fichier compressé forme.cmp se terminait par un enregistrement incomplet "
+                                       "de 3 octet(s), illisible : il a été retiré, et la forme ajoutée après le "
+                                       "dernier enregistrement entier."),
+                     platform::vbOK, kTitre);
+    script::pick(f.menucompress);
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(d.shown().size(), 3u) << "said once";
+  }
+  ASSERT_EQ(fixtures::read_file(cmp()).size(), static_cast<size_t>(kFormes) * 37);
+  extraire(f, "1", std::to_string(kFormes), " ");
+  EXPECT_EQ(emplacements(fixtures::read_file(formes())), emplacements(avant));
+  EXPECT_EQ(fixtures::read_file(cmp()), "");
+}
+
 TEST_F(Decompression, TheChosenRecordsGoIntoTheFirstFreeSlots) {
   struct Cas {
     std::string cle;
