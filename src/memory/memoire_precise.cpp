@@ -36,6 +36,8 @@ std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j) {
   std::vector<Remplacement> r;
   for (const std::string* nom : {&j.fichier_precis, &j.fichier_forme, &j.fichier_compresse, &j.fichier_script})
     r.push_back({chemin_programme(*nom + ".tmp"), chemin_programme(*nom)});
+  // The shape editor's extraction rewrites the compressed file through this one.
+  r.push_back({chemin_programme("forme.cmt"), chemin_programme(j.fichier_compresse)});
   return r;
 }
 

@@ -32,13 +32,15 @@ struct jeu_fichiers {
   bool operator==(const jeu_fichiers&) const = default;
 };
 
-// A copy over the files of set j replaces them together (ensemble_fichiers.h):
-// each file of the program folder by its name followed by ".tmp", through the
-// marker named after its character file followed by ".jeu" (ocr.zu5.jeu).
+// A copy over the files of set j, or an extraction of compressed shapes,
+// replaces them together (ensemble_fichiers.h): each file of the program
+// folder by its name followed by ".tmp" (the compressed file also by
+// forme.cmt, the extraction's), through the marker named after the character
+// file followed by ".jeu" (ocr.zu5.jeu).
 std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j);
 std::string marqueur_jeu(const jeu_fichiers& j);
-// Finishes a copy over set j that a kill interrupted, or removes what a copy
-// that never began left. Called before the set's files are read. False when
+// Finishes a copy or an extraction over set j that a kill interrupted, or
+// removes what one that never began left. Called before the set's files are read. False when
 // a rename of a commit under way fails again.
 bool reprendre_jeu(const jeu_fichiers& j);
 

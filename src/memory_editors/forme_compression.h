@@ -36,8 +36,8 @@ std::optional<int64_t> numero_compresse(std::string_view texte);
 
 // How an extraction ended.
 struct Bilan_extraction {
-  int extraits = 0;         // records written into slots
-  bool remplace = true;     // the compressed file rewritten without them
+  int extraits = 0;         // records written into slots (0 when nothing was replaced)
+  bool remplace = true;     // the two files replaced (or nothing to change)
 };
 
 // Moves the records a..b (1 <= a <= b; b beyond the last whole record counts
@@ -45,9 +45,12 @@ struct Bilan_extraction {
 // " ", into the free slots of 1..19999 of the shape file, in order, each into
 // the next free slot from the last one filled. The compressed file is then
 // rewritten through forme.cmt without them and without the records of a..b
-// and after b whose code is all NUL; a record whose slot could not be written
-// stays. When the free slots run out, the record that finds none and every
-// record after it stay, each once. A failure to replace the compressed file
-// keeps it as it was (remplace false): the shapes then stand in both files.
+// and after b whose code is all NUL (and a torn last record). When the free
+// slots run out, the record that finds none and every record after it stay,
+// each once. The shape file and the compressed file are replaced together
+// through the set's marker (reprendre_jeu): a kill or a failure leaves both
+// old or both new; a failure keeps both as they were (remplace false). The
+// compressed file is read a piece at a time, its records before a copied as
+// they are; when no record leaves it, neither file is written.
 // Every open file is closed first; nb_formes is left as it is.
 Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle);

@@ -202,7 +202,7 @@ void forme::menuextract_Click() {
   }
   ecrire_boite(Texte1, "");
   if (!bilan.remplace)
-    platform::msgbox(cp1252::from_utf8("Le fichier compressé n'a pas pu être remplacé : les formes extraites y restent "
-                                       "aussi, aucune n'est perdue."),
+    platform::msgbox(cp1252::from_utf8("Le fichier compressé n'a pas pu être remplacé : aucune forme n'a été extraite, "
+                                       "aucune n'est perdue."),
                      platform::vbOKOnly + platform::vbExclamation, "Avertissement");
 }

@@ -9,12 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <numeric>
 
 #include "common/cp1252.h"
 #include "memory_editors/forme_fichier.h"
-#include "memory_editors/forme_maintenance_internal.h"
 #include "recognition/forme.h"
 
 namespace {
@@ -42,14 +40,7 @@ bool est_vide(const Enr_forme& e) {
 
 namespace {
 
-// Slots written at a time into the temporary: 34,048 bytes.
-constexpr int64_t kOctetsEcriture = 256 * Enr_forme::kTaille;
 constexpr int64_t kOctetsImage = static_cast<int64_t>(kEmplacementsImage) * Enr_forme::kTaille;
-
-std::function<bool(int)>& echec_injecte() {
-  static std::function<bool(int)> e;
-  return e;
-}
 
 // The file's first kOctetsImage bytes and its length, as they stand.
 bool lire_tete(int fd, std::string& tete, int64_t& longueur) {
@@ -66,26 +57,7 @@ bool lire_tete(int fd, std::string& tete, int64_t& longueur) {
   return true;
 }
 
-// Writes `octets` by pieces of kOctetsEcriture, the n-th piece of the whole
-// temporary numbered `*n`. False on the first write that fails.
-bool ecrire_morceaux(int fd, std::string_view octets, int& n) {
-  for (size_t fait = 0; fait < octets.size();) {
-    const size_t morceau = std::min<size_t>(octets.size() - fait, static_cast<size_t>(kOctetsEcriture));
-    if (echec_injecte() && echec_injecte()(++n)) return false;
-    for (size_t ecrit = 0; ecrit < morceau;) {
-      const ssize_t r = ::write(fd, octets.data() + fait + ecrit, morceau - ecrit);
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) return false;
-      ecrit += static_cast<size_t>(r);
-    }
-    fait += morceau;
-  }
-  return true;
-}
-
 }  // namespace
-
-void injecter_echec_ecriture_formes(std::function<bool(int ecriture)> echec) { echec_injecte() = std::move(echec); }
 
 bool Image_formes::ouvrir(const std::string& chemin) {
   chemin_ = chemin;
@@ -155,41 +127,17 @@ Image_formes::Validation Image_formes::valider() {
   if (!modifie_) return Validation::faite;
   const int fd = ::open(chemin_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Validation::echec;
-  struct stat st {};
   std::string tete;
   int64_t longueur = 0;
-  if (::fstat(fd, &st) != 0 || !lire_tete(fd, tete, longueur)) {
-    ::close(fd);
-    return Validation::echec;
-  }
-  // Bytes past slot 20000 are copied as they stand now: only the slots tell.
-  if (tete != lu_) {
-    ::close(fd);
-    return Validation::modifie_ailleurs;
-  }
-  const std::string temporaire = chemin_ + ".trav";
-  ::unlink(temporaire.c_str());
-  const int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (sortie < 0) {
-    ::close(fd);
-    return Validation::echec;
-  }
-  const std::string image = octets_image();
-  int n = 0;
-  bool ok = ::fchmod(sortie, st.st_mode & 07777) == 0 && ecrire_morceaux(sortie, image, n);
-  // The bytes past slot 20000 stay as the file holds them.
-  std::string morceau(static_cast<size_t>(kOctetsEcriture), '\0');
-  for (int64_t p = kOctetsImage; ok && p < longueur;) {
-    const ssize_t lus = ::pread(fd, morceau.data(), morceau.size(), static_cast<off_t>(p));
-    if (lus < 0 && errno == EINTR) continue;
-    ok = lus > 0 && ecrire_morceaux(sortie, std::string_view(morceau.data(), static_cast<size_t>(lus)), n);
-    p += std::max<ssize_t>(lus, 0);
-  }
+  const bool lu = lire_tete(fd, tete, longueur);
   ::close(fd);
-  ok = ::fsync(sortie) == 0 && ok;
-  ok = ::close(sortie) == 0 && ok;
-  ok = ok && std::rename(temporaire.c_str(), chemin_.c_str()) == 0;
-  if (!ok) {
+  if (!lu) return Validation::echec;
+  // Bytes past slot 20000 are copied as they stand now: only the slots tell.
+  if (tete != lu_) return Validation::modifie_ailleurs;
+  const std::string temporaire = chemin_ + ".trav";
+  const std::string image = octets_image();
+  if (!ecrire_remplacant_formes(chemin_, image, temporaire)) return Validation::echec;
+  if (std::rename(temporaire.c_str(), chemin_.c_str()) != 0) {
     ::unlink(temporaire.c_str());
     return Validation::echec;
   }

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "common/cp1252.h"
+#include "common/ensemble_fichiers_internal.h"
 #include "editeurs_session.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_fenetre.h"
 #include "memory_editors/forme_fichier.h"
+#include "memory_editors/forme_maintenance_internal.h"
 #include "platform/testing.h"
 
 namespace {
@@ -30,6 +35,8 @@ const std::string kQuestion = cp1252::from_utf8(
 const std::string kTout = cp1252::from_utf8(
     "Faut-il tout compresser (l'ensemble des formes présentes) à partir du numéro de caractère en cours?");
 const std::string kTitre = cp1252::from_utf8("Caractère compressé");
+const std::string kRemplacementImpossible =
+    cp1252::from_utf8("Le fichier compressé n'a pas pu être remplacé : aucune forme n'a été extraite, aucune n'est perdue.");
 
 std::string vide() {
   const Enr_forme v = enr_forme_vide();
@@ -293,13 +300,10 @@ TEST_F(Decompression, AFailedReplacementKeepsTheCompressedFile) {
   d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
                    platform::vbOK, "Avertissement");
   d.answer_input("1").answer_input("2").answer_input(" ");
-  d.expect_message(cp1252::from_utf8(
-                       "Le fichier compressé n'a pas pu être remplacé : les formes extraites y restent aussi, aucune "
-                       "n'est perdue."),
-                   platform::vbOK, "Avertissement");
+  d.expect_message(kRemplacementImpossible, platform::vbOK, "Avertissement");
   script::pick(f.menuextract);
   EXPECT_EQ(fixtures::read_file(cmp()), fichier);
-  EXPECT_EQ(emplacement(formes(), 2).substr(128), std::string("e\0\0\0\0", 5)) << "and in the shape file";
+  EXPECT_EQ(emplacement(formes(), 2).substr(128), std::string(5, '\0')) << "nor in the shape file: in one file, once";
 }
 
 TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
@@ -315,10 +319,83 @@ TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
   limite.rlim_cur = avant.size();
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
   ::forme& f = ouvrir("1");
-  extraire(f, "1", "2", " ");
+  script::Dialogs d;
+  d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
+                   platform::vbOK, "Avertissement");
+  d.answer_input("1").answer_input("2").answer_input(" ");
+  d.expect_message(kRemplacementImpossible, platform::vbOK, "Avertissement");
+  script::pick(f.menuextract);
   setrlimit(RLIMIT_FSIZE, &ancienne);
   EXPECT_EQ(fixtures::read_file(formes()), avant);
   EXPECT_EQ(fixtures::read_file(cmp()), fichier) << "both records stay";
+}
+
+// Every shape of the shape file and of the compressed file, each as a slot's
+// 133 bytes.
+std::multiset<std::string> formes_des_deux(const std::string& zub, const std::string& cmp) {
+  std::multiset<std::string> m;
+  const std::string v = vide();
+  for (size_t p = 0; p + 133 <= zub.size(); p += 133)
+    if (zub.compare(p + 128, 5, std::string(5, '\0')) != 0) m.insert(zub.substr(p, 133));
+  for (size_t p = 0; p + 37 <= cmp.size(); p += 37) {
+    Enr_compresse e;
+    std::memcpy(&e, cmp.data() + p, 37);
+    Enr_forme slot;
+    slot.grille = e.signature.grille();
+    slot.code = e.code;
+    m.insert(std::string(reinterpret_cast<const char*>(&slot), sizeof slot));
+  }
+  return m;
+}
+
+// An extraction killed at each of its writes (the shape file's replacement,
+// by pieces of 256 slots) and at each step of its commit, then the set opened
+// again: every shape stands once, in the shape file or the compressed one,
+// and both files are the old ones or the new ones.
+TEST_F(Decompression, AnExtractionKilledAnywhereLeavesEveryShapeOnce) {
+  std::vector<std::string> codes(600, "x");
+  for (int s = 1; s <= 600; s += 3) codes[static_cast<size_t>(s - 1)] = "";
+  ecrire_formes(formes(), codes);
+  std::string fichier;
+  for (int i = 1; i <= 300; ++i) fichier += compresse(i, std::string(1, static_cast<char>('a' + i % 26)));
+  const std::string zub_avant = fixtures::read_file(formes());
+  const auto avant = formes_des_deux(zub_avant, fichier);
+  struct Cas {
+    int ecriture;  // the piece of the shape file's replacement, -1 none
+    int etape;     // the commit's step (0 the marker, 1..2 the renames, 3 the marker's removal), -1 none
+  };
+  const Cas cas[] = {{1, -1}, {2, -1}, {3, -1}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE("write " + std::to_string(c.ecriture) + ", step " + std::to_string(c.etape));
+    fixtures::write_file(formes(), zub_avant);
+    fixtures::write_file(cmp(), fichier);
+    const pid_t fils = ::fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) {
+      injecter_echec_ecriture_formes([&c](int n) {
+        if (n == c.ecriture) ::raise(SIGKILL);
+        return false;
+      });
+      injecter_arret_ensemble([&c](int e) {
+        if (e == c.etape) ::raise(SIGKILL);
+        return false;
+      });
+      extraire_compresses(50, 250, " ");
+      ::_exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "killed there";
+    ASSERT_TRUE(reprendre_jeu(etat_memoire().fichiers));
+    const std::string zub = fixtures::read_file(formes());
+    const std::string compresses = fixtures::read_file(cmp());
+    EXPECT_EQ(formes_des_deux(zub, compresses), avant) << "every shape once";
+    const bool nouveau = compresses.size() != fichier.size();
+    EXPECT_EQ(nouveau, zub != zub_avant) << "both files old or both new";
+    EXPECT_EQ(nouveau, c.etape >= 1) << "the marker is the commit";
+    EXPECT_FALSE(fixtures::file_exists(cmt()));
+    EXPECT_FALSE(fixtures::file_exists(formes() + ".tmp"));
+  }
 }
 
 }  // namespace
