@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -86,17 +87,42 @@ bool renommer(const std::vector<Remplacement>& ensemble) {
 
 void injecter_arret_ensemble(std::function<bool(int etape)> a) { arret_injecte() = std::move(a); }
 
+bool ecrire_entier(int fd, std::string_view octets) {
+  for (size_t fait = 0; fait < octets.size();) {
+    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    fait += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 bool ecrire_fichier_durable(const std::string& chemin, std::string_view contenu) {
   const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  for (size_t fait = 0; ok && fait < contenu.size();) {
-    const auto n = ::write(fd, contenu.data() + fait, contenu.size() - fait);
-    if (n <= 0) ok = false;
-    else fait += static_cast<size_t>(n);
-  }
+  bool ok = ecrire_entier(fd, contenu);
   ok = ::fsync(fd) == 0 && ok;
   return ::close(fd) == 0 && ok;
+}
+
+std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& source, const std::string& temporaire) {
+  Ouverture_remplacement o;
+  o.entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (o.entree < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(o.entree, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(o.entree);
+    return std::nullopt;
+  }
+  o.taille = static_cast<int64_t>(st.st_size);
+  o.droits = static_cast<unsigned>(st.st_mode & 07777);
+  ::unlink(temporaire.c_str());
+  o.sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (o.sortie < 0) {
+    ::close(o.entree);
+    return std::nullopt;
+  }
+  return o;
 }
 
 bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacement>& ensemble) {

@@ -12,6 +12,8 @@
 // or of another set) commits nothing and goes with the temporaries. Without
 // a marker, temporaries left over belong to a commit that never began, and go.
 // A kill at any moment thus leaves the old set or the new one, whole.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,21 @@ struct Remplacement {
 
 // Writes `contenu` into `chemin` (truncated first) and flushes it to the disk.
 bool ecrire_fichier_durable(const std::string& chemin, std::string_view contenu);
+
+// Writes every byte of `octets` to the descriptor; false on the first failure.
+bool ecrire_entier(int fd, std::string_view octets);
+
+// A file about to be copied or rewritten through a temporary: `source` open
+// for reading (a regular file only), the temporary made anew and open for
+// writing (a stale one, file or link, removed first and never followed;
+// anything else in its place is a failure). The caller closes both.
+struct Ouverture_remplacement {
+  int entree = -1;
+  int sortie = -1;
+  int64_t taille = 0;     // the source's length, bytes
+  unsigned droits = 0;    // the source's permission bits
+};
+std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& source, const std::string& temporaire);
 
 // Replaces every file of the set by its temporary, through the marker
 // `marqueur`. False when a temporary is not a regular file or the marker

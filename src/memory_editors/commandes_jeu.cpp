@@ -110,38 +110,22 @@ bool existe(const std::string& chemin) {
 // (a file or a link, never followed) is removed first; anything else in its
 // place makes the copy fail. The copy is on the disk when this returns true.
 bool copier_vers(const std::string& source, const std::string& temporaire) {
-  const int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (entree < 0) return false;
-  struct stat st {};
-  if (::fstat(entree, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(entree);
-    return false;
-  }
-  ::unlink(temporaire.c_str());
-  const int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (sortie < 0) {
-    ::close(entree);
-    return false;
-  }
+  const auto o = ouvrir_remplacement(source, temporaire);
+  if (!o) return false;
   std::string morceau(kMorceau, '\0');
   bool ok = true;
   while (ok) {
-    const ssize_t lus = ::read(entree, morceau.data(), morceau.size());
+    const ssize_t lus = ::read(o->entree, morceau.data(), morceau.size());
     if (lus < 0 && errno == EINTR) continue;
     if (lus <= 0) {
       ok = lus == 0;
       break;
     }
-    for (ssize_t fait = 0; ok && fait < lus;) {
-      const ssize_t n = ::write(sortie, morceau.data() + fait, static_cast<size_t>(lus - fait));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) ok = false;
-      else fait += n;
-    }
+    ok = ecrire_entier(o->sortie, std::string_view(morceau.data(), static_cast<size_t>(lus)));
   }
-  ok = ::fsync(sortie) == 0 && ok;
-  ok = ::close(sortie) == 0 && ok;
-  ::close(entree);
+  ok = ::fsync(o->sortie) == 0 && ok;
+  ok = ::close(o->sortie) == 0 && ok;
+  ::close(o->entree);
   if (!ok) ::unlink(temporaire.c_str());
   return ok;
 }

@@ -89,7 +89,7 @@ class Sortie_compresses {
         for (std::string morceau(kOctetsMorceau, '\0'); ok_ && reste > 0;) {
           const ssize_t lus = ::pread(entree, morceau.data(), std::min(reste, morceau.size()), de);
           if (lus < 0 && errno == EINTR) continue;
-          ok_ = lus > 0 && ecrire(std::string_view(morceau.data(), static_cast<size_t>(lus)));
+          ok_ = lus > 0 && ecrire_entier(fd_, std::string_view(morceau.data(), static_cast<size_t>(lus)));
           de += std::max<ssize_t>(lus, 0);
           reste -= static_cast<size_t>(std::max<ssize_t>(lus, 0));
         }
@@ -105,17 +105,8 @@ class Sortie_compresses {
 
  private:
   static constexpr size_t kOctetsMorceau = 1 << 20;
-  bool ecrire(std::string_view octets) {
-    for (size_t fait = 0; fait < octets.size();) {
-      const ssize_t n = ::write(fd_, octets.data() + fait, octets.size() - fait);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      fait += static_cast<size_t>(n);
-    }
-    return true;
-  }
   void vider() {
-    ok_ = ok_ && ecrire(tampon_);
+    ok_ = ok_ && ecrire_entier(fd_, tampon_);
     tampon_.clear();
   }
   int fd_;
@@ -181,7 +172,6 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
   const std::string temporaire = chemin_programme(kTemporaire);
   const std::string chemin_formes = chemin_programme(jeu.fichier_forme);
   std::error_code erreur;
-  if (!std::filesystem::is_directory(temporaire, erreur)) std::filesystem::remove(temporaire, erreur);
   BinaryFile formes;
   {
     // Opening creates a missing compressed file empty.
@@ -191,21 +181,19 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
       return bilan;
     }
   }
-  const int entree = ::open(chemin_compresse().c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  if (entree < 0 || ::fstat(entree, &st) != 0) {
-    if (entree >= 0) ::close(entree);
+  const auto o = ouvrir_remplacement(chemin_compresse(), temporaire);
+  if (!o || ::fchmod(o->sortie, o->droits) != 0) {
+    if (o) {
+      ::close(o->entree);
+      ::close(o->sortie);
+      std::remove(temporaire.c_str());
+    }
     bilan.remplace = false;
     return bilan;
   }
-  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0 || ::fchmod(fd, st.st_mode & 07777) != 0) {
-    if (fd >= 0) ::close(fd);
-    ::close(entree);
-    bilan.remplace = false;
-    return bilan;
-  }
-  const int64_t nombre = static_cast<int64_t>(st.st_size) / kTaille;
+  const int entree = o->entree;
+  const int fd = o->sortie;
+  const int64_t nombre = o->taille / kTaille;
   b = std::min(b, nombre);
   Code_enr<5> cherche;
   cherche.poser(cle);
@@ -214,7 +202,7 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
   formes.close();
   Sortie_compresses sortie(fd);
   // A torn last record is no record: the rewrite drops it.
-  bool change = st.st_size % kTaille != 0;
+  bool change = o->taille % kTaille != 0;
   bool plein = false;  // no free slot left: every record from then on stays as it is
   // Records 1 .. a - 1 stay as they are; the others are read a piece at a time.
   sortie.copier(entree, 1, std::min(a - 1, nombre));

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "common/binary_file.h"
+#include "common/ensemble_fichiers.h"
 #include "common/program.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_maintenance_internal.h"
@@ -97,12 +98,7 @@ bool ecrire_morceaux(int fd, std::string_view octets, int& n) {
   for (size_t fait = 0; fait < octets.size();) {
     const size_t morceau = std::min(octets.size() - fait, kOctetsEcriture);
     if (echec_injecte() && echec_injecte()(++n)) return false;
-    for (size_t ecrit = 0; ecrit < morceau;) {
-      const ssize_t r = ::write(fd, octets.data() + fait + ecrit, morceau - ecrit);
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) return false;
-      ecrit += static_cast<size_t>(r);
-    }
+    if (!ecrire_entier(fd, octets.substr(fait, morceau))) return false;
     fait += morceau;
   }
   return true;
@@ -113,30 +109,20 @@ bool ecrire_morceaux(int fd, std::string_view octets, int& n) {
 void injecter_echec_ecriture_formes(std::function<bool(int ecriture)> echec) { echec_injecte() = std::move(echec); }
 
 bool ecrire_remplacant_formes(const std::string& chemin, std::string_view tete, const std::string& temporaire) {
-  const int entree = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat st {};
-  if (entree < 0 || ::fstat(entree, &st) != 0) {
-    if (entree >= 0) ::close(entree);
-    return false;
-  }
-  ::unlink(temporaire.c_str());
-  const int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (sortie < 0) {
-    ::close(entree);
-    return false;
-  }
+  const auto o = ouvrir_remplacement(chemin, temporaire);
+  if (!o) return false;
   int n = 0;
-  bool ok = ::fchmod(sortie, st.st_mode & 07777) == 0 && ecrire_morceaux(sortie, tete, n);
+  bool ok = ::fchmod(o->sortie, o->droits) == 0 && ecrire_morceaux(o->sortie, tete, n);
   std::string morceau(kOctetsEcriture, '\0');
-  for (off_t p = static_cast<off_t>(tete.size()); ok && p < st.st_size;) {
-    const ssize_t lus = ::pread(entree, morceau.data(), morceau.size(), p);
+  for (off_t p = static_cast<off_t>(tete.size()); ok && p < o->taille;) {
+    const ssize_t lus = ::pread(o->entree, morceau.data(), morceau.size(), p);
     if (lus < 0 && errno == EINTR) continue;
-    ok = lus > 0 && ecrire_morceaux(sortie, std::string_view(morceau.data(), static_cast<size_t>(lus)), n);
+    ok = lus > 0 && ecrire_morceaux(o->sortie, std::string_view(morceau.data(), static_cast<size_t>(lus)), n);
     p += std::max<ssize_t>(lus, 0);
   }
-  ::close(entree);
-  ok = ::fsync(sortie) == 0 && ok;
-  ok = ::close(sortie) == 0 && ok;
+  ::close(o->entree);
+  ok = ::fsync(o->sortie) == 0 && ok;
+  ok = ::close(o->sortie) == 0 && ok;
   if (!ok) ::unlink(temporaire.c_str());
   return ok;
 }

@@ -166,13 +166,18 @@ class Decompression : public Compression {
   void extraire(::forme& f, std::optional<std::string> a, std::optional<std::string> b = std::nullopt,
                 std::optional<std::string> k = std::nullopt, int nombre_prompts = 3) {
     script::Dialogs d;
+    questions(d, a, b, k, nombre_prompts);
+    script::pick(f.menuextract);
+    EXPECT_EQ(d.pending(), 0);
+  }
+  // The warning and the answers to the boxes, the first `nombre_prompts` of them.
+  static void questions(script::Dialogs& d, std::optional<std::string> a, std::optional<std::string> b,
+                        std::optional<std::string> k, int nombre_prompts = 3) {
     d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
                      platform::vbOK, "Avertissement");
     d.answer_input(a);
     if (nombre_prompts > 1) d.answer_input(b);
     if (nombre_prompts > 2) d.answer_input(k);
-    script::pick(f.menuextract);
-    EXPECT_EQ(d.pending(), 0);
   }
 };
 
@@ -297,9 +302,7 @@ TEST_F(Decompression, AFailedReplacementKeepsTheCompressedFile) {
   fixtures::write_file(dossier.file("forme.cmt/dedans"), "x");
   ::forme& f = ouvrir("1");
   script::Dialogs d;
-  d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
-                   platform::vbOK, "Avertissement");
-  d.answer_input("1").answer_input("2").answer_input(" ");
+  questions(d, "1", "2", " ");
   d.expect_message(kRemplacementImpossible, platform::vbOK, "Avertissement");
   script::pick(f.menuextract);
   EXPECT_EQ(fixtures::read_file(cmp()), fichier);
@@ -320,9 +323,7 @@ TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
   ::forme& f = ouvrir("1");
   script::Dialogs d;
-  d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
-                   platform::vbOK, "Avertissement");
-  d.answer_input("1").answer_input("2").answer_input(" ");
+  questions(d, "1", "2", " ");
   d.expect_message(kRemplacementImpossible, platform::vbOK, "Avertissement");
   script::pick(f.menuextract);
   setrlimit(RLIMIT_FSIZE, &ancienne);
