@@ -4,6 +4,9 @@
 #include <string>
 
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
@@ -43,7 +46,62 @@ std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j) {
 
 std::string marqueur_jeu(const jeu_fichiers& j) { return chemin_programme(j.fichier_precis + ".jeu"); }
 
-bool reprendre_jeu(const jeu_fichiers& j) { return reprendre_ensemble(marqueur_jeu(j), remplacements_jeu(j)); }
+std::string journal_compression(const jeu_fichiers& j) { return chemin_programme(j.fichier_compresse + ".ajout"); }
+
+namespace {
+
+constexpr int64_t kOctetsJournal = 8 + 4 + Enr_compresse::kTaille;
+
+// A compression cut short between its append and the freeing of its slot.
+void reprendre_compression(const jeu_fichiers& j) {
+  const std::string journal = journal_compression(j);
+  std::string octets;
+  {
+    BinaryFile f;
+    if (!f.open(journal, BinaryFile::Mode::Lecture)) return;
+    octets = f.read_available(1, kOctetsJournal + 1);
+  }
+  // A journal not whole was being written: nothing was appended yet.
+  if (static_cast<int64_t>(octets.size()) == kOctetsJournal) {
+    int64_t avant = 0;
+    int32_t slot = 0;
+    for (int i = 7; i >= 0; --i) avant = (avant << 8) | static_cast<uint8_t>(octets[static_cast<size_t>(i)]);
+    for (int i = 11; i >= 8; --i) slot = (slot << 8) | static_cast<uint8_t>(octets[static_cast<size_t>(i)]);
+    const std::string_view enr = std::string_view(octets).substr(12);
+    BinaryFile compresse;
+    if (avant >= 0 && slot >= 1 && slot <= Enr_forme::kDernierEmplacement &&
+        compresse.open(chemin_programme(j.fichier_compresse))) {
+      const int64_t longueur = compresse.length();
+      const bool ajoute = longueur >= avant + Enr_compresse::kTaille && compresse.read(avant + 1, Enr_compresse::kTaille) == enr;
+      compresse.close();
+      if (ajoute) {
+        // The record is there: its slot goes, unless it holds another shape by now.
+        BinaryFile formes;
+        if (formes.open(chemin_programme(j.fichier_forme))) {
+          const int64_t position = BinaryFile::record_position(slot, Enr_forme::kTaille);
+          const std::string code = formes.read(position + sizeof(grille_forme), 5);
+          if (code == enr.substr(sizeof(signature_forme)) || code == std::string(5, '\0')) {
+            Enr_forme vide;
+            vide.grille.cases.fill(kCaseVide);
+            if (!formes.write(position, std::string_view(reinterpret_cast<const char*>(&vide), sizeof vide))) return;
+          }
+        }
+      } else if (longueur > avant && longueur < avant + Enr_compresse::kTaille) {
+        // A torn append: the shape is still in its slot.
+        std::error_code erreur;
+        std::filesystem::resize_file(chemin_programme(j.fichier_compresse), static_cast<uintmax_t>(avant), erreur);
+      }
+    }
+  }
+  std::remove(journal.c_str());
+}
+
+}  // namespace
+
+bool reprendre_jeu(const jeu_fichiers& j) {
+  reprendre_compression(j);
+  return reprendre_ensemble(marqueur_jeu(j), remplacements_jeu(j));
+}
 
 Etat_memoire& etat_memoire() {
   static Etat_memoire etat;

@@ -39,8 +39,18 @@ struct jeu_fichiers {
 // file followed by ".jeu" (ocr.zu5.jeu).
 std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j);
 std::string marqueur_jeu(const jeu_fichiers& j);
+// The compression of one shape appends its record to the compressed file
+// and then frees its slot in the shape file; in between, this journal beside
+// the compressed file (its name followed by ".ajout") holds the compressed
+// file's length before the append, the slot and the record: 8 bytes, 4
+// bytes (little-endian), then the record's 37 bytes.
+std::string journal_compression(const jeu_fichiers& j);
+
 // Finishes a copy or an extraction over set j that a kill interrupted, or
-// removes what one that never began left. Called before the set's files are read. False when
+// removes what one that never began left; and finishes a compression that a
+// kill cut short (the slot freed when the record reached the compressed
+// file, a torn append cut back otherwise), so that the shape stands in
+// exactly one of the two files. Called before the set's files are read. False when
 // a rename of a commit under way fails again.
 bool reprendre_jeu(const jeu_fichiers& j);
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "common/text_file.h"
 #include "common/ensemble_fichiers.h"
 #include "memory/memoire_precise.h"
+#include "memory_editors/forme_compression_internal.h"
 #include "memory_editors/forme_fichier.h"
 #include "memory_editors/numeros.h"
 #include "recognition/forme.h"
@@ -28,6 +30,13 @@ namespace {
 constexpr const char* kTemporaire = "forme.cmt";
 constexpr int64_t kTaille = Enr_compresse::kTaille;
 constexpr int64_t kDebutCodeForme = sizeof(grille_forme);
+
+std::function<bool(int)>& arret_compression_injecte() {
+  static std::function<bool(int)> a;
+  return a;
+}
+
+bool arret_compression(int etape) { return arret_compression_injecte() && arret_compression_injecte()(etape); }
 
 std::string chemin_compresse() { return chemin_programme(etat_memoire().fichiers.fichier_compresse); }
 
@@ -123,13 +132,27 @@ Enr_compresse enregistrement_compresse(const grille_forme& cases, std::string_vi
   return e;
 }
 
-Ajout_compresse ajouter_compresse(const Enr_compresse& e) {
+Ajout_compresse ajouter_compresse(const Enr_compresse& e, int emplacement) {
   fichiers_ouverts().close_all();
+  const jeu_fichiers jeu = etat_memoire().fichiers;
+  // A compression that a kill cut short is finished first.
+  reprendre_jeu(jeu);
   Ajout_compresse ajout;
   BinaryFile f;
   if (!f.open(chemin_compresse())) return ajout;
   const int64_t longueur = f.length();
   const int64_t entiers = longueur - longueur % kTaille;
+  if (emplacement > 0) {
+    std::string journal;
+    for (int i = 0; i < 8; ++i) journal += static_cast<char>((static_cast<uint64_t>(entiers) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) journal += static_cast<char>((static_cast<uint32_t>(emplacement) >> (8 * i)) & 0xFF);
+    journal.append(octets_de(e));
+    if (!ecrire_fichier_durable(journal_compression(jeu), journal)) {
+      std::remove(journal_compression(jeu).c_str());
+      return ajout;
+    }
+  }
+  if (arret_compression(1)) return ajout;
   // The record goes over the torn tail, which is shorter than a record.
   ajout.ecrit = f.write(entiers + 1, octets_de(e));
   f.close();
@@ -138,10 +161,18 @@ Ajout_compresse ajouter_compresse(const Enr_compresse& e) {
   } else {
     std::error_code erreur;
     std::filesystem::resize_file(chemin_compresse(), static_cast<uintmax_t>(longueur), erreur);
+    std::remove(journal_compression(jeu).c_str());
   }
   formes_modifiees();
   return ajout;
 }
+
+void terminer_compression() {
+  if (arret_compression(3)) return;
+  std::remove(journal_compression(etat_memoire().fichiers).c_str());
+}
+
+void injecter_arret_compression(std::function<bool(int etape)> a) { arret_compression_injecte() = std::move(a); }
 
 std::string message_queue_retiree(const std::string& nom, int64_t octets) {
   return cp1252::from_utf8("Le fichier compressé ") + nom +

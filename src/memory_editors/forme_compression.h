@@ -20,8 +20,14 @@ struct Ajout_compresse {
 // Appends the record after the last whole record of the compressed file,
 // whole or not at all (a torn write is cut back): a torn tail that a kill or
 // a full disk left (the file's length no multiple of 37) is dropped first,
-// since every reader reads records at multiples of 37.
-Ajout_compresse ajouter_compresse(const Enr_compresse& e);
+// since every reader reads records at multiples of 37. When `emplacement`
+// (1..19999) is the slot the record comes from, which the caller frees next,
+// the set's compression journal (journal_compression) is written first, so
+// that a kill before terminer_compression() is finished at the next opening
+// of the set; 0 for none.
+Ajout_compresse ajouter_compresse(const Enr_compresse& e, int emplacement);
+// The slot of the last append is free: the journal goes.
+void terminer_compression();
 // What the compression says, once, when the append dropped a torn tail of
 // `octets` bytes from the compressed file `nom`. Windows-1252.
 std::string message_queue_retiree(const std::string& nom, int64_t octets);

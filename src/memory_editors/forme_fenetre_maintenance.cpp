@@ -147,7 +147,7 @@ void forme::menucompress_Click() {
       Ajout_compresse ajout;
       {
         platform::Hourglass sablier;
-        ajout = ajouter_compresse(enregistrement_compresse(cases(), texte));
+        ajout = ajouter_compresse(enregistrement_compresse(cases(), texte), static_cast<int>(n));
       }
       // Only the first append can find a torn tail: the message comes once.
       if (ajout.queue_retiree > 0)
@@ -163,6 +163,7 @@ void forme::menucompress_Click() {
       ecrire_boite(Texte2, "");
       poser_cases(enr_forme_vide().grille);
       enregistrer_forme();
+      terminer_compression();
     }
     ecrire_boite(Texte1, texte_de_numero(n + 1));
   }

@@ -17,6 +17,7 @@
 #include "common/ensemble_fichiers_internal.h"
 #include "editeurs_session.h"
 #include "memory/memoire_precise.h"
+#include "memory_editors/forme_compression_internal.h"
 #include "memory_editors/forme_fenetre.h"
 #include "memory_editors/forme_fichier.h"
 #include "memory_editors/forme_maintenance_internal.h"
@@ -396,6 +397,52 @@ TEST_F(Decompression, AnExtractionKilledAnywhereLeavesEveryShapeOnce) {
     EXPECT_EQ(nouveau, c.etape >= 1) << "the marker is the commit";
     EXPECT_FALSE(fixtures::file_exists(cmt()));
     EXPECT_FALSE(fixtures::file_exists(formes() + ".tmp"));
+  }
+}
+
+// The compression of 257 shapes after a torn tail, as the editor makes it
+// (the append, then the slot freed, then the journal gone), killed at each
+// step of the first, second, middle and last shape, then the set opened
+// again: every shape stands once, in its slot or in the compressed file.
+TEST_F(Decompression, ACompressionKilledAnywhereLeavesEveryShapeOnce) {
+  constexpr int kFormes = 257;
+  std::vector<std::string> codes;
+  for (int s = 1; s <= kFormes; ++s) codes.push_back(std::string(1, static_cast<char>('a' + s % 26)));
+  ecrire_formes(formes(), codes);
+  const std::string zub_avant = fixtures::read_file(formes());
+  const auto avant = formes_des_deux(zub_avant, "");
+  for (const int forme : {1, 2, 128, kFormes}) {
+    for (const int etape : {1, 2, 3}) {
+      SCOPED_TRACE("shape " + std::to_string(forme) + ", step " + std::to_string(etape));
+      fixtures::write_file(formes(), zub_avant);
+      fixtures::write_file(cmp(), "xyz");
+      const pid_t fils = ::fork();
+      ASSERT_GE(fils, 0);
+      if (fils == 0) {
+        int en_cours = 0;
+        const auto arret = [&](int e) {
+          if (en_cours == forme && e == etape) ::raise(SIGKILL);
+          return false;
+        };
+        injecter_arret_compression(arret);
+        for (en_cours = 1; en_cours <= kFormes; ++en_cours) {
+          const std::string slot = emplacement(formes(), en_cours);
+          Enr_forme e;
+          std::memcpy(&e, slot.data(), sizeof e);
+          ajouter_compresse(enregistrement_compresse(e.grille, codes[static_cast<size_t>(en_cours - 1)]), en_cours);
+          arret(2);
+          enregistrer_emplacement(std::to_string(en_cours), enr_forme_vide().grille, "");
+          terminer_compression();
+        }
+        ::_exit(0);
+      }
+      int statut = 0;
+      ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+      ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "killed there";
+      ASSERT_TRUE(reprendre_jeu(etat_memoire().fichiers));
+      EXPECT_EQ(formes_des_deux(fixtures::read_file(formes()), fixtures::read_file(cmp())), avant) << "every shape once";
+      EXPECT_FALSE(fixtures::file_exists(cmp() + ".ajout"));
+    }
   }
 }
 
