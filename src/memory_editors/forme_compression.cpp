@@ -212,6 +212,11 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
       return bilan;
     }
   }
+  // Files that cannot be written are not replaced behind their backs.
+  if (::access(chemin_compresse().c_str(), W_OK) != 0 || ::access(chemin_formes.c_str(), W_OK) != 0) {
+    bilan.remplace = false;
+    return bilan;
+  }
   const auto o = ouvrir_remplacement(chemin_compresse(), temporaire);
   if (!o || ::fchmod(o->sortie, o->droits) != 0) {
     if (o) {

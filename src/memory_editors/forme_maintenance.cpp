@@ -125,6 +125,8 @@ std::string Image_formes::octets_image() const {
 
 Image_formes::Validation Image_formes::valider() {
   if (!modifie_) return Validation::faite;
+  // A file that cannot be written is not replaced behind its back.
+  if (::access(chemin_.c_str(), W_OK) != 0) return Validation::echec;
   const int fd = ::open(chemin_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Validation::echec;
   std::string tete;
