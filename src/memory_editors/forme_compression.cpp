@@ -250,7 +250,8 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
     morceau.resize(static_cast<size_t>(n * kTaille));
     size_t fait = 0;
     while (fait < morceau.size()) {
-      const ssize_t r = ::pread(entree, morceau.data() + fait, morceau.size() - fait, static_cast<off_t>((debut - 1) * kTaille) + static_cast<off_t>(fait));
+      const off_t position = static_cast<off_t>((debut - 1) * kTaille + static_cast<int64_t>(fait));
+      const ssize_t r = ::pread(entree, morceau.data() + fait, morceau.size() - fait, position);
       if (r < 0 && errno == EINTR) continue;
       if (r <= 0) break;
       fait += static_cast<size_t>(r);
