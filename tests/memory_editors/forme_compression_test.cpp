@@ -182,21 +182,38 @@ class Decompression : public Compression {
   }
 };
 
+// Every shape of the shape file and of the compressed file, each as a slot's
+// 133 bytes.
+std::multiset<std::string> formes_des_deux(const std::string& zub, const std::string& cmp) {
+  std::multiset<std::string> m;
+  const std::string v = vide();
+  for (size_t p = 0; p + 133 <= zub.size(); p += 133)
+    if (zub.compare(p + 128, 5, std::string(5, '\0')) != 0) m.insert(zub.substr(p, 133));
+  for (size_t p = 0; p + 37 <= cmp.size(); p += 37) {
+    Enr_compresse e;
+    std::memcpy(&e, cmp.data() + p, 37);
+    Enr_forme slot;
+    slot.grille = e.signature.grille();
+    slot.code = e.code;
+    m.insert(std::string(reinterpret_cast<const char*>(&slot), sizeof slot));
+  }
+  return m;
+}
+
+// 257 one-letter codes, the compression's example.
+constexpr int kFormes = 257;
+std::vector<std::string> codes_d_une_lettre() {
+  std::vector<std::string> codes;
+  for (int s = 1; s <= kFormes; ++s) codes.push_back(std::string(1, static_cast<char>('a' + s % 26)));
+  return codes;
+}
+
 // A compressed file left with a torn tail (its length no multiple of 37):
 // the compression of 257 shapes says so once and appends after the last
 // whole record, so that the extraction brings every shape back, and only them.
 TEST_F(Decompression, AfterATornTailEveryShapeCompressedComesBack) {
-  constexpr int kFormes = 257;
-  std::vector<std::string> codes;
-  for (int s = 1; s <= kFormes; ++s) codes.push_back(std::string(1, static_cast<char>('a' + s % 26)));
-  ecrire_formes(formes(), codes);
+  ecrire_formes(formes(), codes_d_une_lettre());
   const std::string avant = fixtures::read_file(formes());
-  const auto emplacements = [](const std::string& octets) {
-    std::vector<std::string> v;
-    for (size_t p = 0; p + 133 <= octets.size() && v.size() < kFormes; p += 133) v.push_back(octets.substr(p, 133));
-    std::sort(v.begin(), v.end());
-    return v;
-  };
   fixtures::write_file(cmp(), "xyz");
   ::forme& f = ouvrir("1");
   {
@@ -212,7 +229,7 @@ TEST_F(Decompression, AfterATornTailEveryShapeCompressedComesBack) {
   }
   ASSERT_EQ(fixtures::read_file(cmp()).size(), static_cast<size_t>(kFormes) * 37);
   extraire(f, "1", std::to_string(kFormes), " ");
-  EXPECT_EQ(emplacements(fixtures::read_file(formes())), emplacements(avant));
+  EXPECT_EQ(formes_des_deux(fixtures::read_file(formes()), ""), formes_des_deux(avant, ""));
   EXPECT_EQ(fixtures::read_file(cmp()), "");
 }
 
@@ -332,24 +349,6 @@ TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
   EXPECT_EQ(fixtures::read_file(cmp()), fichier) << "both records stay";
 }
 
-// Every shape of the shape file and of the compressed file, each as a slot's
-// 133 bytes.
-std::multiset<std::string> formes_des_deux(const std::string& zub, const std::string& cmp) {
-  std::multiset<std::string> m;
-  const std::string v = vide();
-  for (size_t p = 0; p + 133 <= zub.size(); p += 133)
-    if (zub.compare(p + 128, 5, std::string(5, '\0')) != 0) m.insert(zub.substr(p, 133));
-  for (size_t p = 0; p + 37 <= cmp.size(); p += 37) {
-    Enr_compresse e;
-    std::memcpy(&e, cmp.data() + p, 37);
-    Enr_forme slot;
-    slot.grille = e.signature.grille();
-    slot.code = e.code;
-    m.insert(std::string(reinterpret_cast<const char*>(&slot), sizeof slot));
-  }
-  return m;
-}
-
 // An extraction killed at each of its writes (the shape file's replacement,
 // by pieces of 256 slots) and at each step of its commit, then the set opened
 // again: every shape stands once, in the shape file or the compressed one,
@@ -405,9 +404,7 @@ TEST_F(Decompression, AnExtractionKilledAnywhereLeavesEveryShapeOnce) {
 // step of the first, second, middle and last shape, then the set opened
 // again: every shape stands once, in its slot or in the compressed file.
 TEST_F(Decompression, ACompressionKilledAnywhereLeavesEveryShapeOnce) {
-  constexpr int kFormes = 257;
-  std::vector<std::string> codes;
-  for (int s = 1; s <= kFormes; ++s) codes.push_back(std::string(1, static_cast<char>('a' + s % 26)));
+  const std::vector<std::string> codes = codes_d_une_lettre();
   ecrire_formes(formes(), codes);
   const std::string zub_avant = fixtures::read_file(formes());
   const auto avant = formes_des_deux(zub_avant, "");
