@@ -1,10 +1,14 @@
 #include "common/ensemble_fichiers.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "common/ensemble_fichiers_internal.h"
 #include "common/text_file.h"
@@ -19,6 +23,54 @@ std::function<bool(int)>& arret_injecte() {
 bool arret(int etape) { return arret_injecte() && arret_injecte()(etape); }
 
 bool existe(const std::string& chemin) { return ::access(chemin.c_str(), F_OK) == 0; }
+
+// The size of a regular file; nothing for anything else or nothing there.
+std::optional<int64_t> taille(const std::string& chemin) {
+  struct stat st {};
+  if (::lstat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<int64_t>(st.st_size);
+}
+
+// One line of the marker: the temporary, the file it replaces and the
+// temporary's size, separated by tabs.
+std::string ligne_marqueur(const Remplacement& r, int64_t octets) {
+  return r.temporaire + "\t" + r.fichier + "\t" + std::to_string(octets);
+}
+
+// What the marker commits, when it names files of this set only, each once,
+// and each still stands as that commit left it: the temporary there with the
+// size the marker gives, or already renamed (the file there with that size).
+// A marker of another commit, or one planted beside other temporaries,
+// commits nothing.
+std::optional<std::vector<Remplacement>> engagement(const std::string& marqueur,
+                                                    const std::vector<Remplacement>& ensemble) {
+  const auto lignes = read_lines(marqueur);
+  if (!lignes || lignes->empty()) return std::nullopt;
+  std::vector<Remplacement> engages;
+  std::vector<bool> vus(ensemble.size(), false);
+  for (const std::string& l : *lignes) {
+    const size_t tab = l.rfind('\t');
+    if (tab == std::string::npos) return std::nullopt;
+    size_t i = 0;
+    while (i < ensemble.size() && l.compare(0, tab, ensemble[i].temporaire + "\t" + ensemble[i].fichier) != 0) ++i;
+    if (i == ensemble.size() || vus[i]) return std::nullopt;
+    vus[i] = true;
+    int64_t octets = -1;
+    const char* fin = l.data() + l.size();
+    if (const auto [p, e] = std::from_chars(l.data() + tab + 1, fin, octets); e != std::errc{} || p != fin || octets < 0)
+      return std::nullopt;
+    const Remplacement& r = ensemble[i];
+    if ((existe(r.temporaire) ? taille(r.temporaire) : taille(r.fichier)) != octets) return std::nullopt;
+    engages.push_back(r);
+  }
+  return engages;
+}
+
+void retirer_temporaires(const std::string& marqueur, const std::vector<Remplacement>& ensemble) {
+  for (const auto& r : ensemble)
+    if (existe(r.temporaire)) std::remove(r.temporaire.c_str());
+  if (existe(marqueur + ".tmp")) std::remove((marqueur + ".tmp").c_str());
+}
 
 bool renommer(const std::vector<Remplacement>& ensemble) {
   bool ok = true;
@@ -35,24 +87,54 @@ bool renommer(const std::vector<Remplacement>& ensemble) {
 
 void injecter_arret_ensemble(std::function<bool(int etape)> a) { arret_injecte() = std::move(a); }
 
+bool ecrire_entier(int fd, std::string_view octets) {
+  for (size_t fait = 0; fait < octets.size();) {
+    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    fait += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 bool ecrire_fichier_durable(const std::string& chemin, std::string_view contenu) {
   const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  for (size_t fait = 0; ok && fait < contenu.size();) {
-    const auto n = ::write(fd, contenu.data() + fait, contenu.size() - fait);
-    if (n <= 0) ok = false;
-    else fait += static_cast<size_t>(n);
-  }
+  bool ok = ecrire_entier(fd, contenu);
   ok = ::fsync(fd) == 0 && ok;
   return ::close(fd) == 0 && ok;
 }
 
+std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& source, const std::string& temporaire) {
+  Ouverture_remplacement o;
+  o.entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (o.entree < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(o.entree, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(o.entree);
+    return std::nullopt;
+  }
+  o.taille = static_cast<int64_t>(st.st_size);
+  o.droits = static_cast<unsigned>(st.st_mode & 07777);
+  ::unlink(temporaire.c_str());
+  o.sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (o.sortie < 0) {
+    ::close(o.entree);
+    return std::nullopt;
+  }
+  return o;
+}
+
 bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacement>& ensemble) {
   std::vector<std::string> noms;
-  for (const auto& r : ensemble) noms.push_back(r.temporaire + "\t" + r.fichier);
+  bool complet = true;
+  for (const auto& r : ensemble) {
+    const auto t = taille(r.temporaire);
+    complet = complet && t;
+    noms.push_back(ligne_marqueur(r, t.value_or(0)));
+  }
   if (arret(0)) return false;
-  if (!write_lines_atomically(marqueur, marqueur + ".tmp", noms)) {
+  if (!complet || !write_lines_atomically(marqueur, marqueur + ".tmp", noms)) {
     for (const auto& r : ensemble) std::remove(r.temporaire.c_str());
     return false;
   }
@@ -64,12 +146,13 @@ bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacemen
 
 bool reprendre_ensemble(const std::string& marqueur, const std::vector<Remplacement>& ensemble) {
   if (existe(marqueur)) {
-    if (!renommer(ensemble)) return false;
-    std::remove(marqueur.c_str());
-    return true;
+    if (const auto engages = engagement(marqueur, ensemble)) {
+      if (!renommer(*engages)) return false;
+      std::remove(marqueur.c_str());
+    } else {
+      std::remove(marqueur.c_str());
+    }
   }
-  for (const auto& r : ensemble)
-    if (existe(r.temporaire)) std::remove(r.temporaire.c_str());
-  if (existe(marqueur + ".tmp")) std::remove((marqueur + ".tmp").c_str());
+  retirer_temporaires(marqueur, ensemble);
   return true;
 }

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 #include "common/binary_file.h"
+#include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "memory/memoire_internal.h"
@@ -26,6 +33,74 @@ jeu_fichiers jeu_fichiers::du_jeu(int k) {
   j.fichier_compresse = std::string("forme.cm") + c;
   j.fichier_script = std::string("script.zu") + c;
   return j;
+}
+
+std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j) {
+  std::vector<Remplacement> r;
+  for (const std::string* nom : {&j.fichier_precis, &j.fichier_forme, &j.fichier_compresse, &j.fichier_script})
+    r.push_back({chemin_programme(*nom + ".tmp"), chemin_programme(*nom)});
+  // The shape editor's extraction rewrites the compressed file through this one.
+  r.push_back({chemin_programme("forme.cmt"), chemin_programme(j.fichier_compresse)});
+  return r;
+}
+
+std::string marqueur_jeu(const jeu_fichiers& j) { return chemin_programme(j.fichier_precis + ".jeu"); }
+
+std::string journal_compression(const jeu_fichiers& j) { return chemin_programme(j.fichier_compresse + ".ajout"); }
+
+namespace {
+
+constexpr int64_t kOctetsJournal = 8 + 4 + Enr_compresse::kTaille;
+
+// A compression cut short between its append and the freeing of its slot.
+void reprendre_compression(const jeu_fichiers& j) {
+  const std::string journal = journal_compression(j);
+  std::string octets;
+  {
+    BinaryFile f;
+    if (!f.open(journal, BinaryFile::Mode::Lecture)) return;
+    octets = f.read_available(1, kOctetsJournal + 1);
+  }
+  // A journal not whole was being written: nothing was appended yet.
+  if (static_cast<int64_t>(octets.size()) == kOctetsJournal) {
+    int64_t avant = 0;
+    int32_t slot = 0;
+    for (int i = 7; i >= 0; --i) avant = (avant << 8) | static_cast<uint8_t>(octets[static_cast<size_t>(i)]);
+    for (int i = 11; i >= 8; --i) slot = (slot << 8) | static_cast<uint8_t>(octets[static_cast<size_t>(i)]);
+    const std::string_view enr = std::string_view(octets).substr(12);
+    BinaryFile compresse;
+    if (avant >= 0 && slot >= 1 && slot <= Enr_forme::kDernierEmplacement &&
+        compresse.open(chemin_programme(j.fichier_compresse))) {
+      const int64_t longueur = compresse.length();
+      const bool ajoute = longueur >= avant + Enr_compresse::kTaille && compresse.read(avant + 1, Enr_compresse::kTaille) == enr;
+      compresse.close();
+      if (ajoute) {
+        // The record is there: its slot goes, unless it holds another shape by now.
+        BinaryFile formes;
+        if (formes.open(chemin_programme(j.fichier_forme))) {
+          const int64_t position = BinaryFile::record_position(slot, Enr_forme::kTaille);
+          const std::string code = formes.read(position + sizeof(grille_forme), 5);
+          if (code == enr.substr(sizeof(signature_forme)) || code == std::string(5, '\0')) {
+            Enr_forme vide;
+            vide.grille.cases.fill(kCaseVide);
+            if (!formes.write(position, std::string_view(reinterpret_cast<const char*>(&vide), sizeof vide))) return;
+          }
+        }
+      } else if (longueur > avant && longueur < avant + Enr_compresse::kTaille) {
+        // A torn append: the shape is still in its slot.
+        std::error_code erreur;
+        std::filesystem::resize_file(chemin_programme(j.fichier_compresse), static_cast<uintmax_t>(avant), erreur);
+      }
+    }
+  }
+  std::remove(journal.c_str());
+}
+
+}  // namespace
+
+bool reprendre_jeu(const jeu_fichiers& j) {
+  reprendre_compression(j);
+  return reprendre_ensemble(marqueur_jeu(j), remplacements_jeu(j));
 }
 
 Etat_memoire& etat_memoire() {
@@ -93,6 +168,7 @@ bool montrer_pourcentage(Avancement& barre, int q) {
 Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   OpenFiles& fichiers = fichiers_ouverts();
   fichiers.close_all();
+  reprendre_jeu(etat_memoire().fichiers);
   if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
     fichiers.close_all();
     return Chargement_memoire::impossible;
@@ -120,6 +196,17 @@ Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   for (; k <= kEnregistrementsEnMemoire; ++k) memoire.vider(k);
   fichiers.close_all();
   return issue;
+}
+
+const char* const kTitreChargementMemoire = "M\xE9moire de caract\xE8res";
+
+std::string message_chargement_memoire(Chargement_memoire issue, const std::string& fichier) {
+  if (issue == Chargement_memoire::lecture_seule)
+    return message_echec_ecriture(fichier, EACCES,
+                                  cp1252::from_utf8("La mémoire est lue, mais aucun caractère appris n'y sera "
+                                                    "enregistré."));
+  return cp1252::from_utf8("Impossible d'ouvrir ou de créer ") + fichier +
+         cp1252::from_utf8(" : la mémoire de caractères reste vide.");
 }
 
 void vider_memoire_precise(Avancement& barre) {

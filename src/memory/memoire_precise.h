@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "common/ensemble_fichiers.h"
 #include "common/progress.h"
 #include "common/records.h"
 
@@ -29,6 +31,28 @@ struct jeu_fichiers {
   static jeu_fichiers du_jeu(int k);
   bool operator==(const jeu_fichiers&) const = default;
 };
+
+// A copy over the files of set j, or an extraction of compressed shapes,
+// replaces them together (ensemble_fichiers.h): each file of the program
+// folder by its name followed by ".tmp" (the compressed file also by
+// forme.cmt, the extraction's), through the marker named after the character
+// file followed by ".jeu" (ocr.zu5.jeu).
+std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j);
+std::string marqueur_jeu(const jeu_fichiers& j);
+// The compression of one shape appends its record to the compressed file
+// and then frees its slot in the shape file; in between, this journal beside
+// the compressed file (its name followed by ".ajout") holds the compressed
+// file's length before the append, the slot and the record: 8 bytes, 4
+// bytes (little-endian), then the record's 37 bytes.
+std::string journal_compression(const jeu_fichiers& j);
+
+// Finishes a copy or an extraction over set j that a kill interrupted, or
+// removes what one that never began left; and finishes a compression that a
+// kill cut short (the slot freed when the record reached the compressed
+// file, a torn append cut back otherwise), so that the shape stands in
+// exactly one of the two files. Called before the set's files are read. False when
+// a rename of a commit under way fails again.
+bool reprendre_jeu(const jeu_fichiers& j);
 
 // The subsystem's state besides the records themselves.
 struct Etat_memoire {
@@ -78,7 +102,8 @@ struct Cadre_chargement {
 };
 
 // Loads the first 15000 records of dossier_programme() + fichier_precis into
-// memory. Closes every open file at its start and at its end and holds the file
+// memory, once a copy over the active set that was cut short is finished or
+// undone (reprendre_jeu). Closes every open file at its start and at its end and holds the file
 // as number 1 in between; a missing file is created empty. Cannot be stopped.
 // After each record k the bar gets (k - 1) / 150 whenever that differs from
 // what the bar shows and the bar is not at 100, and, with titre_reduit, while
@@ -93,6 +118,11 @@ enum class Chargement_memoire {
   impossible,    // neither opened nor created: the memory is as it was
 };
 Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre);
+// What a load that did not end ecrivable says of the character file `fichier`,
+// under the title kTitreChargementMemoire, Windows-1252: the same words at
+// start-up and after a set switch.
+std::string message_chargement_memoire(Chargement_memoire issue, const std::string& fichier);
+extern const char* const kTitreChargementMemoire;  // "Mémoire de caractères"
 // The start-up's load: 80-record blocks, a yield per record, the main
 // window's bar and minimised caption.
 inline Chargement_memoire charger_memoire_precise() { return charger_memoire_precise(Cadre_chargement{}); }

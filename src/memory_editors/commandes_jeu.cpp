@@ -110,38 +110,22 @@ bool existe(const std::string& chemin) {
 // (a file or a link, never followed) is removed first; anything else in its
 // place makes the copy fail. The copy is on the disk when this returns true.
 bool copier_vers(const std::string& source, const std::string& temporaire) {
-  const int entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (entree < 0) return false;
-  struct stat st {};
-  if (::fstat(entree, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(entree);
-    return false;
-  }
-  ::unlink(temporaire.c_str());
-  const int sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (sortie < 0) {
-    ::close(entree);
-    return false;
-  }
+  const auto o = ouvrir_remplacement(source, temporaire);
+  if (!o) return false;
   std::string morceau(kMorceau, '\0');
   bool ok = true;
   while (ok) {
-    const ssize_t lus = ::read(entree, morceau.data(), morceau.size());
+    const ssize_t lus = ::read(o->entree, morceau.data(), morceau.size());
     if (lus < 0 && errno == EINTR) continue;
     if (lus <= 0) {
       ok = lus == 0;
       break;
     }
-    for (ssize_t fait = 0; ok && fait < lus;) {
-      const ssize_t n = ::write(sortie, morceau.data() + fait, static_cast<size_t>(lus - fait));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) ok = false;
-      else fait += n;
-    }
+    ok = ecrire_entier(o->sortie, std::string_view(morceau.data(), static_cast<size_t>(lus)));
   }
-  ok = ::fsync(sortie) == 0 && ok;
-  ok = ::close(sortie) == 0 && ok;
-  ::close(entree);
+  ok = ::fsync(o->sortie) == 0 && ok;
+  ok = ::close(o->sortie) == 0 && ok;
+  ::close(o->entree);
   if (!ok) ::unlink(temporaire.c_str());
   return ok;
 }
@@ -152,11 +136,11 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
     return;
   }
   const auto de = sources(c);
-  const auto vers = fichiers_du_jeu(k);
-  struct Copie {
-    std::string temporaire, destination;
-  };
-  std::vector<Copie> faites;
+  const jeu_fichiers jeu = jeu_fichiers::du_jeu(k);
+  // A copy over this set that a kill cut short is finished or undone first.
+  reprendre_jeu(jeu);
+  const std::vector<Remplacement> tous = remplacements_jeu(jeu);
+  std::vector<Remplacement> faites;
   bool ok = true;
   for (size_t i = 0; ok && i < de.size(); ++i) {
     const std::string source = chemin_programme(de[i]);
@@ -164,17 +148,22 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
       b.absents.push_back(de[i]);
       continue;
     }
-    Copie copie{chemin_programme(vers[i] + ".tmp"), chemin_programme(vers[i])};
     struct stat st {};
     // A folder in the destination's place cannot be replaced by a file.
-    ok = !(::stat(copie.destination.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) && copier_vers(source, copie.temporaire);
-    if (ok) faites.push_back(copie);
+    ok = !(::stat(tous[i].fichier.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) && copier_vers(source, tous[i].temporaire);
+    if (ok) faites.push_back(tous[i]);
   }
-  // Only once every copy is whole does any destination change.
-  for (size_t i = 0; ok && i < faites.size(); ++i)
-    ok = std::rename(faites[i].temporaire.c_str(), faites[i].destination.c_str()) == 0;
+  // Only once every copy is whole does any destination change, and then all
+  // of them together: renames a kill cuts short are finished at the next
+  // opening of the set, and a commit that fails has removed its temporaries
+  // or left its marker for that opening.
+  if (ok && !faites.empty() && !valider_ensemble(marqueur_jeu(jeu), faites)) {
+    b.copie_echouee = true;
+    b.absents.clear();
+    return;
+  }
   if (!ok) {
-    for (const Copie& copie : faites) ::unlink(copie.temporaire.c_str());
+    for (const Remplacement& r : faites) ::unlink(r.temporaire.c_str());
     b.copie_echouee = true;
     b.absents.clear();
   }

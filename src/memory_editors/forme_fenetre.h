@@ -17,6 +17,8 @@
 
 enum class Recherche_forme;
 
+class Image_formes;
+
 class forme : public platform::Form {
  public:
   forme();
@@ -132,6 +134,8 @@ class forme : public platform::Form {
   bool execution_en_cours() const { return Commande2.Visible(); }
 
   platform::Form* principale_ = nullptr;
+  // The shape file of the run going, written by a command that stops it.
+  Image_formes* image_en_cours_ = nullptr;
   const platform::Picture* vue_caractere_ = nullptr;
   platform::FontSpec police_;
   bool police_choisie_ = false;

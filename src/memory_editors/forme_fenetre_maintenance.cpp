@@ -75,12 +75,13 @@ void forme::executer(bool purge) {
     Image_formes image;
     Controle_fenetre controle(*this);
     Pas_controle pas(image, controle, std::chrono::milliseconds(platform::kYieldIntervalMs));
-    if (!image.ouvrir(chemin_programme(etat_memoire().fichiers.fichier_forme)))
+    if (!image.ouvrir(chemin_programme(etat_memoire().fichiers.fichier_forme))) {
       bilan.echec = true;
-    else if (purge)
-      bilan = purger(image, pas, etat_memoire().nb_formes);
-    else
-      bilan = supprimer_doubles(image, premier, pas);
+    } else {
+      image_en_cours_ = &image;
+      bilan = purge ? purger(image, pas, etat_memoire().nb_formes) : supprimer_doubles(image, premier, pas);
+      image_en_cours_ = nullptr;
+    }
     image.fermer();
   }
   formes_modifiees();
@@ -90,9 +91,11 @@ void forme::executer(bool purge) {
   Forme1.set_Visible(false);
   Jauge1.set_Visible(false);
   Jauge1.set_Value(0);
-  if (bilan.echec)
-    platform::msgbox(message_echec_formes(etat_memoire().fichiers.fichier_forme), platform::vbOKOnly + platform::vbExclamation,
-                     purge ? "Purger / trier" : kTitreDoubles);
+  if (bilan.echec || bilan.modifie_ailleurs) {
+    const std::string& nom = etat_memoire().fichiers.fichier_forme;
+    platform::msgbox(bilan.echec ? message_echec_formes(nom) : message_formes_modifiees_ailleurs(nom),
+                     platform::vbOKOnly + platform::vbExclamation, purge ? "Purger / trier" : kTitreDoubles);
+  }
   else if (!purge)
     platform::msgbox(message_doubles(bilan), platform::vbOKOnly, kTitreDoubles);
 }
@@ -106,6 +109,9 @@ void forme::Commande2_Click() {
 void forme::arreter_execution() {
   if (!execution_en_cours()) return;
   Commande2.set_Visible(false);
+  // The command that stops the run works on the file next: the run's result
+  // must be there first, and the run writes nothing over what it does then.
+  if (image_en_cours_) image_en_cours_->valider();
   for (int i = 0; i < kPassesArret; ++i) platform::do_events_now();
   menu_purger.set_Enabled(true);
   menusupd.set_Enabled(true);
@@ -138,12 +144,16 @@ void forme::menucompress_Click() {
         mode = r == platform::vbYes ? Mode::tout : Mode::un_par_un;
       }
       if (n > Enr_forme::kDernierEmplacement) return;
-      bool ajoute = false;
+      Ajout_compresse ajout;
       {
         platform::Hourglass sablier;
-        ajoute = ajouter_compresse(enregistrement_compresse(cases(), texte));
+        ajout = ajouter_compresse(enregistrement_compresse(cases(), texte), static_cast<int>(n));
       }
-      if (!ajoute) {
+      // Only the first append can find a torn tail: the message comes once.
+      if (ajout.queue_retiree > 0)
+        platform::msgbox(message_queue_retiree(etat_memoire().fichiers.fichier_compresse, ajout.queue_retiree),
+                         platform::vbOKOnly + platform::vbExclamation, kTitreCompression);
+      if (!ajout.ecrit) {
         platform::msgbox(
             cp1252::from_utf8("Le fichier compressé n'a pas pu être écrit : la forme reste dans son emplacement."),
             platform::vbOKOnly + platform::vbExclamation, kTitreCompression);
@@ -153,6 +163,7 @@ void forme::menucompress_Click() {
       ecrire_boite(Texte2, "");
       poser_cases(enr_forme_vide().grille);
       enregistrer_forme();
+      terminer_compression();
     }
     ecrire_boite(Texte1, texte_de_numero(n + 1));
   }
@@ -192,7 +203,7 @@ void forme::menuextract_Click() {
   }
   ecrire_boite(Texte1, "");
   if (!bilan.remplace)
-    platform::msgbox(cp1252::from_utf8("Le fichier compressé n'a pas pu être remplacé : les formes extraites y restent "
-                                       "aussi, aucune n'est perdue."),
+    platform::msgbox(cp1252::from_utf8("Le fichier compressé n'a pas pu être remplacé : aucune forme n'a été extraite, "
+                                       "aucune n'est perdue."),
                      platform::vbOKOnly + platform::vbExclamation, "Avertissement");
 }

@@ -1,10 +1,19 @@
 #include "memory_editors/forme_fichier.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <functional>
 
 #include "common/binary_file.h"
+#include "common/ensemble_fichiers.h"
 #include "common/program.h"
 #include "memory/memoire_precise.h"
+#include "memory_editors/forme_maintenance_internal.h"
 #include "memory_editors/numeros.h"
 #include "recognition/forme.h"
 
@@ -71,4 +80,49 @@ Issue_forme enregistrer_emplacement(std::string_view texte_numero, const grille_
   f.close();
   formes_modifiees();
   return ecrit ? Issue_forme::ecrit : Issue_forme::echec;
+}
+
+namespace {
+
+// Slots written at a time into the replacement: 34,048 bytes.
+constexpr size_t kOctetsEcriture = 256 * Enr_forme::kTaille;
+
+std::function<bool(int)>& echec_injecte() {
+  static std::function<bool(int)> e;
+  return e;
+}
+
+// Writes `octets` by pieces of kOctetsEcriture, `n` counting the pieces of the
+// whole replacement. False on the first write that fails.
+bool ecrire_morceaux(int fd, std::string_view octets, int& n) {
+  for (size_t fait = 0; fait < octets.size();) {
+    const size_t morceau = std::min(octets.size() - fait, kOctetsEcriture);
+    if (echec_injecte() && echec_injecte()(++n)) return false;
+    if (!ecrire_entier(fd, octets.substr(fait, morceau))) return false;
+    fait += morceau;
+  }
+  return true;
+}
+
+}  // namespace
+
+void injecter_echec_ecriture_formes(std::function<bool(int ecriture)> echec) { echec_injecte() = std::move(echec); }
+
+bool ecrire_remplacant_formes(const std::string& chemin, std::string_view tete, const std::string& temporaire) {
+  const auto o = ouvrir_remplacement(chemin, temporaire);
+  if (!o) return false;
+  int n = 0;
+  bool ok = ::fchmod(o->sortie, o->droits) == 0 && ecrire_morceaux(o->sortie, tete, n);
+  std::string morceau(kOctetsEcriture, '\0');
+  for (off_t p = static_cast<off_t>(tete.size()); ok && p < o->taille;) {
+    const ssize_t lus = ::pread(o->entree, morceau.data(), morceau.size(), p);
+    if (lus < 0 && errno == EINTR) continue;
+    ok = lus > 0 && ecrire_morceaux(o->sortie, std::string_view(morceau.data(), static_cast<size_t>(lus)), n);
+    p += std::max<ssize_t>(lus, 0);
+  }
+  ::close(o->entree);
+  ok = ::fsync(o->sortie) == 0 && ok;
+  ok = ::close(o->sortie) == 0 && ok;
+  if (!ok) ::unlink(temporaire.c_str());
+  return ok;
 }

@@ -51,3 +51,10 @@ enum class Issue_forme {
 // the cells. Raises nb_formes to the slot when it is higher (before writing)
 // and makes shape analysis read the file again.
 Issue_forme enregistrer_emplacement(std::string_view texte_numero, const grille_forme& cases, std::string_view texte);
+
+// The shape file's replacement written whole before it is renamed over the
+// file: `temporaire` made anew with the permissions of `chemin`, holding
+// `tete` followed by the bytes of `chemin` past tete.size(), written by
+// pieces of at most 256 slots and flushed. False on any failure, the
+// temporary then removed.
+bool ecrire_remplacant_formes(const std::string& chemin, std::string_view tete, const std::string& temporaire);

@@ -1,7 +1,13 @@
 #include "memory_editors/forme_maintenance.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 
@@ -32,17 +38,47 @@ bool est_vide(const Enr_forme& e) {
 
 // ---------------------------------------------------------------- the image
 
-bool Image_formes::ouvrir(const std::string& chemin) {
-  if (!fichier_.open(chemin)) return false;
-  const int64_t octets = static_cast<int64_t>(kEmplacementsImage) * Enr_forme::kTaille;
-  const std::string contenu = fichier_.read_available(1, octets);
-  // A read cut short would pass for free slots, which the purge empties.
-  if (static_cast<int64_t>(contenu.size()) != std::min(octets, fichier_.length())) {
-    fichier_.close();
-    return false;
+namespace {
+
+constexpr int64_t kOctetsImage = static_cast<int64_t>(kEmplacementsImage) * Enr_forme::kTaille;
+
+// The file's first kOctetsImage bytes and its length, as they stand.
+bool lire_tete(int fd, std::string& tete, int64_t& longueur) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  longueur = static_cast<int64_t>(st.st_size);
+  tete.resize(static_cast<size_t>(std::min(longueur, kOctetsImage)));
+  for (size_t fait = 0; fait < tete.size();) {
+    const ssize_t n = ::pread(fd, tete.data() + fait, tete.size() - fait, static_cast<off_t>(fait));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    fait += static_cast<size_t>(n);
   }
+  return true;
+}
+
+}  // namespace
+
+bool Image_formes::ouvrir(const std::string& chemin) {
+  chemin_ = chemin;
+  modifie_ = false;
+  // What a run killed while it wrote its result left.
+  ::unlink((chemin + ".trav").c_str());
+  {
+    // Creates a missing file, as every opening of the shape file does.
+    BinaryFile f;
+    if (!f.open(chemin)) return false;
+  }
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int64_t longueur = 0;
+  // A read cut short would pass for free slots, which the purge empties.
+  const bool lu = lire_tete(fd, lu_, longueur);
+  ::close(fd);
+  if (!lu) return false;
+  etendue_ = static_cast<int64_t>(lu_.size());
   enr_.assign(kEmplacementsImage, Enr_forme{});
-  std::memcpy(enr_.data(), contenu.data(), std::min<size_t>(contenu.size(), static_cast<size_t>(octets)));
+  std::memcpy(enr_.data(), lu_.data(), lu_.size());
   ordre_.resize(kEmplacementsImage);
   std::iota(ordre_.begin(), ordre_.end(), 0u);
   vide_.resize(kEmplacementsImage);
@@ -51,21 +87,18 @@ bool Image_formes::ouvrir(const std::string& chemin) {
     vide_[i] = est_vide(enr_[i]);
     clef_[i] = clef_de(enr_[i].code);
   }
-  morceaux_.assign((kEmplacementsImage + kEmplacementsMorceau - 1) / kEmplacementsMorceau, Morceau{});
-  morceaux_changes_.clear();
   return true;
 }
 
+void Image_formes::fermer() {
+  enr_.clear();
+  lu_.clear();
+  modifie_ = false;
+}
+
 void Image_formes::marquer(int s) {
-  const int m = (s - 1) / kEmplacementsMorceau;
-  Morceau& morceau = morceaux_[m];
-  if (morceau.premier == 0) {
-    morceaux_changes_.push_back(m);
-    morceau.premier = morceau.dernier = s;
-    return;
-  }
-  morceau.premier = std::min(morceau.premier, s);
-  morceau.dernier = std::max(morceau.dernier, s);
+  modifie_ = true;
+  etendue_ = std::max(etendue_, static_cast<int64_t>(s) * Enr_forme::kTaille);
 }
 
 void Image_formes::vider(int s) {
@@ -83,23 +116,36 @@ void Image_formes::echanger(int a, int b) {
   marquer(b);
 }
 
-bool Image_formes::ecrire() {
-  std::string octets;
-  bool ecrit = true;
-  for (int m : morceaux_changes_) {
-    Morceau& morceau = morceaux_[m];
-    // The slots between the first and the last changed are written as they
-    // stand: unchanged ones hold what the file holds (zeros past its end, as
-    // a write further out leaves there anyway).
-    octets.resize(static_cast<size_t>(morceau.dernier - morceau.premier + 1) * Enr_forme::kTaille);
-    for (int s = morceau.premier; s <= morceau.dernier; ++s)
-      std::memcpy(octets.data() + static_cast<size_t>(s - morceau.premier) * Enr_forme::kTaille, &emplacement(s),
-                  Enr_forme::kTaille);
-    if (ecrit && !fichier_.write(BinaryFile::record_position(morceau.premier, Enr_forme::kTaille), octets)) ecrit = false;
-    morceau = Morceau{};
+std::string Image_formes::octets_image() const {
+  std::string octets(static_cast<size_t>(etendue_), '\0');
+  for (int s = 1; static_cast<int64_t>(s) * Enr_forme::kTaille <= etendue_; ++s)
+    std::memcpy(octets.data() + static_cast<size_t>(s - 1) * Enr_forme::kTaille, &emplacement(s), Enr_forme::kTaille);
+  return octets;
+}
+
+Image_formes::Validation Image_formes::valider() {
+  if (!modifie_) return Validation::faite;
+  // A file that cannot be written is not replaced behind its back.
+  if (::access(chemin_.c_str(), W_OK) != 0) return Validation::echec;
+  const int fd = ::open(chemin_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Validation::echec;
+  std::string tete;
+  int64_t longueur = 0;
+  const bool lu = lire_tete(fd, tete, longueur);
+  ::close(fd);
+  if (!lu) return Validation::echec;
+  // Bytes past slot 20000 are copied as they stand now: only the slots tell.
+  if (tete != lu_) return Validation::modifie_ailleurs;
+  const std::string temporaire = chemin_ + ".trav";
+  const std::string image = octets_image();
+  if (!ecrire_remplacant_formes(chemin_, image, temporaire)) return Validation::echec;
+  if (std::rename(temporaire.c_str(), chemin_.c_str()) != 0) {
+    ::unlink(temporaire.c_str());
+    return Validation::echec;
   }
-  morceaux_changes_.clear();
-  return ecrit;
+  lu_ = image.substr(0, static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(image.size()), kOctetsImage)));
+  modifie_ = false;
+  return Validation::faite;
 }
 
 // ---------------------------------------------------------------- the check step
@@ -107,10 +153,6 @@ bool Image_formes::ecrire() {
 bool Pas_controle::passe() {
   reste_ = kPasParHorloge;
   if (std::chrono::steady_clock::now() - derniere_passe_ < intervalle_) return true;
-  if (!image_.ecrire()) {
-    bilan_.echec = true;
-    return false;
-  }
   if (!controle_.ceder()) {
     bilan_.arrete = true;
     return false;
@@ -120,8 +162,15 @@ bool Pas_controle::passe() {
 }
 
 bool Pas_controle::terminer() {
-  if (image_.ecrire()) return true;
-  bilan_.echec = true;
+  switch (image_.valider()) {
+    case Image_formes::Validation::faite: return true;
+    case Image_formes::Validation::echec: bilan_.echec = true; return false;
+    case Image_formes::Validation::modifie_ailleurs:
+      // A command that stopped the run has had its result written first; what
+      // it wrote then is its own, and stays.
+      if (!bilan_.arrete) bilan_.modifie_ailleurs = true;
+      return false;
+  }
   return false;
 }
 
@@ -210,7 +259,9 @@ bool trier(Image_formes& image, Pas_controle& pas) {
 
 Bilan_execution purger(Image_formes& image, Pas_controle& pas, int16_t& nb_formes) {
   liberer(image, nb_formes);
-  if (compacter(image, pas) && trier(image, pas)) pas.terminer();
+  if (compacter(image, pas)) trier(image, pas);
+  // Stopped or not, the run's result replaces the file whole.
+  pas.terminer();
   return pas.bilan();
 }
 
@@ -272,7 +323,10 @@ Bilan_execution supprimer_doubles(Image_formes& image, int premier, Pas_controle
       int reste = pas.reste();
       for (int u = 1; u <= borne; ++u) {
         if (--reste == 0) {
-          if (!pas.passe()) return bilan;
+          if (!pas.passe()) {
+            pas.terminer();
+            return bilan;
+          }
           reste = pas.reste();
         }
         if (libres[u]) continue;
@@ -303,8 +357,9 @@ Bilan_execution supprimer_doubles(Image_formes& image, int premier, Pas_controle
     }
     pas.progression(o);
     pas.clignoter();
-    if (!pas()) return bilan;
+    if (!pas()) break;
   }
+  // Stopped or not, the run's result replaces the file whole.
   pas.terminer();
   return bilan;
 }
@@ -322,6 +377,11 @@ std::string message_doubles(const Bilan_execution& b) {
   else if (b.autres_codes > 1)
     m += " Avec une suppression de " + std::to_string(b.autres_codes) + " doubles n'ayant pas la m\xeame signification.";
   return m;
+}
+
+std::string message_formes_modifiees_ailleurs(const std::string& nom) {
+  return cp1252::from_utf8("Le fichier de formes ") + nom +
+         cp1252::from_utf8(" a été modifié pendant le travail : il reste tel quel, le travail n'y est pas écrit.");
 }
 
 std::string message_echec_formes(const std::string& nom) {

@@ -4,11 +4,15 @@
 // code) and the removal of doubles (every occupied slot that another one
 // covers is emptied).
 //
-// A run holds the file in memory and works there; what it changes reaches
-// the file before every pass of the event loop it makes and at its end, so
-// that whatever another command reads meanwhile is the file as it stands
-// after a whole step of the run. A run that finds its stop requested after a
-// pass writes nothing more: another command may have written the file then.
+// A run holds the file in memory and works there; the file itself keeps what
+// it held until the run ends or is stopped, when the whole result replaces it
+// at once (a temporary beside it, renamed over it). A kill, a stop or a write
+// failure at any moment thus leaves the file in its old order or its new one,
+// every shape in exactly one slot. Whatever another command reads during a
+// pass is the file as the run found it. A command that stops a run has the
+// run's result written first (valider()), so that it works on the file as
+// the run left it; a run that then finds the file changed by another command
+// writes nothing more over it.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -21,16 +25,26 @@
 constexpr int kEmplacementsImage = 20000;
 
 // The shape file in memory, slot by slot. Records are moved by index, so
-// that a swap costs two numbers, and written back by chunks of slots.
+// that a swap costs two numbers.
 class Image_formes {
  public:
   // Reads slots 1..20000 of `chemin` (zeros past its end; a missing file is
   // created empty). False when it cannot be opened or read.
   bool ouvrir(const std::string& chemin);
-  // Writes every slot changed since the last write, in place. False when a
-  // write failed.
-  bool ecrire();
-  void fermer() { fichier_.close(); }
+  // How valider() ended.
+  enum class Validation {
+    faite,            // the file holds the run's result (or nothing changed)
+    echec,            // it could not be written: the file is as it was
+    modifie_ailleurs, // another command changed the file since the run read
+                      // it: the run's result is not written over that
+  };
+  // Replaces the file by the run's result, when anything changed since the
+  // last time: the file's bytes past the slots changed and past slot 20000
+  // stay, and the file grows only as far as the last slot changed. Written
+  // whole to `chemin` + ".trav", flushed, with the file's permissions, then
+  // renamed over it.
+  Validation valider();
+  void fermer();
 
   // Slot s, 1..20000.
   const Enr_forme& emplacement(int s) const { return enr_[ordre_[s - 1]]; }
@@ -45,27 +59,25 @@ class Image_formes {
 
  private:
   void marquer(int s);
-  static constexpr int kEmplacementsMorceau = 256;
-  struct Morceau {
-    int premier = 0;  // the first and the last slot changed, 0 for none
-    int dernier = 0;
-  };
+  std::string octets_image() const;
 
-  BinaryFile fichier_;
+  std::string chemin_;
+  // The file's bytes as the run read them or last wrote them: another
+  // command's write since is found by comparing.
+  std::string lu_;
+  bool modifie_ = false;
+  int64_t etendue_ = 0;  // bytes the result covers: the file's, or up to the last slot changed
   std::vector<Enr_forme> enr_;
   std::vector<uint32_t> ordre_;  // slot s holds enr_[ordre_[s - 1]]
   std::vector<uint8_t> vide_;
   std::vector<uint64_t> clef_;
-  std::vector<Morceau> morceaux_;
-  std::vector<int> morceaux_changes_;
 };
-
 // How a run meets the event loop and its window.
 class Controle_execution {
  public:
   virtual ~Controle_execution() = default;
-  // One real pass of the event loop (the file is written just before). False
-  // when the run must end: its stop was requested.
+  // One real pass of the event loop. False when the run must end: its stop
+  // was requested.
   virtual bool ceder() = 0;
   // The slot being worked on, whenever it moves.
   virtual void progression(int emplacement) {}
@@ -76,7 +88,10 @@ class Controle_execution {
 // How a run ended.
 struct Bilan_execution {
   bool arrete = false;  // stopped at a check step
-  bool echec = false;   // a write of the file failed: the run ended there
+  bool echec = false;   // the file could not be written: it is as it was
+  // Another command changed the file during a run that was not stopped: the
+  // run's result was not written over that.
+  bool modifie_ailleurs = false;
   // The removal of doubles: slots emptied, and of those, how many had another
   // code than the slot that covered them.
   int effaces = 0;
@@ -84,8 +99,8 @@ struct Bilan_execution {
 };
 
 // The check step of a run: cheap to call at every step; reads the clock only
-// every few thousand calls and makes a pass of the event loop, the changes
-// written first, once `intervalle` has gone by since the last.
+// every few thousand calls and makes a pass of the event loop once
+// `intervalle` has gone by since the last.
 class Pas_controle {
  public:
   Pas_controle(Image_formes& image, Controle_execution& controle, std::chrono::milliseconds intervalle)
@@ -102,7 +117,9 @@ class Pas_controle {
   // The clock read, and a pass of the event loop when it is time: the
   // check step once the count is spent. False when the run must end.
   bool passe();
-  // The changes written at the run's end; false when that failed.
+  // The run's result written at its end, or at its stop; false when that
+  // failed (bilan().echec) or the file had changed meanwhile
+  // (bilan().modifie_ailleurs, said only at the end of a run not stopped).
   bool terminer();
   Bilan_execution& bilan() { return bilan_; }
   void progression(int emplacement) { controle_.progression(emplacement); }
@@ -132,3 +149,5 @@ Bilan_execution supprimer_doubles(Image_formes& image, int premier, Pas_controle
 std::string message_doubles(const Bilan_execution& b);
 // What a run says when it could not read or write the file `nom`.
 std::string message_echec_formes(const std::string& nom);
+// What a run says when another command changed the file `nom` meanwhile.
+std::string message_formes_modifiees_ailleurs(const std::string& nom);

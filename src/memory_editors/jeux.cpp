@@ -94,15 +94,16 @@ bool ecrire_fichier_jeux(const std::vector<std::string>& lignes) {
   return write_lines_atomically(chemin_programme(kFichierJeux), chemin_programme(kFichierJeuxTmp), lignes);
 }
 
-void recharger_memoire(Avancement& panneau) {
+Chargement_memoire recharger_memoire(Avancement& panneau) {
   const std::string attente = std::string(kAttenteRechargement) + "\r\n";
   panneau.etape(attente + "D\xE9" "charge des anciennes valeurs....");
   vider_memoire_precise(panneau);
   panneau.etape(attente + "Recharge des emplacements...");
   panneau.pourcentage(0);
-  charger_memoire_precise(
+  const Chargement_memoire issue = charger_memoire_precise(
       Cadre_chargement{.enregistrements_bloc = 80, .ceder = false, .barre = &panneau, .titre_reduit = false});
   derniere_forme();
+  return issue;
 }
 
 }  // namespace jeux

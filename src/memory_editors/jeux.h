@@ -75,8 +75,10 @@ bool ecrire_fichier_jeux(const std::vector<std::string>& lignes);
 // the label's text, `panneau.pourcentage` the panel's bar. The memory is
 // emptied first, then filled from the active character file as at start-up
 // but without a yield and without the main window's bar or caption; then
-// nb_formes is counted again from the active shape file.
-void recharger_memoire(Avancement& panneau);
+// nb_formes is counted again from the active shape file. The load's issue
+// is returned for the chooser to say, as start-up does, when the character
+// file could not be opened or cannot be written.
+Chargement_memoire recharger_memoire(Avancement& panneau);
 // The label's waiting message.
 extern const char* const kAttenteRechargement;
 
@@ -128,7 +130,9 @@ struct Bilan_fichiers {
 // Deletes or copies the files of set K in the table's order, every file in
 // the program folder. Copies go first to a temporary file beside each
 // destination (its name followed by ".tmp"); the destinations are replaced
-// only once every existing source is copied. Closes every open file first;
+// only once every existing source is copied, all of them together through
+// the set's marker (reprendre_jeu finishes renames a kill cut short). Closes
+// every open file first;
 // tells shape analysis that the shape files may have changed.
 Bilan_fichiers executer(Commande_jeu c, int k);
 

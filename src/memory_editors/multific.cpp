@@ -112,6 +112,9 @@ void multific::Form_Load() {
   Valider.set_Enabled(false);
   Image1.set_Visible(false);
   centre_on_screen();
+  // A copy over a set that a kill cut short is finished or undone before
+  // any command looks at the sets' files.
+  for (int k = 0; k < jeux::kJeux; ++k) reprendre_jeu(jeu_fichiers::du_jeu(k));
   const jeux::Lecture_jeux l = jeux::lire_fichier_jeux();
   Langue_correction& langue = langue_correction();
   if (l.francais) langue.francais = *l.francais;
@@ -219,9 +222,12 @@ void multific::chemin_choix() {
 void multific::recharger() {
   platform::set_hourglass(true);
   Panneau panneau(*this);
-  jeux::recharger_memoire(panneau);
+  const Chargement_memoire issue = jeux::recharger_memoire(panneau);
   Image1.set_Visible(false);
   platform::set_hourglass(false);
+  if (issue != Chargement_memoire::ecrivable)
+    platform::msgbox(message_chargement_memoire(issue, etat_memoire().fichiers.fichier_precis),
+                     platform::vbOKOnly + platform::vbExclamation, kTitreChargementMemoire);
 }
 
 void multific::annuler_Click() {

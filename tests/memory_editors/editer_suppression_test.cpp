@@ -121,7 +121,7 @@ TEST_F(Suppression, TheShapeTestDeletesOnlyAnExactMatchOfTheSameText) {
     fixtures::write_file(formes(), "");
     fixtures::write_file(dossier.file("forme.cmp"), "");
     if (c.slot) emplacement_bloc(c.slot, c.code);
-    if (c.compresse) ajouter_compresse(enregistrement_compresse(fixtures::grid_from_art(kGrille), "ab"));
+    if (c.compresse) ajouter_compresse(enregistrement_compresse(fixtures::grid_from_art(kGrille), "ab"), 0);
     reglages_extraction().definir(valeur::kToleranceForme0, c.tolerance_2 ? 0 : 1);
     reglages_extraction().definir(valeur::kToleranceMaxi, c.tolerance_2 ? 90 : 98);
     Caractere extraction;

@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "common/cp1252.h"
+#include "common/ensemble_fichiers_internal.h"
 #include "editeurs_session.h"
 #include "memory/memoire_precise.h"
+#include "memory_editors/forme_compression_internal.h"
 #include "memory_editors/forme_fenetre.h"
 #include "memory_editors/forme_fichier.h"
+#include "memory_editors/forme_maintenance_internal.h"
 #include "platform/testing.h"
 
 namespace {
@@ -30,6 +36,8 @@ const std::string kQuestion = cp1252::from_utf8(
 const std::string kTout = cp1252::from_utf8(
     "Faut-il tout compresser (l'ensemble des formes présentes) à partir du numéro de caractère en cours?");
 const std::string kTitre = cp1252::from_utf8("Caractère compressé");
+const std::string kRemplacementImpossible =
+    cp1252::from_utf8("Le fichier compressé n'a pas pu être remplacé : aucune forme n'a été extraite, aucune n'est perdue.");
 
 std::string vide() {
   const Enr_forme v = enr_forme_vide();
@@ -159,15 +167,71 @@ class Decompression : public Compression {
   void extraire(::forme& f, std::optional<std::string> a, std::optional<std::string> b = std::nullopt,
                 std::optional<std::string> k = std::nullopt, int nombre_prompts = 3) {
     script::Dialogs d;
+    questions(d, a, b, k, nombre_prompts);
+    script::pick(f.menuextract);
+    EXPECT_EQ(d.pending(), 0);
+  }
+  // The warning and the answers to the boxes, the first `nombre_prompts` of them.
+  static void questions(script::Dialogs& d, std::optional<std::string> a, std::optional<std::string> b,
+                        std::optional<std::string> k, int nombre_prompts = 3) {
     d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
                      platform::vbOK, "Avertissement");
     d.answer_input(a);
     if (nombre_prompts > 1) d.answer_input(b);
     if (nombre_prompts > 2) d.answer_input(k);
-    script::pick(f.menuextract);
-    EXPECT_EQ(d.pending(), 0);
   }
 };
+
+// Every shape of the shape file and of the compressed file, each as a slot's
+// 133 bytes.
+std::multiset<std::string> formes_des_deux(const std::string& zub, const std::string& cmp) {
+  std::multiset<std::string> m;
+  const std::string v = vide();
+  for (size_t p = 0; p + 133 <= zub.size(); p += 133)
+    if (zub.compare(p + 128, 5, std::string(5, '\0')) != 0) m.insert(zub.substr(p, 133));
+  for (size_t p = 0; p + 37 <= cmp.size(); p += 37) {
+    Enr_compresse e;
+    std::memcpy(&e, cmp.data() + p, 37);
+    Enr_forme slot;
+    slot.grille = e.signature.grille();
+    slot.code = e.code;
+    m.insert(std::string(reinterpret_cast<const char*>(&slot), sizeof slot));
+  }
+  return m;
+}
+
+// 257 one-letter codes, the compression's example.
+constexpr int kFormes = 257;
+std::vector<std::string> codes_d_une_lettre() {
+  std::vector<std::string> codes;
+  for (int s = 1; s <= kFormes; ++s) codes.push_back(std::string(1, static_cast<char>('a' + s % 26)));
+  return codes;
+}
+
+// A compressed file left with a torn tail (its length no multiple of 37):
+// the compression of 257 shapes says so once and appends after the last
+// whole record, so that the extraction brings every shape back, and only them.
+TEST_F(Decompression, AfterATornTailEveryShapeCompressedComesBack) {
+  ecrire_formes(formes(), codes_d_une_lettre());
+  const std::string avant = fixtures::read_file(formes());
+  fixtures::write_file(cmp(), "xyz");
+  ::forme& f = ouvrir("1");
+  {
+    script::Dialogs d;
+    d.expect_message(kQuestion, platform::vbYes, kTitre).expect_message(kTout, platform::vbYes, kTitre);
+    d.expect_message(cp1252::from_utf8("Le fichier compressé forme.cmp se terminait par un enregistrement incomplet "
+                                       "de 3 octet(s), illisible : il a été retiré, et la forme ajoutée après le "
+                                       "dernier enregistrement entier."),
+                     platform::vbOK, kTitre);
+    script::pick(f.menucompress);
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(d.shown().size(), 3u) << "said once";
+  }
+  ASSERT_EQ(fixtures::read_file(cmp()).size(), static_cast<size_t>(kFormes) * 37);
+  extraire(f, "1", std::to_string(kFormes), " ");
+  EXPECT_EQ(formes_des_deux(fixtures::read_file(formes()), ""), formes_des_deux(avant, ""));
+  EXPECT_EQ(fixtures::read_file(cmp()), "");
+}
 
 TEST_F(Decompression, TheChosenRecordsGoIntoTheFirstFreeSlots) {
   struct Cas {
@@ -256,16 +320,11 @@ TEST_F(Decompression, AFailedReplacementKeepsTheCompressedFile) {
   fixtures::write_file(dossier.file("forme.cmt/dedans"), "x");
   ::forme& f = ouvrir("1");
   script::Dialogs d;
-  d.expect_message(cp1252::from_utf8("Cette fonction décompresse les caractères du fichier de formes compressé."),
-                   platform::vbOK, "Avertissement");
-  d.answer_input("1").answer_input("2").answer_input(" ");
-  d.expect_message(cp1252::from_utf8(
-                       "Le fichier compressé n'a pas pu être remplacé : les formes extraites y restent aussi, aucune "
-                       "n'est perdue."),
-                   platform::vbOK, "Avertissement");
+  questions(d, "1", "2", " ");
+  d.expect_message(kRemplacementImpossible, platform::vbOK, "Avertissement");
   script::pick(f.menuextract);
   EXPECT_EQ(fixtures::read_file(cmp()), fichier);
-  EXPECT_EQ(emplacement(formes(), 2).substr(128), std::string("e\0\0\0\0", 5)) << "and in the shape file";
+  EXPECT_EQ(emplacement(formes(), 2).substr(128), std::string(5, '\0')) << "nor in the shape file: in one file, once";
 }
 
 TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
@@ -281,10 +340,107 @@ TEST_F(Decompression, ARecordWhoseSlotCannotBeWrittenStaysCompressed) {
   limite.rlim_cur = avant.size();
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
   ::forme& f = ouvrir("1");
-  extraire(f, "1", "2", " ");
+  script::Dialogs d;
+  questions(d, "1", "2", " ");
+  d.expect_message(kRemplacementImpossible, platform::vbOK, "Avertissement");
+  script::pick(f.menuextract);
   setrlimit(RLIMIT_FSIZE, &ancienne);
   EXPECT_EQ(fixtures::read_file(formes()), avant);
   EXPECT_EQ(fixtures::read_file(cmp()), fichier) << "both records stay";
+}
+
+// An extraction killed at each of its writes (the shape file's replacement,
+// by pieces of 256 slots) and at each step of its commit, then the set opened
+// again: every shape stands once, in the shape file or the compressed one,
+// and both files are the old ones or the new ones.
+TEST_F(Decompression, AnExtractionKilledAnywhereLeavesEveryShapeOnce) {
+  std::vector<std::string> codes(600, "x");
+  for (int s = 1; s <= 600; s += 3) codes[static_cast<size_t>(s - 1)] = "";
+  ecrire_formes(formes(), codes);
+  std::string fichier;
+  for (int i = 1; i <= 300; ++i) fichier += compresse(i, std::string(1, static_cast<char>('a' + i % 26)));
+  const std::string zub_avant = fixtures::read_file(formes());
+  const auto avant = formes_des_deux(zub_avant, fichier);
+  struct Cas {
+    int ecriture;  // the piece of the shape file's replacement, -1 none
+    int etape;     // the commit's step (0 the marker, 1..2 the renames, 3 the marker's removal), -1 none
+  };
+  const Cas cas[] = {{1, -1}, {2, -1}, {3, -1}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE("write " + std::to_string(c.ecriture) + ", step " + std::to_string(c.etape));
+    fixtures::write_file(formes(), zub_avant);
+    fixtures::write_file(cmp(), fichier);
+    const pid_t fils = ::fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) {
+      injecter_echec_ecriture_formes([&c](int n) {
+        if (n == c.ecriture) ::raise(SIGKILL);
+        return false;
+      });
+      injecter_arret_ensemble([&c](int e) {
+        if (e == c.etape) ::raise(SIGKILL);
+        return false;
+      });
+      extraire_compresses(50, 250, " ");
+      ::_exit(0);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+    ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "killed there";
+    ASSERT_TRUE(reprendre_jeu(etat_memoire().fichiers));
+    const std::string zub = fixtures::read_file(formes());
+    const std::string compresses = fixtures::read_file(cmp());
+    EXPECT_EQ(formes_des_deux(zub, compresses), avant) << "every shape once";
+    const bool nouveau = compresses.size() != fichier.size();
+    EXPECT_EQ(nouveau, zub != zub_avant) << "both files old or both new";
+    EXPECT_EQ(nouveau, c.etape >= 1) << "the marker is the commit";
+    EXPECT_FALSE(fixtures::file_exists(cmt()));
+    EXPECT_FALSE(fixtures::file_exists(formes() + ".tmp"));
+  }
+}
+
+// The compression of 257 shapes after a torn tail, as the editor makes it
+// (the append, then the slot freed, then the journal gone), killed at each
+// step of the first, second, middle and last shape, then the set opened
+// again: every shape stands once, in its slot or in the compressed file.
+TEST_F(Decompression, ACompressionKilledAnywhereLeavesEveryShapeOnce) {
+  const std::vector<std::string> codes = codes_d_une_lettre();
+  ecrire_formes(formes(), codes);
+  const std::string zub_avant = fixtures::read_file(formes());
+  const auto avant = formes_des_deux(zub_avant, "");
+  for (const int forme : {1, 2, 128, kFormes}) {
+    for (const int etape : {1, 2, 3}) {
+      SCOPED_TRACE("shape " + std::to_string(forme) + ", step " + std::to_string(etape));
+      fixtures::write_file(formes(), zub_avant);
+      fixtures::write_file(cmp(), "xyz");
+      const pid_t fils = ::fork();
+      ASSERT_GE(fils, 0);
+      if (fils == 0) {
+        int en_cours = 0;
+        const auto arret = [&](int e) {
+          if (en_cours == forme && e == etape) ::raise(SIGKILL);
+          return false;
+        };
+        injecter_arret_compression(arret);
+        for (en_cours = 1; en_cours <= kFormes; ++en_cours) {
+          const std::string slot = emplacement(formes(), en_cours);
+          Enr_forme e;
+          std::memcpy(&e, slot.data(), sizeof e);
+          ajouter_compresse(enregistrement_compresse(e.grille, codes[static_cast<size_t>(en_cours - 1)]), en_cours);
+          arret(2);
+          enregistrer_emplacement(std::to_string(en_cours), enr_forme_vide().grille, "");
+          terminer_compression();
+        }
+        ::_exit(0);
+      }
+      int statut = 0;
+      ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+      ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "killed there";
+      ASSERT_TRUE(reprendre_jeu(etat_memoire().fichiers));
+      EXPECT_EQ(formes_des_deux(fixtures::read_file(formes()), fixtures::read_file(cmp())), avant) << "every shape once";
+      EXPECT_FALSE(fixtures::file_exists(cmp() + ".ajout"));
+    }
+  }
 }
 
 }  // namespace

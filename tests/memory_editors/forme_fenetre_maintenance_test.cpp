@@ -130,18 +130,22 @@ TEST_F(Execution, AStopDuringTheSortKeepsEveryRecordOnce) {
   const std::string avant = fichier_hasard(19999);
   fixtures::write_file(formes(), avant);
   ::forme& f = ouvrir();
-  // Every code is kept and no slot is free: the file changes only once the
-  // sort has begun, and the run writes its changes before each pass.
-  const script::Watch arret = script::when([&] { return fixtures::read_file(formes()) != avant; }, [&f] {
+  // Every code is kept and no slot is free: the sort is under way after a
+  // few passes; the file keeps its old order until the run stops.
+  bool arrete = false;
+  script::after(40, [&] {
     ASSERT_TRUE(f.Commande2.Visible()) << "the run is going";
     EXPECT_FALSE(f.menu_purger.Enabled());
+    EXPECT_EQ(fixtures::read_file(formes()), avant) << "what another command reads meanwhile";
     script::click(f.Commande2);
+    arrete = true;
   });
   script::pick(f.menu_purger);
-  EXPECT_TRUE(arret.done()) << "the sort had begun during the run";
+  EXPECT_TRUE(arrete) << "the sort had begun during the run";
   termine(f);
   const std::string apres = fixtures::read_file(formes());
   EXPECT_EQ(occupes(apres), occupes(avant)) << "the same records, none in two slots";
+  EXPECT_NE(apres, avant) << "partly sorted: the stopped run's result is kept";
   EXPECT_FALSE(trie(apres)) << "stopped, not run to its end";
 }
 

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <random>
 #include <set>
 
 #include "editeurs_session.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_fichier.h"
+#include "memory_editors/forme_maintenance_internal.h"
 
 namespace {
 
@@ -24,11 +28,13 @@ class Controle : public Controle_execution {
   explicit Controle(int passes = -1) : reste_(passes) {}
   bool ceder() override {
     ++passes;
+    if (passes == tuer_a) ::raise(SIGKILL);
     return reste_ < 0 || --reste_ >= 0;
   }
   void progression(int s) override { dernier_emplacement = s; }
   void clignoter() override { ++clignotements; }
   int passes = 0;
+  int tuer_a = -1;  // the pass at which the process is killed
   int dernier_emplacement = -1;
   int clignotements = 0;
 
@@ -205,7 +211,7 @@ TEST_F(Maintenance, AStopAtAPassWritesNothingMoreAndSplitsNoSwap) {
   }
 }
 
-TEST_F(Maintenance, AFailedWriteEndsTheRunAtOnce) {
+TEST_F(Maintenance, AFailedWriteLeavesTheFileAsItWas) {
   // The file may not grow past 10 slots: the freeing of a missing file
   // cannot reach it whole.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -219,7 +225,107 @@ TEST_F(Maintenance, AFailedWriteEndsTheRunAtOnce) {
   setrlimit(RLIMIT_FSIZE, &avant);
   EXPECT_TRUE(b.echec);
   EXPECT_FALSE(b.arrete);
-  EXPECT_EQ(controle.passes, 0) << "the run ends before its first pass";
+  EXPECT_EQ(fixtures::read_file(formes()), "") << "the file is as it was";
+  EXPECT_FALSE(fixtures::file_exists(formes() + ".trav"));
+}
+
+// 19,999 slots of random cells and one-letter codes, one slot in seven free;
+// for the doubles, the cells drawn from 40 grids, so that most slots go.
+std::string fichier_hasard(bool doubles) {
+  std::mt19937 hasard(4321);
+  std::vector<grille_forme> grilles(40);
+  for (auto& g : grilles)
+    for (auto& c : g.cases) c = static_cast<uint8_t>(hasard() % 4);
+  std::string octets;
+  for (int s = 1; s <= Enr_forme::kDernierEmplacement; ++s) {
+    Enr_forme e = enr_forme_vide();
+    if (hasard() % 7 != 0) {
+      if (doubles) e.grille = grilles[hasard() % grilles.size()];
+      else
+        for (auto& c : e.grille.cases) c = static_cast<uint8_t>(hasard() % 4);
+      e.code.poser(std::string(1, static_cast<char>((hasard() % 2 ? 'a' : 'A') + hasard() % 26)));
+    }
+    octets.append(reinterpret_cast<const char*>(&e), sizeof e);
+  }
+  return octets;
+}
+
+std::multiset<std::string> emplacements_occupes(const std::string& fichier) {
+  static const Enr_forme v = enr_forme_vide();
+  const std::string vide(reinterpret_cast<const char*>(&v), sizeof v);
+  std::multiset<std::string> m;
+  for (size_t p = 0; p + 133 <= fichier.size(); p += 133)
+    if (fichier.compare(p, 133, vide) != 0) m.insert(fichier.substr(p, 133));
+  return m;
+}
+
+// A purge or a removal of doubles over the whole file whose process is killed
+// at its n-th pass, or whose n-th write of the result fails or is killed:
+// the file is the old one, byte for byte. The run then done whole leaves the same slots (the purge)
+// or fewer (the doubles), and nothing of the failed one.
+TEST_F(Maintenance, AKilledOrFailedWriteOfALongRunLeavesTheOldFile) {
+  struct Cas {
+    bool purge;
+    int passe;     // the pass at which the process is killed, -1 none
+    int ecriture;  // the write that fails (or is killed), of 79 = 19,999 x 133 / 34,048; -1 none
+    bool tuer;
+  };
+  const Cas cas[] = {
+      {true, 2, -1, true},    {true, 100, -1, true},   {true, 1000, -1, true},
+      {true, -1, 1, true},    {true, -1, 2, true},     {true, -1, 40, true},  {true, -1, 79, true},
+      {true, -1, 2, false},   {true, -1, 79, false},
+      {false, 2, -1, true},   {false, 300, -1, true},  {false, -1, 1, true}, {false, -1, 79, true},
+      {false, -1, 40, false},
+  };
+  for (const bool purge : {true, false}) {
+    const std::string avant = fichier_hasard(!purge);
+    for (const Cas& c : cas) {
+      if (c.purge != purge) continue;
+      SCOPED_TRACE(std::string(purge ? "purge" : "doubles") + ", pass " + std::to_string(c.passe) + ", write " +
+                   std::to_string(c.ecriture) + (c.tuer ? " killed" : " failed"));
+      fixtures::write_file(formes(), avant);
+      controle = Controle();
+      const auto lancer = [&] {
+        int16_t nb = 0;
+        return purge ? this->purge(nb) : doubles(1);
+      };
+      const auto injecter = [&c] {
+        injecter_echec_ecriture_formes([&c](int n) {
+          if (n == c.ecriture && c.tuer) ::raise(SIGKILL);
+          return n == c.ecriture;
+        });
+      };
+      if (c.tuer) {
+        const pid_t fils = ::fork();
+        ASSERT_GE(fils, 0);
+        if (fils == 0) {
+          injecter();
+          controle.tuer_a = c.passe;
+          lancer();
+          ::_exit(0);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "killed there";
+      } else {
+        injecter();
+        const Bilan_execution b = lancer();
+        injecter_echec_ecriture_formes({});
+        EXPECT_TRUE(b.echec);
+      }
+      EXPECT_TRUE(fixtures::read_file(formes()) == avant) << "the old file, byte for byte";
+      const Bilan_execution b = lancer();
+      EXPECT_FALSE(b.echec);
+      const std::string apres = fixtures::read_file(formes());
+      if (purge) {
+        EXPECT_EQ(emplacements_occupes(apres), emplacements_occupes(avant)) << "every shape once";
+      } else {
+        EXPECT_GT(b.effaces, 0);
+        EXPECT_EQ(emplacements_occupes(apres).size() + static_cast<size_t>(b.effaces), emplacements_occupes(avant).size());
+      }
+      EXPECT_FALSE(fixtures::file_exists(formes() + ".trav"));
+    }
+  }
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "common/binary_file.h"
+#include "common/ensemble_fichiers_internal.h"
 #include "common/program.h"
 #include "editeurs_session.h"
 #include "memory/memoire_internal.h"
@@ -364,6 +369,47 @@ TEST_F(FichiersJeu, AFailedCopyReplacesNothing) {
     EXPECT_EQ(m->texte, "La copie n'a pas pu \xEAtre faite : aucun fichier de ce jeu n'a \xE9t\xE9 remplac\xE9.");
     EXPECT_TRUE(m->exclamation);
     std::filesystem::remove_all(dossier.file(c.bloque));
+  }
+}
+
+// A copy killed at each step of its commit (once the four temporaries are
+// written, before each rename, before the marker goes), then the set opened
+// by the memory loader or by the chooser: the four files of the set are the
+// old ones or the new ones, all of them, and nothing of the copy is left.
+TEST_F(FichiersJeu, ACopyKilledAtAnyStepLeavesTheOldSetOrTheNewAtTheNextOpening) {
+  const auto vers = jeux::fichiers_du_jeu(3);
+  const auto de = jeux::fichiers_du_jeu(0);
+  for (const bool par_le_chargeur : {true, false}) {
+    for (int etape = 0; etape <= 5; ++etape) {
+      SCOPED_TRACE((par_le_chargeur ? "memory loader, step " : "chooser, step ") + std::to_string(etape));
+      remplir({0, 3}, false);
+      const pid_t fils = ::fork();
+      ASSERT_GE(fils, 0);
+      if (fils == 0) {
+        injecter_arret_ensemble([etape](int e) {
+          if (e == etape) ::raise(SIGKILL);
+          return false;
+        });
+        jeux::executer(Commande_jeu::copier_standard, 3);
+        ::_exit(0);
+      }
+      int statut = 0;
+      ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+      ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+      if (par_le_chargeur) {
+        etat_memoire().fichiers = jeu_fichiers::du_jeu(3);
+        editeurs_test::Barre barre;
+        charger_memoire_precise(Cadre_chargement{.ceder = false, .barre = &barre});
+        etat_memoire() = Etat_memoire{};
+      } else {
+        reprendre_jeu(jeu_fichiers::du_jeu(3));
+      }
+      const bool nouveau = contenu(vers[0]) == de[0];
+      for (size_t i = 0; i < 4; ++i) EXPECT_EQ(contenu(vers[i]), nouveau ? de[i] : vers[i]) << vers[i];
+      EXPECT_EQ(nouveau, etape > 0) << "the marker is the commit";
+      sans_temporaire();
+      EXPECT_FALSE(existe("ocr.zu3.jeu"));
+    }
   }
 }
 

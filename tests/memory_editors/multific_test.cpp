@@ -6,7 +6,10 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "common/binary_file.h"
+#include "common/ensemble_fichiers_internal.h"
 #include "common/langue.h"
 #include "common/program.h"
 #include "memory/memoire_internal.h"
@@ -218,6 +221,66 @@ TEST_F(Multific, SwitchToSetThreeReloadsFromItsFiles) {
   EXPECT_FALSE(w.Image1.Visible());
   EXPECT_FALSE(platform::hourglass());
   EXPECT_TRUE(w.Visible()) << "the window stays open";
+}
+
+// A switch to a set whose character file cannot be written or opened says
+// so, in the words of the start-up.
+TEST_F(Multific, ASwitchToACharacterFileThatCannotBeUsedSaysSo) {
+  struct Cas {
+    bool dossier;  // ocr.zu4 a folder; otherwise a read-only file
+    std::string message;
+  };
+  const Cas cas[] = {
+      {true, "Impossible d'ouvrir ou de cr\xE9" "er ocr.zu4 : la m\xE9moire de caract\xE8res reste vide."},
+      {false, message_chargement_memoire(Chargement_memoire::lecture_seule, "ocr.zu4")},
+  };
+  for (const Cas& c : cas) {
+    // Root writes a read-only file.
+    if (!c.dossier && ::geteuid() == 0) continue;
+    SCOPED_TRACE(c.dossier ? "a folder" : "a read-only file");
+    activer(0);
+    std::filesystem::remove_all(dossier.file("ocr.zu4"));
+    if (c.dossier) {
+      std::filesystem::create_directory(dossier.file("ocr.zu4"));
+    } else {
+      write_file(dossier.file("ocr.zu4"), std::string(Enr_precis::kTaille, '\x01'));
+      ::chmod(dossier.file("ocr.zu4").c_str(), 0444);
+    }
+    multific& w = ouvrir();
+    script::click(w.Option5);
+    script::Dialogs d;
+    d.expect_message(c.message, platform::vbOK);
+    script::pick(w.Valider);
+    ASSERT_EQ(d.shown().size(), 1u);
+    EXPECT_EQ(d.shown()[0].title, kTitreChargementMemoire);
+    EXPECT_EQ(d.shown()[0].buttons, platform::vbOKOnly + platform::vbExclamation);
+    EXPECT_EQ(memoire_precise().libre(1), c.dossier) << "a read-only file is loaded all the same";
+    forms::detruire_fenetres_memoire();
+    ::chmod(dossier.file("ocr.zu4").c_str(), 0644);
+    std::filesystem::remove_all(dossier.file("ocr.zu4"));
+  }
+}
+
+// A copy over set 3 cut short after its first rename (as a kill there leaves
+// it): opening the chooser finishes it, and the set is the new one whole.
+TEST_F(Multific, OpeningTheChooserFinishesACopyCutShort) {
+  activer(0);
+  const auto de = jeux::fichiers_du_jeu(0);
+  const auto vers = jeux::fichiers_du_jeu(3);
+  for (size_t i = 0; i < 4; ++i) {
+    write_file(dossier.file(de[i]), de[i]);
+    write_file(dossier.file(vers[i]), vers[i]);
+  }
+  injecter_arret_ensemble([](int etape) { return etape == 2; });
+  jeux::executer(jeux::Commande_jeu::copier_standard, 3);
+  injecter_arret_ensemble({});
+  ASSERT_TRUE(file_exists(dossier.file("forme.zu3.tmp"))) << "the copy stopped half way";
+  ouvrir();
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(lire(vers[i]), de[i]) << vers[i];
+    EXPECT_FALSE(file_exists(dossier.file(vers[i] + ".tmp"))) << vers[i];
+  }
+  EXPECT_FALSE(file_exists(dossier.file("ocr.zu3.jeu")));
 }
 
 // "&Valider" on the active set, and the language alone (which enables no

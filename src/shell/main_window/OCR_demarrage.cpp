@@ -164,18 +164,6 @@ void OCR::choisir_jeu() {
   fichiers_ouverts().close_all();
 }
 
-namespace {
-// What the start-up says of a memory that learning could not write to.
-std::string message_chargement_memoire(Chargement_memoire issue, const std::string& fichier) {
-  if (issue == Chargement_memoire::lecture_seule)
-    return message_echec_ecriture(fichier, EACCES,
-                                  cp1252::from_utf8("La mémoire est lue, mais aucun caractère appris n'y sera "
-                                                    "enregistré."));
-  return cp1252::from_utf8("Impossible d'ouvrir ou de créer ") + fichier +
-         cp1252::from_utf8(" : la mémoire de caractères reste vide.");
-}
-}  // namespace
-
 bool OCR::charger_memoire() {
   if (chargement_en_cours_) return false;
   chargement_en_cours_ = true;
@@ -188,7 +176,7 @@ bool OCR::charger_memoire() {
   activer_apres_memoire();
   if (issue != Chargement_memoire::ecrivable)
     platform::msgbox(message_chargement_memoire(issue, etat_memoire().fichiers.fichier_precis),
-                     platform::vbOKOnly + platform::vbExclamation, cp1252::from_utf8("Mémoire de caractères"));
+                     platform::vbOKOnly + platform::vbExclamation, kTitreChargementMemoire);
   return true;
 }
 
