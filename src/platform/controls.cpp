@@ -875,6 +875,7 @@ void Gauge::set_Max(int v) {
   sync();
 }
 void Gauge::set_suffix(const std::string& s) { suffix_ = s; sync(); }
+void Gauge::set_text_shown(bool on) { static_cast<QProgressBar*>(widget_)->setTextVisible(on); }
 
 ProgressBar::ProgressBar(Container& c) : Control(c, new QProgressBar(c.client_widget()), kBarLong, kBarShort) {
   static_cast<QProgressBar*>(widget_)->setTextVisible(false);
