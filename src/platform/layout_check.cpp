@@ -2,6 +2,7 @@
 // control for its text against what its font needs, and the places of the
 // controls of one container against each other and against the container.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -112,6 +113,16 @@ bool caption_fits(const QWidget* w) {
     const QSize n = needed(b, shown(b->text()));
     return n.width() <= room.width() && n.height() <= std::min(room.height(), b->height());
   }
+  if (auto* b = qobject_cast<const QComboBox*>(w)) {
+    if (b->currentText().isEmpty()) return true;
+    QStyleOptionComboBox o;
+    o.initFrom(b);
+    o.editable = b->isEditable();
+    o.currentText = b->currentText();
+    const QRect room = b->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, b);
+    const QSize n = needed(b, b->currentText());
+    return n.width() <= room.width() && n.height() <= room.height();
+  }
   if (auto* g = qobject_cast<const QGroupBox*>(w)) {
     if (g->title().isEmpty()) return true;
     QStyleOptionGroupBox o;
@@ -128,8 +139,13 @@ bool caption_fits(const QWidget* w) {
 // Shown as far as its window goes: not hidden itself nor inside a hidden container.
 bool shown_in_window(const QWidget* w) { return !w->isHidden() && w->isVisibleTo(w->window()); }
 
-void check_container(const QWidget* parent, std::vector<LayoutFault>& faults) {
+// The controls of one container, and of the containers inside it. A hidden
+// control shows its caption in its time (the step panel's buttons, a mode's
+// controls), so every caption is measured; places are compared between the
+// controls the user sees.
+void check_container(const QWidget* parent, bool seen, std::vector<LayoutFault>& faults) {
   std::vector<std::pair<const QWidget*, const Control*>> children;
+  const QRect inside = parent->rect();
   for (const QObject* o : parent->children()) {
     auto* w = qobject_cast<const QWidget*>(o);
     if (!w) continue;
@@ -137,22 +153,22 @@ void check_container(const QWidget* parent, std::vector<LayoutFault>& faults) {
     if (!c) {
       // A widget of the layer between a container and its controls (a
       // picture box's drawing surface): its children belong to the container.
-      check_container(w, faults);
+      check_container(w, seen, faults);
       continue;
     }
-    // Hidden, or parked wholly outside its container: the user sees none of it.
-    if (!shown_in_window(w) || !parent->rect().intersects(w->geometry())) continue;
+    if (!caption_fits(w)) faults.push_back({"coupe", name_of(*c), ""});
+    // Hidden, or parked wholly outside its container the original's way:
+    // the user sees none of it.
+    const bool shown = seen && shown_in_window(w) && inside.intersects(w->geometry());
+    check_container(w, shown, faults);
     // Figures take no input and are drawn around or across controls on
     // purpose (a frame round a group, a rule under a heading).
-    if (dynamic_cast<const Shape*>(c) || dynamic_cast<const Line*>(c)) continue;
+    if (!shown || dynamic_cast<const Shape*>(c) || dynamic_cast<const Line*>(c)) continue;
     children.emplace_back(w, c);
   }
-  const QRect inside = parent->rect();
   for (size_t i = 0; i < children.size(); ++i) {
     const auto [w, c] = children[i];
-    if (!caption_fits(w)) faults.push_back({"coupe", name_of(*c), ""});
-    // A control parked wholly outside is hidden the original's way.
-    if (!inside.contains(w->geometry()) && inside.intersects(w->geometry())) {
+    if (!inside.contains(w->geometry())) {
       const Control* holder = control_of(parent);
       faults.push_back({"depasse", name_of(*c), holder ? name_of(*holder) : "la fenetre"});
     }
@@ -163,7 +179,6 @@ void check_container(const QWidget* parent, std::vector<LayoutFault>& faults) {
       if (common.width() > kShared && common.height() > kShared)
         faults.push_back({"recouvre", name_of(*c), name_of(*d)});
     }
-    check_container(w, faults);
   }
 }
 
@@ -175,7 +190,7 @@ std::string LayoutFault::text() const {
 
 std::vector<LayoutFault> layout_faults(Form& form) {
   std::vector<LayoutFault> faults;
-  check_container(form.client_widget(), faults);
+  check_container(form.client_widget(), true, faults);
   return faults;
 }
 
