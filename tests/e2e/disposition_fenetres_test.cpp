@@ -199,7 +199,9 @@ TEST_F(DispositionFenetres, AucuneLegendeCoupeeNiControleRecouvert) {
     std::unique_ptr<platform::Form> w = f.creer();
     w->load();
     platform::testing::process_events();
-    if (captures) platform::grab_png(*w, std::string(captures) + "/" + f.nom + ".png");
+    // Drawn, which lays out what a window places at its first resize.
+    const std::string image = (captures ? std::string(captures) + "/" : dossier_.dossier().path()) + f.nom + ".png";
+    ASSERT_TRUE(platform::grab_png(*w, image));
     for (const platform::testing::LayoutFault& d : platform::testing::layout_faults(*w)) {
       const std::string ligne = f.nom + ": " + d.text();
       bool voulu = false;
