@@ -1,4 +1,5 @@
-// The tests' check of a window's layout (testing.h): what the style leaves a
+// What the tests look at on screen (testing.h): a control as its window last
+// painted it, and the check of a window's layout: what the style leaves a
 // control for its text against what its font needs, and the places of the
 // controls of one container against each other and against the container.
 #include <QCheckBox>
@@ -6,8 +7,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QVariant>
@@ -186,6 +189,17 @@ void check_container(const QWidget* parent, bool seen, std::vector<LayoutFault>&
 
 std::string LayoutFault::text() const {
   return cp1252::to_utf8(kind + ": " + control + (other.empty() ? "" : " / " + other));
+}
+
+Picture on_screen(const Control& control) {
+  QWidget* w = control.widget();
+  QWidget* top = w->window();
+  if (!top->windowHandle() || !top->screen()) return Picture();
+  // Inside the control's border: where its drawing stands.
+  const QRect inner = w->contentsRect();
+  const QPoint at = w->mapTo(top, inner.topLeft());
+  const QPixmap shown = top->screen()->grabWindow(top->winId(), at.x(), at.y(), inner.width(), inner.height());
+  return Picture(shown.toImage());
 }
 
 std::vector<LayoutFault> layout_faults(Form& form) {

@@ -17,6 +17,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/picture.h"
 #include "platform/printer.h"
 
 namespace platform {
@@ -190,6 +191,11 @@ struct LayoutFault {
   std::string text() const;
 };
 std::vector<LayoutFault> layout_faults(Form& form);
+// The inside of the control (within its border) as the screen shows it now
+// (what its window last painted),
+// not as it would draw afresh; an empty picture when its window has not been
+// drawn. For a drawing the program changed without asking for a repaint.
+Picture on_screen(const Control& control);
 // The captions of the pop-up menus asked for, in order.
 const std::vector<std::string>& popups();
 void clear_popups();
