@@ -275,13 +275,9 @@ TEST_F(Editer, TheRecordReachedIsOnTheScreen) {
   }
   fixtures::write_precise_file(precis(), entrees);
   editer& e = ouvrir();
-  // Ink at the record's cell, give or take the box's border.
   const auto encre_vue = [&e](int i) {
     const platform::Picture vue = script::on_screen(e.Image1);
-    bool encre = false;
-    for (int y = 19; y <= 21 && y < vue.height(); ++y)
-      for (int x = 10 * i - 1; x <= 10 * i + 1 && x < vue.width(); ++x) encre = encre || vue.pixel(x, y) == 0;
-    return encre;
+    return vue.width() > 10 * i && vue.height() > 20 && vue.pixel(10 * i, 20) == 0;
   };
   const auto sans_passe_recente = [] {
     script::process_events();
