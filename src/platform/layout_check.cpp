@@ -171,8 +171,11 @@ void check_container(const QWidget* parent, bool seen, std::vector<LayoutFault>&
   }
   for (size_t i = 0; i < children.size(); ++i) {
     const auto [w, c] = children[i];
-    if (!inside.contains(w->geometry())) {
-      const Control* holder = control_of(parent);
+    const Control* holder = control_of(parent);
+    // A picture inside a picture box larger than it is a view scrolled over
+    // it (a page zoomed in a viewer): cut by its viewer on purpose.
+    const bool view = dynamic_cast<const PictureBox*>(c) && holder && dynamic_cast<const PictureBox*>(holder);
+    if (!inside.contains(w->geometry()) && !view) {
       faults.push_back({"depasse", name_of(*c), holder ? name_of(*holder) : "la fenetre"});
     }
     for (size_t j = i + 1; j < children.size(); ++j) {
