@@ -151,12 +151,14 @@ void editer::Texte1_Change() {
   img_lignes_.swap(lue_.lignes);
   ecrire_boite(Texte2, "");
   ecrire_boite(Texte2, lue_.texte);
-  // Cleared, the picture is repainted at the next pass of the event loop,
-  // with what is drawn on it by then.
+  // Cleared, the picture is repainted at the next pass of the event loop
+  // with what is drawn on it by then, or at once with the text box: drawn
+  // before the box is repainted, the record is on the screen either way.
   Image1.Cls();
+  const bool avec_texte = !Texte2.Text().empty();
+  if (avec_texte) dessiner(img_lignes_, Image1.picture());
   repeindre(Texte2);
-  if (Texte2.Text().empty()) return;
-  dessiner(img_lignes_, Image1.picture());
+  if (!avec_texte) return;
   Commande1.set_Enabled(false);
   Commande3.set_Enabled(true);
 }

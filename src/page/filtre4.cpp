@@ -108,7 +108,9 @@ filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
   Label1.set_Caption(ansi("Cliquez dans l'image sur une lettre pour sélectionner la couleur du texte, faites "
                           "pivoter au besoin, cliquez sur \"OK\" pour extraire le texte."));
   Label1.set_WordWrap(true);
-  Label1.Move(3060, 420, 2190, 840);
+  // Down to the buttons, a point smaller than the other captions.
+  Label1.set_FontSize(7.5);
+  Label1.Move(3060, 390, 2190, 900);
   Command11.set_Caption(ansi("Options par défaut!"));
   Command11.Move(3060, 1290, 2190, 300);
   Command6.Move(3060, 1620, 1050, 300);
@@ -124,6 +126,8 @@ filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
   Picture2.set_BackColor(0x000000);
   Command2.Move(3600, 2940, 1650, 300);
   jauge1.Move(3060, 3270, 1800, 300);
+  // Label3 gives the value on the bar.
+  jauge1.set_text_shown(false);
   jauge1.set_Min(kToleranceMini);
   jauge1.set_Max(kToleranceHaut);
   jauge1.Change = [this] { jauge1_Change(); };

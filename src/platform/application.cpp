@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 
 #include "common/program.h"
@@ -17,6 +18,19 @@ void quiet_offscreen(QtMsgType type, const QMessageLogContext& context, const QS
   if (message.startsWith(QLatin1String("This plugin does not support"))) return;
   if (g_previous_handler) g_previous_handler(type, context, message);
 }
+// The windows were drawn for MS Sans Serif 8 points at 96 dots per inch,
+// 11 pixels high; their captions fit their controls in a face of that width
+// at that size. A size in pixels keeps it so on a screen of another density.
+constexpr const char* kControlFace = "Liberation Sans";
+constexpr int kControlPixels = 11;
+
+void use_control_font() {
+  QFont f(QString::fromLatin1(kControlFace));
+  f.setPixelSize(kControlPixels);
+  QApplication::setFont(f);
+  // The windows that name the original's face get the same one.
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kControlFace));
+}
 }  // namespace
 
 struct Application::Impl {
@@ -27,6 +41,7 @@ struct Application::Impl {
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
   // The program ends by its quit command, not when its last window hides.
   QApplication::setQuitOnLastWindowClosed(false);
+  use_control_font();
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) g_previous_handler = qInstallMessageHandler(quiet_offscreen);
   definir_ceder(&do_events);
 }

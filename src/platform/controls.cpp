@@ -875,6 +875,7 @@ void Gauge::set_Max(int v) {
   sync();
 }
 void Gauge::set_suffix(const std::string& s) { suffix_ = s; sync(); }
+void Gauge::set_text_shown(bool on) { static_cast<QProgressBar*>(widget_)->setTextVisible(on); }
 
 ProgressBar::ProgressBar(Container& c) : Control(c, new QProgressBar(c.client_widget()), kBarLong, kBarShort) {
   static_cast<QProgressBar*>(widget_)->setTextVisible(false);
@@ -950,13 +951,20 @@ void SpinButton::on_geometry_changed() {
 
 struct PictureBox::Painter {
   static void paint(PictureBox& b, QPainter& p, const QRect& exposed) {
-    const QRect r = b.widget_->rect();
-    p.fillRect(exposed.intersected(r), b.BackColor() >= 0 ? to_qcolor(b.BackColor()) : QColor(Qt::white));
+    // The drawing stands inside the border, as the box's scale counts it
+    // (ScaleWidth): its first row and column are not under the frame.
+    const QRect r = static_cast<const QFrame*>(b.widget_)->contentsRect();
+    p.fillRect(exposed.intersected(b.widget_->rect()), b.BackColor() >= 0 ? to_qcolor(b.BackColor()) : QColor(Qt::white));
+    p.save();
+    p.setClipRect(r);
+    p.translate(r.topLeft());
+    const QRect inside = exposed.translated(-r.topLeft());
     if (!b.picture_.empty()) {
-      if (b.stretch_) p.drawImage(r, b.picture_.image());
+      if (b.stretch_) p.drawImage(QRect(QPoint(0, 0), r.size()), b.picture_.image());
       else p.drawImage(QPoint(0, 0), b.picture_.image());
     }
-    b.glyphs_painted_ = b.glyphs_ ? paint_glyphs(*b.glyphs_, p, exposed) : 0;
+    b.glyphs_painted_ = b.glyphs_ ? paint_glyphs(*b.glyphs_, p, inside) : 0;
+    p.restore();
   }
 
   static int paint_glyphs(const GlyphList& list, QPainter& p, const QRect& exposed) {

@@ -355,6 +355,8 @@ class Gauge : public Control {
   void set_Max(int v);
   // The text drawn on the bar: the value, followed by this suffix.
   void set_suffix(const std::string& s);
+  // Off where a label of the window stands on the bar and gives the value.
+  void set_text_shown(bool on);
 
   std::function<void()> Change;
 

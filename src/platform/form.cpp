@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QToolTip>
 #include <cmath>
 #include <cstdio>
@@ -164,6 +165,8 @@ Control::Control(Container& container, QWidget* widget, int width_px, int height
       width_(container.from_pixels(width_px)),
       height_(container.from_pixels(height_px)) {
   filter_events_of(widget_);
+  // The layout check of the tests finds the control of each widget.
+  widget_->setProperty("scrivok_control", QVariant::fromValue(static_cast<void*>(this)));
   apply_geometry();
   widget_->show();
 }
@@ -308,7 +311,8 @@ void Control::set_FontItalic(bool b) { font_italic_ = b; apply_font(); }
 void Control::apply_font() {
   QFont f = widget_->font();
   if (!font_name_.empty()) f.setFamily(to_qstring(font_name_));
-  f.setPointSizeF(font_size_);
+  // Points at 96 dots per inch, as the windows were drawn (ShownFontSize).
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font_size_ * 96.0 / 72.0))));
   f.setBold(font_bold_);
   f.setItalic(font_italic_);
   widget_->setFont(f);

@@ -17,6 +17,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/picture.h"
 #include "platform/printer.h"
 
 namespace platform {
@@ -178,6 +179,23 @@ std::vector<MenuItem*> menu_items(Form& form);
 // What the box's widget holds for the screen to show, in the model's bytes
 // (a multi-line box's line breaks as LF): Text() once the widget is up to date.
 std::string shown_text(const TextBox& box);
+// What a user sees wrong in a window as it is laid out now: a caption that its
+// control cuts (too wide or too high for what the control leaves to its text),
+// a control that its container cuts, or two shown controls of one container
+// that cover each other. Controls are named by kind, caption and place in
+// their container's units ("CommandButton \"&Supprimer\" 105,2625").
+struct LayoutFault {
+  std::string kind;     // "coupe", "depasse" or "recouvre"
+  std::string control;
+  std::string other;    // the control covered, or the container cut into
+  std::string text() const;
+};
+std::vector<LayoutFault> layout_faults(Form& form);
+// The inside of the control (within its border) as the screen shows it now
+// (what its window last painted),
+// not as it would draw afresh; an empty picture when its window has not been
+// drawn. For a drawing the program changed without asking for a repaint.
+Picture on_screen(const Control& control);
 // The captions of the pop-up menus asked for, in order.
 const std::vector<std::string>& popups();
 void clear_popups();

@@ -21,6 +21,8 @@ rem_che::rem_che() {
   Texte1.Move(120, 315, 2985, 630);
   Texte2.Move(120, 975, 3000, 705);
   Commande6.Move(990, 1140, 1320, 255);
+  // The replacement box, while shown, covers the button that shows it.
+  Texte2.ZOrder_front();
   Commande1.Move(3165, 30, 1005, 255);
   Commande2.Move(3165, 315, 1005, 255);
   Commande3.Move(3165, 600, 1005, 255);

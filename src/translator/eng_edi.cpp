@@ -246,6 +246,7 @@ void eng_edi::afficher_liste_trad(int code) {
     remplissage_ = false;
     chaine_.vider();
     Etiquette1.set_Visible(false);
+    Etiquette2.set_Visible(false);
     Spin1.set_Visible(false);
     Etiquette1.set_Caption("1");
     Texte1.set_Visible(true);
@@ -279,7 +280,10 @@ void eng_edi::afficher_liste_trad(int code) {
     hauteurs_.assign(static_cast<size_t>(pages), kListeSeule);
     selections_.assign(static_cast<size_t>(pages), -1);
     montrer_page(1, pages > 1 ? kListeEtPages : kListeSeule);
+    // The page number and its caption stand where a single page's list
+    // reaches down to.
     Etiquette1.set_Visible(pages > 1);
+    Etiquette2.set_Visible(pages > 1);
     Spin1.set_Visible(pages > 1);
     etat.liste_trad_modifiee = 0;
     Commande5.set_Enabled(false);

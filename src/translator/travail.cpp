@@ -15,6 +15,8 @@ travail::travail() {
       "Veuillez patienter pendant le travail de traduction. Vous pouvez à tout moment stopper le travail cliquant "
       "sur le bouton \"Arrêter\" ou en réactivant la fenêtre principale de traduction."));
   Etiquette1.set_WordWrap(true);
+  // Three lines above the rule: a point smaller than the other captions.
+  Etiquette1.set_FontSize(7.5);
   Etiquette1.Move(120, 60, 4215, 615);
   Ligne1.set_points(120, 720, 4335, 720);
   Etiquette2.Move(120, 780, 4215, 255);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "editeurs_session.h"
@@ -12,6 +16,7 @@
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_fenetre.h"
 #include "support/fixtures.h"
+#include "platform/events.h"
 #include "platform/testing.h"
 
 namespace {
@@ -254,6 +259,48 @@ TEST_F(Editer, ArrowsAndActivationSetTheNumber) {
     EXPECT_EQ(e.Texte1.Text(), c.attendu) << "garder_numero " << c.garder;
     EXPECT_EQ(e.garder_numero, 0) << "kept once";
     EXPECT_FALSE(principale.Enabled()) << "each activation disables the main window";
+  }
+}
+
+// What the user sees after an arrow or a one-key number: the record's picture
+// on the screen, not only in the box's drawing, also when the text box was
+// repainted at once (no event pass just before, as between two keys).
+TEST_F(Editer, TheRecordReachedIsOnTheScreen) {
+  // Record i: one ink cell in the middle row, at column 10 i.
+  std::vector<fixtures::PreciseEntry> entrees;
+  for (int i = 1; i <= 4; ++i) {
+    std::vector<std::string> art(21);
+    art[20] = std::string(static_cast<size_t>(10 * i), ' ') + "!";
+    entrees.push_back({art, "a"});
+  }
+  fixtures::write_precise_file(precis(), entrees);
+  editer& e = ouvrir();
+  const auto encre_vue = [&e](int i) {
+    const platform::Picture vue = script::on_screen(e.Image1);
+    return vue.width() > 10 * i && vue.height() > 20 && vue.pixel(10 * i, 20) == 0;
+  };
+  const auto sans_passe_recente = [] {
+    script::process_events();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4 * platform::kYieldIntervalMs));
+  };
+  struct Cas {
+    std::function<void()> geste;
+    int enregistrement;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {[] {}, 1, "the record the activation shows"},
+      {[&e] { e.Spin1.press_up(); }, 2, "the up arrow"},
+      {[&e] { e.Spin1.press_up(); }, 3, "the up arrow again"},
+      {[&e] { e.Spin1.press_down(); }, 2, "the down arrow"},
+      {[&e] { e.Texte1.set_Text("4"); }, 4, "a one-digit number"},
+  };
+  for (const Cas& c : cas) {
+    sans_passe_recente();
+    c.geste();
+    script::process_events();
+    EXPECT_TRUE(encre_vue(c.enregistrement)) << c.pourquoi;
+    EXPECT_FALSE(encre_vue(c.enregistrement == 2 ? 3 : 2)) << c.pourquoi << ": no other record's ink";
   }
 }
 

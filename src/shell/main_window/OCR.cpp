@@ -189,7 +189,8 @@ OCR::OCR() : avancement_(std::make_unique<Sortie_avancement>(*this)) {
   Image8.set_BorderStyle(1);
   Image8.Move(10, 10 + platform::twips_to_pixels(kHauteurBarreOutils), kLargeurPanneau, kHauteurPanneau);
   Image2.set_ScaleMode(platform::ScaleMode::Pixels);
-  Image2.Move(4, 4, 80, 40);
+  // 80 x 40 inside its border: one pixel per cell of a character image.
+  Image2.Move(4, 4, 82, 42);
   Image2.set_BackColor(0xFFFFFF);
   Texte2.Move(90, 4, 104, 20);
   Texte2.set_MaxLength(10);

@@ -8,6 +8,7 @@
 #include "page/reglages_extraction.h"
 #include "platform/testing.h"
 #include "recognition/extraction_poste.h"
+#include "recognition/panneau_pas.h"
 #include "recognition/separation.h"
 #include "shell/main_window/session.h"
 #include "shell/startup/etat_shell.h"
@@ -72,6 +73,32 @@ TEST_F(PanneauOCR, AWaitEndsWithTheUsersOk) {
   EXPECT_EQ(table_car()[2].car_codes[0], 'e');
   EXPECT_EQ(table_car()[2].car_score, 1);
   EXPECT_EQ(f->Image2.picture().pixel(4, 3), 0) << "the character was shown";
+}
+
+// The view shows the whole 80 x 40 character image: the foot of a descender
+// in its last row and the right end of a wide letter in its last column are
+// on the screen, where the user tells a p from an o and an L from an l.
+TEST_F(PanneauOCR, TheViewShowsTheWholeCharacterImage) {
+  std::vector<std::string> lignes(40, std::string(80, ' '));
+  struct Cas {
+    int colonne, ligne;
+    const char* pourquoi;
+  } const cas[] = {
+      {1, 1, "top-left cell of the ink"},
+      {79, 1, "the last column"},
+      {1, 39, "the last row, the foot of a descender"},
+      {79, 39, "the bottom-right corner"},
+  };
+  for (const Cas& c : cas) lignes[c.ligne][c.colonne] = '!';
+  f->Show();
+  shell::VuePanneauOCR v(*f);
+  v.montrer_caractere(dessin_caractere(lignes, false));
+  platform::testing::process_events();
+  const platform::Picture vue = platform::testing::on_screen(f->Image2);
+  ASSERT_EQ(vue.width(), Image_car::kColonnes) << "one pixel per cell";
+  ASSERT_EQ(vue.height(), Image_car::kLignes);
+  for (const Cas& c : cas) EXPECT_EQ(vue.pixel(c.colonne, c.ligne), 0) << c.pourquoi;
+  EXPECT_EQ(vue.pixel(40, 20), 0xFFFFFF) << "the rest is white";
 }
 
 TEST_F(PanneauOCR, ViewSwitchFromTheMenuAndTheDoubleClick) {
