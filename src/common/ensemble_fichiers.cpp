@@ -33,7 +33,7 @@ std::optional<int64_t> taille(const std::string& chemin) {
 
 // One line of the marker: the temporary, the file it replaces and the
 // temporary's size, separated by tabs.
-std::string ligne_marqueur(const Remplacement& r, int64_t octets) {
+std::string ligne_marqueur(const Remplacement_fichier& r, int64_t octets) {
   return r.temporaire + "\t" + r.fichier + "\t" + std::to_string(octets);
 }
 
@@ -42,11 +42,11 @@ std::string ligne_marqueur(const Remplacement& r, int64_t octets) {
 // size the marker gives, or already renamed (the file there with that size).
 // A marker of another commit, or one planted beside other temporaries,
 // commits nothing.
-std::optional<std::vector<Remplacement>> engagement(const std::string& marqueur,
-                                                    const std::vector<Remplacement>& ensemble) {
+std::optional<std::vector<Remplacement_fichier>> engagement(const std::string& marqueur,
+                                                    const std::vector<Remplacement_fichier>& ensemble) {
   const auto lignes = read_lines(marqueur);
   if (!lignes || lignes->empty()) return std::nullopt;
-  std::vector<Remplacement> engages;
+  std::vector<Remplacement_fichier> engages;
   std::vector<bool> vus(ensemble.size(), false);
   for (const std::string& l : *lignes) {
     const size_t tab = l.rfind('\t');
@@ -59,20 +59,20 @@ std::optional<std::vector<Remplacement>> engagement(const std::string& marqueur,
     const char* fin = l.data() + l.size();
     if (const auto [p, e] = std::from_chars(l.data() + tab + 1, fin, octets); e != std::errc{} || p != fin || octets < 0)
       return std::nullopt;
-    const Remplacement& r = ensemble[i];
+    const Remplacement_fichier& r = ensemble[i];
     if ((existe(r.temporaire) ? taille(r.temporaire) : taille(r.fichier)) != octets) return std::nullopt;
     engages.push_back(r);
   }
   return engages;
 }
 
-void retirer_temporaires(const std::string& marqueur, const std::vector<Remplacement>& ensemble) {
+void retirer_temporaires(const std::string& marqueur, const std::vector<Remplacement_fichier>& ensemble) {
   for (const auto& r : ensemble)
     if (existe(r.temporaire)) std::remove(r.temporaire.c_str());
   if (existe(marqueur + ".tmp")) std::remove((marqueur + ".tmp").c_str());
 }
 
-bool renommer(const std::vector<Remplacement>& ensemble) {
+bool renommer(const std::vector<Remplacement_fichier>& ensemble) {
   bool ok = true;
   for (size_t i = 0; i < ensemble.size(); ++i) {
     if (arret(static_cast<int>(i) + 1)) return false;
@@ -125,7 +125,7 @@ std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& sou
   return o;
 }
 
-bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacement>& ensemble) {
+bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacement_fichier>& ensemble) {
   std::vector<std::string> noms;
   bool complet = true;
   for (const auto& r : ensemble) {
@@ -144,7 +144,7 @@ bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacemen
   return true;
 }
 
-bool reprendre_ensemble(const std::string& marqueur, const std::vector<Remplacement>& ensemble) {
+bool reprendre_ensemble(const std::string& marqueur, const std::vector<Remplacement_fichier>& ensemble) {
   if (existe(marqueur)) {
     if (const auto engages = engagement(marqueur, ensemble)) {
       if (!renommer(*engages)) return false;

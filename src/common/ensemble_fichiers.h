@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-struct Remplacement {
+struct Remplacement_fichier {
   std::string temporaire;  // written whole and flushed before the commit
   std::string fichier;     // replaced by it
 };
@@ -45,11 +45,11 @@ std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& sou
 // `marqueur`. False when a temporary is not a regular file or the marker
 // cannot be written (the temporaries are then removed and the old files stay) or a rename fails (the marker stays,
 // so that the next reprendre_ensemble() finishes the commit).
-bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacement>& ensemble);
+bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacement_fichier>& ensemble);
 
 // Finishes a commit whose marker is there and matches the temporaries, then
 // removes the set's stray temporaries (and a marker that does not match).
 // `ensemble` may hold more files than the commit took: those the marker
 // does not name are not renamed. False when a marker is there and a rename
 // still fails.
-bool reprendre_ensemble(const std::string& marqueur, const std::vector<Remplacement>& ensemble);
+bool reprendre_ensemble(const std::string& marqueur, const std::vector<Remplacement_fichier>& ensemble);

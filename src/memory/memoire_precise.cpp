@@ -35,8 +35,8 @@ jeu_fichiers jeu_fichiers::du_jeu(int k) {
   return j;
 }
 
-std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j) {
-  std::vector<Remplacement> r;
+std::vector<Remplacement_fichier> remplacements_jeu(const jeu_fichiers& j) {
+  std::vector<Remplacement_fichier> r;
   for (const std::string* nom : {&j.fichier_precis, &j.fichier_forme, &j.fichier_compresse, &j.fichier_script})
     r.push_back({chemin_programme(*nom + ".tmp"), chemin_programme(*nom)});
   // The shape editor's extraction rewrites the compressed file through this one.

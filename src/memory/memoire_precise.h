@@ -37,7 +37,7 @@ struct jeu_fichiers {
 // folder by its name followed by ".tmp" (the compressed file also by
 // forme.cmt, the extraction's), through the marker named after the character
 // file followed by ".jeu" (ocr.zu5.jeu).
-std::vector<Remplacement> remplacements_jeu(const jeu_fichiers& j);
+std::vector<Remplacement_fichier> remplacements_jeu(const jeu_fichiers& j);
 std::string marqueur_jeu(const jeu_fichiers& j);
 // The compression of one shape appends its record to the compressed file
 // and then frees its slot in the shape file; in between, this journal beside

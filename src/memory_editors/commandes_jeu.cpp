@@ -139,8 +139,8 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
   const jeu_fichiers jeu = jeu_fichiers::du_jeu(k);
   // A copy over this set that a kill cut short is finished or undone first.
   reprendre_jeu(jeu);
-  const std::vector<Remplacement> tous = remplacements_jeu(jeu);
-  std::vector<Remplacement> faites;
+  const std::vector<Remplacement_fichier> tous = remplacements_jeu(jeu);
+  std::vector<Remplacement_fichier> faites;
   bool ok = true;
   for (size_t i = 0; ok && i < de.size(); ++i) {
     const std::string source = chemin_programme(de[i]);
@@ -163,7 +163,7 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
     return;
   }
   if (!ok) {
-    for (const Remplacement& r : faites) ::unlink(r.temporaire.c_str());
+    for (const Remplacement_fichier& r : faites) ::unlink(r.temporaire.c_str());
     b.copie_echouee = true;
     b.absents.clear();
   }

@@ -291,14 +291,14 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
   }
   // The two files are replaced together, so that a kill leaves each shape in
   // one of them, never in both nor in neither.
-  std::vector<Remplacement> ensemble{{temporaire, chemin_compresse()}};
+  std::vector<Remplacement_fichier> ensemble{{temporaire, chemin_compresse()}};
   if (ok && bilan.extraits > 0) {
     ensemble.push_back({chemin_formes + ".tmp", chemin_formes});
     ok = ecrire_remplacant_formes(chemin_formes, libres.octets(), ensemble.back().temporaire);
   }
   ok = ok && valider_ensemble(marqueur_jeu(jeu), ensemble);
   if (!ok) {
-    for (const Remplacement& r : ensemble) std::remove(r.temporaire.c_str());
+    for (const Remplacement_fichier& r : ensemble) std::remove(r.temporaire.c_str());
     bilan.remplace = false;
     bilan.extraits = 0;
   }

@@ -157,7 +157,7 @@ namespace {
 
 constexpr const char* kMarqueurBibliotheque = "imgini.jeu";
 
-std::vector<Remplacement> ensemble_bibliotheque(const std::string& dossier) {
+std::vector<Remplacement_fichier> ensemble_bibliotheque(const std::string& dossier) {
   return {{dossier + kFichierIndexImagesTmp, dossier + kFichierIndexImages},
           {dossier + kFichierStockImagesTmp, dossier + kFichierStockImages}};
 }

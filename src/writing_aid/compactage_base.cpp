@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* kMarqueur = "ortho.jeu";
 
-std::vector<Remplacement> ensemble_base(const std::string& dossier) {
-  std::vector<Remplacement> e;
+std::vector<Remplacement_fichier> ensemble_base(const std::string& dossier) {
+  std::vector<Remplacement_fichier> e;
   for (const char* nom : {"ortho1", "ortho2", "ortho3"}) e.push_back({dossier + nom + ".tmp", dossier + nom + ".zub"});
   return e;
 }

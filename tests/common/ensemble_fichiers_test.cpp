@@ -9,7 +9,7 @@ namespace {
 
 struct Jeu {
   fixtures::ProgramFolder dossier;
-  std::vector<Remplacement> ensemble;
+  std::vector<Remplacement_fichier> ensemble;
   std::string marqueur = dossier.file("jeu.mrq");
   Jeu() {
     for (const char* nom : {"a", "b", "c"}) {
