@@ -270,6 +270,19 @@ TEST(Echelle, ARefusedRaiseIsUndoneToTheValueBeforeIt) {
   EXPECT_EQ(s.script.journal[5], "j3=100 j2=100 t=0 f=1 1x1 s=7 c4=0 i=100 c=0");  // 24: undone to 100
 }
 
+TEST(Echelle, TheMaxiToleranceNeverStepsBelow1) {
+  // From a user's 10: batch 4 tries 5; batch 5's 0 is refused, so it runs at
+  // 5 again; a trial at 0 would have read without "?" and been kept.
+  Recherche s(rouges({0}), [](const ReglagesExtraction& r) { return r.valeur(valeur::kToleranceMaxi) < 1 ? "abcx" : "abc?"; });
+  s.r.definir(valeur::kToleranceMaxi, 10);
+  s.executer();
+  ASSERT_GE(s.script.journal.size(), 5u);
+  for (size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(s.script.journal[k].substr(0, 5), k < 3 ? "j3=10" : "j3=5 ") << "batch " << k + 1;
+  for (const std::string& essai : s.script.journal) EXPECT_NE(essai.substr(0, 5), "j3=0 ") << essai;
+  EXPECT_EQ(s.r.valeur(valeur::kToleranceMaxi), 10) << "phase B found nothing: the user's value is back";
+}
+
 TEST(Recherche, SetupAndTheTrialsJudged) {
   // A slower trial with the same text is not best; a faster one is.
   Recherche s(rouges({0}), [](const ReglagesExtraction&) { return "abc"; });
