@@ -24,6 +24,9 @@ struct EtatExtraction {
   int16_t reconnaissance_active = 0;
   // "Formes adaptées" in force for the run: 1 or 0.
   int16_t formes_adaptees = 0;
+  // The ink-colour tolerance the user had when a re-recognition set it to 0,
+  // owed back to the next new page; -1 when nothing is owed.
+  int16_t tolerance_a_rendre = -1;
 
   // The page as it was loaded (or drawn by the font sample or the
   // font-learning loop). A run never changes it, so that extracting the same
