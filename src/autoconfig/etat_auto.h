@@ -63,6 +63,10 @@ struct EtatAuto {
   int16_t valeur_sauvee = 0;
   // meilleur_texte as the 100 % trial spelling pass corrected it.
   std::string texte_corrige_100;
+  // The 100 % trial spelling pass of this search placed every word: the
+  // closing probe chose the spelling level. Otherwise nothing measured the
+  // level, and "&Quitter" writes back the one the user had.
+  bool niveau_sonde = false;
 
   Configuration_auto reg;
   // Whether some search of this run has recorded a best (reg then holds it).

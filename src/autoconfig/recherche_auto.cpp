@@ -118,6 +118,7 @@ class Recherche {
     drapeau_extraction().demarrer();
     e_.avant_recherche = instantane_reglages(r_);
     e_.meilleur_texte.clear();
+    e_.niveau_sonde = false;
     e_.auto_en_cours = 1;
     poste_.activer_options(false);
     poste_.charger_copie();
@@ -310,6 +311,7 @@ class Recherche {
     e_.texte_corrige_100 = *corrige;
     if (!ceder_et_continuer()) return false;
     if (e_.texte_corrige_100.empty()) return true;
+    e_.niveau_sonde = true;
     for (const int niveau : kNiveauxSondes) {
       if (e_.reg.reg_niveau != kOrthographePleine) break;
       etiquette(e_.meilleur_texte);
@@ -357,6 +359,10 @@ void quitter_auto(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste) {
     poste.message(message_sans_configuration());
   }
   if (!remis) appliquer_configuration(e.reg, r);
+  // The trials ran at the setup's 100 %, which says nothing of the page:
+  // without a probe that decided, the user's level is put back.
+  if (!e.meilleur_texte.empty() && !e.niveau_sonde)
+    r.definir(valeur::kOrthographe, e.avant_recherche.options.niveau_orthographe);
   e.auto_en_cours = 0;
   // The trials left their characters in OCR1.tmp and table_car: the next
   // extraction must separate the page again.

@@ -408,17 +408,20 @@ TEST(Cloture, TheLowestLevelThatGivesTheFullPassesText) {
     std::map<int, std::string> corrige;
     std::vector<int> passes;
     int niveau;
+    int ecrit;  // the level written into the options window
   };
   const Cas cas[] = {
-      {"25 % gives it: 50 and 75 do not run", "abc", {{100, "abc."}, {25, "abc."}}, {100, 25}, 25},
-      {"only 75 % gives it", "abc", {{100, "abc."}, {75, "abc."}}, {100, 25, 50, 75}, 75},
-      {"none gives it", "abc", {{100, "abc."}}, {100, 25, 50, 75}, 100},
-      {"the full pass finds nothing", "abc", {{100, ""}}, {100}, 100},
-      {"a best text with ? runs no pass", "ab?", {}, {}, 100},
+      {"25 % gives it: 50 and 75 do not run", "abc", {{100, "abc."}, {25, "abc."}}, {100, 25}, 25, 25},
+      {"only 75 % gives it", "abc", {{100, "abc."}, {75, "abc."}}, {100, 25, 50, 75}, 75, 75},
+      {"none gives it: the probe chose 100", "abc", {{100, "abc."}}, {100, 25, 50, 75}, 100, 100},
+      // No probe decided: the user's 10 stays, not the trials' 100.
+      {"the full pass finds nothing", "abc", {{100, ""}}, {100}, 100, 10},
+      {"a best text with ? runs no pass", "ab?", {}, {}, 100, 10},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     ReglagesExtraction r;
+    r.definir(valeur::kOrthographe, 10);
     EtatAuto e;
     PosteTest poste(rouges({0}));
     Sondage s;
@@ -427,7 +430,7 @@ TEST(Cloture, TheLowestLevelThatGivesTheFullPassesText) {
     executer_recherche(e, r, poste, s);
     EXPECT_EQ(s.passes, c.passes);
     EXPECT_EQ(e.reg.reg_niveau, c.niveau);
-    EXPECT_EQ(r.valeur(valeur::kOrthographe), c.niveau);
+    EXPECT_EQ(r.valeur(valeur::kOrthographe), c.ecrit);
     drapeau_extraction().arreter();
   }
 }
