@@ -41,6 +41,11 @@ struct Configuration_auto {
 struct Instantane_reglages {
   Options_extraction options;
   std::array<std::string, 3> textes_encre;
+  // The image size the page's stored characters were separated at, when the
+  // page had been separated; -1 otherwise. The trials replace those
+  // characters, so the next extraction separates the page anew, and at this
+  // size it reads as it did before the search.
+  int taille_separation = -1;
 };
 
 struct EtatAuto {

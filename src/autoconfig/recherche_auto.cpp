@@ -9,6 +9,7 @@
 #include "common/program.h"
 #include "page/etat_page.h"
 #include "platform/clock.h"
+#include "recognition/extraction_poste.h"
 #include "recognition/separation.h"
 
 namespace {
@@ -117,6 +118,7 @@ class Recherche {
   bool preparer() {
     drapeau_extraction().demarrer();
     e_.avant_recherche = instantane_reglages(r_);
+    if (etat_page().page_separee == 1) e_.avant_recherche.taille_separation = etat_extraction().taille_binarisation;
     e_.meilleur_texte.clear();
     e_.niveau_sonde = false;
     e_.auto_en_cours = 1;
@@ -354,6 +356,10 @@ void quitter_auto(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste) {
     // writing, so the settings go back to what the user had.
     if (!e.reg_enregistre) {
       restaurer_reglages(e.avant_recherche, r);
+      // After a binarisation the driver shows 100 %: the size the page was
+      // read at comes back with the rest.
+      if (e.avant_recherche.taille_separation >= 1)
+        r.definir(valeur::kTailleImage, e.avant_recherche.taille_separation);
       remis = true;
     }
     poste.message(message_sans_configuration());

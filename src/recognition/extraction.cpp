@@ -56,6 +56,7 @@ bool nouvelle_page(PosteExtraction& poste, EtatExtraction& e) {
   e.image4 = e.page_chargee;
   filtre_et_ou(poste);
   if (ceder_puis_arretee()) return false;
+  e.taille_binarisation = static_cast<int16_t>(reglages_extraction().valeur(valeur::kTailleImage));
   analyse_image(poste);
   if (ceder_puis_arretee()) return false;
   reglages_extraction().definir(valeur::kTailleImage, kTaillePleine);

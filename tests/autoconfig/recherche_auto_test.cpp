@@ -13,6 +13,7 @@
 #include "page/etat_page.h"
 #include "platform/clock.h"
 #include "platform/picture.h"
+#include "recognition/extraction_poste.h"
 #include "recognition/separation.h"
 
 namespace {
@@ -334,6 +335,21 @@ TEST(Recherche, NoBest) {
     EXPECT_TRUE(s.poste.echantillon_masque);
     EXPECT_EQ(s.e.auto_en_cours, 0);
     EXPECT_EQ(etat_page().page_separee, 0);
+  }
+  {
+    SCOPED_TRACE("the page was read at 88 %, then the driver showed 100 %: 88 comes back");
+    Recherche s(rouges({0}), [](const ReglagesExtraction&) { return ""; });
+    s.r.definir(valeur::kTailleImage, 100);
+    etat_extraction().taille_binarisation = 88;
+    etat_page().page_separee = 1;
+    s.executer();
+    EXPECT_EQ(s.r.valeur(valeur::kTailleImage), 88);
+    etat_page().page_separee = 0;
+    s.r.definir(valeur::kTailleImage, 100);
+    s.e.auto_en_cours = 0;
+    s.executer();
+    EXPECT_EQ(s.r.valeur(valeur::kTailleImage), 100) << "a page not yet separated keeps the size it shows";
+    etat_extraction() = EtatExtraction();
   }
   {
     SCOPED_TRACE("after an earlier search found a best: its settings are written");

@@ -133,6 +133,14 @@ TEST_F(Extraction, ImageSizeIsBackToFullAfterEachNewPage) {
   EXPECT_EQ(poste.dessin1.width(), 4);
 }
 
+TEST_F(Extraction, TheSizeOfTheBinarisationIsKeptAfterTheDriverShows100) {
+  etat_extraction().page_chargee = petite_page();
+  reglages_extraction().definir(kTailleImage, 88);
+  extraction(poste);
+  EXPECT_EQ(reglages_extraction().valeur(kTailleImage), 100);
+  EXPECT_EQ(etat_extraction().taille_binarisation, 88);
+}
+
 TEST_F(Extraction, NoCharacterKeptSkipsRecognitionButEndsTheRun) {
   etat_extraction().page_chargee = petite_page();
   extraction(poste);
