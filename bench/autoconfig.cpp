@@ -231,17 +231,10 @@ class Compteur : public EtapesAuto {
   EtapesAuto& e_;
 };
 
-void BM_Recherche(benchmark::State& state, bool connue) {
-  dossier();
-  if (connue) {
-    ecrire_memoire(false);
-  } else {
-    std::error_code ec;
-    fs::remove(chemin_programme("ocr.zub"), ec);
-    charger_memoire_precise();
-  }
+// Whole searches from the usual start, one per iteration; the trials of the last.
+int rechercher(benchmark::State& state, bool grise) {
   ReglagesExtraction& r = reglages_extraction();
-  PosteBanc poste(!connue);
+  PosteBanc poste(grise);
   int essais = 0;
   for (auto _ : state) {
     reglages_de_depart(r);
@@ -251,7 +244,19 @@ void BM_Recherche(benchmark::State& state, bool connue) {
     executer_recherche(etat_auto(), r, poste, c);
     essais = c.essais;
   }
-  state.counters["essais"] = essais;
+  return essais;
+}
+
+void BM_Recherche(benchmark::State& state, bool connue) {
+  dossier();
+  if (connue) {
+    ecrire_memoire(false);
+  } else {
+    std::error_code ec;
+    fs::remove(chemin_programme("ocr.zub"), ec);
+    charger_memoire_precise();
+  }
+  state.counters["essais"] = rechercher(state, !connue);
 }
 BENCHMARK_CAPTURE(BM_Recherche, echelle_habituelle, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Recherche, rien_trouve, false)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -268,17 +273,7 @@ void BM_RechercheGrandeMemoire(benchmark::State& state, int64_t octets) {
     f.open(chemin_programme("ocr.zub"));
     f.write(octets, std::string(1, '\0'));
   }
-  ReglagesExtraction& r = reglages_extraction();
-  PosteBanc poste(false);
-  int essais = 0;
-  for (auto _ : state) {
-    reglages_de_depart(r);
-    etat_auto() = EtatAuto{};
-    EssaiProgramme programme(r, etat_auto());
-    Compteur c(programme);
-    executer_recherche(etat_auto(), r, poste, c);
-    essais = c.essais;
-  }
+  const int essais = rechercher(state, false);
   std::error_code ec;
   fs::remove(chemin_programme("ocr.zub"), ec);
   rusage u{};
