@@ -8,6 +8,7 @@
 // nothing, every colour tried); and how soon the search returns after
 // "&Quitter" is clicked during a trial.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -230,17 +231,10 @@ class Compteur : public EtapesAuto {
   EtapesAuto& e_;
 };
 
-void BM_Recherche(benchmark::State& state, bool connue) {
-  dossier();
-  if (connue) {
-    ecrire_memoire(false);
-  } else {
-    std::error_code ec;
-    fs::remove(chemin_programme("ocr.zub"), ec);
-    charger_memoire_precise();
-  }
+// Whole searches from the usual start, one per iteration; the trials of the last.
+int rechercher(benchmark::State& state, bool grise) {
   ReglagesExtraction& r = reglages_extraction();
-  PosteBanc poste(!connue);
+  PosteBanc poste(grise);
   int essais = 0;
   for (auto _ : state) {
     reglages_de_depart(r);
@@ -250,10 +244,47 @@ void BM_Recherche(benchmark::State& state, bool connue) {
     executer_recherche(etat_auto(), r, poste, c);
     essais = c.essais;
   }
-  state.counters["essais"] = essais;
+  return essais;
+}
+
+void BM_Recherche(benchmark::State& state, bool connue) {
+  dossier();
+  if (connue) {
+    ecrire_memoire(false);
+  } else {
+    std::error_code ec;
+    fs::remove(chemin_programme("ocr.zub"), ec);
+    charger_memoire_precise();
+  }
+  state.counters["essais"] = rechercher(state, !connue);
 }
 BENCHMARK_CAPTURE(BM_Recherche, echelle_habituelle, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Recherche, rien_trouve, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The usual ladder against the font's records in a memory grown to `octets`
+// bytes past them (zeros, written sparse): the records past the 15000th are
+// read once a search and only the coded ones kept, so the search costs what
+// it costs with the font's records alone. Peak memory of the process, in MB.
+void BM_RechercheGrandeMemoire(benchmark::State& state, int64_t octets) {
+  dossier();
+  ecrire_memoire(false);
+  {
+    BinaryFile f;
+    f.open(chemin_programme("ocr.zub"));
+    f.write(octets, std::string(1, '\0'));
+  }
+  const int essais = rechercher(state, false);
+  std::error_code ec;
+  fs::remove(chemin_programme("ocr.zub"), ec);
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  state.counters["essais"] = essais;
+  state.counters["pic_mo"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+BENCHMARK_CAPTURE(BM_RechercheGrandeMemoire, memoire_100_mo, int64_t{100} << 20)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RechercheGrandeMemoire, memoire_2_go_creuse, int64_t{2} << 30)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // "&Quitter" clicked at a yield of a nearest search, inside a trial: the time
 // until the search has returned.

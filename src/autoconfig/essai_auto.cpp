@@ -30,7 +30,8 @@ ResultatEssai EssaiProgramme::essai(PosteAuto& poste) {
   const PageBinarisee carte = analyse_image_auto(poste, reglages_);
   const Resultat_separation_auto s =
       separation_caracteres_auto(carte.octets, reglages_, carte.largeur_travail, carte.hauteur_travail);
-  return {sortie_caracteres_auto(s.enregistrements, reglages_), s.caracteres};
+  if (!memoire_) memoire_ = memoire_essai_active();
+  return {sortie_caracteres_auto(s.enregistrements, reglages_, *memoire_), s.caracteres};
 }
 
 std::string EssaiProgramme::mise_en_texte(const ResultatEssai& essai) {

@@ -1,11 +1,15 @@
 #pragma once
 // The program's own trial: the trial binarisation, separation and
 // recognition of the sample zone, the trial text assembly of the best trial
-// and the trial spelling passes of the closing probe.
+// and the trial spelling passes of the closing probe. One object serves one
+// search: the trials learn nothing, so the exact-character file is read at
+// the first trial and that reading serves every later one.
 #include <memory>
+#include <optional>
 
 #include "autoconfig/etat_auto.h"
 #include "autoconfig/recherche_auto.h"
+#include "autoconfig/sortie_auto.h"
 #include "page/reglages_extraction.h"
 
 class Dico_orthographe;
@@ -22,4 +26,5 @@ class EssaiProgramme : public EtapesAuto {
   ReglagesExtraction& reglages_;
   EtatAuto& etat_;
   std::shared_ptr<const Dico_orthographe> dico_;
+  std::optional<Memoire_essai> memoire_;
 };

@@ -41,6 +41,11 @@ struct Configuration_auto {
 struct Instantane_reglages {
   Options_extraction options;
   std::array<std::string, 3> textes_encre;
+  // The image size the page's stored characters were separated at, when the
+  // page had been separated; -1 otherwise. The trials replace those
+  // characters, so the next extraction separates the page anew, and at this
+  // size it reads as it did before the search.
+  int taille_separation = -1;
 };
 
 struct EtatAuto {
@@ -63,6 +68,10 @@ struct EtatAuto {
   int16_t valeur_sauvee = 0;
   // meilleur_texte as the 100 % trial spelling pass corrected it.
   std::string texte_corrige_100;
+  // The 100 % trial spelling pass of this search placed every word: the
+  // closing probe chose the spelling level. Otherwise nothing measured the
+  // level, and "&Quitter" writes back the one the user had.
+  bool niveau_sonde = false;
 
   Configuration_auto reg;
   // Whether some search of this run has recorded a best (reg then holds it).

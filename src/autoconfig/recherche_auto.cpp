@@ -9,6 +9,7 @@
 #include "common/program.h"
 #include "page/etat_page.h"
 #include "platform/clock.h"
+#include "recognition/extraction_poste.h"
 #include "recognition/separation.h"
 
 namespace {
@@ -24,6 +25,9 @@ constexpr int kFenetreGrande = 9;
 // Steps of "Tolérance maxi" (%).
 constexpr int kPasMaxiBaisse = 5;
 constexpr int kPasMaxiHausse = 2;
+// The values "Tolérance maxi" takes from the search's steps (%).
+constexpr int kMaxiPlusBas = 1;
+constexpr int kMaxiPlusHaut = 100;
 // Steps of the ink-colour tolerance (%): up when nothing was read, and the
 // tolerance it is set to when that gave nothing either.
 constexpr int kPasCouleurHausse = 10;
@@ -91,6 +95,13 @@ class Recherche {
   int valeur(int n) const { return r_.valeur(n); }
   void poser(int n, int v) { r_.definir(n, v); }
   void decaler(int n, int pas) { r_.definir(n, r_.valeur(n) + pas); }
+  // "Tolérance maxi" takes 1 to 100 from the search: a step that would leave
+  // that range is not taken and the gauge keeps its value (at 0 every
+  // record would be accepted and the next extraction would read garbage).
+  void decaler_maxi(int pas) {
+    const int v = r_.valeur(valeur::kToleranceMaxi) + pas;
+    if (v >= kMaxiPlusBas && v <= kMaxiPlusHaut) r_.definir(valeur::kToleranceMaxi, v);
+  }
   void fenetre_collage(int cote) {
     poser(valeur::kHauteurFiltre, cote);
     poser(valeur::kLargeurFiltre, cote);
@@ -107,7 +118,9 @@ class Recherche {
   bool preparer() {
     drapeau_extraction().demarrer();
     e_.avant_recherche = instantane_reglages(r_);
+    if (etat_page().page_separee == 1) e_.avant_recherche.taille_separation = etat_extraction().taille_binarisation;
     e_.meilleur_texte.clear();
+    e_.niveau_sonde = false;
     e_.auto_en_cours = 1;
     poste_.activer_options(false);
     poste_.charger_copie();
@@ -152,8 +165,8 @@ class Recherche {
          [this] { if (!nouveau()) poser(valeur::kRechercherExistants, 0); }},
         // B: the shape analysis after the first search, then a lower maxi tolerance.
         {3, Phase::B, [this] { return si(!b_vide()); }, [this] { poser(valeur::kFormeApres, -1); }, {}},
-        {4, Phase::B, sans_nouveau, [&] { garder_maxi(); decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse); }, {}},
-        {5, Phase::B, sans_nouveau, [this] { decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse); },
+        {4, Phase::B, sans_nouveau, [&] { garder_maxi(); decaler_maxi(-kPasMaxiBaisse); }, {}},
+        {5, Phase::B, sans_nouveau, [this] { decaler_maxi(-kPasMaxiBaisse); },
          [&] {
            if (nouveau()) return;
            poser(valeur::kFormeCommencer, -1);
@@ -161,8 +174,8 @@ class Recherche {
          }},
         // C: a higher maxi tolerance.
         {6, Phase::C, [this] { return si(valeur(valeur::kFormeApres) != 0); },
-         [&] { garder_maxi(); decaler(valeur::kToleranceMaxi, kPasMaxiHausse); }, [&] { if (!nouveau()) rendre_maxi(); }},
-        {7, Phase::C, [this] { return si(nouveau()); }, [&] { garder_maxi(); decaler(valeur::kToleranceMaxi, kPasMaxiHausse); },
+         [&] { garder_maxi(); decaler_maxi(kPasMaxiHausse); }, [&] { if (!nouveau()) rendre_maxi(); }},
+        {7, Phase::C, [this] { return si(nouveau()); }, [&] { garder_maxi(); decaler_maxi(kPasMaxiHausse); },
          [&] { if (!nouveau()) rendre_maxi(); }},
         // D: nothing found yet.
         {8, Phase::D,
@@ -177,22 +190,22 @@ class Recherche {
         {12, Phase::D, [this] { return si(b_vide()); },
          [this] {
            e_.valeur_sauvee = static_cast<int16_t>(valeur(valeur::kToleranceMaxi));
-           decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse);
+           decaler_maxi(-kPasMaxiBaisse);
          },
          {}},
-        {13, Phase::D, [this] { return si(b_vide()); }, [this] { decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse); }, {}},
-        {14, Phase::D, [this] { return si(b_vide()); }, [this] { decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse); },
+        {13, Phase::D, [this] { return si(b_vide()); }, [this] { decaler_maxi(-kPasMaxiBaisse); }, {}},
+        {14, Phase::D, [this] { return si(b_vide()); }, [this] { decaler_maxi(-kPasMaxiBaisse); },
          [this] { if (b_vide()) poser(valeur::kToleranceMaxi, e_.valeur_sauvee); }},
         // E: fewer "?".
         {15, Phase::E, [this] { return si(b_inconnus()); },
          [this] {
            e_.texte_repere = e_.meilleur_texte;
            e_.valeur_sauvee = static_cast<int16_t>(valeur(valeur::kToleranceMaxi));
-           decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse);
+           decaler_maxi(-kPasMaxiBaisse);
          },
          {}},
-        {16, Phase::E, [this] { return si(b_inconnus()); }, [this] { decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse); }, {}},
-        {17, Phase::E, [this] { return si(b_inconnus()); }, [this] { decaler(valeur::kToleranceMaxi, -kPasMaxiBaisse); }, {}},
+        {16, Phase::E, [this] { return si(b_inconnus()); }, [this] { decaler_maxi(-kPasMaxiBaisse); }, {}},
+        {17, Phase::E, [this] { return si(b_inconnus()); }, [this] { decaler_maxi(-kPasMaxiBaisse); }, {}},
         {18, Phase::E, [this] { return si(b_inconnus()); },
          [this] { poser(valeur::kFiltreColler, -1); fenetre_collage(kFenetrePetite); }, {}},
         {19, Phase::E, [this] { return si(b_inconnus()); }, [this] { fenetre_collage(kFenetreMoyenne); },
@@ -300,6 +313,7 @@ class Recherche {
     e_.texte_corrige_100 = *corrige;
     if (!ceder_et_continuer()) return false;
     if (e_.texte_corrige_100.empty()) return true;
+    e_.niveau_sonde = true;
     for (const int niveau : kNiveauxSondes) {
       if (e_.reg.reg_niveau != kOrthographePleine) break;
       etiquette(e_.meilleur_texte);
@@ -342,11 +356,19 @@ void quitter_auto(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste) {
     // writing, so the settings go back to what the user had.
     if (!e.reg_enregistre) {
       restaurer_reglages(e.avant_recherche, r);
+      // After a binarisation the driver shows 100 %: the size the page was
+      // read at comes back with the rest.
+      if (e.avant_recherche.taille_separation >= 1)
+        r.definir(valeur::kTailleImage, e.avant_recherche.taille_separation);
       remis = true;
     }
     poste.message(message_sans_configuration());
   }
   if (!remis) appliquer_configuration(e.reg, r);
+  // The trials ran at the setup's 100 %, which says nothing of the page:
+  // without a probe that decided, the user's level is put back.
+  if (!e.meilleur_texte.empty() && !e.niveau_sonde)
+    r.definir(valeur::kOrthographe, e.avant_recherche.options.niveau_orthographe);
   e.auto_en_cours = 0;
   // The trials left their characters in OCR1.tmp and table_car: the next
   // extraction must separate the page again.

@@ -87,7 +87,8 @@ class EtapesAuto {
 // The whole search, from its setup to "&Quitter".
 void executer_recherche(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste, EtapesAuto& etapes);
 
-// "&Quitter": the caption "&Extraire"; when the search found no best, the
+// "&Quitter": the caption "&Extraire"; the spelling level the user had
+// before the search unless its closing probe chose one; when the search found no best, the
 // message (and, when no search of the run ever recorded one, every setting
 // the search changed put back first); the recorded settings written; the run
 // flag cleared; the next extraction separating the page anew; the sample

@@ -193,7 +193,17 @@ Memoire_essai Memoire_essai::lire(const std::string& chemin) {
   BinaryFile f;
   if (!f.open(chemin, BinaryFile::Mode::Lecture)) return m;
   m.longueur = f.length();
-  if (m.longueur > kOctetsBanques) m.au_dela = f.read(kDebutHorsBanques, m.longueur - kOctetsBanques);
+  // Whole records only: a record cut by the end of the file has a code of
+  // NUL bytes past that end, and never matches.
+  const int64_t bloc = kBlocLecture / Enr_precis::kTaille * Enr_precis::kTaille;
+  for (int64_t p = kDebutHorsBanques; p + Enr_precis::kTaille - 1 <= m.longueur; p += bloc) {
+    const std::string lu = f.read_available(p, std::min(bloc, m.longueur - p + 1));
+    for (size_t i = 0; i + Enr_precis::kTaille <= lu.size(); i += Enr_precis::kTaille) {
+      const auto* enr = reinterpret_cast<const uint8_t*>(lu.data() + i);
+      if (!code_vide(enr + Image_car::kTaille)) m.au_dela.append(lu, i, Enr_precis::kTaille);
+    }
+    if (lu.size() < static_cast<size_t>(bloc)) break;
+  }
   return m;
 }
 
@@ -226,11 +236,15 @@ std::string reconnaitre_auto(const std::string& enregistrements, table_car_t& ta
   return texte;
 }
 
-std::string sortie_caracteres_auto(const std::string& enregistrements, const ReglagesExtraction& r) {
+Memoire_essai memoire_essai_active() {
+  return Memoire_essai::lire(chemin_programme(etat_memoire().fichiers.fichier_precis));
+}
+
+std::string sortie_caracteres_auto(const std::string& enregistrements, const ReglagesExtraction& r,
+                                   const Memoire_essai& memoire) {
   fichiers_ouverts().close_all();
   Entree_sortie_auto e;
   e.options = r.options();
   e.code_police = etat_extraction().code_police;
-  const Memoire_essai m = Memoire_essai::lire(chemin_programme(etat_memoire().fichiers.fichier_precis));
-  return reconnaitre_auto(enregistrements, table_car(), e, m);
+  return reconnaitre_auto(enregistrements, table_car(), e, memoire);
 }

@@ -35,10 +35,14 @@ Lignes_image seconde_inclinaison(const Lignes_image& img_lignes);
 
 // The exact-character file of the active set as a trial reads it, opened
 // for reading only (a missing file is not created): its length decides the
-// banks searched; the records past the 15000th are read once.
+// banks searched. The records past the 15000th are read once, in blocks of
+// kBlocLecture bytes, and only those that carry a code are kept: a record
+// whose code is all NUL (a freed record, or the holes of a file grown
+// sparse) is never a match, so a large memory costs only its coded records.
 struct Memoire_essai {
+  static constexpr int64_t kBlocLecture = 1 << 20;
   int64_t longueur = 0;   // M, bytes
-  std::string au_dela;    // the bytes from 6075001 on
+  std::string au_dela;    // the coded whole records from 6075001 on, in file order
   static Memoire_essai lire(const std::string& chemin);
 };
 
@@ -52,6 +56,10 @@ struct Entree_sortie_auto {
 std::string reconnaitre_auto(const std::string& enregistrements, table_car_t& table, const Entree_sortie_auto& e,
                              const Memoire_essai& memoire);
 
-// The stage: the settings of `r`, code_police, the active set's exact file,
-// table_car(); OCR1.tmp as the trial separation wrote it.
-std::string sortie_caracteres_auto(const std::string& enregistrements, const ReglagesExtraction& r);
+// The stage: the settings of `r`, code_police, table_car(); OCR1.tmp as the
+// trial separation wrote it; `memoire`, the active set's exact file as the
+// search read it once for all its trials.
+std::string sortie_caracteres_auto(const std::string& enregistrements, const ReglagesExtraction& r,
+                                   const Memoire_essai& memoire);
+// The active set's exact file, as sortie_caracteres_auto reads it.
+Memoire_essai memoire_essai_active();

@@ -51,10 +51,12 @@ void supprimer_fichiers_travail() {
 
 // Filter, binarisation and separation of the page as loaded. False on a stop.
 bool nouvelle_page(PosteExtraction& poste, EtatExtraction& e) {
+  rendre_tolerance_encre();
   supprimer_fichiers_travail();
   e.image4 = e.page_chargee;
   filtre_et_ou(poste);
   if (ceder_puis_arretee()) return false;
+  e.taille_binarisation = static_cast<int16_t>(reglages_extraction().valeur(valeur::kTailleImage));
   analyse_image(poste);
   if (ceder_puis_arretee()) return false;
   reglages_extraction().definir(valeur::kTailleImage, kTaillePleine);
@@ -76,11 +78,22 @@ bool nouvelle_reconnaissance(PosteExtraction& poste, EtatExtraction& e) {
   e.reconnaissance_active = 1;
   poste.vider_resultats();
   e.formes_adaptees = formes_adaptees_choisies();
+  // A second re-recognition finds the 0 of the first: the user's value stays owed.
+  const int tolerance = reglages_extraction().valeur(valeur::kToleranceCouleur);
+  if (tolerance != 0) e.tolerance_a_rendre = static_cast<int16_t>(tolerance);
   reglages_extraction().definir(valeur::kToleranceCouleur, 0);
   return true;
 }
 
 }  // namespace
+
+void rendre_tolerance_encre() {
+  EtatExtraction& e = etat_extraction();
+  ReglagesExtraction& r = reglages_extraction();
+  if (e.tolerance_a_rendre >= 0 && e.code_police == 0 && r.valeur(valeur::kToleranceCouleur) == 0)
+    r.definir(valeur::kToleranceCouleur, e.tolerance_a_rendre);
+  e.tolerance_a_rendre = -1;
+}
 
 EtatExtraction& etat_extraction() {
   static EtatExtraction e;

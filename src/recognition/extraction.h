@@ -39,6 +39,13 @@ void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& 
 // open file and returns, keeping what was done.
 void extraction(PosteExtraction& poste);
 
+// The re-recognition's 0 holds for the characters already separated only:
+// the ink-colour tolerance the user had before it is put back for a new page,
+// unless the user has set another one since (the tolerance no longer 0) or a
+// font is being learnt (it sets its own). The page loads call it, so that the
+// panels show the value; the new-page road calls it too.
+void rendre_tolerance_encre();
+
 // Yields of the driver at the start of a run, before any file is touched: the
 // windows repaint, and a second click of the command still stops the run.
 inline constexpr int kCessionsInitiales = 151;

@@ -24,6 +24,12 @@ struct EtatExtraction {
   int16_t reconnaissance_active = 0;
   // "Formes adaptées" in force for the run: 1 or 0.
   int16_t formes_adaptees = 0;
+  // The ink-colour tolerance the user had when a re-recognition set it to 0,
+  // owed back to the next new page; -1 when nothing is owed.
+  int16_t tolerance_a_rendre = -1;
+  // The image size the current page was binarised at (the driver then puts
+  // 100 back); -1 before any page.
+  int16_t taille_binarisation = -1;
 
   // The page as it was loaded (or drawn by the font sample or the
   // font-learning loop). A run never changes it, so that extracting the same

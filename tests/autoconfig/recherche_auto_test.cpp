@@ -13,6 +13,7 @@
 #include "page/etat_page.h"
 #include "platform/clock.h"
 #include "platform/picture.h"
+#include "recognition/extraction_poste.h"
 #include "recognition/separation.h"
 
 namespace {
@@ -270,6 +271,19 @@ TEST(Echelle, ARefusedRaiseIsUndoneToTheValueBeforeIt) {
   EXPECT_EQ(s.script.journal[5], "j3=100 j2=100 t=0 f=1 1x1 s=7 c4=0 i=100 c=0");  // 24: undone to 100
 }
 
+TEST(Echelle, TheMaxiToleranceNeverStepsBelow1) {
+  // From a user's 10: batch 4 tries 5; batch 5's 0 is refused, so it runs at
+  // 5 again; a trial at 0 would have read without "?" and been kept.
+  Recherche s(rouges({0}), [](const ReglagesExtraction& r) { return r.valeur(valeur::kToleranceMaxi) < 1 ? "abcx" : "abc?"; });
+  s.r.definir(valeur::kToleranceMaxi, 10);
+  s.executer();
+  ASSERT_GE(s.script.journal.size(), 5u);
+  for (size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(s.script.journal[k].substr(0, 5), k < 3 ? "j3=10" : "j3=5 ") << "batch " << k + 1;
+  for (const std::string& essai : s.script.journal) EXPECT_NE(essai.substr(0, 5), "j3=0 ") << essai;
+  EXPECT_EQ(s.r.valeur(valeur::kToleranceMaxi), 10) << "phase B found nothing: the user's value is back";
+}
+
 TEST(Recherche, SetupAndTheTrialsJudged) {
   // A slower trial with the same text is not best; a faster one is.
   Recherche s(rouges({0}), [](const ReglagesExtraction&) { return "abc"; });
@@ -321,6 +335,21 @@ TEST(Recherche, NoBest) {
     EXPECT_TRUE(s.poste.echantillon_masque);
     EXPECT_EQ(s.e.auto_en_cours, 0);
     EXPECT_EQ(etat_page().page_separee, 0);
+  }
+  {
+    SCOPED_TRACE("the page was read at 88 %, then the driver showed 100 %: 88 comes back");
+    Recherche s(rouges({0}), [](const ReglagesExtraction&) { return ""; });
+    s.r.definir(valeur::kTailleImage, 100);
+    etat_extraction().taille_binarisation = 88;
+    etat_page().page_separee = 1;
+    s.executer();
+    EXPECT_EQ(s.r.valeur(valeur::kTailleImage), 88);
+    etat_page().page_separee = 0;
+    s.r.definir(valeur::kTailleImage, 100);
+    s.e.auto_en_cours = 0;
+    s.executer();
+    EXPECT_EQ(s.r.valeur(valeur::kTailleImage), 100) << "a page not yet separated keeps the size it shows";
+    etat_extraction() = EtatExtraction();
   }
   {
     SCOPED_TRACE("after an earlier search found a best: its settings are written");
@@ -395,17 +424,20 @@ TEST(Cloture, TheLowestLevelThatGivesTheFullPassesText) {
     std::map<int, std::string> corrige;
     std::vector<int> passes;
     int niveau;
+    int ecrit;  // the level written into the options window
   };
   const Cas cas[] = {
-      {"25 % gives it: 50 and 75 do not run", "abc", {{100, "abc."}, {25, "abc."}}, {100, 25}, 25},
-      {"only 75 % gives it", "abc", {{100, "abc."}, {75, "abc."}}, {100, 25, 50, 75}, 75},
-      {"none gives it", "abc", {{100, "abc."}}, {100, 25, 50, 75}, 100},
-      {"the full pass finds nothing", "abc", {{100, ""}}, {100}, 100},
-      {"a best text with ? runs no pass", "ab?", {}, {}, 100},
+      {"25 % gives it: 50 and 75 do not run", "abc", {{100, "abc."}, {25, "abc."}}, {100, 25}, 25, 25},
+      {"only 75 % gives it", "abc", {{100, "abc."}, {75, "abc."}}, {100, 25, 50, 75}, 75, 75},
+      {"none gives it: the probe chose 100", "abc", {{100, "abc."}}, {100, 25, 50, 75}, 100, 100},
+      // No probe decided: the user's 10 stays, not the trials' 100.
+      {"the full pass finds nothing", "abc", {{100, ""}}, {100}, 100, 10},
+      {"a best text with ? runs no pass", "ab?", {}, {}, 100, 10},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     ReglagesExtraction r;
+    r.definir(valeur::kOrthographe, 10);
     EtatAuto e;
     PosteTest poste(rouges({0}));
     Sondage s;
@@ -414,7 +446,7 @@ TEST(Cloture, TheLowestLevelThatGivesTheFullPassesText) {
     executer_recherche(e, r, poste, s);
     EXPECT_EQ(s.passes, c.passes);
     EXPECT_EQ(e.reg.reg_niveau, c.niveau);
-    EXPECT_EQ(r.valeur(valeur::kOrthographe), c.niveau);
+    EXPECT_EQ(r.valeur(valeur::kOrthographe), c.ecrit);
     drapeau_extraction().arreter();
   }
 }

@@ -178,4 +178,28 @@ TEST_F(SortieAutoMemoire, ARecordPastThe15000thIsFoundByBothStages) {
   EXPECT_EQ(t.table[0].car_score, 1);
 }
 
+TEST_F(SortieAutoMemoire, OnlyTheCodedRecordsPastThe15000thAreKept) {
+  // A memory grown far past its records: 15000 records of the banks, a run
+  // of freed records, the bar, more freed records and a tail cut short. The
+  // freed records cannot match, so the trials keep the bar alone, read in
+  // several blocks, and still find it.
+  std::vector<fixtures::PreciseEntry> memoire(15000, fixtures::PreciseEntry{{"!"}, "x"});
+  const size_t libres = static_cast<size_t>(2 * Memoire_essai::kBlocLecture / Enr_precis::kTaille);
+  for (size_t k = 0; k < libres; ++k) memoire.push_back({{}, ""});
+  memoire.push_back(entree(t.images[0], "l"));
+  for (size_t k = 0; k < 3; ++k) memoire.push_back({{}, ""});
+  fixtures::write_precise_file(dossier.file("ocr.zub"), memoire);
+  std::string octets = fixtures::read_file(dossier.file("ocr.zub"));
+  octets += std::string(200, '\0');
+  fixtures::write_file(dossier.file("ocr.zub"), octets);
+
+  const Memoire_essai m = Memoire_essai::lire(dossier.file("ocr.zub"));
+  EXPECT_EQ(m.longueur, static_cast<int64_t>(octets.size()));
+  EXPECT_EQ(m.au_dela.size(), static_cast<size_t>(Enr_precis::kTaille)) << "the bar's record, nothing else";
+  Options_extraction exact;
+  exact.rechercher_existants = 1;
+  EXPECT_EQ(lire(exact).substr(0, 1), "l");
+  EXPECT_EQ(t.table[0].car_score, 0);
+}
+
 }  // namespace

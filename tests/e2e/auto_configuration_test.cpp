@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -180,20 +181,22 @@ TEST_F(AutoConfiguration, DarkBlueOnOffWhiteFromAutoToExtraction) {
   EXPECT_LE(std::abs(premier.options.encre_rouge - 20), marge) << premier.encre;
   EXPECT_LE(std::abs(premier.options.encre_vert - 30), marge) << premier.encre;
   EXPECT_LE(std::abs(premier.options.encre_bleu - 140), marge) << premier.encre;
-  // The closing probe keeps 100, and the label shows the empty text of the
-  // 100 % pass: a trial pass empties its text at the first word it cannot
-  // place, and here that is the first word, "Le", since the shipped
-  // dictionary holds no entry under four characters.
-  EXPECT_EQ(premier.options.niveau_orthographe, 100);
+  // The closing probe decides nothing, and the label shows the empty text of
+  // the 100 % pass: a trial pass empties its text at the first word it
+  // cannot place, and here that is the first word, "Le", since the shipped
+  // dictionary holds no entry under four characters. The spelling level
+  // stays as the user had it, not at the trials' 100.
+  EXPECT_EQ(premier.options.niveau_orthographe, depart.niveau_orthographe);
   EXPECT_EQ(fin.etiquette, "");
 
   const std::string lu = e2e::extraire(*f).texte;
   const e2e::MesureErreur erreur = e2e::mesurer_erreur(verite, lu);
-  // What the settings found on two lines reach over the whole page: 26.5 %,
-  // most of it the extraction's 100 % spelling pass turning misread words
-  // into others (the same settings read 1.1 % with no spelling pass, 4.2 %
-  // at 25 % and 25.5 % at 35 and 50 %).
-  EXPECT_LE(erreur.taux, 0.3) << erreur.erreurs << " errors in " << erreur.caracteres_attendus << "\n" << lu;
+  // What the settings found on two lines reach over the whole page (at
+  // 100 % the extraction's spelling pass would turn misread words into
+  // others: 26.5 %).
+  EXPECT_LE(erreur.taux, 0.02) << erreur.erreurs << " errors in " << erreur.caracteres_attendus << "\n" << lu;
+  std::cout << "dark blue page with the settings found: " << erreur.erreurs << " errors in "
+            << erreur.caracteres_attendus << " (" << erreur.taux * 100 << " %)\n";
 
   // From the same settings as the first, the search finds the same ones.
   reglages_extraction().appliquer(depart);
@@ -209,7 +212,8 @@ TEST_F(AutoConfiguration, DarkBlueOnOffWhiteFromAutoToExtraction) {
 // of the 100 % pass is written into the options window and read with, and
 // the label shows the corrected text. When the last line ends with a word
 // of two or three characters, that word is looked up only joined with the
-// next line, there is none, so every pass empties the text and 100 stays.
+// next line, there is none, so every pass empties the text: no level was
+// measured and the user's stays.
 TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWith) {
   struct Cas {
     const char* deuxieme_ligne;
@@ -218,7 +222,7 @@ TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWi
   };
   const Cas cas[] = {
       {"sa boutique avant le lever du jour", 25, "Chaque matin le boulanger ouvre\r\nsa boutique avant le lever du jour "},
-      {"sa boutique avant le lever du jour et", 100, ""},
+      {"sa boutique avant le lever du jour et", -1, ""},  // -1: the user's level
   };
   const platform::FontSpec police = e2e::police_page();
   const int hauteur_ligne = platform::font_metrics(police).height;
@@ -244,7 +248,7 @@ TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWi
     reglages_extraction().appliquer(depart);
     FinRecherche fin;
     ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, fin));
-    EXPECT_EQ(fin.ecrit.options.niveau_orthographe, c.niveau);
+    EXPECT_EQ(fin.ecrit.options.niveau_orthographe, c.niveau >= 0 ? c.niveau : depart.niveau_orthographe);
     EXPECT_EQ(fin.etiquette, c.etiquette);
     const std::string lu = e2e::extraire(*f).texte;
     EXPECT_EQ(e2e::mesurer_erreur(e2e::joindre_lignes(lignes), lu).erreurs, 0) << lu;

@@ -133,6 +133,14 @@ TEST_F(Extraction, ImageSizeIsBackToFullAfterEachNewPage) {
   EXPECT_EQ(poste.dessin1.width(), 4);
 }
 
+TEST_F(Extraction, TheSizeOfTheBinarisationIsKeptAfterTheDriverShows100) {
+  etat_extraction().page_chargee = petite_page();
+  reglages_extraction().definir(kTailleImage, 88);
+  extraction(poste);
+  EXPECT_EQ(reglages_extraction().valeur(kTailleImage), 100);
+  EXPECT_EQ(etat_extraction().taille_binarisation, 88);
+}
+
 TEST_F(Extraction, NoCharacterKeptSkipsRecognitionButEndsTheRun) {
   etat_extraction().page_chargee = petite_page();
   extraction(poste);
@@ -195,6 +203,43 @@ TEST_F(Extraction, ReRecognitionRoadThroughTheOptionsWindow) {
   EXPECT_EQ(reglages_extraction().valeur(kToleranceCouleur), 0);
   EXPECT_EQ(etat_extraction().formes_adaptees, 1) << "taken again after the window";
   EXPECT_EQ(suivi.etapes.back(), kTermine);
+}
+
+TEST_F(Extraction, TheNextNewPageGetsTheUsersInkToleranceBack) {
+  // Two re-recognitions of one page, then a new page: its binarisation reads
+  // the user's 40, not the 0 of the re-recognitions.
+  struct Cas {
+    const char* pourquoi;
+    int relectures;
+    int reglee_entre;  // set by the user before the new page; -1 none
+    int attendue;
+  };
+  const Cas cas[] = {
+      {"one re-recognition", 1, -1, 40},
+      {"the second finds the first's 0", 2, -1, 40},
+      {"the user's later choice wins", 2, 25, 25},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    reglages_extraction().definir(kToleranceCouleur, 40);
+    etat_extraction() = EtatExtraction();
+    for (int k = 0; k < c.relectures; ++k) {
+      etat_page().page_separee = 1;
+      extraction(poste);
+      EXPECT_EQ(reglages_extraction().valeur(kToleranceCouleur), 0) << "the re-recognition's own 0";
+    }
+    if (c.reglee_entre >= 0) reglages_extraction().definir(kToleranceCouleur, c.reglee_entre);
+    etat_page().page_separee = 0;  // another page loaded
+    int pendant = -1;
+    poste.pendant_separation = [&] { pendant = reglages_extraction().valeur(kToleranceCouleur); };
+    platform::Picture gris(4, 3, 0xFFFFFF);
+    gris.set_pixel(1, 1, 0x404040);  // ink only within a tolerance of at least 26 %
+    etat_extraction().page_chargee = gris;
+    extraction(poste);
+    EXPECT_EQ(pendant, c.attendue);
+    EXPECT_EQ(ocr_tmp_du_disque()[5], c.attendue >= 26 ? 1 : 0) << "the grey pixel read as ink";
+    poste.pendant_separation = {};
+  }
 }
 
 TEST_F(Extraction, CancelInTheOptionsWindowEndsTheRun) {

@@ -193,6 +193,10 @@ class OCR : public platform::Form {
   // Runs once the start-up has applied the window lines of scrivok.ini.
   std::function<void()> reglages_appliques;
 
+  // The step controls of the character panel (Texte2, Coche2, Commande5..7)
+  // shown exactly while "&Pas à pas" is checked.
+  void preparer_pas_a_pas();
+
  protected:
   void Form_Load() override;
   void Form_Activate() override;
@@ -212,7 +216,6 @@ class OCR : public platform::Form {
   void choisir_jeu();
   void activer_apres_memoire();
   void compter_formes();
-  void preparer_pas_a_pas();
   // Quit steps that depend on other subsystems.
   void enregistrer_options_sortie();
 

@@ -12,6 +12,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/scanner.h"
+#include "recognition/extraction.h"
 #include "recognition/extraction_poste.h"
 #include "shell/main_window/OCR.h"
 #include "shell/startup/etat_shell.h"
@@ -72,10 +73,12 @@ void preparer_options() {
   etat_shell().options_pretes = 1;
 }
 
-// The new page is neither separated nor a font sample.
+// The new page is neither separated nor a font sample, and is read with the
+// user's ink tolerance, not the 0 of a re-recognition of the page before.
 void nouvelle_page() {
   etat_extraction().code_police = 0;
   etat_page().page_separee = 0;
+  rendre_tolerance_encre();
 }
 
 void montrer_options(OCR& f) {

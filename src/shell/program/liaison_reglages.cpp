@@ -21,7 +21,11 @@ void lier_reglages_extraction(OCR& f) {
     if (!*vivante) return;
     switch (n) {
       case valeur::kPasAPas:
+        // Whoever sets the mode (a preset, a named configuration, the saved
+        // options), the character panel shows its step controls exactly
+        // while it is on, as F8 leaves them.
         fenetre->menus_pas_pas.set_Checked(r.valeur(n) != 0);
+        fenetre->preparer_pas_a_pas();
         break;
       case valeur::kToleranceCouleur:
         if (fenetre->jauge1.Value() != r.valeur(n)) fenetre->jauge1.set_Value(r.valeur(n));

@@ -316,6 +316,21 @@ TEST_F(Chargement, FirstLoadAppliesTheSavedOptionsASecondDoesNot) {
   EXPECT_EQ(options_vues, 2);
 }
 
+TEST_F(Chargement, ANewPageShowsTheInkToleranceARereadingSetTo0) {
+  // A re-recognition of the page before set 0 and owes the user's 35 back:
+  // the panel shows 35 again as soon as another page is loaded.
+  reglages_extraction().definir(valeur::kToleranceCouleur, 0);
+  etat_extraction().tolerance_a_rendre = 35;
+  presse.set_picture(platform::Picture(10, 10, 0));
+  int pendant_options = -1;
+  after(20, [&] { pendant_options = f->jauge1.Value(); });
+  confirmer_options();
+  pick(f->charger_presse);
+  EXPECT_EQ(pendant_options, 35) << "shown while the options window waits";
+  EXPECT_EQ(reglages_extraction().valeur(valeur::kToleranceCouleur), 35);
+  EXPECT_EQ(etat_extraction().tolerance_a_rendre, -1) << "owed once";
+}
+
 TEST_F(Chargement, FontSampleDrawsTheSamplePageAndStartsFontLearning) {
   {
     Dialogs d;

@@ -5,6 +5,7 @@
 
 #include "common/binary_file.h"
 #include "common/program.h"
+#include "page/prereglages.h"
 #include "page/reglages_extraction.h"
 #include "platform/testing.h"
 #include "recognition/extraction_poste.h"
@@ -38,6 +39,32 @@ class PanneauOCR : public ::testing::Test {
   Session s;
   OCR* f = nullptr;
 };
+
+TEST_F(PanneauOCR, StepControlsFollowTheModeWhoeverSetsIt) {
+  // F8 turns step mode on; "Par défaut > Standard" turns it off: the panel
+  // hides its step controls with it, and the next F8 turns it on again with them.
+  f->Show();
+  auto& r = reglages_extraction();
+  const auto visibles = [this](bool oui) {
+    for (platform::Control* c : {static_cast<platform::Control*>(&f->Texte2), static_cast<platform::Control*>(&f->Coche2),
+                                 static_cast<platform::Control*>(&f->Commande5),
+                                 static_cast<platform::Control*>(&f->Commande6),
+                                 static_cast<platform::Control*>(&f->Commande7)})
+      if (c->Visible() != oui) return false;
+    return true;
+  };
+  pick(f->menus_pas_pas);
+  ASSERT_NE(r.valeur(valeur::kPasAPas), 0);
+  EXPECT_TRUE(visibles(true));
+  appliquer_prereglage(r, 0);  // "Standard"
+  EXPECT_EQ(r.valeur(valeur::kPasAPas), 0);
+  EXPECT_FALSE(f->menus_pas_pas.Checked());
+  EXPECT_TRUE(visibles(false)) << "no step control shown while step mode is off";
+  pick(f->menus_pas_pas);
+  EXPECT_NE(r.valeur(valeur::kPasAPas), 0);
+  EXPECT_TRUE(f->menus_pas_pas.Checked());
+  EXPECT_TRUE(visibles(true));
+}
 
 TEST_F(PanneauOCR, StepSwitchShowsAndHidesTheStepControls) {
   EXPECT_EQ(f->menus_pas_pas.Shortcut(), "F8");
