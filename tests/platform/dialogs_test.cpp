@@ -3,6 +3,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <chrono>
 
 #include "common/cp1252.h"
@@ -130,6 +133,24 @@ TEST(CommonDialog, UnscriptedFileDialogFailsAndCancels) {
   EXPECT_NONFATAL_FAILURE(ok = d.ShowOpen(), "open dialog appeared with no scripted answer");
   EXPECT_FALSE(ok);
   EXPECT_TRUE(d.Cancelled());
+}
+
+// The standard dialogs are Qt's own: their buttons and labels must read French.
+TEST(CommonDialog, QtsOwnDialogsSpeakFrench) {
+  struct Case {
+    QDialogButtonBox::StandardButton button;
+    const char* shown;
+  } cases[] = {
+      {QDialogButtonBox::Cancel, "Annuler"},
+      {QDialogButtonBox::Open, "Ouvrir"},
+      {QDialogButtonBox::Save, "Enregistrer"},
+  };
+  for (const Case& c : cases) {
+    QDialogButtonBox box(c.button);
+    EXPECT_EQ(box.button(c.button)->text().toStdString(), c.shown);
+  }
+  QColorDialog colour;
+  EXPECT_EQ(colour.windowTitle().toStdString(), "S\xC3\xA9lectionner une couleur") << "a dialog's own label";
 }
 
 TEST(Hourglass, IsAStateRestoredByTheGuard) {
