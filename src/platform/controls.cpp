@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -153,6 +154,7 @@ struct TextBox::Impl {
   QPlainTextEdit* plain = nullptr;
   QString shown;          // what the widget holds, as last seen
   bool updating = false;  // the layer is writing the widget
+  bool double_click = false;  // the widget is handling a double-click the layer passed on
 
   QString widget_text() const { return line ? line->text() : plain->toPlainText(); }
 
@@ -461,7 +463,16 @@ void TextBox::type_character(int key_ascii) {
 bool TextBox::handle_event(QEvent* e) {
   show_pending_text();
   if (is_click_release(e, widget_) && Click) run_handler("TextBox.Click", Click);
-  if (e->type() == QEvent::MouseButtonDblClick && DblClick) run_handler("TextBox.DblClick", DblClick);
+  if (e->type() == QEvent::MouseButtonDblClick && DblClick && !impl_->double_click) {
+    // The box selects the word under the pointer before DblClick runs, as a
+    // desktop's text box does: the handler sees that word as the selection.
+    QWidget* target = impl_->plain ? impl_->plain->viewport() : widget_;
+    impl_->double_click = true;
+    QCoreApplication::sendEvent(target, e);
+    impl_->double_click = false;
+    run_handler("TextBox.DblClick", DblClick);
+    return true;
+  }
   return Control::handle_event(e);
 }
 

@@ -155,6 +155,23 @@ TEST(TextBox, AppendedPiecesKeepTheModelAndLaterTypingLandsRight) {
   EXPECT_EQ(w.Texte1.Text(), "x") << "single-line boxes too";
 }
 
+// A double-click on a word selects it before DblClick runs, as a desktop's
+// text box does; in both kinds of box, and once per double-click.
+TEST(TextBox, DoubleClickSelectsTheWordBeforeItsEventRuns) {
+  Window w;
+  w.Texte1.Move(120, 120, 3000, 300);
+  w.Texte2.Move(120, 600, 3000, 900);
+  w.Show();
+  for (TextBox* box : {&w.Texte1, &w.Texte2}) {
+    box->set_Text("bonjour le monde");
+    std::vector<std::string> vus;
+    box->DblClick = [&] { vus.push_back(box->SelText()); };
+    script::double_click_at(*box, 10, 8);
+    EXPECT_EQ(vus, (std::vector<std::string>{"bonjour"})) << (box->MultiLine() ? "multi-line" : "single line");
+    EXPECT_EQ(box->SelText(), "bonjour");
+  }
+}
+
 TEST(TextBox, SingleLineKeepsLineEndsOneForOne) {
   Window w;
   w.Texte1.set_Text("a\r\nb");
