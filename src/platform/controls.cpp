@@ -14,12 +14,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "platform/deferred_text.h"
 #include "platform/form_internal.h"
@@ -780,11 +782,37 @@ struct ScrollBar::Impl {
   int value_at_press = 0;
 };
 
+namespace {
+// A click on a bar's track pages by LargeChange, as the original's bars do,
+// whatever the desktop's style would make of it (some jump to the point).
+class PagingBarStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == QStyle::SH_ScrollBar_LeftClickAbsolutePosition) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+QStyle* paging_bar_style() {
+  // One for the program, gone with the application object.
+  static QPointer<PagingBarStyle> style;
+  if (!style) {
+    style = new PagingBarStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+}  // namespace
+
 ScrollBar::ScrollBar(Container& c, bool vertical)
     : Control(c, new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, c.client_widget()),
               vertical ? kBarShort : kBarLong, vertical ? kBarLong : kBarShort),
       impl_(std::make_unique<Impl>()) {
   impl_->bar = static_cast<QScrollBar*>(widget_);
+  impl_->bar->setStyle(paging_bar_style());
+  // A click or Tab gives the bar the focus, where the arrow keys step it by
+  // SmallChange and Page Up / Page Down by LargeChange.
+  impl_->bar->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(impl_->bar, &QScrollBar::valueChanged, widget_, [this](int v) {
     if (impl_->syncing) return;
     value_ = v;
@@ -829,6 +857,29 @@ void ScrollBar::set_Value(int v) {
   sync();
   if (Change) run_handler("ScrollBar.Change", Change);
 }
+bool ScrollBar::handle_event(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return Control::handle_event(e);
+  // Towards Max is forward, also on a bar whose Min exceeds its Max.
+  const int forward = max_ >= min_ ? 1 : -1;
+  std::optional<int> target;
+  switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: target = value_ - forward * small_; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: target = value_ + forward * small_; break;
+    case Qt::Key_PageUp: target = value_ - forward * large_; break;
+    case Qt::Key_PageDown: target = value_ + forward * large_; break;
+    case Qt::Key_Home: target = min_; break;
+    case Qt::Key_End: target = max_; break;
+    default: return Control::handle_event(e);
+  }
+  // KeyDown runs first and may drop the key.
+  if (Control::handle_event(e)) return true;
+  const int v = std::clamp(*target, std::min(min_, max_), std::max(min_, max_));
+  if (v != value_) impl_->bar->setValue(v);  // runs Change, as a user's change does
+  return true;
+}
+
 void ScrollBar::set_SmallChange(int v) { small_ = std::max(1, v); sync(); }
 void ScrollBar::set_LargeChange(int v) { large_ = std::max(1, v); sync(); }
 

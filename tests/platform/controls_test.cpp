@@ -354,6 +354,46 @@ TEST(Bars, ValuesAreClampedIntoTheirRange) {
   EXPECT_EQ(w.Jauge2.Value(), 100);
 }
 
+// A scroll bar as a desktop's: a click on its track pages by LargeChange and
+// gives it the focus, where the keys step it; each step runs Change once.
+TEST(Bars, AScrollBarAnswersItsTrackAndTheKeys) {
+  Window w;
+  w.DefilementH1.Move(120, 120, 3000, 255);
+  w.DefilementH1.set_Min(1);
+  w.DefilementH1.set_Max(80);
+  w.DefilementH1.set_LargeChange(10);
+  w.DefilementH1.set_Value(6);
+  int changes = 0;
+  w.DefilementH1.Change = [&] { ++changes; };
+  w.Texte1.SetFocus();
+  w.Show();
+  script::mouse_press_at(w.DefilementH1, 150, 8);  // the track, right of the thumb
+  script::mouse_release_at(w.DefilementH1, 150, 8);
+  EXPECT_EQ(w.DefilementH1.Value(), 16) << "one page of LargeChange";
+  EXPECT_EQ(changes, 1);
+  // Qt gives the focus on the window system's clicks only, by this policy.
+  const Qt::FocusPolicy prise = w.DefilementH1.widget()->focusPolicy();
+  EXPECT_TRUE((prise & Qt::ClickFocus) && (prise & Qt::TabFocus)) << "a click or Tab puts the keys on the bar";
+  w.DefilementH1.SetFocus();
+  struct Case {
+    int key, value;
+    const char* why;
+  } cases[] = {
+      {vbKeyRight, 17, "SmallChange"},
+      {vbKeyLeft, 16, "SmallChange back"},
+      {vbKeyPageDown, 26, "LargeChange"},
+      {vbKeyPageUp, 16, "LargeChange back"},
+      {vbKeyEnd, 80, "to Max"},
+      {vbKeyHome, 1, "to Min"},
+  };
+  for (const Case& c : cases) {
+    const int before = changes;
+    script::press_key(w.DefilementH1, c.key);
+    EXPECT_EQ(w.DefilementH1.Value(), c.value) << c.why;
+    EXPECT_EQ(changes, before + 1) << c.why;
+  }
+}
+
 TEST(SpinButton, ArrowsRunTheirEventsAndDelayIsKept) {
   Window w;
   w.Show();
