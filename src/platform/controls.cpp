@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <optional>
 
@@ -957,6 +958,7 @@ struct SpinButton::Impl {
   QToolButton* up = nullptr;
   QToolButton* down = nullptr;
   bool vertical = true;
+  int wheel = 0;  // wheel turn not yet a whole notch
 };
 
 SpinButton::SpinButton(Container& c, bool vertical)
@@ -970,6 +972,7 @@ SpinButton::SpinButton(Container& c, bool vertical)
   for (QToolButton* b : {impl_->up, impl_->down}) {
     b->setAutoRepeat(true);
     b->setFocusPolicy(Qt::NoFocus);
+    filter_events_of(b);  // the wheel over an arrow
   }
   QObject::connect(impl_->up, &QToolButton::clicked, widget_, [this] { press_up(); });
   QObject::connect(impl_->down, &QToolButton::clicked, widget_, [this] { press_down(); });
@@ -993,6 +996,23 @@ void SpinButton::press_up() {
 }
 void SpinButton::press_down() {
   if (SpinDown) run_handler("SpinButton.SpinDown", SpinDown);
+}
+
+bool SpinButton::handle_event(QEvent* e) {
+  if (e->type() != QEvent::Wheel) return Control::handle_event(e);
+  // One notch of a wheel is 120 eighths of a degree; a finer wheel adds up.
+  constexpr int kNotch = 120;
+  const QPoint d = static_cast<QWheelEvent*>(e)->angleDelta();
+  impl_->wheel += d.y() != 0 ? d.y() : d.x();
+  while (impl_->wheel >= kNotch) {
+    impl_->wheel -= kNotch;
+    press_up();
+  }
+  while (impl_->wheel <= -kNotch) {
+    impl_->wheel += kNotch;
+    press_down();
+  }
+  return true;
 }
 
 void SpinButton::on_geometry_changed() {

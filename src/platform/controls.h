@@ -405,6 +405,9 @@ class SpinButton : public Control {
 
  protected:
   void on_geometry_changed() override;
+  // The wheel over the arrows presses one of them per notch: away from the
+  // user the raising one, towards the user the lowering one.
+  bool handle_event(QEvent* e) override;
 
  private:
   std::unique_ptr<Impl> impl_;

@@ -3,11 +3,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -410,6 +412,35 @@ TEST(SpinButton, ArrowsRunTheirEventsAndDelayIsKept) {
   EXPECT_EQ(w.Spin1.Delay(), 270);
   w.Spin1.set_Delay(-20);
   EXPECT_EQ(w.Spin1.Delay(), -20) << "kept as set; the arrows repeat at 1 ms at least";
+}
+
+// The wheel over a pair of arrows presses one arrow per notch.
+TEST(SpinButton, TheWheelPressesOneArrowPerNotch) {
+  Window w;
+  w.Show();
+  int up = 0, down = 0;
+  w.Spin1.SpinUp = [&] { ++up; };
+  w.Spin1.SpinDown = [&] { ++down; };
+  struct Case {
+    int delta, up, down;
+    const char* why;
+  } cases[] = {
+      {120, 1, 0, "a notch away from the user raises"},
+      {-240, 1, 2, "two notches towards the user lower twice"},
+      {60, 1, 2, "half a notch waits"},
+      {60, 2, 2, "the second half makes the notch"},
+  };
+  // The wheel turns over the upper arrow, which passes it to the pair.
+  QWidget* arrow = w.Spin1.widget()->childAt(w.Spin1.widget()->width() / 2, 2);
+  ASSERT_NE(arrow, nullptr);
+  const QPointF at(arrow->width() / 2.0, arrow->height() / 2.0);
+  for (const Case& c : cases) {
+    QWheelEvent e(at, arrow->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(arrow, &e);
+    EXPECT_EQ(up, c.up) << c.why;
+    EXPECT_EQ(down, c.down) << c.why;
+  }
 }
 
 TEST(Label, CaptionKeepsAcceleratorsAndAutosizes) {
