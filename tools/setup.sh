@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  # Qt's own dialogs (files, colours, fonts, printer) speak French with it.
+  qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libwmf-dev libsane-dev libxtst-dev
   # libwmf's pkg-config file names -lexpat and -ljpeg, whose development

@@ -306,6 +306,8 @@ std::string Charger::demander_fichier(const char* filtre, bool enregistrer) {
   dialogue1.FileName.clear();
   dialogue1.Filter = filtre;
   dialogue1.FilterIndex = 1;
+  // The one file it saves is a text: a name typed bare becomes a .TXT file.
+  dialogue1.DefaultExt = enregistrer ? "TXT" : "";
   if (enregistrer) dialogue1.ShowSave();
   else dialogue1.ShowOpen();
   return dialogue1.FileName;

@@ -190,6 +190,7 @@ class Interprete {
       d.FileName.clear();
       d.Filter = kFiltreTexteMacro;
       d.FilterIndex = 1;
+      d.DefaultExt = "TXT";
       d.ShowSave();
       nom = d.FileName;
     }

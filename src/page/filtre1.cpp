@@ -262,6 +262,7 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   Cadre1.Click = [this] { reglages_.masquer_panneaux(); };
 
   Commande1.Click = [this] { Commande1_Click(); };
+  set_way_out(Commande1);
   Commande32.Click = [this] { Commande32_Click(); };
   Commande2.Click = [this] { reglages_.afficher_panneau(Panneau::Defaut); };
   Commande3.Click = [this] { reglages_.afficher_panneau(Panneau::OcrIni); };

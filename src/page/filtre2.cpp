@@ -94,6 +94,8 @@ filtre2::filtre2(ReglagesExtraction& reglages) : reglages_(reglages) {
   }
   Commande1.Click = [this] { Commande1_Click(); };
   Commande2.Click = [this] { Commande2_Click(); };
+  // Closed from outside, the window cancels as "&Annuler" does.
+  set_way_out(Commande2);
   copies_.on_change([this](int n) { montrer(n); });
 }
 

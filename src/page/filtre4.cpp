@@ -154,6 +154,8 @@ filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
   Command1.Click = [this] { Command1_Click(); };
   Command10.Click = [this] { Command10_Click(); };
   Command4.Click = [this] { Command4_Click(); };
+  // Closed from outside, the window cancels as "Annuler" does.
+  set_way_out(Command4);
   Command5.Click = [this] { Command5_Click(); };
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "common/program.h"
 #include "platform/events.h"
@@ -35,7 +37,13 @@ void use_control_font() {
 
 struct Application::Impl {
   QApplication app;
-  Impl(int& argc, char** argv) : app(argc, argv) {}
+  // Qt's own texts (the buttons and labels of the file, colour, font and
+  // printer dialogs) in French, as every other text of the program.
+  QTranslator qt_french;
+  Impl(int& argc, char** argv) : app(argc, argv) {
+    if (qt_french.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&qt_french);
+  }
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -13,12 +14,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "platform/deferred_text.h"
 #include "platform/form_internal.h"
@@ -153,6 +157,7 @@ struct TextBox::Impl {
   QPlainTextEdit* plain = nullptr;
   QString shown;          // what the widget holds, as last seen
   bool updating = false;  // the layer is writing the widget
+  bool double_click = false;  // the widget is handling a double-click the layer passed on
 
   QString widget_text() const { return line ? line->text() : plain->toPlainText(); }
 
@@ -461,7 +466,16 @@ void TextBox::type_character(int key_ascii) {
 bool TextBox::handle_event(QEvent* e) {
   show_pending_text();
   if (is_click_release(e, widget_) && Click) run_handler("TextBox.Click", Click);
-  if (e->type() == QEvent::MouseButtonDblClick && DblClick) run_handler("TextBox.DblClick", DblClick);
+  if (e->type() == QEvent::MouseButtonDblClick && DblClick && !impl_->double_click) {
+    // The box selects the word under the pointer before DblClick runs, as a
+    // desktop's text box does: the handler sees that word as the selection.
+    QWidget* target = impl_->plain ? impl_->plain->viewport() : widget_;
+    impl_->double_click = true;
+    QCoreApplication::sendEvent(target, e);
+    impl_->double_click = false;
+    run_handler("TextBox.DblClick", DblClick);
+    return true;
+  }
   return Control::handle_event(e);
 }
 
@@ -769,11 +783,37 @@ struct ScrollBar::Impl {
   int value_at_press = 0;
 };
 
+namespace {
+// A click on a bar's track pages by LargeChange, as the original's bars do,
+// whatever the desktop's style would make of it (some jump to the point).
+class PagingBarStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == QStyle::SH_ScrollBar_LeftClickAbsolutePosition) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+};
+QStyle* paging_bar_style() {
+  // One for the program, gone with the application object.
+  static QPointer<PagingBarStyle> style;
+  if (!style) {
+    style = new PagingBarStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+}  // namespace
+
 ScrollBar::ScrollBar(Container& c, bool vertical)
     : Control(c, new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, c.client_widget()),
               vertical ? kBarShort : kBarLong, vertical ? kBarLong : kBarShort),
       impl_(std::make_unique<Impl>()) {
   impl_->bar = static_cast<QScrollBar*>(widget_);
+  impl_->bar->setStyle(paging_bar_style());
+  // A click or Tab gives the bar the focus, where the arrow keys step it by
+  // SmallChange and Page Up / Page Down by LargeChange.
+  impl_->bar->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(impl_->bar, &QScrollBar::valueChanged, widget_, [this](int v) {
     if (impl_->syncing) return;
     value_ = v;
@@ -818,6 +858,29 @@ void ScrollBar::set_Value(int v) {
   sync();
   if (Change) run_handler("ScrollBar.Change", Change);
 }
+bool ScrollBar::handle_event(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return Control::handle_event(e);
+  // Towards Max is forward, also on a bar whose Min exceeds its Max.
+  const int forward = max_ >= min_ ? 1 : -1;
+  std::optional<int> target;
+  switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: target = value_ - forward * small_; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: target = value_ + forward * small_; break;
+    case Qt::Key_PageUp: target = value_ - forward * large_; break;
+    case Qt::Key_PageDown: target = value_ + forward * large_; break;
+    case Qt::Key_Home: target = min_; break;
+    case Qt::Key_End: target = max_; break;
+    default: return Control::handle_event(e);
+  }
+  // KeyDown runs first and may drop the key.
+  if (Control::handle_event(e)) return true;
+  const int v = std::clamp(*target, std::min(min_, max_), std::max(min_, max_));
+  if (v != value_) impl_->bar->setValue(v);  // runs Change, as a user's change does
+  return true;
+}
+
 void ScrollBar::set_SmallChange(int v) { small_ = std::max(1, v); sync(); }
 void ScrollBar::set_LargeChange(int v) { large_ = std::max(1, v); sync(); }
 
@@ -896,6 +959,7 @@ struct SpinButton::Impl {
   QToolButton* up = nullptr;
   QToolButton* down = nullptr;
   bool vertical = true;
+  int wheel = 0;  // wheel turn not yet a whole notch
 };
 
 SpinButton::SpinButton(Container& c, bool vertical)
@@ -909,6 +973,7 @@ SpinButton::SpinButton(Container& c, bool vertical)
   for (QToolButton* b : {impl_->up, impl_->down}) {
     b->setAutoRepeat(true);
     b->setFocusPolicy(Qt::NoFocus);
+    filter_events_of(b);  // the wheel over an arrow
   }
   QObject::connect(impl_->up, &QToolButton::clicked, widget_, [this] { press_up(); });
   QObject::connect(impl_->down, &QToolButton::clicked, widget_, [this] { press_down(); });
@@ -932,6 +997,23 @@ void SpinButton::press_up() {
 }
 void SpinButton::press_down() {
   if (SpinDown) run_handler("SpinButton.SpinDown", SpinDown);
+}
+
+bool SpinButton::handle_event(QEvent* e) {
+  if (e->type() != QEvent::Wheel) return Control::handle_event(e);
+  // One notch of a wheel is 120 eighths of a degree; a finer wheel adds up.
+  constexpr int kNotch = 120;
+  const QPoint d = static_cast<QWheelEvent*>(e)->angleDelta();
+  impl_->wheel += d.y() != 0 ? d.y() : d.x();
+  while (impl_->wheel >= kNotch) {
+    impl_->wheel -= kNotch;
+    press_up();
+  }
+  while (impl_->wheel <= -kNotch) {
+    impl_->wheel += kNotch;
+    press_down();
+  }
+  return true;
 }
 
 void SpinButton::on_geometry_changed() {

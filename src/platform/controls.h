@@ -274,7 +274,8 @@ class Line : public Control {
 };
 
 // A scroll bar. Change runs when the value has changed (and at every set from
-// code); Scroll runs while the thumb is dragged. Min may exceed Max (the bar
+// code); Scroll runs while the thumb is dragged. A click on the track pages
+// by LargeChange; a click or Tab gives the bar the focus. Min may exceed Max (the bar
 // then runs the other way).
 class ScrollBar : public Control {
  public:
@@ -295,6 +296,11 @@ class ScrollBar : public Control {
   std::function<void()> Scroll;
 
   struct Impl;
+
+ protected:
+  // The keys of a focused bar, as a desktop's: Left / Up and Right / Down by
+  // SmallChange, Page Up and Page Down by LargeChange, Home to Min, End to Max.
+  bool handle_event(QEvent* e) override;
 
  private:
   friend struct Impl;
@@ -401,6 +407,9 @@ class SpinButton : public Control {
 
  protected:
   void on_geometry_changed() override;
+  // The wheel over the arrows presses one of them per notch: away from the
+  // user the raising one, towards the user the lowering one.
+  bool handle_event(QEvent* e) override;
 
  private:
   std::unique_ptr<Impl> impl_;

@@ -152,12 +152,22 @@ QStringList qt_filters(const std::string& filter) {
   return out;
 }
 
+// A name saved without an extension takes the dialog's default one: the
+// scripted answer gets it as the real dialog's typed name does.
+std::string with_default_extension(const std::string& path, const std::string& extension) {
+  if (extension.empty()) return path;
+  const size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name.find('.') != std::string::npos) return path;
+  return path + "." + extension;
+}
+
 bool file_dialog(CommonDialog& d, bool save) {
   const testing::DialogKind kind = save ? testing::DialogKind::Save : testing::DialogKind::Open;
   std::optional<testing::Dialogs::Answer> a;
   if (scripted({kind, d.Filter, d.DialogTitle, 0}, a)) {
     if (!a || !a->typed) return false;
-    d.FileName = *a->typed;
+    d.FileName = save ? with_default_extension(*a->typed, d.DefaultExt) : *a->typed;
     const size_t slash = d.FileName.find_last_of('/');
     d.FileTitle = slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1);
     if (a->number > 0) d.FilterIndex = a->number;
@@ -172,7 +182,7 @@ bool file_dialog(CommonDialog& d, bool save) {
     const int i = d.FilterIndex - 1;
     if (i >= 0 && i < filters.size()) dlg.selectNameFilter(filters[i]);
   }
-  if (!d.DefaultExt.empty()) dlg.setDefaultSuffix(to_qstring(d.DefaultExt));
+  if (save && !d.DefaultExt.empty()) dlg.setDefaultSuffix(to_qstring(d.DefaultExt));
   const QFileInfo initial(to_qstring(d.FileName));
   if (!d.FileName.empty() && initial.path() != ".") {
     dlg.setDirectory(initial.path());
@@ -181,8 +191,10 @@ bool file_dialog(CommonDialog& d, bool save) {
   }
   if (!d.FileName.empty()) dlg.selectFile(initial.fileName());
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-  d.FileName = from_qstring(dlg.selectedFiles().first());
-  d.FileTitle = from_qstring(QFileInfo(dlg.selectedFiles().first()).fileName());
+  const QString chosen_path = dlg.selectedFiles().first();
+  d.FileName = save ? with_default_extension(from_qstring(chosen_path), d.DefaultExt) : from_qstring(chosen_path);
+  const size_t slash = d.FileName.find_last_of('/');
+  d.FileTitle = slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1);
   const int chosen = static_cast<int>(filters.indexOf(dlg.selectedNameFilter()));
   if (chosen >= 0) d.FilterIndex = chosen + 1;
   return true;

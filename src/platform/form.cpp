@@ -33,6 +33,13 @@ namespace {
 // when the focus comes to a different one of our windows.
 Form* g_active = nullptr;
 
+// Every window alive, and the count of shows and disables that orders them.
+std::vector<Form*>& all_forms() {
+  static auto* forms = new std::vector<Form*>;
+  return *forms;
+}
+uint64_t g_window_events = 0;
+
 // The last key event a control's filter handled: when the control leaves it
 // to its window, the window must not run the form's key events a second time.
 const QEvent* g_key_seen_by_control = nullptr;
@@ -341,8 +348,15 @@ bool FormWindow::event(QEvent* e) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
+  if (CommandButton* out = FormInternals::impl(form).way_out) {
+    e->ignore();
+    if (out->Enabled() && out->Visible()) out->set_Value(true);
+    return;
+  }
+  const uint64_t shown_at = FormInternals::impl(form).shown_at;
   if (FormInternals::close_box(form)) {
     e->accept();
+    FormInternals::release_owners(form, shown_at);
   } else {
     e->ignore();
   }
@@ -356,6 +370,8 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 
 void FormWindow::hideEvent(QHideEvent* e) {
   QMainWindow::hideEvent(e);
+  // A window minimised is still shown; one hidden by code or closed is not.
+  if (!e->spontaneous()) FormInternals::impl(form).shown_at = 0;
   FormInternals::hidden(form);
 }
 
@@ -432,6 +448,21 @@ bool FormInternals::close_box(Form& f) {
   return true;
 }
 
+void FormInternals::release_owners(Form& f, uint64_t shown_at) {
+  // The tool windows disable the window they came from, and their own way
+  // out enables it again; Alt+F4 or the window menu bypass that way out, and
+  // the owner would stay disabled for good. A window that the closed one
+  // did not disable (disabled before it was shown) is left as it is.
+  if (shown_at == 0) return;
+  const std::vector<Form*> forms = all_forms();
+  for (Form* o : forms) {
+    if (o == &f || !o->loaded_ || o->Enabled() || o->impl_->disabled_at < shown_at) continue;
+    o->set_Enabled(true);
+  }
+}
+
+const std::vector<Form*>& FormInternals::forms() { return all_forms(); }
+
 void FormInternals::hidden(Form& f) {
   for (QEventLoop* l : f.impl_->waits) l->quit();
 }
@@ -488,9 +519,11 @@ Form::Form() : impl_(std::make_unique<Impl>()) {
   width_ = pixels_to_twips(kDefaultWidthPx);
   height_ = pixels_to_twips(kDefaultHeightPx);
   w->resize(kDefaultWidthPx, kDefaultHeightPx);
+  all_forms().push_back(this);
 }
 
 Form::~Form() {
+  std::erase(all_forms(), this);
   if (g_active == this) g_active = nullptr;
   for (QEventLoop* l : impl_->waits) l->quit();
   if (!impl_->window) return;
@@ -517,6 +550,7 @@ void Form::Show() {
   if (!loaded_) return;
   QWidget* w = impl_->window;
   const bool hidden = !w->isVisible();
+  if (hidden) impl_->shown_at = ++g_window_events;
   const int left = left_, top = top_, width = width_, height = height_;
   w->show();
   // A window shown learns its frame only now: the place and the outer size
@@ -619,7 +653,10 @@ void Form::set_Caption(const std::string& c) {
 bool Form::Enabled() const { return impl_->window->isEnabled(); }
 void Form::set_Enabled(bool e) {
   QWidget* w = impl_->window;
-  if (!e && w->isEnabled()) impl_->focus_while_disabled = w->focusWidget();
+  if (!e && w->isEnabled()) {
+    impl_->focus_while_disabled = w->focusWidget();
+    impl_->disabled_at = ++g_window_events;
+  }
   w->setEnabled(e);
   if (!e) return;
   // Enabled again, the window gives the focus back to the control that held
@@ -750,6 +787,7 @@ void Form::set_ControlBox(bool shown) {
   set_flag(w, Qt::WindowSystemMenuHint, shown);
 }
 
+void Form::set_way_out(CommandButton& button) { impl_->way_out = &button; }
 void Form::set_ShowInTaskbar(bool shown) { set_flag(impl_->window, Qt::Tool, !shown); }
 void Form::set_topmost(bool on) { set_flag(impl_->window, Qt::WindowStaysOnTopHint, on); }
 void Form::set_no_activate(bool on) { impl_->window->setAttribute(Qt::WA_ShowWithoutActivating, on); }

@@ -77,6 +77,7 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 enum class BorderStyle { None = 0, Fixed = 1, Sizable = 2 };
 
 class Form;
+class CommandButton;
 
 // Something controls can be placed in: a Form, a Frame or a PictureBox.
 class Container {
@@ -276,6 +277,13 @@ class Form : public Container {
   // For a splash: above every window, and showing it does not take the focus.
   void set_topmost(bool on);
   void set_no_activate(bool on);
+  // The button that is the window's own way out ("&Quitter", "&OK"): a close
+  // from outside (Alt+F4, the window menu) presses it instead of unloading
+  // the window behind its back, and is refused while the button is disabled
+  // or hidden. Without one, such a close unloads the window (QueryUnload
+  // with vbFormControlMenu may refuse) and enables again the windows it
+  // disabled while it was shown.
+  void set_way_out(CommandButton& button);
   // Key events of the controls go to Form_KeyDown / Form_KeyPress first.
   void set_KeyPreview(bool on) { key_preview_ = on; }
   bool KeyPreview() const { return key_preview_; }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -53,11 +54,17 @@ struct Form::Impl {
   std::vector<QEventLoop*> waits;  // local loops ending when the window hides
   CommandButton* default_button = nullptr;
   CommandButton* cancel_button = nullptr;
+  CommandButton* way_out = nullptr;
   std::vector<PictureBox*> aligned;  // picture boxes aligned to top or bottom
   bool control_box = true;
   // The control that had the focus when the window was disabled: Qt takes the
   // focus out of a disabled window, the original's window kept it.
   QPointer<QWidget> focus_while_disabled;
+  // When the window was last shown from hidden and last disabled, in the
+  // order of the program's shows and disables (0: hidden / never): what a
+  // close from outside gives back.
+  uint64_t shown_at = 0;
+  uint64_t disabled_at = 0;
 };
 
 // Access to the private parts of forms and controls from the layer's files.
@@ -72,6 +79,11 @@ class FormInternals {
   static void fire_resize(Form& f);
   static void layout_aligned(Form& f);
   static bool close_box(Form& f);  // true when the window may close
+  // A window the window manager closed: the windows it disabled while it was
+  // shown are enabled again, as its own way out would have done.
+  static void release_owners(Form& f, uint64_t shown_at);
+  // Every window alive, in the order of their creation.
+  static const std::vector<Form*>& forms();
   static void hidden(Form& f);
   static bool preview_key_down(Form& f, int& code, int shift);
   static bool preview_key_press(Form& f, int& ascii);

@@ -398,6 +398,13 @@ void close_box(Form& form) {
   process_events();
 }
 
+std::vector<Form*> shown_forms() {
+  std::vector<Form*> shown;
+  for (Form* f : FormInternals::forms())
+    if (f->loaded() && f->Visible()) shown.push_back(f);
+  return shown;
+}
+
 const std::vector<std::string>& popups() { return g_popups; }
 void clear_popups() { g_popups.clear(); }
 void note_popup(const std::string& caption) { g_popups.push_back(caption); }

@@ -173,6 +173,8 @@ void activate(Form& form);
 void activate_other_program();
 // The user's click on the window's close box (QueryUnload with vbFormControlMenu).
 void close_box(Form& form);
+// The program's windows shown now, in the order of their creation.
+std::vector<Form*> shown_forms();
 // Every item of the window's menu bar and of its sub-menus, in menu order (an
 // item before its sub-items), separators included.
 std::vector<MenuItem*> menu_items(Form& form);

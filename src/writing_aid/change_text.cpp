@@ -20,6 +20,7 @@ change_text::change_text() {
   Texte1.Move(0, 0, kLargeur, kHauteur - kHauteurBouton - 480);
   Commande4.Move(0, kHauteur - kHauteurBouton - 480, kLargeur, kHauteurBouton);
   Commande4.Click = [this] { valider_texte(); };
+  set_way_out(Commande4);
 }
 
 void change_text::Form_Load() {

@@ -116,6 +116,7 @@ img_enr::img_enr() {
   Commande6.Click = [this] { raz(); };
   Commande7.Click = [this] { lister_images(); };
   Commande5.Click = [this] { quitter(); };
+  set_way_out(Commande5);
 }
 
 Mots_cles img_enr::boites() const {

@@ -77,6 +77,7 @@ ortho::ortho() {
     }
   };
   Commande1.Click = [this] { quitter_aide_texte(); };
+  set_way_out(Commande1);
   Minuterie1.Tick = [this] { chercher_homonymes(); };
   Minuterie2.Tick = [this] { animer(); };
   Minuterie1.set_Enabled(false);

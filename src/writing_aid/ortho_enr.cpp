@@ -157,6 +157,7 @@ Ortho_enr::Ortho_enr() {
   Commande2.Click = [this] { supprimer_mot(); };
   Commande4.Click = [this] { compacter(); };
   Commande3.Click = [this] { quitter(); };
+  set_way_out(Commande3);
 }
 
 std::array<platform::CheckBox*, 8> Ortho_enr::coches() {

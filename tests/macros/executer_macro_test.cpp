@@ -162,6 +162,9 @@ TEST_F(Interpreteur, SavingTheText) {
   lancer({{15, ""}});
   EXPECT_EQ(fixtures::read_file(fichier("choisi.txt")), "ligne 1\r\nligne 2\r\n");
   EXPECT_EQ(d.shown().back().text, "Fichiers *.TXT|*.TXT|Tous fichiers *.*|*.*");
+  d.answer_save(fichier("nu"));
+  lancer({{15, ""}});
+  EXPECT_EQ(fixtures::read_file(fichier("nu.TXT")), "ligne 1\r\nligne 2\r\n") << "a bare name saves a .TXT file";
 
   d.answer_save(std::nullopt);
   lancer({{15, ""}});

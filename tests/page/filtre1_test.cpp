@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <cmath>
 #include <filesystem>
 
@@ -109,6 +111,25 @@ TEST_F(Filtre1, ControlsAndSettingsFollowEachOther) {
   r.definir(kTailleImage, 1);
   f.Spin1.press_down();
   EXPECT_EQ(f.jauge1.Value(), 1);
+}
+
+// The filter window's bars as the user works them: a click on the track,
+// then the keys of the focused bar; the settings and "HxV" follow each step.
+TEST_F(Filtre1, TheFilterSizeBarsAnswerTheirTrackAndTheKeys) {
+  filtre1 f(r);
+  f.Show();
+  const int x = f.DefilementH1.widget()->width() - 30;  // the track, right of the thumb
+  script::mouse_press_at(f.DefilementH1, x, 6);
+  script::mouse_release_at(f.DefilementH1, x, 6);
+  EXPECT_EQ(f.Etiquette1.Caption(), "7x6") << "a page of the bar's LargeChange, 1";
+  f.DefilementH1.SetFocus();
+  script::press_key(f.DefilementH1, platform::vbKeyEnd);
+  EXPECT_EQ(f.Etiquette1.Caption(), "80x6");
+  EXPECT_EQ(r.valeur(kLargeurFiltre), 80);
+  f.DefilementV1.SetFocus();
+  script::press_key(f.DefilementV1, platform::vbKeyDown);
+  EXPECT_EQ(f.Etiquette1.Caption(), "80x7");
+  EXPECT_EQ(r.valeur(kHauteurFiltre), 7);
 }
 
 TEST_F(Filtre1, PanelsShowOneAtATimeAndSettingsActionsCloseThem) {

@@ -121,6 +121,19 @@ TEST_F(Filtre2, OkSortsTheRowsAndCopiesTheSettingsBack) {
   EXPECT_TRUE(suivi.etapes.empty());
 }
 
+TEST_F(Filtre2, TheWindowManagersCloseCancelsTheRun) {
+  stocker(3);
+  table_car_t table = {boite(5, 20, 15, 40)};
+  filtre2 f(r);
+  f.table_car = &table;
+  f.load();
+  script::after(50, [&] { script::close_box(f); });
+  EXPECT_FALSE(attendre_options_reconnaissance(f)) << "no recognition after Alt+F4";
+  EXPECT_EQ(drapeau_extraction().caption(), "&Extraire");
+  EXPECT_TRUE(f.loaded()) << "hidden as by \"&Annuler\", not unloaded";
+  EXPECT_FALSE(f.Visible());
+}
+
 TEST_F(Filtre2, CancelStopsTheRunWithoutSorting) {
   stocker(3);
   table_car_t table = {boite(5, 20, 15, 40), boite(30, 10, 45, 25), boite(8, 10, 18, 30)};

@@ -212,6 +212,22 @@ TEST_F(Filtre4, OkWritesThePickedColourBlueFirstAndTheTolerance) {
   }
 }
 
+TEST_F(Filtre4, TheWindowManagersCloseCancelsAsAnnulerDoes) {
+  platform::Form principale;
+  liens_filtre4().fenetre_principale = &principale;
+  principale.Show();
+  filtre4& f = ouvrir(20, 20);
+  platform::testing::activate(f);
+  EXPECT_FALSE(principale.Enabled());
+  platform::testing::close_box(f);
+  EXPECT_EQ(abandons, 1) << "the road is told to stop";
+  EXPECT_TRUE(principale.Enabled());
+  EXPECT_FALSE(f.Visible());
+  EXPECT_TRUE(f.loaded()) << "only hidden";
+  f.Unload();
+  liens_filtre4().fenetre_principale = nullptr;
+}
+
 TEST_F(Filtre4, CancelAndAdvancedSettingsWriteNothingIntoTheMainWindow) {
   auto& r = reglages_extraction();
   platform::Form principale;

@@ -3,11 +3,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -153,6 +155,23 @@ TEST(TextBox, AppendedPiecesKeepTheModelAndLaterTypingLandsRight) {
   EXPECT_EQ(w.Texte2.Text(), "ab\r\ncd\r\ne!") << "the widget shows what the model holds";
   w.Texte1.AppendText("x");
   EXPECT_EQ(w.Texte1.Text(), "x") << "single-line boxes too";
+}
+
+// A double-click on a word selects it before DblClick runs, as a desktop's
+// text box does; in both kinds of box, and once per double-click.
+TEST(TextBox, DoubleClickSelectsTheWordBeforeItsEventRuns) {
+  Window w;
+  w.Texte1.Move(120, 120, 3000, 300);
+  w.Texte2.Move(120, 600, 3000, 900);
+  w.Show();
+  for (TextBox* box : {&w.Texte1, &w.Texte2}) {
+    box->set_Text("bonjour le monde");
+    std::vector<std::string> vus;
+    box->DblClick = [&] { vus.push_back(box->SelText()); };
+    script::double_click_at(*box, 10, 8);
+    EXPECT_EQ(vus, (std::vector<std::string>{"bonjour"})) << (box->MultiLine() ? "multi-line" : "single line");
+    EXPECT_EQ(box->SelText(), "bonjour");
+  }
 }
 
 TEST(TextBox, SingleLineKeepsLineEndsOneForOne) {
@@ -337,6 +356,46 @@ TEST(Bars, ValuesAreClampedIntoTheirRange) {
   EXPECT_EQ(w.Jauge2.Value(), 100);
 }
 
+// A scroll bar as a desktop's: a click on its track pages by LargeChange and
+// gives it the focus, where the keys step it; each step runs Change once.
+TEST(Bars, AScrollBarAnswersItsTrackAndTheKeys) {
+  Window w;
+  w.DefilementH1.Move(120, 120, 3000, 255);
+  w.DefilementH1.set_Min(1);
+  w.DefilementH1.set_Max(80);
+  w.DefilementH1.set_LargeChange(10);
+  w.DefilementH1.set_Value(6);
+  int changes = 0;
+  w.DefilementH1.Change = [&] { ++changes; };
+  w.Texte1.SetFocus();
+  w.Show();
+  script::mouse_press_at(w.DefilementH1, 150, 8);  // the track, right of the thumb
+  script::mouse_release_at(w.DefilementH1, 150, 8);
+  EXPECT_EQ(w.DefilementH1.Value(), 16) << "one page of LargeChange";
+  EXPECT_EQ(changes, 1);
+  // Qt gives the focus on the window system's clicks only, by this policy.
+  const Qt::FocusPolicy prise = w.DefilementH1.widget()->focusPolicy();
+  EXPECT_TRUE((prise & Qt::ClickFocus) && (prise & Qt::TabFocus)) << "a click or Tab puts the keys on the bar";
+  w.DefilementH1.SetFocus();
+  struct Case {
+    int key, value;
+    const char* why;
+  } cases[] = {
+      {vbKeyRight, 17, "SmallChange"},
+      {vbKeyLeft, 16, "SmallChange back"},
+      {vbKeyPageDown, 26, "LargeChange"},
+      {vbKeyPageUp, 16, "LargeChange back"},
+      {vbKeyEnd, 80, "to Max"},
+      {vbKeyHome, 1, "to Min"},
+  };
+  for (const Case& c : cases) {
+    const int before = changes;
+    script::press_key(w.DefilementH1, c.key);
+    EXPECT_EQ(w.DefilementH1.Value(), c.value) << c.why;
+    EXPECT_EQ(changes, before + 1) << c.why;
+  }
+}
+
 TEST(SpinButton, ArrowsRunTheirEventsAndDelayIsKept) {
   Window w;
   w.Show();
@@ -353,6 +412,35 @@ TEST(SpinButton, ArrowsRunTheirEventsAndDelayIsKept) {
   EXPECT_EQ(w.Spin1.Delay(), 270);
   w.Spin1.set_Delay(-20);
   EXPECT_EQ(w.Spin1.Delay(), -20) << "kept as set; the arrows repeat at 1 ms at least";
+}
+
+// The wheel over a pair of arrows presses one arrow per notch.
+TEST(SpinButton, TheWheelPressesOneArrowPerNotch) {
+  Window w;
+  w.Show();
+  int up = 0, down = 0;
+  w.Spin1.SpinUp = [&] { ++up; };
+  w.Spin1.SpinDown = [&] { ++down; };
+  struct Case {
+    int delta, up, down;
+    const char* why;
+  } cases[] = {
+      {120, 1, 0, "a notch away from the user raises"},
+      {-240, 1, 2, "two notches towards the user lower twice"},
+      {60, 1, 2, "half a notch waits"},
+      {60, 2, 2, "the second half makes the notch"},
+  };
+  // The wheel turns over the upper arrow, which passes it to the pair.
+  QWidget* arrow = w.Spin1.widget()->childAt(w.Spin1.widget()->width() / 2, 2);
+  ASSERT_NE(arrow, nullptr);
+  const QPointF at(arrow->width() / 2.0, arrow->height() / 2.0);
+  for (const Case& c : cases) {
+    QWheelEvent e(at, arrow->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(arrow, &e);
+    EXPECT_EQ(up, c.up) << c.why;
+    EXPECT_EQ(down, c.down) << c.why;
+  }
 }
 
 TEST(Label, CaptionKeepsAcceleratorsAndAutosizes) {

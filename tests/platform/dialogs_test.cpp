@@ -3,7 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <chrono>
+#include <optional>
 
 #include "common/cp1252.h"
 #include "platform/testing.h"
@@ -95,6 +99,36 @@ TEST(CommonDialog, FileDialogsTakeScriptedPathsOrCancel) {
   EXPECT_EQ(dialogs.shown()[0].text, d.Filter);
 }
 
+// A name typed without an extension is saved with the default one, as the
+// real dialog's typed name is; a name with one, an open and a cancel keep theirs.
+TEST(CommonDialog, SavedNameWithoutExtensionTakesTheDefaultOne) {
+  struct Case {
+    bool save;
+    std::optional<std::string> typed;
+    std::string ext, name, title;
+    const char* why;
+  } cases[] = {
+      {true, "/tmp/x/resultat1", "TXT", "/tmp/x/resultat1.TXT", "resultat1.TXT", "no extension typed"},
+      {true, "/tmp/x/notes.v2", "TXT", "/tmp/x/notes.v2", "notes.v2", "an extension of its own is kept"},
+      {true, "/tmp/a.b/resultat1", "TXT", "/tmp/a.b/resultat1.TXT", "resultat1.TXT", "a dot in the folder is no extension"},
+      {true, "/tmp/x/essai", "", "/tmp/x/essai", "essai", "without a default extension the name stays as typed"},
+      {false, "/tmp/x/page", "BMP", "/tmp/x/page", "page", "an open dialog names an existing file"},
+      {true, std::nullopt, "TXT", "avant", "", "a cancel keeps the name"},
+  };
+  for (const Case& c : cases) {
+    script::Dialogs dialogs;
+    if (c.save) dialogs.answer_save(c.typed);
+    else dialogs.answer_open(c.typed);
+    CommonDialog d;
+    d.FileName = "avant";
+    d.DefaultExt = c.ext;
+    const bool ok = c.save ? d.ShowSave() : d.ShowOpen();
+    EXPECT_EQ(ok, c.typed.has_value()) << c.why;
+    EXPECT_EQ(d.FileName, c.name) << c.why;
+    EXPECT_EQ(d.FileTitle, c.title) << c.why;
+  }
+}
+
 TEST(CommonDialog, ColourFontAndPrinter) {
   script::Dialogs dialogs;
   dialogs.answer_color(rgb(1, 2, 3)).answer_color(std::nullopt);
@@ -130,6 +164,24 @@ TEST(CommonDialog, UnscriptedFileDialogFailsAndCancels) {
   EXPECT_NONFATAL_FAILURE(ok = d.ShowOpen(), "open dialog appeared with no scripted answer");
   EXPECT_FALSE(ok);
   EXPECT_TRUE(d.Cancelled());
+}
+
+// The standard dialogs are Qt's own: their buttons and labels must read French.
+TEST(CommonDialog, QtsOwnDialogsSpeakFrench) {
+  struct Case {
+    QDialogButtonBox::StandardButton button;
+    const char* shown;
+  } cases[] = {
+      {QDialogButtonBox::Cancel, "Annuler"},
+      {QDialogButtonBox::Open, "Ouvrir"},
+      {QDialogButtonBox::Save, "Enregistrer"},
+  };
+  for (const Case& c : cases) {
+    QDialogButtonBox box(c.button);
+    EXPECT_EQ(box.button(c.button)->text().toStdString(), c.shown);
+  }
+  QColorDialog colour;
+  EXPECT_EQ(colour.windowTitle().toStdString(), "S\xC3\xA9lectionner une couleur") << "a dialog's own label";
 }
 
 TEST(Hourglass, IsAStateRestoredByTheGuard) {

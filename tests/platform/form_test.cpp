@@ -106,6 +106,46 @@ TEST(Form, CloseBoxAsksQueryUnloadWithItsMode) {
   EXPECT_FALSE(f.loaded());
 }
 
+// Alt+F4 on a tool window: the window it disabled once shown is enabled
+// again, one disabled before it was shown is not its to give back; a window
+// with its own way out has that button pressed instead, or keeps open while
+// the button may not be pressed.
+TEST(Form, ACloseFromOutsideGivesBackWhatTheWindowDisabled) {
+  struct Case {
+    bool owner_disabled_first;
+    bool way_out;
+    bool way_out_enabled;
+    bool owner_enabled_after, tool_open_after;
+    int quits;
+    const char* why;
+  } cases[] = {
+      {false, false, false, true, false, 0, "disabled after the tool was shown: enabled again"},
+      {true, false, false, false, false, 0, "disabled before: left as it was"},
+      {false, true, true, true, false, 1, "the way out runs, and it enables the owner itself"},
+      {false, true, false, false, true, 0, "a way out that may not run keeps the window open"},
+  };
+  for (const Case& c : cases) {
+    Every owner, tool;
+    CommandButton quitter(tool, "&Quitter");
+    int quits = 0;
+    quitter.Click = [&] {
+      ++quits;
+      owner.set_Enabled(true);
+      tool.Unload();
+    };
+    if (c.way_out) tool.set_way_out(quitter);
+    quitter.set_Enabled(c.way_out_enabled);
+    owner.Show();
+    if (c.owner_disabled_first) owner.set_Enabled(false);
+    tool.Show();
+    owner.set_Enabled(false);
+    script::close_box(tool);
+    EXPECT_EQ(owner.Enabled(), c.owner_enabled_after) << c.why;
+    EXPECT_EQ(tool.loaded() && tool.Visible(), c.tool_open_after) << c.why;
+    EXPECT_EQ(quits, c.quits) << c.why;
+  }
+}
+
 TEST(Form, SlotCreatesOnFirstUseAndLoads) {
   FormSlot<Every> slot;
   EXPECT_EQ(slot.peek(), nullptr);

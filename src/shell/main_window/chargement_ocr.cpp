@@ -38,6 +38,32 @@ EffetsPolice& effets_police() {
   return e;
 }
 
+// What the clipboard and scanner commands say when they have nothing to
+// load, instead of doing nothing without a word.
+const char* const kPressePapierSansImage =
+    "Le presse-papiers ne contient pas d'image : copiez-y une image, puis recommencez.";
+const char* const kAucunScanner =
+    "Aucun scanner n'a été trouvé : vérifiez qu'il est branché, allumé et reconnu par le système, puis recommencez.";
+const char* const kTitrePressePapier = "Depuis presse papier";
+const char* const kTitreScanner = "Scanner";
+
+void signaler(const char* message, const char* titre) {
+  platform::msgbox(cp1252::from_utf8(message), platform::vbOKOnly + platform::vbExclamation, titre);
+}
+
+// The clipboard's picture, or the empty picture after saying there is none.
+platform::Picture image_presse_papier() {
+  platform::Picture p = platform::clipboard().picture();
+  if (p.empty()) signaler(kPressePapierSansImage, kTitrePressePapier);
+  return p;
+}
+
+// A scan or a choice that found nothing to work with says so when no device
+// is there at all; a scan cancelled or failed on a device says nothing more.
+void signaler_si_aucun_scanner() {
+  if (platform::scanner().sources().empty()) signaler(kAucunScanner, kTitreScanner);
+}
+
 filtre1* options_montrees() {
   filtre1* f1 = forms::emplacement_filtre1().peek();
   return f1 && f1->Visible() ? f1 : nullptr;
@@ -195,7 +221,7 @@ void charger_fichier_Click(OCR& f) {
 
 void charger_presse_Click(OCR& f) {
   if (!f.menu_extraire.Enabled()) return;
-  route_manuelle(f, platform::clipboard().picture());
+  route_manuelle(f, image_presse_papier());
 }
 
 feuil_ole& preparer_ole(OCR& f) {
@@ -233,16 +259,22 @@ bool poser_page(OCR& f, const platform::Picture& p) {
 void menu_scanner_Click(OCR& f) {
   // A failed or cancelled scan loads nothing: the clipboard may hold an
   // older picture that is not this page.
-  if (!platform::scanner().acquire_to_clipboard(platform::clipboard())) return;
+  if (!platform::scanner().acquire_to_clipboard(platform::clipboard())) {
+    signaler_si_aucun_scanner();
+    return;
+  }
   charger_presse_Click(f);
 }
 
-void menu_scanner_choix_Click(OCR&) { platform::choose_scan_source(platform::scanner(), choisir_source); }
+void menu_scanner_choix_Click(OCR&) {
+  if (!platform::choose_scan_source(platform::scanner(), choisir_source)) signaler_si_aucun_scanner();
+}
 
 void menu_scanner_2_Click(OCR& f) {
   if (!f.memoire_prete()) return;
   remettre_barre_etat(f);
   if (platform::scanner().acquire_to_clipboard(platform::clipboard())) charger_presse_2_Click(f);
+  else signaler_si_aucun_scanner();
 }
 
 void charger_fichier_2_Click(OCR& f) {
@@ -262,7 +294,7 @@ void charger_fichier_2_Click(OCR& f) {
 void charger_presse_2_Click(OCR& f) {
   if (!f.memoire_prete()) return;
   remettre_barre_etat(f);
-  route_simple(f, platform::clipboard().picture());
+  route_simple(f, image_presse_papier());
 }
 
 void Menu_police_Click(OCR& f) {

@@ -38,6 +38,8 @@ Issue_enregistrement sauver(OCR& f) {
   platform::CommonDialog& d = Dialogue1();
   d.Filter = "Fichiers *.TXT|*.TXT|Tous fichiers *.*|*.*";
   d.FilterIndex = 1;
+  // A name typed bare is saved as the one type the dialog offers.
+  d.DefaultExt = "TXT";
   if (!d.ShowSave() || d.FileName.empty()) {
     d.FileName.clear();
     return Issue_enregistrement::annule;

@@ -395,24 +395,39 @@ TEST_F(Chargement, ScannerByBothRoadsThroughSanesTestDevice) {
   unsetenv("SANE_CONFIG_DIR");
 }
 
-TEST_F(Chargement, NoScannerLoadsNothingStale) {
+const std::string kAucunScanner = cp1252::from_utf8(
+    "Aucun scanner n'a été trouvé : vérifiez qu'il est branché, allumé et reconnu par le système, puis recommencez.");
+
+TEST_F(Chargement, NoScannerLoadsNothingStaleAndSaysWhy) {
   platform::ScriptedScanner aucun;
   platform::Scanner* avant = platform::use_scanner(&aucun);
   const platform::Picture page = f->Image4.picture();
   presse.set_picture(platform::Picture(3, 3, 0));
   f->Etiquette3.set_Caption("Autre");
   f->Jauge2.set_Value(50);
-  pick(f->menu_scanner_2);
-  EXPECT_EQ(f->Etiquette3.Caption(), "Attente");
-  EXPECT_EQ(f->Jauge2.Value(), 0);
-  pick(f->menu_scanner);
+  {
+    Dialogs d;  // each scanner command, with no device, says why it does nothing
+    for (int i = 0; i < 4; ++i) d.expect_message(kAucunScanner, platform::vbOK, "Scanner");
+    pick(f->menu_scanner_2);
+    EXPECT_EQ(f->Etiquette3.Caption(), "Attente");
+    EXPECT_EQ(f->Jauge2.Value(), 0);
+    pick(f->menu_scanner);
+    pick(f->menu_scanner_choix);
+    pick(f->menu_scanner_choix_2);
+    EXPECT_EQ(d.pending(), 0);
+  }
   EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), page)) << "the clipboard's older picture is not the page";
   EXPECT_EQ(extractions, 0);
   EXPECT_EQ(etat_shell().options_pretes, 0);
   {
-    Dialogs d;  // no device: nothing to choose, no dialog
-    pick(f->menu_scanner_choix);
+    Dialogs d;  // a device that fails its scan: nothing more, no message
+    aucun.devices = {{"a:0", "Maker A"}};
+    aucun.images = {platform::Picture(), platform::Picture()};
+    pick(f->menu_scanner_2);
+    pick(f->menu_scanner);
+    aucun.devices.clear();
   }
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), page));
 
   // A source chosen in the list is the one scanned.
   aucun.devices = {{"a:0", "Maker A"}, {"b:0", "Maker B"}};
@@ -425,6 +440,22 @@ TEST_F(Chargement, NoScannerLoadsNothingStale) {
   pick(f->menu_scanner_choix_2);
   EXPECT_EQ(aucun.selected(), "b:0");
   platform::use_scanner(avant);
+}
+
+TEST_F(Chargement, AClipboardWithoutAPictureSaysSoAndLoadsNothing) {
+  const std::string message =
+      cp1252::from_utf8("Le presse-papiers ne contient pas d'image : copiez-y une image, puis recommencez.");
+  const platform::Picture page = f->Image4.picture();
+  presse.set_text("du texte, pas d'image");
+  Dialogs d;
+  for (platform::MenuItem* m : {&f->charger_presse, &f->charger_presse_2}) {
+    d.expect_message(message, platform::vbOK, "Depuis presse papier");
+    pick(*m);
+    EXPECT_EQ(d.pending(), 0) << m->Caption();
+  }
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), page));
+  EXPECT_EQ(options_vues, 0);
+  EXPECT_EQ(extractions, 0);
 }
 
 TEST_F(Chargement, ObjectWindowHandsItsPictureOverAsThePage) {

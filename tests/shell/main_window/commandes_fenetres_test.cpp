@@ -4,6 +4,8 @@
 // real windows that have replaced them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +22,8 @@
 #include "translator/eng_syn.h"
 #include "translator/english.h"
 #include "translator/outils_trad.h"
+#include "page/filtre1.h"
+#include "writing_aid/fenetres_aide.h"
 
 namespace {
 
@@ -258,6 +262,92 @@ TEST(CommandesFenetres, TheTranslatorsToolButtonsReachTheRealToolWindows) {
     EXPECT_TRUE(e.Enabled()) << c.legende << ": the translator is given back";
   }
   script::pick(e.menu_quitter);
+}
+
+// Alt+F4 or the window menu on a tool window: either the window refuses, or
+// it goes and every window its opening disabled is enabled again, so that the
+// program is never left with no window to work in.
+TEST(CommandesFenetres, EveryToolWindowClosedFromOutsideGivesItsOwnerBack) {
+  // The aid opened from the main window, for the windows it opens in turn.
+  const auto aide = [](OCR& f) -> platform::Form& {
+    script::pick(f.menu_aide_texte);
+    return *forms::ortho_existant();
+  };
+  // The translator, for its tool windows; unknown words stop its spelling walk without a message.
+  const auto traducteur = [](OCR& f) {
+    script::pick(f.menu_traducteur);
+    forms::english().Texte1.set_Text("zzz");
+    forms::english().Texte2.set_Text("zzz");
+  };
+  struct Cas {
+    const char* fenetre;
+    std::function<void(OCR&)> avant;  // opens the window it comes from
+    std::function<void(OCR&)> ouvrir;
+  };
+  const Cas cas[] = {
+      {"ortho (Affichage)", nullptr, [](OCR& f) { script::pick(f.menu_aide_texte); }},
+      {"ortho (Texte, Ctrl+T)", nullptr,
+       [](OCR& f) {
+         f.menu_texte6.set_Enabled(true);
+         script::pick(f.menu_texte6);
+       }},
+      {"tri_dico", nullptr, [](OCR& f) { script::pick(f.menu_rage_dico); }},
+      {"rempl_s", nullptr, [](OCR& f) { script::pick(f.menu_remplacement); }},
+      {"english", nullptr, [](OCR& f) { script::pick(f.menu_traducteur); }},
+      {"forme", nullptr, [](OCR& f) { script::pick(f.menu_forme); }},
+      {"editer", nullptr, [](OCR& f) { script::pick(f.menu_editer); }},
+      {"multific", nullptr, [](OCR& f) { script::pick(f.menu_multifichier); }},
+      {"ajout_dico_fic", nullptr, [](OCR& f) { script::pick(f.menu_fic_dico); }},
+      {"menu_act", nullptr, [](OCR& f) { script::pick(f.menu_menus_c); }},
+      {"options", nullptr, [](OCR& f) { script::pick(f.menu_options); }},
+      {"aide1", nullptr, [](OCR& f) { script::pick(f.menu_aide); }},
+      {"infojour", nullptr, [](OCR& f) { script::pick(f.menu_info_j); }},
+      {"propos", nullptr, [](OCR& f) { script::pick(f.menu_propos); }},
+      {"filtre1", nullptr,
+       [](OCR& f) {
+         forms::filtre1().fenetre_principale = &f;
+         forms::filtre1().Show();
+         forms::filtre1().preparer_apercu();
+       }},
+      {"img_enr", aide, [](OCR&) { script::pick(forms::ortho_existant()->menu_nouvelle_image); }},
+      {"Ortho_enr", aide, [](OCR&) { script::pick(forms::ortho_existant()->menu_nouveau_mot); }},
+      {"change_text", aide, [](OCR&) { forms::change_text(*forms::ortho_existant()).Show(); }},
+      {"eng_Hrt", traducteur, [](OCR&) { script::click(forms::english().Commande4); }},
+      {"eng_syn", traducteur, [](OCR&) { script::click(forms::english().Commande6); }},
+      {"eng_edi", traducteur, [](OCR&) { script::click(forms::english().Commande2); }},
+  };
+  for (const Cas& c : cas) {
+    Session s;
+    fixtures::write_file(s.dossier().file("dico.zub"), " chat\r\n");  // the word list to sort
+    fixtures::write_file(s.dossier().file("english1.zub"), "chat\r\ncat\r\n");
+    OCR& f = s.demarrer();
+    f.Texte1.set_Text("du texte");
+    f.Show();
+    if (c.avant) c.avant(f);
+    const std::vector<platform::Form*> avant = script::shown_forms();
+    std::set<platform::Form*> actives;
+    for (platform::Form* w : avant)
+      if (w->Enabled()) actives.insert(w);
+    c.ouvrir(f);
+    platform::Form* w = nullptr;
+    for (platform::Form* v : script::shown_forms())
+      if (std::find(avant.begin(), avant.end(), v) == avant.end()) w = v;
+    ASSERT_NE(w, nullptr) << c.fenetre << " is shown";
+    script::activate(*w);  // some windows disable their owner when activated
+    std::vector<platform::Form*> proprietaires;
+    for (platform::Form* v : actives)
+      if (v != w && !v->Enabled()) proprietaires.push_back(v);
+    script::close_box(*w);
+    if (w->loaded() && w->Visible()) {
+      drapeau_extraction().arreter();
+      continue;  // refused: its own way out stays the way
+    }
+    for (platform::Form* v : proprietaires)
+      EXPECT_TRUE(v->Enabled()) << c.fenetre << " closed from outside left " << v->Caption() << " disabled";
+    drapeau_extraction().arreter();
+    forms::detruire_fenetres_aide();
+    if (filtre1* o = forms::emplacement_filtre1().peek()) o->fenetre_principale = nullptr;
+  }
 }
 
 }  // namespace

@@ -132,6 +132,26 @@ TEST(CommandesTexte, WritingAidGetsTheSelectionWithoutItsSpaces) {
   EXPECT_TRUE(f.Enabled());
 }
 
+// The user's double-click on a word: the word is the selection the menu's
+// states and the writing aid see.
+TEST(CommandesTexte, ARealDoubleClickOnAWordMakesItTheSelectionOfTheMenu) {
+  Session s;
+  OCR& f = s.demarrer();
+  f.Show();
+  f.Texte1.set_Text("bonjour le monde");
+  script::clear_popups();
+  script::double_click_at(f.Texte1, 10, 8);
+  EXPECT_EQ(script::popups().size(), 1u);
+  EXPECT_EQ(f.Texte1.SelText(), "bonjour");
+  for (platform::MenuItem* m : {&f.menu_texte1, &f.menu_texte2, &f.menu_texte6})
+    EXPECT_TRUE(m->Enabled()) << m->Caption();
+  script::pick(f.menu_texte6);
+  ortho* aide = forms::ortho_existant();
+  ASSERT_NE(aide, nullptr);
+  EXPECT_EQ(aide->ListeModifiable1.Text(), "bonjour");
+  script::click(aide->Commande1);
+}
+
 TEST(CommandesTexte, InformationBoxes) {
   Session s;
   OCR& f = s.demarrer();

@@ -56,6 +56,17 @@ TEST(Sauvegarde, TheTextIsWrittenWithAFinalLineEnd) {
   EXPECT_TRUE(c.k.keys.empty());
 }
 
+TEST(Sauvegarde, ANameTypedWithoutExtensionIsSavedAsATxtFile) {
+  Session s;
+  OCR& f = s.demarrer();
+  f.Texte1.set_Text("ab");
+  script::Dialogs d;
+  d.answer_save(s.dossier().file("resultat1"));
+  EXPECT_EQ(commandes::enregistrer(f), Issue_enregistrement::enregistre);
+  EXPECT_EQ(fixtures::read_file(s.dossier().file("resultat1.TXT")), "ab\r\n");
+  EXPECT_EQ(commandes::Dialogue1().FileName, s.dossier().file("resultat1.TXT")) << "what \"Nouveau\" reads";
+}
+
 TEST(Sauvegarde, ACancelledDialogWritesNothingAndAFailedWriteSaysSo) {
   Session s;
   OCR& f = s.demarrer();
