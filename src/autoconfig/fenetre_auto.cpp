@@ -109,6 +109,9 @@ fenetre_auto::fenetre_auto(ReglagesExtraction& reglages)
     c->set_FontBold(true);
   }
   Commande1.Click = [this] { Commande1_Click(); };
+  // Alt+F4 stops the search as "&Quitter" does, keeping the best found so
+  // far, and is refused while "&Quitter" is disabled.
+  set_way_out(Commande1);
 }
 
 fenetre_auto::~fenetre_auto() = default;

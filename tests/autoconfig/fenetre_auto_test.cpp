@@ -161,6 +161,24 @@ TEST_F(FenetreAuto, QuitDuringBatchTwoAndOpenAgain) {
   EXPECT_GE(essais.journal.size(), 4u) << "a fresh search";
 }
 
+// A close from the window manager during the search leaves as "&Quitter"
+// does: the search stops, the best settings are written and the options
+// window is usable again.
+TEST_F(FenetreAuto, ACloseFromOutsideDuringTheSearchGoesTheWayOfQuitter) {
+  page = platform::Picture(60, 40, platform::rgb(20, 30, 140));
+  essais.pendant = [&](int n) {
+    if (n != 2) return;
+    script::after(0, [&] { script::close_box(f); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  };
+  filtre1& o = echantillon(15, 5, 34, 24);
+  ASSERT_TRUE(attendre_fermeture()) << "the close was refused or did nothing";
+  EXPECT_EQ(essais.journal.size(), 2u) << "the search stopped at the close";
+  EXPECT_EQ(etat_auto().meilleur_texte, "abc");
+  EXPECT_EQ(reglages_extraction().texte_encre(2), "140") << "the best's colour is written";
+  EXPECT_TRUE(o.Enabled()) << "the options window is given back";
+}
+
 TEST_F(FenetreAuto, AWindowOffTheScreenIsMovedBackBeforeTheCensus) {
   page = platform::Picture(60, 40, platform::rgb(20, 30, 140));
   int gauche = -1, haut = -1;
