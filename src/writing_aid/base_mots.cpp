@@ -1,5 +1,6 @@
 #include "writing_aid/base_mots.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -27,11 +28,11 @@ uint32_t lire(std::string_view s, size_t debut, int octets) {
 }
 
 // The lines of ortho1.zub: none when it is absent, nothing when it exists and
-// cannot be read.
+// cannot be read or is longer than a word list (errno EFBIG).
 std::optional<std::vector<std::string>> lignes_mots(const std::string& chemin) {
   std::error_code ec;
   if (!std::filesystem::exists(chemin, ec) && !ec) return std::vector<std::string>{};
-  return read_lines(chemin);
+  return read_lines(chemin, kTailleMotsMaximale);
 }
 
 }  // namespace
@@ -152,7 +153,12 @@ Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
       return {Ecriture_base::liste_absente};
   }
   const auto lignes = lignes_mots(dossier + kFichierMots);
-  if (!lignes) return {Ecriture_base::illisible};
+  if (!lignes) return {errno == EFBIG ? Ecriture_base::liste_trop_longue : Ecriture_base::illisible};
+  // The list is rewritten with CR LF after every line: past the bound, no
+  // reader would take it again.
+  int64_t taille = static_cast<int64_t>(mot.mot.size()) + 2;
+  for (const std::string& l : *lignes) taille += static_cast<int64_t>(l.size()) + 2;
+  if (taille > kTailleMotsMaximale) return {Ecriture_base::liste_trop_longue};
   const int numero = static_cast<int>(lignes->size()) + 1;
 
   Fiche_mot fiche;

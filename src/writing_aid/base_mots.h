@@ -18,6 +18,17 @@ inline constexpr const char* kFichierFiches = "ortho2.zub";
 inline constexpr const char* kFichierBlocs = "ortho3.zub";
 inline constexpr const char* kFichierMotsTmp = "ortho1.tmp";
 
+// The longest word list the base reads: the shipped one is 4.4 MB (366,000
+// entries), and a list grown by hand stays near it. A longer file is taken for
+// something else than a word list: it is refused (errno EFBIG), never cut, so
+// that no writer rewrites it shorter. Every reader holds the whole list, its
+// records and its indexes in memory: some 140 MB for a list of this length.
+inline constexpr int64_t kTailleMotsMaximale = 16 << 20;
+// The longest line the readers keep, far past any word or phrase (the longest
+// shipped entry has 26 letters); the rest of a longer line is not looked at,
+// so one long line costs no more than its bytes.
+inline constexpr size_t kLigneMotMaximale = 1024;
+
 // What a file of the base is on disk. A link to nothing is absent; a link
 // loop, or a folder that cannot be searched, cannot be examined.
 enum class Etat_fichier_base { absent, vide, present, inexaminable };
@@ -94,6 +105,7 @@ enum class Ecriture_base {
   faite,
   bloc_trop_long,  // the definition or the synonyms exceed kBlocMaximal: nothing written
   illisible,       // ortho1.zub exists and cannot be read: nothing written
+  liste_trop_longue,  // ortho1.zub holds, or would hold, more than kTailleMotsMaximale: nothing written
   liste_absente,   // ortho1.zub is absent while ortho2.zub holds records: nothing written
   base_pleine,     // the new blocks would end past what a 32-bit address names: nothing written
   echec,           // a write failed; every existing word keeps its own record

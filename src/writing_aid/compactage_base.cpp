@@ -67,11 +67,12 @@ class Blocs_partages {
 
 enum class Lecture { lu, absent, illisible };
 
-Lecture lire(const std::string& chemin, std::string& contenu) {
+// A file longer than `limite` is not read past it, and is left as it is.
+Lecture lire(const std::string& chemin, std::string& contenu, int64_t limite) {
   switch (etat_fichier_base(chemin)) {
     case Etat_fichier_base::absent: return Lecture::absent;
     case Etat_fichier_base::inexaminable: return Lecture::illisible;
-    default: return read_whole_file(chemin, contenu) ? Lecture::lu : Lecture::illisible;
+    default: return read_whole_file(chemin, contenu, limite) ? Lecture::lu : Lecture::illisible;
   }
 }
 
@@ -136,7 +137,7 @@ Resultat_compactage compacter_base_mots(const std::string& dossier, const Suivi_
   const char* noms[3] = {kFichierMots, kFichierFiches, kFichierBlocs};
   Lecture lectures[3];
   for (int i = 0; i < 3; ++i) {
-    lectures[i] = lire(dossier + noms[i], contenus[i]);
+    lectures[i] = lire(dossier + noms[i], contenus[i], i == 0 ? kTailleMotsMaximale : kLectureIllimitee);
     if (lectures[i] == Lecture::illisible) return {Etat_compactage::illisible, noms[i]};
   }
   // Without one of its files the others would seem to hold no live entry,

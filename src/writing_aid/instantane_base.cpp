@@ -20,7 +20,7 @@ Base_mots Base_mots::depuis_contenus(std::string_view mots, std::string fiches) 
     const size_t suite = fin == std::string_view::npos ? mots.size() : fin + 1;
     if (fin == std::string_view::npos) fin = mots.size();
     else if (fin > debut && mots[fin - 1] == '\r') --fin;
-    const std::string_view l = mots.substr(debut, fin - debut);
+    const std::string_view l = mots.substr(debut, std::min(fin - debut, kLigneMotMaximale));
     b.debuts_.push_back(static_cast<uint32_t>(b.texte_.size()));
     b.longueurs_.push_back(static_cast<uint32_t>(l.size()));
     b.texte_.append(l);
@@ -134,8 +134,13 @@ std::shared_ptr<const Base_mots> instantane_base(const std::string& dossier) {
   if (memes_fichiers && cache.generation == generation) return cache.base;
 
   std::string contenu_mots, contenu_fiches;
-  const bool mots_lus = read_whole_file(chemin_mots, contenu_mots);
-  read_whole_file(chemin_fiches, contenu_fiches);
+  const bool mots_lus = read_whole_file(chemin_mots, contenu_mots, kTailleMotsMaximale);
+  if (!mots_lus) contenu_mots.clear();
+  // Only the records of the lines are ever read; past them ortho2.zub holds
+  // at most what a failed recording left.
+  int64_t lignes = std::count(contenu_mots.begin(), contenu_mots.end(), '\n');
+  if (!contenu_mots.empty() && contenu_mots.back() != '\n') ++lignes;
+  read_whole_file(chemin_fiches, contenu_fiches, lignes * Fiche_mot::kTaille);
   cache.generation = generation;
   // This process wrote a file since, perhaps not one of these: the contents
   // tell, which costs far less than taking the snapshot again.

@@ -21,11 +21,13 @@ class Base_mots {
  public:
   Base_mots() = default;
   // The base from the contents of ortho1.zub and ortho2.zub (lines cut at
-  // CR LF or LF, a last line without an end counted).
+  // CR LF or LF, a last line without an end counted; of a line longer than
+  // kLigneMotMaximale only its beginning is kept).
   static Base_mots depuis_contenus(std::string_view mots, std::string fiches);
 
-  // False when ortho1.zub could not be read: readers then find no word, and
-  // the entry navigation changes nothing.
+  // False when ortho1.zub could not be read or is longer than
+  // kTailleMotsMaximale: readers then find no word, and the entry navigation
+  // changes nothing.
   bool lisible() const { return lisible_; }
   // Lines are numbered from 1, as the base numbers its words.
   uint32_t nb_lignes() const { return static_cast<uint32_t>(longueurs_.size()); }

@@ -1,10 +1,12 @@
 #include "writing_aid/ortho_enr.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
@@ -48,6 +50,10 @@ const char* refus_enregistrement(Ecriture_base etat) {
     case Ecriture_base::liste_absente:
       return "Le fichier \"ortho1.zub\" est introuvable alors que \"ortho2.zub\" contient des fiches: le mot n'est "
              "pas enregistré.";
+    case Ecriture_base::liste_trop_longue:
+      static_assert(kTailleMotsMaximale == 16 << 20, "the message names the bound");
+      return "Le fichier \"ortho1.zub\" a atteint la plus grande taille que la base de mots sait lire (16 Mo): le "
+             "mot n'est pas enregistré.";
     case Ecriture_base::base_pleine:
       return "Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots sait adresser (4 Go): le "
              "mot n'est pas enregistré. Un compactage peut regagner de la place.";
@@ -210,11 +216,14 @@ void Ortho_enr::compter_mots() {
     for (const char* f : {kFichierFiches, kFichierBlocs}) std::remove(chemin_programme(f).c_str());
     return;
   }
-  const auto lignes = read_lines(chemin_programme(kFichierMots));
+  const auto lignes = read_lines(chemin_programme(kFichierMots), kTailleMotsMaximale);
   if (!lignes) {
     base_lisible_ = false;
-    platform::msgbox(ansi("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est laissée telle "
-                          "qu'elle est."),
+    // Far longer than a word list: it is some other file, left as it is.
+    platform::msgbox(errno == EFBIG ? message_echec_lecture(kFichierMots, EFBIG) +
+                                          ansi(" La base de mots est laissée telle qu'elle est.")
+                                    : ansi("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est "
+                                           "laissée telle qu'elle est."),
                      platform::vbOKOnly, kTitreMessages);
     return;
   }

@@ -215,3 +215,42 @@ TEST(BaseMots, AStorePastWhatAThirtyTwoBitAddressNamesRefusesTheWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file far longer than a word list is some other file: the writers leave it
+// as it is, and never write a list that the readers would refuse.
+TEST(BaseMots, AListPastTheBoundIsNeitherGrownNorRewritten) {
+  const std::string un = "un\r\n";
+  struct Cas {
+    int64_t longueur;  // of ortho1.zub: "un" then a line of x
+    Ecriture_base attendu;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {kTailleMotsMaximale - 6, Ecriture_base::faite, "\"deux\" ends the list at the bound"},
+      {kTailleMotsMaximale - 5, Ecriture_base::liste_trop_longue, "\"deux\" would end it one byte past"},
+      {kTailleMotsMaximale + 1, Ecriture_base::liste_trop_longue, "the list is past the bound already"},
+  };
+  for (const Cas& c : cas) {
+    fixtures::ProgramFolder dossier;
+    const std::string mots = un + std::string(static_cast<size_t>(c.longueur) - un.size() - 2, 'x') + "\r\n";
+    fixtures::write_file(dossier.file("ortho1.zub"), mots);
+    fixtures::write_file(dossier.file("ortho2.zub"), std::string(28, '\0'));
+    fixtures::write_file(dossier.file("ortho3.zub"), "12345");
+    const Ajout_mot a = ajouter_mot(dossier.path(), {"deux", "", "", "", 5, 0});
+    EXPECT_EQ(a.etat, c.attendu) << c.pourquoi;
+    if (a.etat == Ecriture_base::faite) {
+      EXPECT_EQ(std::filesystem::file_size(dossier.file("ortho1.zub")), static_cast<uintmax_t>(kTailleMotsMaximale));
+      EXPECT_EQ(instantane_base(dossier.path())->nb_lignes(), 3u) << "the readers take the list grown to the bound";
+      continue;
+    }
+    if (c.longueur > kTailleMotsMaximale) EXPECT_FALSE(supprimer_mot(dossier.path(), 1)) << c.pourquoi;
+    // Compared whole, not printed: megabytes of x.
+    EXPECT_TRUE(fixtures::read_file(dossier.file("ortho1.zub")) == mots) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(dossier.file("ortho2.zub")), std::string(28, '\0')) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(dossier.file("ortho3.zub")), "12345") << c.pourquoi;
+  }
+}
+
+}  // namespace

@@ -204,3 +204,20 @@ TEST(CompactageBase, AStopAtEachStepOfTheCommitThenAnOpeningLeavesOneBaseWhole) 
 }
 
 }  // namespace
+
+namespace {
+
+// Compacting would drop the lines without a record and rewrite the rest: a
+// file far longer than a word list is left as it is.
+TEST(CompactageBase, AWordListPastTheBoundChangesNothing) {
+  fixtures::ProgramFolder dossier;
+  fixtures::ecrire_base(dossier.path(), {{"b", 3, 0, "B"}, {"a", 3, 0, "A"}});
+  fixtures::write_file(dossier.file("ortho1.zub"), "b\r\na\r\n" + std::string(kTailleMotsMaximale, 'x') + "\r\n");
+  const std::string avant = base_entiere(dossier);
+  const Resultat_compactage r = compacter_base_mots(dossier.path());
+  EXPECT_EQ(r.etat, Etat_compactage::illisible);
+  EXPECT_EQ(r.fichier, "ortho1.zub");
+  EXPECT_TRUE(base_entiere(dossier) == avant);
+}
+
+}  // namespace

@@ -29,6 +29,43 @@ TEST(InstantaneBase, LinesRecordsAndTheOrderOfCapitals) {
   EXPECT_EQ(b.de_longueur(1), (std::vector<uint32_t>{1, 2, 3}));
 }
 
+// The word list is read whole and indexed by line length: a file that is no
+// word list costs at most what the bound allows, and is left as it is.
+TEST(InstantaneBase, AListLongerThanAWordListIsRefusedAndALongLineCut) {
+  const std::string long_de_10_mo(10 << 20, 'x');
+  const std::string au_bord = "un\r\n" + std::string(kTailleMotsMaximale - 6, 'x') + "\r\n";
+  struct Cas {
+    std::string mots;      // ortho1.zub
+    size_t fiches;         // records in ortho2.zub
+    bool lisible;
+    uint32_t lignes;
+    size_t longueur_2;     // of line 2
+    size_t fiches_lues;    // bytes of ortho2.zub held
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"un\r\ndeux\r\ntrois\r\n", 3, true, 3, 4, 42, "a word list is read as it stands"},
+      {"un\r\n" + long_de_10_mo + "\r\ntrois\r\n", 3, true, 3, kLigneMotMaximale, 42,
+       "only the beginning of a 10 MB line is kept; the words after it keep their numbers"},
+      {au_bord, 2, true, 2, kLigneMotMaximale, 28, "a list of the bound's length is read"},
+      {au_bord + "x", 2, false, 0, 0, 0, "one byte past the bound: no word list"},
+      {"un\r\ndeux", 1000, true, 2, 4, 28, "records past the last line are not read"},
+  };
+  for (const Cas& c : cas) {
+    fixtures::ProgramFolder dossier;
+    fixtures::write_file(dossier.file("ortho1.zub"), c.mots);
+    fixtures::write_file(dossier.file("ortho2.zub"), std::string(c.fiches * 14, '\x03'));
+    const auto base = instantane_base(dossier.path());
+    EXPECT_EQ(base->lisible(), c.lisible) << c.pourquoi;
+    ASSERT_EQ(base->nb_lignes(), c.lignes) << c.pourquoi;
+    if (c.lignes >= 2) EXPECT_EQ(base->ligne(2).size(), c.longueur_2) << c.pourquoi;
+    if (c.lignes >= 3) EXPECT_EQ(base->premiere_egale("TROIS"), 3u) << c.pourquoi;
+    EXPECT_EQ(base->fiches().size(), c.fiches_lues) << c.pourquoi;
+    EXPECT_TRUE(base->de_longueur(long_de_10_mo.size()).empty()) << c.pourquoi;
+    EXPECT_TRUE(fixtures::read_file(dossier.file("ortho1.zub")) == c.mots) << "left as it is: " << c.pourquoi;
+  }
+}
+
 TEST(InstantaneBase, TakenAgainWhenAFileChanges) {
   fixtures::ProgramFolder dossier;
   EXPECT_FALSE(instantane_base(dossier.path())->lisible()) << "no ortho1.zub";

@@ -292,6 +292,29 @@ TEST(OrthoEnr, AStoreOfFourGigabytesRefusesTheWordWithAMessage) {
   EXPECT_EQ(e.Etiquette23.Caption(), "1");
 }
 
+TEST(OrthoEnr, AListPastTheBoundIsSaidAndLeftAsItIs) {
+  Editeur t;
+  fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}});
+  const std::string mots = "un\r\n" + std::string(kTailleMotsMaximale, 'x') + "\r\n";
+  fixtures::write_file(t.a.dossier.file("ortho1.zub"), mots);
+  const std::string fiches = t.fichier("ortho2.zub");
+  {
+    script::Dialogs d;
+    d.expect_message(ansi("Impossible de lire ortho1.zub : le fichier est trop long. La base de mots est laissée "
+                          "telle qu'elle est."),
+                     platform::vbOK, "Base de mots");
+    t.ouvrir();
+  }
+  Ortho_enr& e = *t.e;
+  EXPECT_EQ(e.Etiquette23.Caption(), "0");
+  e.Texte3.set_Text("deux");
+  Editeur::cliquer_avec_message(e.Commande1,
+                                ansi("Le fichier \"ortho1.zub\" a atteint la plus grande taille que la base de mots "
+                                     "sait lire (16 Mo): le mot n'est pas enregistré."));
+  EXPECT_TRUE(t.fichier("ortho1.zub") == mots);
+  EXPECT_EQ(t.fichier("ortho2.zub"), fiches);
+}
+
 TEST(OrthoEnr, CompactingThroughItsWindowThenCountingAgain) {
   Editeur t;
   fixtures::ecrire_base(t.a.dossier.path(), {{"b", kMotCommun, 0, "B"}, {"a", kMotCommun, 0, "A"}, {"", 0, 0}});
