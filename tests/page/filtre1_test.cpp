@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
-
 #include <cmath>
 #include <filesystem>
 
@@ -113,12 +111,15 @@ TEST_F(Filtre1, ControlsAndSettingsFollowEachOther) {
   EXPECT_EQ(f.jauge1.Value(), 1);
 }
 
+// Twips in a pixel at 96 dots per inch.
+constexpr int kTwipsParPixel = 15;
+
 // The filter window's bars as the user works them: a click on the track,
 // then the keys of the focused bar; the settings and "HxV" follow each step.
 TEST_F(Filtre1, TheFilterSizeBarsAnswerTheirTrackAndTheKeys) {
   filtre1 f(r);
   f.Show();
-  const int x = f.DefilementH1.widget()->width() - 30;  // the track, right of the thumb
+  const int x = f.DefilementH1.Width() / kTwipsParPixel - 30;  // the track, right of the thumb
   script::mouse_press_at(f.DefilementH1, x, 6);
   script::mouse_release_at(f.DefilementH1, x, 6);
   EXPECT_EQ(f.Etiquette1.Caption(), "7x6") << "a page of the bar's LargeChange, 1";
