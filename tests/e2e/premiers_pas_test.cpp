@@ -7,10 +7,7 @@
 // drew, read it badly.
 #include <gtest/gtest.h>
 
-#include "e2e/donnees.h"
-#include "e2e/pages.h"
-#include "e2e/seance.h"
-#include "e2e/taux_erreur.h"
+#include "e2e/seance_pages.h"
 
 namespace {
 
@@ -25,28 +22,7 @@ constexpr e2e::ReglagesScan kDessinLisse{.dpi = e2e::kDpiEcran, .bords_lisses = 
 
 std::string texte(const char* nom) { return e2e::lire_texte_utf8(std::string(SCRIVOK_E2E_DATA) + "/" + nom); }
 
-class PremiersPas : public ::testing::Test {
- protected:
-  void SetUp() override {
-    e2e::etat_de_depart();
-    f = e2e::demarrer_fenetres();
-    ASSERT_NE(f, nullptr) << "the memory never finished loading";
-  }
-  void TearDown() override { e2e::fermer_programme(); }
-
-  std::string ecrire(const e2e::PageFaite& page, const std::string& nom) {
-    const std::string chemin = dossier.dossier().file(nom + ".bmp");
-    EXPECT_TRUE(e2e::enregistrer_page(page, chemin));
-    return chemin;
-  }
-  e2e::MesureErreur lire(const e2e::PageFaite& page, const std::string& nom, const e2e::ReglagesPage& r) {
-    EXPECT_TRUE(e2e::charger_page(*f, ecrire(page, nom), r)) << nom;
-    return e2e::mesurer_erreur(page.verite, e2e::extraire(*f).texte);
-  }
-
-  e2e::DossierProgramme dossier;
-  OCR* f = nullptr;
-};
+using PremiersPas = e2e::SeancePages;
 
 // Steps 2 to 8 of the README: the figures it gives are the bounds here.
 TEST_F(PremiersPas, APageDrawnByAnotherProgramReadsWithTheReadmeSettings) {
@@ -55,6 +31,30 @@ TEST_F(PremiersPas, APageDrawnByAnotherProgramReadsWithTheReadmeSettings) {
   EXPECT_NE(journal.find(cp1252::from_utf8("Caractères connus:")), std::string::npos) << journal;
 
   const e2e::PageFaite premiere = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_de_la_page(), kDessinLisse);
+  const e2e::PageFaite autre = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_de_la_page(), kDessinLisse);
+  const e2e::ReglagesPage par_defaut{.taille_image = 100, .orthographe = 0,
+                                     .tolerance_ocr = Options_extraction{}.tolerance_ocr,
+                                     .tolerance_maxi = Options_extraction{}.tolerance_maxi};
+  struct Cas {
+    const char* pourquoi;
+    const e2e::PageFaite* page;
+    e2e::ReglagesPage reglages;
+    double taux_mini, taux_maxi;
+  };
+  const auto mesurer = [this](const Cas& c) {
+    const e2e::MesureErreur m = lire(*c.page, "page", c.reglages);
+    std::cout << "[ figures  ] " << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus << " ("
+              << 100 * m.taux << " %)\n";
+    EXPECT_LE(m.taux, c.taux_maxi) << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus;
+    EXPECT_GE(m.taux, c.taux_mini) << c.pourquoi;
+  };
+  // The font alone: the first page not taught yet.
+  const Cas police_seule[] = {
+      {"the font alone, with the README's settings", &autre, e2e::reglages_lecture_scan(), 0.08, 0.16},
+      {"the font alone, at the default tolerances", &autre, par_defaut, 0.6, 1},
+  };
+  for (const Cas& c : police_seule) mesurer(c);
+
   // Taught at the default tolerances, so that the panel stops on each group
   // of ink no record comes within 3 % of: at the README's reading settings
   // the nearest record is always taken and the panel never stops.
@@ -66,27 +66,12 @@ TEST_F(PremiersPas, APageDrawnByAnotherProgramReadsWithTheReadmeSettings) {
   // The README's figure: about 290 stops on this page of 2458 characters.
   EXPECT_LE(b.arrets, 310);
 
-  const e2e::PageFaite autre = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_de_la_page(), kDessinLisse);
-  struct Cas {
-    const char* pourquoi;
-    const e2e::PageFaite* page;
-    e2e::ReglagesPage reglages;
-    double taux_mini, taux_maxi;
-  } cas[] = {
+  const Cas cas[] = {
       {"the taught page with the README's settings", &premiere, e2e::reglages_lecture_scan(), 0, 0.045},
       {"another page of other text", &autre, e2e::reglages_lecture_scan(), 0, 0.03},
-      {"the default tolerances", &autre,
-       {.taille_image = 100, .orthographe = 0, .tolerance_ocr = Options_extraction{}.tolerance_ocr,
-        .tolerance_maxi = Options_extraction{}.tolerance_maxi},
-       0, 0.055},
+      {"the default tolerances", &autre, par_defaut, 0, 0.055},
   };
-  for (const Cas& c : cas) {
-    const e2e::MesureErreur m = lire(*c.page, "page", c.reglages);
-    std::cout << "[ figures  ] " << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus << " ("
-              << 100 * m.taux << " %)\n";
-    EXPECT_LE(m.taux, c.taux_maxi) << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus;
-    EXPECT_GE(m.taux, c.taux_mini) << c.pourquoi;
-  }
+  for (const Cas& c : cas) mesurer(c);
 }
 
 }  // namespace

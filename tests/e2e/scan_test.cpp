@@ -7,6 +7,7 @@
 
 #include "e2e/donnees.h"
 #include "e2e/pages.h"
+#include "e2e/seance_pages.h"
 #include "e2e/seance.h"
 #include "e2e/taux_erreur.h"
 #include "support/fixtures.h"
@@ -30,28 +31,12 @@ std::string texte(const char* nom) { return e2e::lire_texte_utf8(std::string(SCR
 // The grey kind of a scanner-like page: grey paper, a blur, noise and specks.
 constexpr e2e::ReglagesScan kPapierGris{.papier_gris = true, .flou = 1, .bruit = true};
 
-class BoutEnBoutScan : public ::testing::Test {
+class BoutEnBoutScan : public e2e::SeancePages {
  protected:
   void SetUp() override {
     f = e2e::demarrer_et_apprendre(police_du_scan(), dossier.dossier().path()).f;
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
   }
-  void TearDown() override { e2e::fermer_programme(); }
-
-  // The page written into the program folder with its box file.
-  std::string ecrire(const e2e::PageFaite& page, const std::string& nom) {
-    const std::string chemin = dossier.dossier().file(nom + ".bmp");
-    EXPECT_TRUE(e2e::enregistrer_page(page, chemin));
-    return chemin;
-  }
-  e2e::MesureErreur lire(const e2e::PageFaite& page, const std::string& nom, e2e::ReglagesPage r) {
-    EXPECT_TRUE(e2e::charger_page(*f, ecrire(page, nom), r)) << nom;
-    const e2e::Extraction x = e2e::extraire(*f);
-    return e2e::mesurer_erreur(page.verite, x.texte);
-  }
-
-  e2e::DossierProgramme dossier;
-  OCR* f = nullptr;
 };
 
 // The font learnt at the scan's size reads a clean scan with the README's
@@ -119,18 +104,7 @@ TEST_F(BoutEnBoutScan, APageTaughtFromItsBoxesReadsAnotherPageOfOtherText) {
 // what the run stores is searched by the rest of that same run, so the
 // panel stops about once per distinct shape of the scan instead of on each
 // of its characters, and the page then reads back with the README's figure.
-class ScanSansPolice : public ::testing::Test {
- protected:
-  void SetUp() override {
-    e2e::etat_de_depart();
-    f = e2e::demarrer_fenetres();
-    ASSERT_NE(f, nullptr) << "the memory never finished loading";
-  }
-  void TearDown() override { e2e::fermer_programme(); }
-
-  e2e::DossierProgramme dossier;
-  OCR* f = nullptr;
-};
+using ScanSansPolice = e2e::SeancePages;
 
 TEST_F(ScanSansPolice, APageTaughtIntoAnEmptyMemoryStopsAboutOncePerShape) {
   const e2e::PageFaite page = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_imprimee());
