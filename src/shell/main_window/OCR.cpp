@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "correction/dictionary/commandes_dico.h"
 #include "help/aide1.h"
 #include "help/infojour.h"
 #include "memory_editors/multific.h"
@@ -307,6 +308,7 @@ platform::FormSlot<::propos>& slot_propos() {
 void detruire_tout() {
   commandes::reinitialiser_fenetres_outils();
   detruire_fenetres_memoire();
+  detruire_fenetres_dico();
   detruire_infojour();
   detruire_aide();
   slot_propos().destroy();

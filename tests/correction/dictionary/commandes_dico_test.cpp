@@ -1,7 +1,6 @@
 // The main window's dictionary commands through their windows, with every
 // message box answered by script.
 #include "correction/dictionary/commandes_dico.h"
-#include "correction/dictionary/commandes_dico_internal.h"
 
 #include <gtest/gtest.h>
 
