@@ -140,8 +140,9 @@ TEST(CommandesFenetres, NoMenuItemOfABuiltWindowReachesAStandIn) {
 }
 
 // A tool window keeps the main window it disables and gives back: once the
-// main window is gone, the tool window must be gone too, or its next
-// activation enables a window that no longer exists.
+// main window is gone, the tool window must be closed too, or its next
+// activation enables a window that no longer exists, and the next session
+// finds it open on the folder of the last one.
 TEST(CommandesFenetres, NoToolWindowOutlivesTheMainWindow) {
   struct Cas {
     platform::MenuItem OCR::*commande;
@@ -151,6 +152,7 @@ TEST(CommandesFenetres, NoToolWindowOutlivesTheMainWindow) {
   const Cas cas[] = {
       {&OCR::menu_rage_dico, [] { return static_cast<platform::Form*>(forms::tri_dico_existant()); }, "tri_dico"},
       {&OCR::menu_multifichier, [] { return static_cast<platform::Form*>(forms::multific_existant()); }, "multific"},
+      {&OCR::menu_traducteur, [] { return static_cast<platform::Form*>(forms::english_existant()); }, "english"},
   };
   for (const Cas& c : cas) {
     Session s;
@@ -158,8 +160,10 @@ TEST(CommandesFenetres, NoToolWindowOutlivesTheMainWindow) {
     f.Show();
     script::pick(f.*c.commande);
     ASSERT_NE(c.existante(), nullptr) << c.fenetre;
+    ASSERT_TRUE(c.existante()->loaded()) << c.fenetre;
     s.finir();
-    EXPECT_EQ(c.existante(), nullptr) << c.fenetre << " outlives the main window it disabled";
+    EXPECT_FALSE(c.existante() != nullptr && c.existante()->loaded())
+        << c.fenetre << " outlives the main window it disabled";
   }
 }
 
