@@ -1,5 +1,7 @@
 #include "correction/dictionary/commandes_dico.h"
 
+#include "correction/dictionary/fenetres_dico.h"
+
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/dictionary/dialogue_fenetres.h"

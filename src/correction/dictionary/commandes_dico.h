@@ -23,9 +23,6 @@ namespace forms {
 ::ajout_dico& ajout_dico();
 ::ajout_dico_fic& ajout_dico_fic();
 ::rempl_s& rempl_s();
-// Every window of the subsystem gone, the editor's too: they keep the main
-// window they disable, so none may outlive it.
-void detruire_fenetres_dico();
 }  // namespace forms
 
 namespace commandes_dico {

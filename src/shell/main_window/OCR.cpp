@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
-#include "correction/dictionary/commandes_dico.h"
+#include "correction/dictionary/fenetres_dico.h"
 #include "help/aide1.h"
 #include "help/infojour.h"
 #include "memory_editors/multific.h"

@@ -8,6 +8,7 @@
 #include "common/langue.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "correction/dictionary/fenetres_dico.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
 
