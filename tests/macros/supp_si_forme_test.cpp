@@ -56,6 +56,8 @@ class SuppSiForme : public ::testing::Test {
     memoire_precise().vider_tout();
     fichiers_ouverts().close_all();
     reglages_extraction() = ReglagesExtraction();
+    // The run's table back to the rows the program has, for the next test.
+    table_car().assign(kCaracteresMax, Caractere{});
   }
   // Records 1 to 3: the block as "a", a block two cells off as "a", the block as "l".
   void fichiers(const std::string& code_forme) {

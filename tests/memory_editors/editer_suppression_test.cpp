@@ -37,6 +37,11 @@ const std::vector<std::string> kGrille = {"!"};
 
 class Suppression : public editeurs_test::Editeurs {
  protected:
+  void TearDown() override {
+    // The run's table back to the rows the program has, for the next test.
+    table_car().assign(kCaracteresMax, Caractere{});
+    editeurs_test::Editeurs::TearDown();
+  }
   editer& ouvrir() {
     editer& e = forms::editer();
     e.set_principale(&principale);

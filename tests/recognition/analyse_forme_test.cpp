@@ -15,6 +15,15 @@
 
 namespace {
 
+// The memory set and counts a test sets, given back to the defaults when it
+// ends, so that the next test reads the standard set's files.
+struct EtatMemoireDuTest {
+  EtatMemoireDuTest() { etat_memoire() = Etat_memoire{}; }
+  ~EtatMemoireDuTest() { etat_memoire() = Etat_memoire{}; }
+  EtatMemoireDuTest(const EtatMemoireDuTest&) = delete;
+  EtatMemoireDuTest& operator=(const EtatMemoireDuTest&) = delete;
+};
+
 using Lignes = std::vector<std::string>;
 using Art = std::vector<std::string>;  // 8 x 16, see fixtures::grid_from_art
 
@@ -236,7 +245,7 @@ struct Cas {
 void verifier(const Cas& c) {
   SCOPED_TRACE(c.pourquoi);
   fixtures::ProgramFolder dossier;
-  etat_memoire() = Etat_memoire{};
+  EtatMemoireDuTest memoire;
   std::vector<fixtures::ShapeEntry> slots;
   for (const auto& e : c.emplacements) slots.push_back({e.art, e.code});
   if (!slots.empty()) fixtures::write_shape_file(dossier.file("forme.zub"), slots);
@@ -448,7 +457,7 @@ TEST(AnalyseForme, AdaptedPasses) {
 
 TEST(AnalyseForme, IrregularCellBytesAlwaysDiffer) {
   fixtures::ProgramFolder dossier;
-  etat_memoire() = Etat_memoire{};
+  EtatMemoireDuTest memoire;
   Enr_forme slot;
   slot.grille = fixtures::grid_from_art(kCar);
   slot.code.poser("a");
@@ -475,7 +484,7 @@ TEST(AnalyseForme, IrregularCellBytesAlwaysDiffer) {
 
 TEST(AnalyseForme, PartialLastCompressedRecord) {
   fixtures::ProgramFolder dossier;
-  etat_memoire() = Etat_memoire{};
+  EtatMemoireDuTest memoire;
   ecrire_compressees(dossier.file("forme.cmp"), {{kUnFaibleVide, "a"}, {kCar, "c"}});
   std::string s = fixtures::read_file(dossier.file("forme.cmp"));
   s.resize(37 + 20);  // the second record loses its end, code included
@@ -493,7 +502,7 @@ TEST(AnalyseForme, PartialLastCompressedRecord) {
 
 TEST(MemoireFormes, ReadOnceAndAgainWhenChanged) {
   fixtures::ProgramFolder dossier;
-  etat_memoire() = Etat_memoire{};
+  EtatMemoireDuTest memoire;
   etat_memoire().nb_formes = 1;
   fixtures::write_shape_file(dossier.file("forme.zub"), {{kCar, "a"}});
   MemoireFormes& m = memoire_formes();

@@ -80,6 +80,8 @@ class ApprendreInconnu : public ::testing::Test {
     etat_extraction() = EtatExtraction();
     etat_apprentissage() = Etat_apprentissage();
     etat_memoire() = Etat_memoire();
+    // The run's table back to the rows the program has, for the next test.
+    table_car().assign(kCaracteresMax, Caractere{});
   }
   // The exact file as a run holds it: loaded, open as number 1, its length taken.
   void ouvrir(const std::vector<fixtures::PreciseEntry>& entrees, const std::string& queue = "") {

@@ -77,6 +77,8 @@ class Panneau : public ::testing::Test {
     etat_panneau() = Etat_panneau();
     etat_memoire() = Etat_memoire();
     reglages_extraction() = ReglagesExtraction();
+    // The run's table back to the rows the program has, for the next test.
+    table_car().assign(kCaracteresMax, Caractere{});
   }
   void ouvrir_precis() { ASSERT_TRUE(fichiers_ouverts().open(1, dossier.file("ocr.zub"))); }
   // The exact file written, loaded and held open as a run holds it.

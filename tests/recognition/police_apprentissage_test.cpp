@@ -12,6 +12,7 @@
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "memory/memoire_precise.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
 #include "panneau_test_support.h"
@@ -111,6 +112,8 @@ class PorteEssai : public PortePolice {
 class Police : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The standard set: the messages name its files.
+    etat_memoire() = Etat_memoire();
     etat_extraction() = EtatExtraction();
     etat_apprentissage() = Etat_apprentissage();
     reglages_extraction() = ReglagesExtraction();

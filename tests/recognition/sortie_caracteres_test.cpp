@@ -66,7 +66,8 @@ class SortieCaracteres : public ::testing::Test {
     fixtures::write_file(dossier.file("script.zub"), fichier_script({{image_de(Sorte::Script), "abcdefg"}}));
     charger_memoire_precise();
     formes_modifiees();
-    for (Caractere& c : table_car()) c = Caractere();
+    // The table as separation leaves it: every row the program has.
+    table_car().assign(kCaracteresMax, Caractere{});
 
     poste.ajouter_texte = [this](const std::string& t) { texte1.push_back(t); };
     poste.vider_caractere = [this] { ++vidages; };

@@ -1,10 +1,11 @@
 #include "correction/dictionary/commandes_dico.h"
 
-#include "correction/dictionary/commandes_dico_internal.h"
+#include "correction/dictionary/fenetres_dico.h"
 
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/tri_dico_fenetre.h"
 
 namespace forms {
 namespace {
@@ -19,6 +20,7 @@ void detruire_fenetres_dico() {
   g_ajout_dico.destroy();
   g_ajout_dico_fic.destroy();
   g_rempl_s.destroy();
+  detruire_tri_dico();
 }
 }  // namespace forms
 

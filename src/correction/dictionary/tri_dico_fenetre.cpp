@@ -115,6 +115,11 @@ void decharger_enr_dico() {
 ::tri_dico* tri_dico_existant() { return g_tri_dico.peek(); }
 ::charge_dico& charge_dico() { return g_charge_dico(); }
 ::enr_dico& enr_dico() { return g_enr_dico(); }
+void detruire_tri_dico() {
+  g_enr_dico.destroy();
+  g_charge_dico.destroy();
+  g_tri_dico.destroy();
+}
 }  // namespace forms
 
 // ---------------------------------------------------------------- the editor

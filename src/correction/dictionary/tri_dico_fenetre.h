@@ -132,6 +132,8 @@ namespace forms {
 ::tri_dico* tri_dico_existant();
 ::charge_dico& charge_dico();
 ::enr_dico& enr_dico();
+// The editor and its two progress windows gone (see detruire_fenetres_dico).
+void detruire_tri_dico();
 }  // namespace forms
 
 namespace commandes_dico {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "correction/dictionary/fenetres_dico.h"
 #include "help/aide1.h"
 #include "help/infojour.h"
 #include "memory_editors/multific.h"
@@ -13,6 +14,7 @@
 #include "shell/main_window/present.h"
 #include "shell/main_window/propos.h"
 #include "shell/startup/barre_outils.h"
+#include "translator/english.h"
 
 std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
 
@@ -308,6 +310,10 @@ platform::FormSlot<::propos>& slot_propos() {
 void detruire_tout() {
   commandes::reinitialiser_fenetres_outils();
   detruire_fenetres_memoire();
+  detruire_fenetres_dico();
+  // The translator keeps the main window too, and loads its dictionaries
+  // from the program folder only when it loads: closed with the main window.
+  if (::english* e = english_existant(); e != nullptr && e->loaded()) e->Unload();
   detruire_infojour();
   detruire_aide();
   slot_propos().destroy();

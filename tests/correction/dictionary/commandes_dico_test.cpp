@@ -1,7 +1,6 @@
 // The main window's dictionary commands through their windows, with every
 // message box answered by script.
 #include "correction/dictionary/commandes_dico.h"
-#include "correction/dictionary/commandes_dico_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "common/langue.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "correction/dictionary/fenetres_dico.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
 

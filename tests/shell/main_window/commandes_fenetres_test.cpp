@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/program.h"
+#include "correction/dictionary/tri_dico_fenetre.h"
+#include "memory_editors/multific.h"
 #include "platform/testing.h"
 #include "session.h"
 #include "rtf/rtf.h"
@@ -139,6 +141,34 @@ TEST(CommandesFenetres, NoMenuItemOfABuiltWindowReachesAStandIn) {
   for (const std::string& nom : kEncoreMinimales)
     EXPECT_TRUE(atteintes.count(nom)) << "no item reaches the stand-in of " << nom
                                       << " any more: take it off kEncoreMinimales";
+}
+
+// A tool window keeps the main window it disables and gives back: once the
+// main window is gone, the tool window must be closed too, or its next
+// activation enables a window that no longer exists, and the next session
+// finds it open on the folder of the last one.
+TEST(CommandesFenetres, NoToolWindowOutlivesTheMainWindow) {
+  struct Cas {
+    platform::MenuItem OCR::*commande;
+    platform::Form* (*existante)();
+    const char* fenetre;
+  };
+  const Cas cas[] = {
+      {&OCR::menu_rage_dico, [] { return static_cast<platform::Form*>(forms::tri_dico_existant()); }, "tri_dico"},
+      {&OCR::menu_multifichier, [] { return static_cast<platform::Form*>(forms::multific_existant()); }, "multific"},
+      {&OCR::menu_traducteur, [] { return static_cast<platform::Form*>(forms::english_existant()); }, "english"},
+  };
+  for (const Cas& c : cas) {
+    Session s;
+    OCR& f = s.demarrer();
+    f.Show();
+    script::pick(f.*c.commande);
+    ASSERT_NE(c.existante(), nullptr) << c.fenetre;
+    ASSERT_TRUE(c.existante()->loaded()) << c.fenetre;
+    s.finir();
+    EXPECT_FALSE(c.existante() != nullptr && c.existante()->loaded())
+        << c.fenetre << " outlives the main window it disabled";
+  }
 }
 
 TEST(CommandesFenetres, TheMenuEditorShowsAndLeavesARunAlone) {

@@ -35,6 +35,8 @@ class PanneauOCR : public ::testing::Test {
     reglages_extraction() = ReglagesExtraction();
     etat_extraction() = EtatExtraction();
     etat_panneau() = Etat_panneau();
+    // The run's table back to the rows the program has, for the next test.
+    table_car().assign(kCaracteresMax, Caractere{});
   }
   Session s;
   OCR* f = nullptr;
