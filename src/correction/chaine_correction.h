@@ -6,7 +6,7 @@
 // result text itself.
 //
 // The steps are taken as a table so that the driver only fixes their order
-// and which text each one works on; etapes_correction_programme() gives the
+// and which text each one works on; etapes_correction_programme gives the
 // program's own steps.
 #include <array>
 #include <functional>
@@ -14,6 +14,8 @@
 #include <string>
 
 #include "correction/rules_fr/chaine_fr.h"
+
+class Dialogue_dico;
 
 // The main window's result text (OCR.Texte1): the model string, Windows-1252
 // with CR LF, and the window that mirrors it. Every assignment of the result
@@ -50,8 +52,10 @@ struct Etapes_correction {
 };
 
 // The program's steps: the rule-file interpreter, etapes_regles, the
-// standard replacements, the spelling passes and the case restoration.
-Etapes_correction etapes_correction_programme();
+// standard replacements, the spelling passes and the case restoration. The
+// spelling pass's message goes to `dialogue`, which the caller owns and which
+// must outlive the steps.
+Etapes_correction etapes_correction_programme(Dialogue_dico& dialogue);
 
 // The spelling levels that have a pass, in the order the driver compares the
 // options' level with them; any other level (0 among them) runs no pass.

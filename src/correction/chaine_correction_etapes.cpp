@@ -5,7 +5,7 @@
 #include "common/langue.h"
 #include "common/progress.h"
 #include "correction/chaine_correction.h"
-#include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/dialogue_dico.h"
 #include "correction/fichier_regles.h"
 #include "correction/mise_en_forme.h"
 #include "correction/remplacements.h"
@@ -13,14 +13,14 @@
 #include "correction/spelling/hote_programme.h"
 #include "correction/spelling/orthographe.h"
 
-Etapes_correction etapes_correction_programme() {
+Etapes_correction etapes_correction_programme(Dialogue_dico& dialogue) {
   Etapes_correction e;
   e.fichier_regles = [](std::string& texte, int francais) { appliquer_fichier_regles(texte, francais); };
   e.regles = [](int francais) { return etapes_regles(francais); };
   e.remplacements = [](std::string& texte, int francais) { appliquer_remplacements(texte, francais); };
-  e.orthographe = [](int niveau, Texte_resultat& resultat) {
-    // Its one message (a text too long to be wholly corrected) is a message box.
-    static Dialogue_fenetres dialogue;
+  // Its one message (a text too long to be wholly corrected) goes to the
+  // caller's dialogue: message boxes in the program.
+  e.orthographe = [&dialogue](int niveau, Texte_resultat& resultat) {
     Hote_programme hote(resultat.montrer, dialogue);
     resultat.definir(passe_orthographe(niveau, std::move(resultat.texte), hote));
   };

@@ -44,14 +44,16 @@ struct Reglages_assemblage {
 };
 
 // The steps of the assembly that belong to other files; by default the
-// program's own. An empty step does nothing.
+// program's own. An empty step does nothing, but the correction chain must be
+// set by the caller: the program's (etapes_correction_programme) speaks to
+// the user through a dialogue that the caller owns.
 struct Etapes_assemblage {
   // Marks joined to their letters (a mark's first code set to 0), after the
   // column stacking. Receives the number of boxes.
   std::function<void(table_car_t& table, int n)> caracteres_composes = ::caracteres_composes;
   // Look-alike characters relabelled, after the gaps are measured.
   std::function<void(table_car_t& table, int n)> caracteres_equivoques = ::caracteres_equivoques;
-  Etapes_correction correction = etapes_correction_programme();
+  Etapes_correction correction;
 };
 
 // The number of boxes of the page: the length of OCR1.tmp in the program

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/langue.h"
+#include "correction/dictionary/dialogue_script.h"
 #include "correction/rules_en/chaines.h"
 #include "mise_en_texte_cas.h"
 #include "support/fixtures.h"
@@ -189,7 +190,8 @@ TEST(ChaineCorrection, EtapesDuProgramme) {
   fixtures::ProgramFolder dossier;
   fixtures::write_file(dossier.file("rempls_f.zub"), "chien=chat\r\n");
   Extraction_en_cours run;
-  const Etapes_correction e = etapes_correction_programme();
+  testing_dico::Dialogue_script dialogue;
+  const Etapes_correction e = etapes_correction_programme(dialogue);
   for (int francais : {1, 0}) {
     EXPECT_EQ(e.regles(francais).data(), etapes_regles(francais).data());
     EXPECT_EQ(e.regles(francais).size(), etapes_regles(francais).size());

@@ -5,6 +5,7 @@
 #include "common/buffered_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "correction/dictionary/dialogue_fenetres.h"
 #include "correction/mise_en_texte.h"
 #include "page/apercu.h"
 #include "page/reglages_extraction.h"
@@ -99,7 +100,10 @@ void PosteOCR::mise_en_texte() {
   Texte_resultat resultat;
   resultat.montrer = [this](const std::string& t) { f_.Texte1.set_Text(t); };
   resultat.proteger = [this](bool lecture_seule) { f_.Texte1.set_Locked(lecture_seule); };
-  ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat);
+  Dialogue_fenetres dialogue;
+  Etapes_assemblage etapes;
+  etapes.correction = etapes_correction_programme(dialogue);
+  ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat, etapes);
 }
 
 void PosteOCR::sortie_caracteres() { ::sortie_caracteres(poste_sortie(f_)); }

@@ -4,6 +4,7 @@
 #include "common/program.h"
 #include "common/text_file.h"
 #include "correction/chaine_correction.h"
+#include "correction/dictionary/dialogue_fenetres.h"
 #include "platform/dialogs.h"
 #include "shell/program/liaison_reglages.h"
 #include "shell/settings/reglages.h"
@@ -42,7 +43,8 @@ std::string corriger(const std::string& texte, int niveau) {
   std::string travail = texte;
   Texte_resultat resultat;
   drapeau_extraction().demarrer();
-  chaine_correction(travail, resultat, niveau, etapes_correction_programme());
+  Dialogue_fenetres dialogue;
+  chaine_correction(travail, resultat, niveau, etapes_correction_programme(dialogue));
   drapeau_extraction().arreter();
   return resultat.texte;
 }
