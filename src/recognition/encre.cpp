@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/dialogs.h"
 #include "shell/settings/fichier_reglages.h"
 
 namespace {
@@ -69,8 +68,6 @@ void encre_fleche_haut(ReglagesExtraction& r, int k) {
 
 void appliquer_couleur_encre(ReglagesExtraction& r, int32_t c) { r.definir_couleur_encre(c); }
 
-void choisir_couleur_encre(ReglagesExtraction& r, platform::CommonDialog& dialogue) {
-  dialogue.Color = couleur_echantillon(r);
-  dialogue.ShowColor();
-  appliquer_couleur_encre(r, dialogue.Color);
+void choisir_couleur_encre(ReglagesExtraction& r, const std::function<int32_t(int32_t depart)>& choisir) {
+  appliquer_couleur_encre(r, choisir(couleur_echantillon(r)));
 }

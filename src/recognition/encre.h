@@ -4,14 +4,11 @@
 // blue, kept as typed text) and the tolerance gauge OCR.jauge1 (value 23).
 // The window's handlers call these and then show the settings.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "page/reglages_extraction.h"
 #include "recognition/binarisation.h"
-
-namespace platform {
-class CommonDialog;
-}
 
 // Box k (0 red, 1 green, 2 blue) read as a number: the number its text starts
 // with, fractions kept, 0 when it starts with none.
@@ -33,9 +30,9 @@ void encre_fleche_haut(ReglagesExtraction& r, int k);
 // Writes colour C into the boxes: blue first, then green, then red.
 void appliquer_couleur_encre(ReglagesExtraction& r, int32_t couleur);
 // The colour dialog of a click on the swatch, of "Couleur des &caractères"
-// and of F7: starts from the swatch's colour and writes back the colour it
-// gives (the starting one when the user cancels).
-void choisir_couleur_encre(ReglagesExtraction& r, platform::CommonDialog& dialogue);
+// and of F7: `choisir` is started from the swatch's colour and the colour it
+// gives is written back (it gives the starting one when the user cancels).
+void choisir_couleur_encre(ReglagesExtraction& r, const std::function<int32_t(int32_t depart)>& choisir);
 
 // The number as a box shows it: whole numbers without a decimal point.
 std::string texte_nombre(double v);

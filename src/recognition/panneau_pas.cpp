@@ -7,7 +7,7 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "page/reglages_extraction.h"
-#include "platform/dialogs.h"
+#include "platform/msgbox_codes.h"
 #include "recognition/analyse_forme.h"
 #include "recognition/apprentissage_forme.h"
 #include "recognition/enregistrement_memoires.h"
@@ -111,9 +111,6 @@ void route_forme(VuePanneau& v, const std::string& texte) {
 
 }  // namespace
 
-int VuePanneau::msgbox(const std::string& texte, int boutons, const std::string& titre) {
-  return platform::msgbox(texte, boutons, titre);
-}
 
 void VuePanneau::patienter() { ceder(); }
 

@@ -58,9 +58,8 @@ class VuePanneau {
   virtual void deplacer_panneau(int gauche, int haut) {}
   virtual int hauteur_titre() const { return 11; }
 
-  // A message box (platform/dialogs.h buttons and answers); by default the
-  // layer's own.
-  virtual int msgbox(const std::string& texte, int boutons, const std::string& titre);
+  // A message box (platform/msgbox_codes.h buttons and answers).
+  virtual int msgbox(const std::string& texte, int boutons, const std::string& titre) = 0;
   // Applies the saved extraction options on its first call in a program run.
   virtual void charger_options() {}
   // One pass of the event loop inside the wait; by default ceder().

@@ -6,7 +6,7 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "page/reglages_extraction.h"
-#include "platform/dialogs.h"
+#include "platform/msgbox_codes.h"
 #include "recognition/apprentissage_forme.h"
 #include "recognition/enregistrement_inconnus.h"
 #include "recognition/enregistrement_memoires.h"
@@ -149,9 +149,6 @@ platform::Picture dessiner_etape(int code_police, const platform::FontSpec& poli
   return p;
 }
 
-int PortePolice::msgbox(const std::string& texte, int boutons, const std::string& titre) {
-  return platform::msgbox(texte, boutons, titre);
-}
 
 std::string question_formes_adaptees() {
   return cp1252::from_utf8("Faut-il inclure dans la recherche les formes adaptées?");

@@ -39,8 +39,8 @@ platform::Picture dessiner_etape(int code_police, const platform::FontSpec& poli
 class PortePolice {
  public:
   virtual ~PortePolice() = default;
-  // A message box (platform/dialogs.h buttons and answers); the layer's own by default.
-  virtual int msgbox(const std::string& texte, int boutons, const std::string& titre);
+  // A message box (platform/msgbox_codes.h buttons and answers).
+  virtual int msgbox(const std::string& texte, int boutons, const std::string& titre) = 0;
   // The check mark of step mode (OCR.menus_pas_pas).
   virtual bool pas_a_pas() const { return false; }
   // Replaces the result text OCR.Texte1.

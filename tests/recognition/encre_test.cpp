@@ -118,7 +118,11 @@ TEST(Encre, ColourDialog) {
     script::Dialogs dialogues;
     dialogues.answer_color(c.reponse);
     platform::CommonDialog d;
-    choisir_couleur_encre(r, d);
+    choisir_couleur_encre(r, [&d](int32_t depart) {
+      d.Color = depart;
+      d.ShowColor();
+      return d.Color;
+    });
     EXPECT_EQ(r.texte_encre(0), c.r) << c.pourquoi;
     EXPECT_EQ(r.texte_encre(1), c.g) << c.pourquoi;
     EXPECT_EQ(r.texte_encre(2), c.b) << c.pourquoi;

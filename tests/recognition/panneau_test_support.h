@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/dialogs.h"
 #include "recognition/panneau_pas.h"
 
 namespace panneau_test {
@@ -38,6 +39,9 @@ class VueEssai : public VuePanneau {
     haut = h;
   }
   void charger_options() override { ++options_chargees; }
+  int msgbox(const std::string& t, int boutons, const std::string& titre) override {
+    return platform::msgbox(t, boutons, titre);
+  }
   // The user acts during the wait: `pendant_attente` runs at each pass until
   // it returns true (then the wait's passes go on without it).
   void patienter() override {

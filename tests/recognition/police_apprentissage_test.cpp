@@ -95,6 +95,9 @@ class PosteEssai : public PosteExtraction {
 
 class PorteEssai : public PortePolice {
  public:
+  int msgbox(const std::string& t, int boutons, const std::string& titre) override {
+    return platform::msgbox(t, boutons, titre);
+  }
   bool pas_a_pas() const override { return pas; }
   void ecrire_resultat(const std::string& t) override { resultat = t; }
   void vider_caractere() override { ++vues_videes; }

@@ -51,6 +51,9 @@ class PosteComplet : public PosteExtraction {
 
   class Porte : public PortePolice {
    public:
+    int msgbox(const std::string& t, int boutons, const std::string& titre) override {
+      return platform::msgbox(t, boutons, titre);
+    }
     platform::FontSpec police() const override { return police_essai(); }
     int largeur_page() const override { return 160; }
     int hauteur_page() const override { return 50; }

@@ -39,7 +39,13 @@ void installer_encre(OCR& f) {
     if (jauge) jauge();
     o->Label1.set_Caption(libelle_tolerance(o->jauge1.Value()));
   };
-  const auto couleur = [o] { choisir_couleur_encre(reglages_extraction(), o->Dialogue1); };
+  const auto couleur = [o] {
+    choisir_couleur_encre(reglages_extraction(), [o](int32_t depart) {
+      o->Dialogue1.Color = depart;
+      o->Dialogue1.ShowColor();
+      return o->Dialogue1.Color;
+    });
+  };
   f.Image3.Click = couleur;
   f.commande(f.menu_couleur, couleur);
 }

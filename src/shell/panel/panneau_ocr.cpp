@@ -5,6 +5,7 @@
 
 #include "page/fichier_options.h"
 #include "page/reglages_extraction.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "recognition/enregistrement_inconnus.h"
 #include "shell/main_window/OCR.h"
@@ -90,6 +91,10 @@ int VuePanneauOCR::panneau_gauche() const { return f_.Image8.Left(); }
 int VuePanneauOCR::panneau_haut() const { return f_.Image8.Top(); }
 void VuePanneauOCR::deplacer_panneau(int gauche, int haut) { f_.Image8.Move(gauche, haut); }
 int VuePanneauOCR::hauteur_titre() const { return kHauteurTitre; }
+
+int VuePanneauOCR::msgbox(const std::string& texte, int boutons, const std::string& titre) {
+  return platform::msgbox(texte, boutons, titre);
+}
 
 void VuePanneauOCR::charger_options() { ::charger_options(); }
 

@@ -37,6 +37,7 @@ class VuePanneauOCR : public VuePanneau {
   int panneau_haut() const override;
   void deplacer_panneau(int gauche, int haut) override;
   int hauteur_titre() const override;
+  int msgbox(const std::string& texte, int boutons, const std::string& titre) override;
   void charger_options() override;
   void patienter() override;
 

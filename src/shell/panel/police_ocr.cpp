@@ -1,9 +1,14 @@
 #include "shell/panel/police_ocr.h"
 
 #include "page/chargement.h"
+#include "platform/dialogs.h"
 #include "shell/main_window/OCR.h"
 
 namespace shell {
+
+int PortePoliceOCR::msgbox(const std::string& texte, int boutons, const std::string& titre) {
+  return platform::msgbox(texte, boutons, titre);
+}
 
 bool PortePoliceOCR::pas_a_pas() const { return f_.menus_pas_pas.Checked(); }
 

@@ -12,6 +12,7 @@ namespace shell {
 class PortePoliceOCR : public PortePolice {
  public:
   explicit PortePoliceOCR(OCR& f) : f_(f) {}
+  int msgbox(const std::string& texte, int boutons, const std::string& titre) override;
   bool pas_a_pas() const override;
   void ecrire_resultat(const std::string& texte) override;
   void vider_caractere() override;
