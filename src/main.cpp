@@ -7,7 +7,7 @@
 #include "common/program.h"
 #include "platform/application.h"
 #include "shell/main_window/OCR.h"
-#include "shell/program/demarrage_programme.h"
+#include "program/demarrage_programme.h"
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);

@@ -1,6 +1,6 @@
 #include "page/fichier_options.h"
 
-#include "shell/settings/reglages.h"
+#include "settings/reglages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/settings/fichier_reglages.h"
+#include "settings/fichier_reglages.h"
 
 namespace {
 

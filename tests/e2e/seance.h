@@ -35,7 +35,7 @@
 #include "recognition/panneau_pas.h"
 #include "recognition/separation.h"
 #include "shell/main_window/OCR.h"
-#include "shell/program/demarrage_programme.h"
+#include "program/demarrage_programme.h"
 
 namespace e2e {
 

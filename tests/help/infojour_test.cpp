@@ -9,7 +9,7 @@
 #include "common/cp1252.h"
 #include "platform/clock.h"
 #include "platform/testing.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 

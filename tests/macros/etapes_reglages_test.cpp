@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/settings/ini_fixture.h"
-#include "shell/settings/reglages.h"
+#include "settings/ini_fixture.h"
+#include "settings/reglages.h"
 #include "support/fixtures.h"
 
 namespace {

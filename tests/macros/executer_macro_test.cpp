@@ -38,7 +38,7 @@
 #include "shell/main_window/chargement_ocr.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_fenetres.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 #include "support/fixtures.h"
 #include "support/page_image.h"
 

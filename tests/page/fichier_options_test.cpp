@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "shell/settings/ini_fixture.h"
-#include "shell/settings/reglages.h"
-#include "shell/settings/reglages_internal.h"
+#include "settings/ini_fixture.h"
+#include "settings/reglages.h"
+#include "settings/reglages_internal.h"
 #include "support/fixtures.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "page/fichier_options.h"
 #include "page/prereglages.h"
 #include "platform/testing.h"
-#include "shell/settings/ini_fixture.h"
-#include "shell/settings/reglages.h"
+#include "settings/ini_fixture.h"
+#include "settings/reglages.h"
 #include "support/fixtures.h"
 
 namespace {

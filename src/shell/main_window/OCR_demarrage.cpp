@@ -14,10 +14,10 @@
 #include "platform/desktop.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
-#include "shell/settings/reglages.h"
+#include "settings/reglages.h"
 #include "shell/startup/barre_outils.h"
 #include "shell/startup/demarrage.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 #include "shell/startup/fichiers_demarrage.h"
 
 namespace {

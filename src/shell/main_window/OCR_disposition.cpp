@@ -7,7 +7,7 @@
 #include "shell/main_window/options.h"
 #include "shell/main_window/propos.h"
 #include "shell/startup/disposition.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 // A layout that grows the window runs again from the new size; this many

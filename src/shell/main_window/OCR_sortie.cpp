@@ -6,7 +6,7 @@
 #include "common/program.h"
 #include "platform/dialogs.h"
 #include "shell/main_window/OCR.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 #include "shell/startup/fichiers_demarrage.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/commandes_internal.h"
 #include "shell/startup/barre_outils.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace commandes {
 

@@ -15,7 +15,7 @@
 #include "recognition/extraction.h"
 #include "recognition/extraction_poste.h"
 #include "shell/main_window/OCR.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/main_window/options.h"
 
 #include "shell/main_window/OCR.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 options::options() : Check3D2(*this, w1252("Texte proportionnel à l'image")) {
   set_Caption("Options de Scrivok");

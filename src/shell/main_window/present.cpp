@@ -3,7 +3,7 @@
 #include "platform/desktop.h"
 #include "shell/main_window/OCR.h"
 #include "help/infojour.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 // Design geometry (twips).

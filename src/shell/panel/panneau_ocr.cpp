@@ -9,7 +9,7 @@
 #include "platform/events.h"
 #include "recognition/enregistrement_inconnus.h"
 #include "shell/main_window/OCR.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace shell {
 

@@ -5,12 +5,7 @@
 #include <limits>
 
 #include "common/cp1252.h"
-#include "shell/startup/etat_shell.h"
-
-Etat_shell& etat_shell() {
-  static Etat_shell e;
-  return e;
-}
+#include "settings/etat_shell.h"
 
 namespace shell {
 

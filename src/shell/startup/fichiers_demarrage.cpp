@@ -10,8 +10,8 @@
 #include "common/nombres.h"
 #include "common/program.h"
 #include "common/text_file.h"
-#include "shell/settings/fichier_reglages.h"
-#include "shell/settings/reglages.h"
+#include "settings/fichier_reglages.h"
+#include "settings/reglages.h"
 
 namespace shell {
 

@@ -36,7 +36,7 @@ Choix_jeu charger_jeux();
 
 // --- scrivok.ini, the window lines -----------------------------------------
 // The lines are read and written by the settings file's own functions
-// (shell/settings); these add what the start-up and the quit need around them.
+// (settings); these add what the start-up and the quit need around them.
 constexpr int kLignesFenetre = 17;
 
 // Lines 1..17 as the start-up reads them: number lines give the number at

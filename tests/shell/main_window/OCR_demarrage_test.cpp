@@ -15,7 +15,7 @@
 #include "session.h"
 #include "shell/main_window/options.h"
 #include "shell/startup/disposition.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/testing.h"
 #include "session.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "shell/main_window/commande_extraire.h"
 #include "shell/main_window/encre_ocr.h"
 #include "shell/main_window/session.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 #include "support/page_image.h"
 
 namespace {

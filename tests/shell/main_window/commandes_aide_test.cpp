@@ -9,7 +9,7 @@
 #include "session.h"
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/present.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 

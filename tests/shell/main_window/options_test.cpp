@@ -6,7 +6,7 @@
 #include "platform/testing.h"
 #include "session.h"
 #include "shell/main_window/propos.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "platform/events.h"
 #include "platform/testing.h"
 #include "session.h"
-#include "shell/program/demarrage_programme.h"
+#include "program/demarrage_programme.h"
 #include "help/infojour.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "correction/chaine_correction.h"
 #include "correction/dictionary/dialogue_fenetres.h"
 #include "platform/dialogs.h"
-#include "shell/program/liaison_reglages.h"
-#include "shell/settings/reglages.h"
-#include "shell/startup/etat_shell.h"
+#include "program/liaison_reglages.h"
+#include "settings/reglages.h"
+#include "settings/etat_shell.h"
 
 namespace testing_shell {
 

@@ -12,7 +12,7 @@
 #include "recognition/panneau_pas.h"
 #include "recognition/separation.h"
 #include "shell/main_window/session.h"
-#include "shell/startup/etat_shell.h"
+#include "settings/etat_shell.h"
 
 namespace {
 

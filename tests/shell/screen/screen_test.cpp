@@ -16,7 +16,7 @@
 #include "platform/keystrokes.h"
 #include "platform/testing.h"
 #include "shell/main_window/OCR.h"
-#include "shell/program/demarrage_programme.h"
+#include "program/demarrage_programme.h"
 #include "shell/main_window/present.h"
 #include "support/fixtures.h"
 

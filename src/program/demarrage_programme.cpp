@@ -1,4 +1,4 @@
-#include "shell/program/demarrage_programme.h"
+#include "program/demarrage_programme.h"
 
 #include "autoconfig/fenetre_auto.h"
 #include "common/program.h"
@@ -9,10 +9,10 @@
 #include "shell/main_window/encre_ocr.h"
 #include "shell/main_window/present.h"
 #include "shell/panel/panneau_ocr.h"
-#include "shell/program/liaison_apercu.h"
-#include "shell/program/liaison_macros.h"
-#include "shell/program/liaison_reglages.h"
-#include "shell/startup/etat_shell.h"
+#include "program/liaison_apercu.h"
+#include "program/liaison_macros.h"
+#include "program/liaison_reglages.h"
+#include "settings/etat_shell.h"
 
 namespace shell {
 

@@ -1,11 +1,11 @@
-#include "shell/program/liaison_reglages.h"
+#include "program/liaison_reglages.h"
 
 #include <memory>
 
 #include "page/fichier_options.h"
 #include "page/reglages_extraction.h"
 #include "shell/main_window/OCR.h"
-#include "shell/settings/reglages.h"
+#include "settings/reglages.h"
 
 namespace shell {
 

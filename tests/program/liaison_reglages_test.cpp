@@ -1,6 +1,6 @@
 // The main window's five extraction values and the settings object of the
 // page input, and the quit's saving of the options.
-#include "shell/program/liaison_reglages.h"
+#include "program/liaison_reglages.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "page/reglages_extraction.h"
 #include "platform/testing.h"
 #include "shell/main_window/session.h"
-#include "shell/settings/reglages.h"
+#include "settings/reglages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/settings/reglages.h"
+#include "settings/reglages.h"
 
 #include "common/binary_file.h"
 #include "common/program.h"
 #include "common/text_file.h"
-#include "shell/settings/reglages_internal.h"
+#include "settings/reglages_internal.h"
 
 namespace ini {
 

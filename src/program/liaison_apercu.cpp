@@ -1,4 +1,4 @@
-#include "shell/program/liaison_apercu.h"
+#include "program/liaison_apercu.h"
 
 #include <memory>
 

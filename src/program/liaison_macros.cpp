@@ -1,4 +1,4 @@
-#include "shell/program/liaison_macros.h"
+#include "program/liaison_macros.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/settings/fichier_reglages.h"
+#include "settings/fichier_reglages.h"
 
 namespace ini {
 

@@ -1,4 +1,4 @@
-#include "shell/settings/fichier_reglages.h"
+#include "settings/fichier_reglages.h"
 
 #include <algorithm>
 #include <cctype>

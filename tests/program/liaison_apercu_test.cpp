@@ -1,5 +1,5 @@
 // The program's options window and the main window's page pictures.
-#include "shell/program/liaison_apercu.h"
+#include "program/liaison_apercu.h"
 
 #include <gtest/gtest.h>
 

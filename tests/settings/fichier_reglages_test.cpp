@@ -1,8 +1,8 @@
-#include "shell/settings/fichier_reglages.h"
+#include "settings/fichier_reglages.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/settings/ini_fixture.h"
+#include "settings/ini_fixture.h"
 
 namespace {
 

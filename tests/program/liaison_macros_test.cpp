@@ -1,7 +1,7 @@
 // The macro window in the program: reached from "M&acros", closed by the
 // windows that close it, its pickers over the main window's dialog and
 // learning font, and what the main button shows after a run.
-#include "shell/program/liaison_macros.h"
+#include "program/liaison_macros.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "shell/main_window/chargement_ocr.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/session.h"
-#include "shell/program/liaison_apercu.h"
+#include "program/liaison_apercu.h"
 
 namespace {
 
