@@ -15,29 +15,7 @@ namespace {
 // The codes whose triple caption sizes the sample page.
 constexpr int kPremierCodeMesure = 33;
 constexpr int kDernierCodeMesure = 128;
-
-int entier(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
-
-CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const CadrePage& actuel) {
-  double l = actuel.largeur;
-  double h = actuel.hauteur;
-  if (pane_largeur > 0 && pane_hauteur > 0) {
-    const float rapport_l = static_cast<float>(largeur) / static_cast<float>(pane_largeur);
-    const float rapport_h = static_cast<float>(hauteur) / static_cast<float>(pane_hauteur);
-    const float k = rapport_l >= rapport_h ? rapport_l : rapport_h;
-    if (k > 0 && std::isfinite(k)) {
-      l = largeur / static_cast<double>(k);
-      h = hauteur / static_cast<double>(k);
-    }
-  }
-  CadrePage c;
-  c.largeur = entier(l);
-  c.hauteur = entier(h);
-  c.gauche = entier((pane_largeur - l) / 2);
-  c.haut = entier((pane_hauteur - h) / 2);
-  return c;
-}
 
 const char* const kTitreImageIllisible = "Ouverture de l'image";
 

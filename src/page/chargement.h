@@ -4,6 +4,7 @@
 // that the font command draws. Plain functions over plain data.
 #include <string>
 
+#include "page/cadre_page.h"
 #include "platform/picture.h"
 
 // The picture filter of both file commands (seven pairs of description and
@@ -11,24 +12,6 @@
 extern const char* const kFiltreImages;
 // Open-dialog flags: path must exist, read-only box hidden, overwrite prompt.
 constexpr int kDrapeauxOuvrirImage = 2054;
-
-// A rectangle of the shown page in the pane's pixels.
-struct CadrePage {
-  int gauche = 0;
-  int haut = 0;
-  int largeur = 0;
-  int hauteur = 0;
-  bool operator==(const CadrePage&) const = default;
-};
-
-// ajuster_page: the box of a picture of largeur x hauteur pixels fitted into
-// a pane whose inner size is pane_largeur x pane_hauteur. The page touches
-// two opposite sides of the pane and is centred in the other direction; a
-// tie of the two ratios (compared in single precision) fits by width. A
-// picture that gives no usable factor (zero width, an empty pane) keeps the
-// size of `actuel` and is only centred. Sizes and places are rounded to
-// whole pixels, a half to the even neighbour.
-CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const CadrePage& actuel);
 
 // The names that end a file command as a dialog left on its pattern would:
 // the manual command refuses only "*.bmp" exactly, the simple command every

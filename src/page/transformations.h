@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "page/chargement.h"
+#include "page/cadre_page.h"
 #include "page/zones.h"
 #include "platform/picture.h"
 

@@ -94,9 +94,6 @@ bool fenetres(const std::string& nom) {
          nom == "program" || nom == "macros_interpreter";
 }
 
-// Not yet split into its engine and its windows: held to neither side.
-bool pas_encore_separee(const std::string& nom) { return nom == "page"; }
-
 // The platform headers that engine steps may use: the device doors and plain
 // types, never a window or a dialog.
 const std::set<std::string> kPortesPermises = {
@@ -115,12 +112,12 @@ std::set<std::string> fichiers_moteur(const fs::path& root, const std::vector<Bi
     for (const auto& f : b.fichiers) {
       attribues.insert(f);
       libs_du_dossier[fs::path(f).parent_path().generic_string()].insert(b.nom);
-      if (!fenetres(b.nom) && !pas_encore_separee(b.nom) && b.nom != "platform") moteur.insert(f);
+      if (!fenetres(b.nom) && b.nom != "platform") moteur.insert(f);
     }
   }
   for (const auto& [dossier, noms] : libs_du_dossier) {
     if (!std::all_of(noms.begin(), noms.end(), [](const std::string& n) {
-          return !fenetres(n) && !pas_encore_separee(n) && n != "platform";
+          return !fenetres(n) && n != "platform";
         }))
       continue;
     for (const auto& f : fs::directory_iterator(root / dossier)) {

@@ -1,0 +1,6 @@
+#include "page/fenetre_principale.h"
+
+LiensFenetrePrincipale& liens_fenetre_principale() {
+  static LiensFenetrePrincipale l;
+  return l;
+}
