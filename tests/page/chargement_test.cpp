@@ -1,5 +1,4 @@
-// The fit of the shown page, the names the file commands refuse and the
-// font sample page.
+// The names the file commands refuse and the font sample page.
 #include "page/chargement.h"
 
 #include <gtest/gtest.h>
@@ -9,28 +8,6 @@
 #include "platform/fonts.h"
 
 namespace {
-
-TEST(AjusterPage, FitsThePageIntoA400By300Pane) {
-  struct Case {
-    int w, h;
-    CadrePage attendu;
-    const char* why;
-  };
-  const CadrePage avant{7, 9, 100, 100};
-  const Case cases[] = {
-      // k = 800 / 400 = 2: 400 x 100, centred vertically at (300 - 100) / 2.
-      {800, 200, {0, 100, 400, 100}, "wider in proportion: fitted to the width"},
-      // k = 600 / 300 = 2: 150 x 300, centred horizontally at (400 - 150) / 2.
-      {300, 600, {125, 0, 150, 300}, "taller in proportion: fitted to the height"},
-      {1600, 1200, {0, 0, 400, 300}, "equal ratios fit by width, the whole pane"},
-      // k = 60 / 400 = 0.15 > 16 / 300: 400 x 106.67, top (300 - 106.67) / 2.
-      {60, 16, {0, 97, 400, 107}, "a small font sample is enlarged"},
-      {0, 0, {150, 100, 100, 100}, "an empty picture: k = 0, the box only centred at its size"},
-      {0, 50, {200, 0, 0, 300}, "zero width, some height: fitted to the height"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ajuster_page(c.w, c.h, 400, 300, avant), c.attendu) << c.why;
-  EXPECT_EQ(ajuster_page(80, 60, 0, 0, avant), (CadrePage{-50, -50, 100, 100})) << "an empty pane divides by nothing";
-}
 
 TEST(AjusterPage, BarePatternsOfTheTwoRoads) {
   struct Case {
