@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/nombres.h"
 #include "common/program.h"
 #include "common/text_file.h"
@@ -96,7 +97,7 @@ bool ecrire_fichier_jeux(const std::vector<std::string>& lignes) {
 
 Chargement_memoire recharger_memoire(Avancement& panneau) {
   const std::string attente = std::string(kAttenteRechargement) + "\r\n";
-  panneau.etape(attente + "D\xE9" "charge des anciennes valeurs....");
+  panneau.etape(attente + cp1252::from_utf8("Décharge des anciennes valeurs...."));
   vider_memoire_precise(panneau);
   panneau.etape(attente + "Recharge des emplacements...");
   panneau.pourcentage(0);

@@ -179,8 +179,8 @@ void eng_Hrt::Commande1_Click() {
 void eng_Hrt::Commande2_Click() {
   rendre_traducteur(true);
   if (fichiers_trad_modifies == 1 && traducteur_ &&
-      platform::msgbox("Faut-il remettre \xE0 jour les listes de traduction?", platform::vbYesNo, "Mettre \xE0 jour") ==
-          platform::vbYes)
+      platform::msgbox(cp1252::from_utf8("Faut-il remettre à jour les listes de traduction?"), platform::vbYesNo,
+                       cp1252::from_utf8("Mettre à jour")) == platform::vbYes)
     traducteur_->charger_listes();
   Unload();
 }

@@ -37,7 +37,7 @@ eng_cher::eng_cher() {
   Check3D3.set_Caption("Champ entier");
   Check3D4.set_Caption(cp1252::from_utf8("Début du champ"));
   Check3D5.set_Caption("Respecter la casse");
-  Etiquette1.set_Caption("Mot \xE0 chercher:");
+  Etiquette1.set_Caption(cp1252::from_utf8("Mot à chercher:"));
   Commande1.set_Caption("&Premier");
   Commande2.set_Caption("&Dernier");
   Commande3.set_Caption("&Suivant");

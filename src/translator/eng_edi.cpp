@@ -515,8 +515,8 @@ void eng_edi::Commande8_Click() {
 void eng_edi::Commande1_Click() {
   if (etat_traducteur().liste_trad_modifiee != 0 && proposer_enregistrement() == platform::vbCancel) return;
   if (listes_enregistrees == 1 && traducteur_ &&
-      platform::msgbox("Faut-il remettre \xE0 jour les listes de traduction?", platform::vbYesNo,
-                       "Mettre \xE0 jour") == platform::vbYes)
+      platform::msgbox(cp1252::from_utf8("Faut-il remettre à jour les listes de traduction?"), platform::vbYesNo,
+                       cp1252::from_utf8("Mettre à jour")) == platform::vbYes)
     traducteur_->charger_listes();
   if (traducteur_) {
     traducteur_->set_Enabled(true);

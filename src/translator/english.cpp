@@ -353,7 +353,7 @@ void english::Orthographe(bool francaise) {
   etat.texte_traduction = selection_ou_tout(boite);
   etat.position_trad = etat.fin_mot_trad = 1;
   platform::Form& w = portes_traducteur().eng_Hrt();
-  w.set_Caption(francaise ? std::string("Orthographe (fran\xE7" "ais)")
+  w.set_Caption(francaise ? cp1252::from_utf8("Orthographe (français)")
                           : "Orthographe (" + etat.langue_etrangere + ")");
   w.Show();
 }
@@ -363,7 +363,7 @@ void english::Outil(bool francaise, const char* job) {
   etat.texte_traduction = selection_ou_tout(francaise ? Texte1 : Texte2);
   etat.position_trad = etat.fin_mot_trad = 1;
   platform::Form& w = portes_traducteur().eng_syn();
-  w.set_Caption(std::string(job) + " (" + (francaise ? std::string("fran\xE7" "ais") : etat.langue_etrangere) + ")");
+  w.set_Caption(std::string(job) + " (" + (francaise ? cp1252::from_utf8("français") : etat.langue_etrangere) + ")");
   w.Show();
 }
 
