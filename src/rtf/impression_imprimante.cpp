@@ -10,9 +10,9 @@
 namespace {
 
 const char* const kEchec = "L'impression n'a pas pu se faire : ";
-const char* const kPasPrete =
-    "aucune imprimante n'est pr\xEAte. Choisissez-en une par \xAB Configuration de l'imprimante \xBB.";
-const char* const kAutreFichier = " Choisissez un autre fichier par \xAB Configuration de l'imprimante \xBB.";
+const std::string kPasPrete =
+    cp1252::from_utf8("aucune imprimante n'est prête. Choisissez-en une par « Configuration de l'imprimante ».");
+const std::string kAutreFichier = cp1252::from_utf8(" Choisissez un autre fichier par « Configuration de l'imprimante ».");
 
 bool prete(const platform::Printer& p) {
   const platform::PageSize taille = p.page_size();

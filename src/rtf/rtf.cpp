@@ -61,7 +61,7 @@ const char* const kZooms[] = {"10%", "20%", "25%", "30%", "33%", "50%", "66%", "
                               "100%", "150%", "200%", "300%", "400%"};
 constexpr int kZoomChoisi = 5;
 
-const char* kQuestion = "Faut-il effectuer la mise en forme suivant la derni\xE8re extraction?";
+const std::string kQuestion = cp1252::from_utf8("Faut-il effectuer la mise en forme suivant la dernière extraction?");
 
 }  // namespace
 
