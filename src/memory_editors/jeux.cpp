@@ -14,14 +14,20 @@ namespace jeux {
 const char* const kLegendeStandard = "Fichiers standard";
 
 const std::array<std::string, kJeux> kLegendesDessin = {
-    "Fichiers de base",           "Fichiers Globaux",           "Fichiers personnalis\xE9s 1",
-    "Fichiers personnalis\xE9s 2", "Fichiers personnalis\xE9s 3", "Fichiers personnalis\xE9s 4",
-    "Fichiers personnalis\xE9s 5", "Fichiers personnalis\xE9s 6", "Fichiers personnalis\xE9s 7",
-    "Fichiers personnalis\xE9s 8",
+    "Fichiers de base",
+    "Fichiers Globaux",
+    cp1252::from_utf8("Fichiers personnalisés 1"),
+    cp1252::from_utf8("Fichiers personnalisés 2"),
+    cp1252::from_utf8("Fichiers personnalisés 3"),
+    cp1252::from_utf8("Fichiers personnalisés 4"),
+    cp1252::from_utf8("Fichiers personnalisés 5"),
+    cp1252::from_utf8("Fichiers personnalisés 6"),
+    cp1252::from_utf8("Fichiers personnalisés 7"),
+    cp1252::from_utf8("Fichiers personnalisés 8"),
 };
 
-const char* const kAttenteRechargement =
-    "Suite \xE0 votre nouvelle s\xE9lection, veuillez patienter pendant le rechargement de la m\xE9moire.";
+const std::string kAttenteRechargement = cp1252::from_utf8(
+    "Suite à votre nouvelle sélection, veuillez patienter pendant le rechargement de la mémoire.");
 
 namespace {
 // The largest magnitude line 1 may hold: it is a 16-bit number.
