@@ -176,8 +176,8 @@ english::english() {
   Commande9.Click = [this] { Orthographe(false); };
   Commande5.Click = [this] { Traduire(true); };
   Commande10.Click = [this] { Traduire(false); };
-  Commande6.Click = [this] { Outil(true, "Mots approch\xE9s"); };
-  Commande11.Click = [this] { Outil(false, "Mots approch\xE9s"); };
+  Commande6.Click = [this] { Outil(true, cp1252::from_utf8("Mots approchés")); };
+  Commande11.Click = [this] { Outil(false, cp1252::from_utf8("Mots approchés")); };
   Commande7.Click = [this] { Outil(true, "Synonymes"); };
   Commande12.Click = [this] { Outil(false, "Synonymes"); };
   Texte1.Change = [this] { Texte_Change(true); };
@@ -358,12 +358,12 @@ void english::Orthographe(bool francaise) {
   w.Show();
 }
 
-void english::Outil(bool francaise, const char* job) {
+void english::Outil(bool francaise, const std::string& job) {
   Etat_traducteur& etat = etat_traducteur();
   etat.texte_traduction = selection_ou_tout(francaise ? Texte1 : Texte2);
   etat.position_trad = etat.fin_mot_trad = 1;
   platform::Form& w = portes_traducteur().eng_syn();
-  w.set_Caption(std::string(job) + " (" + (francaise ? cp1252::from_utf8("français") : etat.langue_etrangere) + ")");
+  w.set_Caption(job + " (" + (francaise ? cp1252::from_utf8("français") : etat.langue_etrangere) + ")");
   w.Show();
 }
 
