@@ -28,7 +28,7 @@ namespace {
 class Codes {
  public:
   Codes(std::initializer_list<int> codes) {
-    for (int c : codes) bits_.set(static_cast<size_t>(c));
+    for (int c : codes) bits_.set(static_cast<unsigned char>(c));
   }
   bool contient(int16_t code) const { return code >= 0 && code < 256 && bits_.test(static_cast<size_t>(code)); }
   Codes et(const Codes& autres) const {
@@ -60,38 +60,38 @@ struct Regle_marque {
   Codes bases;
   Geometrie geometrie;
   float diviseur;  // the base's height over this must exceed the mark's
-  int16_t code;    // what the base becomes
+  char code;       // what the base becomes
 };
 
 const std::vector<Regle_marque>& regles_marques() {
   static const std::vector<Regle_marque> regles = [] {
-    const Codes morceaux{63, 48, 79, 111, 46, 44, 45, 96, 39, 47, 92};
-    const Codes tiges{40, 41, 39, 73, 105, 108, 124, 91, 93, 49};
-    const Codes traits{108, 105, 73, 124};
-    const Codes trema{168};
-    const Codes circonflexe_ou_a{94, 65};
-    const Codes a{97, 224, 65, 192, 226, 194};
+    const Codes morceaux{'?', '0', 'O', 'o', '.', ',', '-', '`', '\'', '/', '\\'};
+    const Codes tiges{'(', ')', '\'', 'I', 'i', 'l', '|', '[', ']', '1'};
+    const Codes traits{'l', 'i', 'I', '|'};
+    const Codes trema{'\xa8' /* ¨ */};
+    const Codes circonflexe_ou_a{'^', 'A'};
+    const Codes a{'a', '\xe0' /* à */, 'A', '\xc0' /* À */, '\xe2' /* â */, '\xc2' /* Â */};
     using G = Geometrie;
     return std::vector<Regle_marque>{
-        {morceaux.et(trema), {63}, G::dessous, 2.0f, 63},
-        {morceaux, tiges, G::dessous, 2.0f, 33},
-        {{63, 46, 45}, {79, 111, 48}, G::deux_points, 0.0f, 58},
-        {{63, 48, 79, 111, 46, 45}, {46, 45}, G::deux_points, 0.0f, 58},
-        {morceaux.et(trema), tiges, G::point, 2.5f, 105},
-        {morceaux.sans({63}).et(trema), {106, 74}, G::point, 3.0f, 106},
-        {circonflexe_ou_a, tiges, G::accent_sommets, 2.0f, 238},
-        {traits.et(morceaux), a, G::accent, 2.0f, 224},
-        {{94}, a, G::accent, 2.0f, 226},
-        {trema, {97, 228, 196, 65}, G::accent, 2.0f, 228},
-        {traits.et(morceaux), {249, 117, 85, 217}, G::accent, 2.0f, 249},
-        {circonflexe_ou_a, {117, 251, 85, 219}, G::accent, 2.0f, 251},
-        {trema, {117, 252, 85}, G::accent, 2.0f, 252},
-        {morceaux.sans({96, 92}).et({114}), {101, 233, 99, 67, 69}, G::accent, 2.0f, 233},
-        {traits.et({96, 92}), {232, 101, 99, 67, 69, 200}, G::accent, 2.0f, 232},
-        {circonflexe_ou_a, {234, 101, 99, 67, 69}, G::accent, 2.0f, 234},
-        {trema, {235, 101, 99, 67, 69}, G::accent, 2.0f, 235},
-        {{63, 94, 65}, {244, 111, 79, 48}, G::accent, 2.0f, 244},
-        {trema, {246, 111, 79, 48}, G::accent, 2.0f, 246},
+        {morceaux.et(trema), {'?'}, G::dessous, 2.0f, '?'},
+        {morceaux, tiges, G::dessous, 2.0f, '!'},
+        {{'?', '.', '-'}, {'O', 'o', '0'}, G::deux_points, 0.0f, ':'},
+        {{'?', '0', 'O', 'o', '.', '-'}, {'.', '-'}, G::deux_points, 0.0f, ':'},
+        {morceaux.et(trema), tiges, G::point, 2.5f, 'i'},
+        {morceaux.sans({'?'}).et(trema), {'j', 'J'}, G::point, 3.0f, 'j'},
+        {circonflexe_ou_a, tiges, G::accent_sommets, 2.0f, '\xee' /* î */},
+        {traits.et(morceaux), a, G::accent, 2.0f, '\xe0' /* à */},
+        {{'^'}, a, G::accent, 2.0f, '\xe2' /* â */},
+        {trema, {'a', '\xe4' /* ä */, '\xc4' /* Ä */, 'A'}, G::accent, 2.0f, '\xe4' /* ä */},
+        {traits.et(morceaux), {'\xf9' /* ù */, 'u', 'U', '\xd9' /* Ù */}, G::accent, 2.0f, '\xf9' /* ù */},
+        {circonflexe_ou_a, {'u', '\xfb' /* û */, 'U', '\xdb' /* Û */}, G::accent, 2.0f, '\xfb' /* û */},
+        {trema, {'u', '\xfc' /* ü */, 'U'}, G::accent, 2.0f, '\xfc' /* ü */},
+        {morceaux.sans({'`', '\\'}).et({'r'}), {'e', '\xe9' /* é */, 'c', 'C', 'E'}, G::accent, 2.0f, '\xe9' /* é */},
+        {traits.et({'`', '\\'}), {'\xe8' /* è */, 'e', 'c', 'C', 'E', '\xc8' /* È */}, G::accent, 2.0f, '\xe8' /* è */},
+        {circonflexe_ou_a, {'\xea' /* ê */, 'e', 'c', 'C', 'E'}, G::accent, 2.0f, '\xea' /* ê */},
+        {trema, {'\xeb' /* ë */, 'e', 'c', 'C', 'E'}, G::accent, 2.0f, '\xeb' /* ë */},
+        {{'?', '^', 'A'}, {'\xf4' /* ô */, 'o', 'O', '0'}, G::accent, 2.0f, '\xf4' /* ô */},
+        {trema, {'\xf6' /* ö */, 'o', 'O', '0'}, G::accent, 2.0f, '\xf6' /* ö */},
     };
   }();
   return regles;
@@ -166,7 +166,7 @@ void joindre_marques(table_car_t& t, int n) {
       bandes.candidats(t[m], r.geometrie, rows);
       for (int b : rows) {
         if (r.bases.contient(t[b].car_codes[0]) && boites::seule(t[b]) && place_de_marque(t[m], t[b], r)) {
-          t[b].car_codes[0] = r.code;
+          t[b].car_codes[0] = static_cast<unsigned char>(r.code);
           t[m].car_codes[0] = 0;
         }
       }

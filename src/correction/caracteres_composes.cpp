@@ -28,24 +28,22 @@ constexpr int kDecalageBande = 4;
 // every mark visits, so that a rule drawn across the page costs one entry.
 constexpr int kBandesMaximum = 64;
 
-// Strokes a dot or a circumflex may stand on: ' ( ) 1 I [ ] i l |
-constexpr Ensemble_codes kTiges = {39, 40, 41, 49, 73, 91, 93, 105, 108, 124};
-// Small marks a dot or an accent may be recognised as: ' , - . / 0 ? O \ ` d o ¨
-constexpr Ensemble_codes kPointsA = {39, 44, 45, 46, 47, 48, 63, 79, 92, 96, 100, 111, 168};
-constexpr Ensemble_codes kPointsB = kPointsA.sans(168);
-constexpr Ensemble_codes kPointsC = kPointsA.sans(63);
-constexpr Ensemble_codes kPointsD = kPointsA.sans(100);
-// What a grave accent may be recognised as: ' , - . / 0 ? I O \ ` i l o |
-constexpr Ensemble_codes kGraves = {39, 44, 45, 46, 47, 48, 63, 73, 79, 92, 96, 105, 108, 111, 124};
-// What an acute accent may be recognised as: ' , - . / 0 ? O o r
-constexpr Ensemble_codes kAigus = {39, 44, 45, 46, 47, 48, 63, 79, 111, 114};
+// Strokes a dot or a circumflex may stand on.
+constexpr Ensemble_codes kTiges = {'\'', '(', ')', '1', 'I', '[', ']', 'i', 'l', '|'};
+// Small marks a dot or an accent may be recognised as.
+constexpr Ensemble_codes kPointsA = {'\'', ',', '-', '.', '/', '0', '?', 'O', '\\', '`', 'd', 'o', '\xa8' /* ¨ */};
+constexpr Ensemble_codes kPointsB = kPointsA.sans('\xa8' /* ¨ */);
+constexpr Ensemble_codes kPointsC = kPointsA.sans('?');
+constexpr Ensemble_codes kPointsD = kPointsA.sans('d');
+// What a grave accent may be recognised as.
+constexpr Ensemble_codes kGraves = {'\'', ',', '-', '.', '/', '0', '?', 'I', 'O', '\\', '`', 'i', 'l', 'o', '|'};
+// What an acute accent may be recognised as.
+constexpr Ensemble_codes kAigus = {'\'', ',', '-', '.', '/', '0', '?', 'O', 'o', 'r'};
 // Letters that may follow a base in one box (a stem touching a t), compared
 // in lower case.
 constexpr Ensemble_codes kCompagnons = {'l', 'b', 'd', 'f', 't', 'a', 'z', 'c', 'g', 'h', 'm', 'n', 'v', 's'};
-// A, a, À, Â, à, â
-constexpr Ensemble_codes kBasesA = {65, 97, 192, 194, 224, 226};
-// C, E, c, e
-constexpr Ensemble_codes kBasesE = {67, 69, 99, 101};
+constexpr Ensemble_codes kBasesA = {'A', 'a', '\xc0' /* À */, '\xc2' /* Â */, '\xe0' /* à */, '\xe2' /* â */};
+constexpr Ensemble_codes kBasesE = {'C', 'E', 'c', 'e'};
 
 bool compagnon(int16_t code) {
   const int minuscule = (code >= 'A' && code <= 'Z') ? code + ('a' - 'A') : code;
@@ -136,7 +134,7 @@ struct Jonction {
   Forme forme;
   Ensemble_codes base;
   Position position;
-  int16_t resultat;  // written into the base; 0 for the stray piece
+  char resultat;  // written into the base; 0 for the stray piece
 };
 
 // The code of the base that a join writes.
@@ -154,30 +152,30 @@ int code_ecrit(Forme forme) {
 // In the order they are tried: a mark is taken by the first join that finds
 // a base for it. The composed letter is small whatever the base's case.
 const std::array<Jonction, 24> kJonctions = {{
-    {{'s', 'S'}, Forme::Seule, {96, 39, 44}, Position::Morceau_de_s, 0},
-    {kPointsA, Forme::Avec_compagnon, {63}, Position::Point_dessous, 63},
-    {kPointsB, Forme::Avec_compagnon, kTiges, Position::Point_dessous, 33},
-    {{45, 46, 63}, Forme::Avec_compagnon, {48, 79, 111}, Position::Deux_points, 58},
-    {{45, 46, 48, 63, 79, 111}, Forme::Avec_compagnon, {45, 46}, Position::Deux_points, 58},
-    {kPointsA, Forme::Avec_compagnon, kTiges, Position::Point_du_i, 105},
-    {kPointsC, Forme::Avec_compagnon, {74, 106}, Position::Point_du_j, 106},
-    {{65, 94}, Forme::Avec_compagnon, kTiges.avec({47, 92}), Position::Circonflexe_i, 238},
-    {kGraves, Forme::Avec_compagnon, kBasesA, Position::Accent, 224},
-    {{94}, Forme::Avec_compagnon, kBasesA, Position::Accent, 226},
-    {{168}, Forme::Avec_compagnon, {65, 97, 196, 228}, Position::Accent, 228},
-    {kGraves, Forme::Avec_compagnon, {85, 117, 217, 249}, Position::Accent, 249},
-    {{65, 94}, Forme::Avec_compagnon, {85, 117, 219, 251}, Position::Accent, 251},
-    {{168}, Forme::Avec_compagnon, {85, 117, 252}, Position::Accent, 252},
-    {kAigus, Forme::Avec_compagnon, kBasesE.avec({233}), Position::Accent, 233},
-    {{73, 92, 96, 105, 108, 124}, Forme::Avec_compagnon, kBasesE.avec({200, 232}), Position::Accent, 232},
-    {{65, 94}, Forme::Avec_compagnon, kBasesE.avec({234}), Position::Accent, 234},
-    {{168}, Forme::Avec_compagnon, kBasesE.avec({235}), Position::Accent, 235},
-    {{63, 65, 94}, Forme::Avec_compagnon, {48, 79, 111, 244}, Position::Accent, 244},
-    {{168}, Forme::Avec_compagnon, {48, 79, 111, 246}, Position::Accent, 246},
-    {kPointsD, Forme::Deuxieme_du_groupe, kTiges, Position::Point_groupe, 105},
-    {kPointsD, Forme::Deuxieme_du_groupe, kBasesE.avec({233}), Position::Accent, 233},
-    {kPointsD, Forme::Deuxieme_du_groupe, kBasesE.avec({232}), Position::Accent, 232},
-    {kPointsD, Forme::Troisieme_du_groupe, kTiges, Position::Point_groupe, 105},
+    {{'s', 'S'}, Forme::Seule, {'`', '\'', ','}, Position::Morceau_de_s, 0},
+    {kPointsA, Forme::Avec_compagnon, {'?'}, Position::Point_dessous, '?'},
+    {kPointsB, Forme::Avec_compagnon, kTiges, Position::Point_dessous, '!'},
+    {{'-', '.', '?'}, Forme::Avec_compagnon, {'0', 'O', 'o'}, Position::Deux_points, ':'},
+    {{'-', '.', '0', '?', 'O', 'o'}, Forme::Avec_compagnon, {'-', '.'}, Position::Deux_points, ':'},
+    {kPointsA, Forme::Avec_compagnon, kTiges, Position::Point_du_i, 'i'},
+    {kPointsC, Forme::Avec_compagnon, {'J', 'j'}, Position::Point_du_j, 'j'},
+    {{'A', '^'}, Forme::Avec_compagnon, kTiges.avec({'/', '\\'}), Position::Circonflexe_i, '\xee' /* î */},
+    {kGraves, Forme::Avec_compagnon, kBasesA, Position::Accent, '\xe0' /* à */},
+    {{'^'}, Forme::Avec_compagnon, kBasesA, Position::Accent, '\xe2' /* â */},
+    {{'\xa8' /* ¨ */}, Forme::Avec_compagnon, {'A', 'a', '\xc4' /* Ä */, '\xe4' /* ä */}, Position::Accent, '\xe4' /* ä */},
+    {kGraves, Forme::Avec_compagnon, {'U', 'u', '\xd9' /* Ù */, '\xf9' /* ù */}, Position::Accent, '\xf9' /* ù */},
+    {{'A', '^'}, Forme::Avec_compagnon, {'U', 'u', '\xdb' /* Û */, '\xfb' /* û */}, Position::Accent, '\xfb' /* û */},
+    {{'\xa8' /* ¨ */}, Forme::Avec_compagnon, {'U', 'u', '\xfc' /* ü */}, Position::Accent, '\xfc' /* ü */},
+    {kAigus, Forme::Avec_compagnon, kBasesE.avec({'\xe9' /* é */}), Position::Accent, '\xe9' /* é */},
+    {{'I', '\\', '`', 'i', 'l', '|'}, Forme::Avec_compagnon, kBasesE.avec({'\xc8' /* È */, '\xe8' /* è */}), Position::Accent, '\xe8' /* è */},
+    {{'A', '^'}, Forme::Avec_compagnon, kBasesE.avec({'\xea' /* ê */}), Position::Accent, '\xea' /* ê */},
+    {{'\xa8' /* ¨ */}, Forme::Avec_compagnon, kBasesE.avec({'\xeb' /* ë */}), Position::Accent, '\xeb' /* ë */},
+    {{'?', 'A', '^'}, Forme::Avec_compagnon, {'0', 'O', 'o', '\xf4' /* ô */}, Position::Accent, '\xf4' /* ô */},
+    {{'\xa8' /* ¨ */}, Forme::Avec_compagnon, {'0', 'O', 'o', '\xf6' /* ö */}, Position::Accent, '\xf6' /* ö */},
+    {kPointsD, Forme::Deuxieme_du_groupe, kTiges, Position::Point_groupe, 'i'},
+    {kPointsD, Forme::Deuxieme_du_groupe, kBasesE.avec({'\xe9' /* é */}), Position::Accent, '\xe9' /* é */},
+    {kPointsD, Forme::Deuxieme_du_groupe, kBasesE.avec({'\xe8' /* è */}), Position::Accent, '\xe8' /* è */},
+    {kPointsD, Forme::Troisieme_du_groupe, kTiges, Position::Point_groupe, 'i'},
 }};
 
 // The rows whose columns may meet a given box's, by strips of columns. The
@@ -256,7 +254,7 @@ void joindre(table_car_t& t, int i, Index_colonnes& index) {
       if (jonction.position == Position::Morceau_de_s) {
         base.car_codes[0] = 0;
       } else {
-        base.car_codes[code] = jonction.resultat;
+        base.car_codes[code] = static_cast<unsigned char>(jonction.resultat);
         t[i].car_codes[0] = 0;
       }
     }

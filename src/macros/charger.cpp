@@ -58,8 +58,6 @@ constexpr double kTailleBoutons = 8.25;
 const char* const kPoliceListes = "MS Serif";
 constexpr double kTailleListes = 6.75;
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 void police(platform::Control& c, const char* nom, double taille, bool gras) {
   c.set_FontName(nom);
   c.set_FontSize(taille);
@@ -361,11 +359,11 @@ void Charger::Commande16_Click() {
 namespace {
 
 std::string message_illisible() {
-  return ansi("Le fichier macro.ini ne peut pas être lu ; il n'a pas été modifié.");
+  return cp1252::from_utf8("Le fichier macro.ini ne peut pas être lu ; il n'a pas été modifié.");
 }
 
 std::string message_non_ecrit(int erreur) {
-  return message_echec_ecriture("macro.ini", erreur, ansi("Le fichier macro.ini n'a pas été modifié."));
+  return message_echec_ecriture("macro.ini", erreur, cp1252::from_utf8("Le fichier macro.ini n'a pas été modifié."));
 }
 
 }  // namespace
@@ -393,7 +391,7 @@ bool Charger::enregistrer_macro() {
 void Charger::supprimer_macro() {
   const int k = ListeModifiable1.ListIndex();
   if (k < 0) {
-    platform::msgbox(ansi(" il n'y a pas de macro à supprimer."), platform::vbOKOnly, kModeSupprimer);
+    platform::msgbox(cp1252::from_utf8(" il n'y a pas de macro à supprimer."), platform::vbOKOnly, kModeSupprimer);
     return;
   }
   const auto lignes = lire_fichier_macros();

@@ -198,7 +198,7 @@ Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   return issue;
 }
 
-const char* const kTitreChargementMemoire = "M\xE9moire de caract\xE8res";
+const std::string kTitreChargementMemoire = cp1252::from_utf8("Mémoire de caractères");
 
 std::string message_chargement_memoire(Chargement_memoire issue, const std::string& fichier) {
   if (issue == Chargement_memoire::lecture_seule)

@@ -122,7 +122,7 @@ Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre);
 // under the title kTitreChargementMemoire, Windows-1252: the same words at
 // start-up and after a set switch.
 std::string message_chargement_memoire(Chargement_memoire issue, const std::string& fichier);
-extern const char* const kTitreChargementMemoire;  // "Mémoire de caractères"
+extern const std::string kTitreChargementMemoire;
 // The start-up's load: 80-record blocks, a yield per record, the main
 // window's bar and minimised caption.
 inline Chargement_memoire charger_memoire_precise() { return charger_memoire_precise(Cadre_chargement{}); }

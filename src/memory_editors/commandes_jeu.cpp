@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/program.h"
 #include "memory_editors/jeux.h"
 #include "recognition/forme.h"
@@ -29,17 +30,17 @@ constexpr int kDernierJeu = 9;
 // Bytes copied at a time.
 constexpr size_t kMorceau = 1 << 16;
 
-const char* const kSuiteActif =
-    " La m\xE9moire sera r\xE9initialis\xE9" "e lorsque vous quitterez la fen\xEAtre de fichiers directeurs.";
-const char* const kQuestionFichier =
-    "Etes-vous sur de vouloir supprimer ce fichier? Il sera d\xE9" "finitivement d\xE9truit et ne pourra en aucun "
-    "\xEAtre r\xE9" "cup\xE9r\xE9.";
-const char* const kQuestionFichiers =
-    "Etes-vous sur de vouloir supprimer ces fichiers? Ils seront d\xE9" "finitivement d\xE9truits et ne pourront en "
-    "aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
-const char* const kFinQuestionCopie =
-    "? Les fichiers actuels seront d\xE9" "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
-const char* const kTitreCopie = "Cr\xE9" "er une copie";
+const std::string kSuiteActif =
+    cp1252::from_utf8(" La mémoire sera réinitialisée lorsque vous quitterez la fenêtre de fichiers directeurs.");
+const std::string kQuestionFichier =
+    cp1252::from_utf8("Etes-vous sur de vouloir supprimer ce fichier? Il sera définitivement détruit et ne pourra en aucun "
+                      "être récupéré.");
+const std::string kQuestionFichiers =
+    cp1252::from_utf8("Etes-vous sur de vouloir supprimer ces fichiers? Ils seront définitivement détruits et ne pourront en "
+                      "aucun être récupérés.");
+const std::string kFinQuestionCopie =
+    cp1252::from_utf8("? Les fichiers actuels seront définitivement détruits et ne pourront en aucun être récupérés.");
+const std::string kTitreCopie = cp1252::from_utf8("Créer une copie");
 
 // One row of the commands' table.
 struct Regle {
@@ -52,25 +53,27 @@ struct Regle {
 };
 
 std::string question_copie(const char* quoi) {
-  return std::string("Etes-vous sur de vouloir cr\xE9" "er une copie des fichiers ") + quoi + kFinQuestionCopie;
+  return cp1252::from_utf8("Etes-vous sur de vouloir créer une copie des fichiers ") + quoi + kFinQuestionCopie;
 }
 
 const Regle& regle(Commande_jeu c) {
   static const std::string copie_standard = question_copie("standards");
   static const std::string copie_globaux = question_copie("globaux");
   static const std::string copie_base = question_copie("de base");
+  static const std::string titre_precis = cp1252::from_utf8("Supprimer le fichier précis");
+  static const std::string titre_compresse = cp1252::from_utf8("Supprimer le fichier compressé");
   static const Regle regles[] = {
-      {Commande_jeu::supprimer_precis, "Supprimer le fichier pr\xE9" "cis", nullptr, kQuestionFichier, kPremierSupprime,
+      {Commande_jeu::supprimer_precis, titre_precis.c_str(), nullptr, kQuestionFichier.c_str(), kPremierSupprime,
        false},
-      {Commande_jeu::supprimer_forme, "Supprimer le fichier de formes", nullptr, kQuestionFichier, 0, false},
-      {Commande_jeu::supprimer_compresse, "Supprimer le fichier compress\xE9", nullptr, kQuestionFichier, 0, false},
-      {Commande_jeu::supprimer_script, "Supprimer le fichier de script", nullptr, kQuestionFichier, 0, false},
-      {Commande_jeu::supprimer_tout, "Supprimer les fichiers", "Supprimer des fichier", kQuestionFichiers,
+      {Commande_jeu::supprimer_forme, "Supprimer le fichier de formes", nullptr, kQuestionFichier.c_str(), 0, false},
+      {Commande_jeu::supprimer_compresse, titre_compresse.c_str(), nullptr, kQuestionFichier.c_str(), 0, false},
+      {Commande_jeu::supprimer_script, "Supprimer le fichier de script", nullptr, kQuestionFichier.c_str(), 0, false},
+      {Commande_jeu::supprimer_tout, "Supprimer les fichiers", "Supprimer des fichier", kQuestionFichiers.c_str(),
        kPremierSupprime, false},
-      {Commande_jeu::copier_standard, kTitreCopie, nullptr, copie_standard.c_str(), kPremierSupprime, false},
+      {Commande_jeu::copier_standard, kTitreCopie.c_str(), nullptr, copie_standard.c_str(), kPremierSupprime, false},
       // Set 1 is this copy's source: it is never found active.
-      {Commande_jeu::copier_globaux, kTitreCopie, nullptr, copie_globaux.c_str(), kPremierCopie, true},
-      {Commande_jeu::copier_base, kTitreCopie, nullptr, copie_base.c_str(), kPremierSupprime, true},
+      {Commande_jeu::copier_globaux, kTitreCopie.c_str(), nullptr, copie_globaux.c_str(), kPremierCopie, true},
+      {Commande_jeu::copier_base, kTitreCopie.c_str(), nullptr, copie_base.c_str(), kPremierSupprime, true},
   };
   for (const Regle& r : regles)
     if (r.commande == c) return r;
@@ -212,23 +215,23 @@ std::optional<Message> message_apres(Commande_jeu c, const Decision& d, const Bi
   if (c == Commande_jeu::copier_globaux) titre = "Copie des fichiers globaux";
   if (c == Commande_jeu::copier_base) titre = "Copie des fichiers de base";
   if (b.sans_destination)
-    return Message{"Aucun fichier n'a \xE9t\xE9 copi\xE9 : ce jeu de fichiers ne peut pas recevoir de copie.", titre,
+    return Message{cp1252::from_utf8("Aucun fichier n'a été copié : ce jeu de fichiers ne peut pas recevoir de copie."), titre,
                    true};
   if (b.copie_echouee)
-    return Message{"La copie n'a pas pu \xEAtre faite : aucun fichier de ce jeu n'a \xE9t\xE9 remplac\xE9.", titre, true};
+    return Message{cp1252::from_utf8("La copie n'a pas pu être faite : aucun fichier de ce jeu n'a été remplacé."), titre, true};
   if (!b.absents.empty())
-    return Message{"Ces fichiers n'existent pas et n'ont pas \xE9t\xE9 copi\xE9s : " + liste(b.absents), titre, true};
+    return Message{cp1252::from_utf8("Ces fichiers n'existent pas et n'ont pas été copiés : ") + liste(b.absents), titre, true};
   if (!b.non_supprimes.empty())
-    return Message{"Ces fichiers n'ont pas pu \xEAtre supprim\xE9s : " + liste(b.non_supprimes), titre, true};
+    return Message{cp1252::from_utf8("Ces fichiers n'ont pas pu être supprimés : ") + liste(b.non_supprimes), titre, true};
   if (c == Commande_jeu::copier_globaux)
-    return Message{"Les fichiers globaux ont \xE9t\xE9 copi\xE9s dans dans ce dossier. Ces fichiers sont suffisants "
-                   "pour extraire presque tous les documents possibles. Suivant votre choix et vos documents, il ne "
-                   "vous reste qu'\xE0 les compl\xE8ter ou supprimer le superflu.",
+    return Message{cp1252::from_utf8("Les fichiers globaux ont été copiés dans dans ce dossier. Ces fichiers sont suffisants "
+                                     "pour extraire presque tous les documents possibles. Suivant votre choix et vos documents, il ne "
+                                     "vous reste qu'à les complèter ou supprimer le superflu."),
                    titre, false};
   if (c == Commande_jeu::copier_base)
-    return Message{"Les fichiers de base ont \xE9t\xE9 copi\xE9s dans dans ce dossier. En G\xE9n\xE9ral, ces fichiers "
-                   "sont suffisants pour extraire les documents de base. Suivant votre choix, vos documents, il ne "
-                   "vous reste qu'\xE0 les compl\xE8ter.",
+    return Message{cp1252::from_utf8("Les fichiers de base ont été copiés dans dans ce dossier. En Général, ces fichiers "
+                                     "sont suffisants pour extraire les documents de base. Suivant votre choix, vos documents, il ne "
+                                     "vous reste qu'à les complèter."),
                    titre, false};
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/cp1252.h"
 #include "recognition/analyse_forme.h"
 #include "recognition/forme.h"
 
@@ -32,12 +33,13 @@ Reconnaissance_forme reconnaitre_forme(const std::vector<std::string>& img_ligne
 std::optional<std::string> message_forme_reconnue(const Reconnaissance_forme& r) {
   const bool emplacement = r.forme_trouvee >= kPremierEmplacement && r.forme_trouvee <= kDernierEmplacement;
   const std::string ou =
-      emplacement ? "(forme " + std::to_string(static_cast<long>(std::lround(r.forme_trouvee))) + ")" : "(fichier compress\xe9)";
+      emplacement ? "(forme " + std::to_string(static_cast<long>(std::lround(r.forme_trouvee))) + ")"
+                  : cp1252::from_utf8("(fichier compressé)");
   if (r.texte.size() == 1)
     return "Tapez dans la zone de texte la lettre (" + r.texte + ") reconnue par le module de forme " + ou +
-           " afin de supprimer ce caract\xe8re.";
+           cp1252::from_utf8(" afin de supprimer ce caractère.");
   if (emplacement || r.forme_trouvee == -1)
     return "Tapez dans la zone de texte les lettres (" + r.texte + ") reconnues par le module de forme " + ou +
-           " afin de supprimer ces caract\xe8res.";
+           cp1252::from_utf8(" afin de supprimer ces caractères.");
   return std::nullopt;
 }

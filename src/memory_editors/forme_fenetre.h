@@ -8,6 +8,7 @@
 // 1, green 2, red 3). Showing a slot never writes the file.
 #include <string>
 
+#include "common/cp1252.h"
 #include "common/records.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -38,7 +39,7 @@ class forme : public platform::Form {
   platform::PictureBox Image1{*this};  // the frame of the grid
   platform::ControlArray<platform::PictureBox> Image2;  // the 128 cells, in Image1
   platform::Label Etiquette6{*this};  // "Présence +10"
-  platform::Label Etiquette3{*this, "pr\xe9sent  max 10"};
+  platform::Label Etiquette3{*this, cp1252::from_utf8("présent  max 10")};
   platform::Label Etiquette4{*this};  // "Indifférents"
   platform::Label Etiquette5{*this, "Vide"};
   platform::CommandButton Commande2{*this};  // "Arrêter": the run flag of a purge or a double removal
@@ -64,16 +65,16 @@ class forme : public platform::Form {
   platform::MenuItem separateur_gestion3{Menu_gestion, "-"};
   platform::MenuItem menuquitter{Menu_gestion, "&Quitter"};
   platform::MenuItem click_texte{*this, "&Position"};
-  platform::MenuItem prem_forme{click_texte, "&Premi\xe8re forme"};
-  platform::MenuItem dern_forme{click_texte, "&Derni\xe8re forme en m\xe9moire"};
+  platform::MenuItem prem_forme{click_texte, cp1252::from_utf8("&Première forme")};
+  platform::MenuItem dern_forme{click_texte, cp1252::from_utf8("&Dernière forme en mémoire")};
   platform::MenuItem separateur_position1{click_texte, "-"};
-  platform::MenuItem Prem_forme_libre{click_texte, "Forme libre p&r\xe9" "c\xe9" "dente"};
+  platform::MenuItem Prem_forme_libre{click_texte, cp1252::from_utf8("Forme libre p&récédente")};
   platform::MenuItem dern_forme_libre{click_texte, "Forme libre &suivante"};
   platform::MenuItem separateur_position2{click_texte, "-"};
-  platform::MenuItem Prem_identique{click_texte, "Premier &caract\xe8re identique"};
-  platform::MenuItem dern_caractère{click_texte, "Caract\xe8re &identique pr\xe9" "c\xe9" "dent"};
-  platform::MenuItem prem_caractère{click_texte, "Caract\xe8re id&entique suivant"};
-  platform::MenuItem dern_identique{click_texte, "Der&nier caract\xe8re identique"};
+  platform::MenuItem Prem_identique{click_texte, cp1252::from_utf8("Premier &caractère identique")};
+  platform::MenuItem dern_caractère{click_texte, cp1252::from_utf8("Caractère &identique précédent")};
+  platform::MenuItem prem_caractère{click_texte, cp1252::from_utf8("Caractère id&entique suivant")};
+  platform::MenuItem dern_identique{click_texte, cp1252::from_utf8("Der&nier caractère identique")};
 
   // The brush of painting with a modifier key: a cell colour.
   platform::Colour couleur_pinceau = 0;

@@ -25,7 +25,7 @@ constexpr int kPassesArret = 101;
 // The progress bar shows the slot being worked on over this.
 constexpr int kEmplacementsParPourcent = 200;
 constexpr const char* kTitreDoubles = "Suppression des doubles.";
-constexpr const char* kTitreCompression = "Caract\xe8re compress\xe9";
+const std::string kTitreCompression = cp1252::from_utf8("Caractère compressé");
 
 // A run's window: the bar and the blinking shape follow the run, and are
 // drawn at each pass, the only moments the screen shows them.

@@ -373,9 +373,10 @@ std::string message_doubles(const Bilan_execution& b) {
   else
     m = " La suppression de double a permis de gagner " + std::to_string(b.effaces) + " emplacements.";
   if (b.autres_codes == 1)
-    m += " Avec une suppression de 1 double n'ayant pas la m\xeame signification.";
+    m += cp1252::from_utf8(" Avec une suppression de 1 double n'ayant pas la même signification.");
   else if (b.autres_codes > 1)
-    m += " Avec une suppression de " + std::to_string(b.autres_codes) + " doubles n'ayant pas la m\xeame signification.";
+    m += " Avec une suppression de " + std::to_string(b.autres_codes) +
+         cp1252::from_utf8(" doubles n'ayant pas la même signification.");
   return m;
 }
 

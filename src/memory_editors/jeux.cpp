@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/nombres.h"
 #include "common/program.h"
 #include "common/text_file.h"
@@ -13,14 +14,20 @@ namespace jeux {
 const char* const kLegendeStandard = "Fichiers standard";
 
 const std::array<std::string, kJeux> kLegendesDessin = {
-    "Fichiers de base",           "Fichiers Globaux",           "Fichiers personnalis\xE9s 1",
-    "Fichiers personnalis\xE9s 2", "Fichiers personnalis\xE9s 3", "Fichiers personnalis\xE9s 4",
-    "Fichiers personnalis\xE9s 5", "Fichiers personnalis\xE9s 6", "Fichiers personnalis\xE9s 7",
-    "Fichiers personnalis\xE9s 8",
+    "Fichiers de base",
+    "Fichiers Globaux",
+    cp1252::from_utf8("Fichiers personnalisés 1"),
+    cp1252::from_utf8("Fichiers personnalisés 2"),
+    cp1252::from_utf8("Fichiers personnalisés 3"),
+    cp1252::from_utf8("Fichiers personnalisés 4"),
+    cp1252::from_utf8("Fichiers personnalisés 5"),
+    cp1252::from_utf8("Fichiers personnalisés 6"),
+    cp1252::from_utf8("Fichiers personnalisés 7"),
+    cp1252::from_utf8("Fichiers personnalisés 8"),
 };
 
-const char* const kAttenteRechargement =
-    "Suite \xE0 votre nouvelle s\xE9lection, veuillez patienter pendant le rechargement de la m\xE9moire.";
+const std::string kAttenteRechargement = cp1252::from_utf8(
+    "Suite à votre nouvelle sélection, veuillez patienter pendant le rechargement de la mémoire.");
 
 namespace {
 // The largest magnitude line 1 may hold: it is a 16-bit number.
@@ -96,7 +103,7 @@ bool ecrire_fichier_jeux(const std::vector<std::string>& lignes) {
 
 Chargement_memoire recharger_memoire(Avancement& panneau) {
   const std::string attente = std::string(kAttenteRechargement) + "\r\n";
-  panneau.etape(attente + "D\xE9" "charge des anciennes valeurs....");
+  panneau.etape(attente + cp1252::from_utf8("Décharge des anciennes valeurs...."));
   vider_memoire_precise(panneau);
   panneau.etape(attente + "Recharge des emplacements...");
   panneau.pourcentage(0);

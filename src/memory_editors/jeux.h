@@ -80,7 +80,7 @@ bool ecrire_fichier_jeux(const std::vector<std::string>& lignes);
 // file could not be opened or cannot be written.
 Chargement_memoire recharger_memoire(Avancement& panneau);
 // The label's waiting message.
-extern const char* const kAttenteRechargement;
+extern const std::string kAttenteRechargement;
 
 // --- The commands of the "Edition" menu ------------------------------------
 

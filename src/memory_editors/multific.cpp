@@ -1,6 +1,7 @@
 #include "memory_editors/multific.h"
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/fenetre_macros.h"
 #include "common/langue.h"
 #include "common/program.h"
@@ -176,7 +177,7 @@ void multific::Valider_Click() {
 
 void multific::ecrire(const std::vector<std::string>& lignes) {
   if (!jeux::ecrire_fichier_jeux(lignes))
-    platform::msgbox("Le fichier multific.zub n'a pas pu \xEAtre \xE9" "crit.", platform::vbExclamation,
+    platform::msgbox(cp1252::from_utf8("Le fichier multific.zub n'a pas pu être écrit."), platform::vbExclamation,
                      "Fichiers directeurs");
 }
 
@@ -236,7 +237,7 @@ void multific::annuler_Click() {
     return;
   }
   if (fichiers_jeu_modifies != 1) return;
-  platform::msgbox("La m\xE9moire doit \xEAtre r\xE9initialis\xE9" "e suite aux modifications des fichiers.",
+  platform::msgbox(cp1252::from_utf8("La mémoire doit être réinitialisée suite aux modifications des fichiers."),
                    platform::vbOKOnly, "Annuler");
   Valider_Click();
 }

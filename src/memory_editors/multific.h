@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/cp1252.h"
 #include "memory_editors/jeux.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -34,7 +35,7 @@ class multific : public platform::Form {
   platform::OptionButton Option9{*this, jeux::kLegendesDessin[8]};
   platform::OptionButton Option10{*this, jeux::kLegendesDessin[9]};
   platform::Frame Cadre1{*this, "Dictionnaire de base"};
-  platform::OptionButton Option11{Cadre1, "Fran\xE7" "ais"};
+  platform::OptionButton Option11{Cadre1, cp1252::from_utf8("Français")};
   platform::OptionButton Option12{Cadre1, "Anglais"};
   // The rename box, shown over the option of the set it renames.
   platform::TextBox Texte{*this};
@@ -49,13 +50,13 @@ class multific : public platform::Form {
   platform::MenuItem quitter{Sortie, "&Quitter"};
   platform::MenuItem Edition{*this, "Edition"};
   platform::MenuItem Supprimer{Edition, "&Supprimer"};
-  platform::MenuItem Fichier_de_comp{Supprimer, "Fichier &compress\xE9"};
+  platform::MenuItem Fichier_de_comp{Supprimer, cp1252::from_utf8("Fichier &compressé")};
   platform::MenuItem Fichier_de_forme{Supprimer, "Fichier &forme"};
-  platform::MenuItem Fichier_de_precis{Supprimer, "Fichier &pr\xE9" "cis"};
+  platform::MenuItem Fichier_de_precis{Supprimer, cp1252::from_utf8("Fichier &précis")};
   platform::MenuItem Fichier_de_script{Supprimer, "Fichier &script"};
   platform::MenuItem Fichier_tout{Supprimer, "&Tout"};
   platform::MenuItem sep1{Edition, "-"};
-  platform::MenuItem creer_copie{Edition, "Cr\xE9" "er une &copie"};
+  platform::MenuItem creer_copie{Edition, cp1252::from_utf8("Créer une &copie")};
   platform::MenuItem creer_base{Edition, "Copier les fichiers de &base"};
   platform::MenuItem creer_global{Edition, "Copier les fichiers &globaux"};
   platform::MenuItem sep2{Edition, "-"};

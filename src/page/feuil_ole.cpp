@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // The new object: a white sheet for the editor to draw on, pixels.
 constexpr int kLargeurObjetNeuf = 400;
 constexpr int kHauteurObjetNeuf = 300;
@@ -44,7 +42,7 @@ feuil_ole::feuil_ole() {
 
   OLE1.Move(60, 60, kLargeurFenetre - 240, 900);
   OLE1.set_BorderStyle(1);
-  Commande8.set_Caption(ansi("Créer nouveau"));
+  Commande8.set_Caption(cp1252::from_utf8("Créer nouveau"));
   Commande11.set_Caption("Supprimer l'objet");
   int y = 1020;
   for (platform::CommandButton* b : {&Commande8, &Commande7, &Commande3, &Commande15, &Commande11, &Commande2}) {
@@ -155,7 +153,7 @@ void feuil_ole::Commande2_Click() { capturer(platform::clipboard().picture()); }
 void feuil_ole::Commande1_Click() {
   const platform::Picture p = Image1.picture();
   if (p.empty()) {
-    platform::msgbox(ansi(kPasDImage), platform::vbOKOnly + platform::vbExclamation, "Objet ole");
+    platform::msgbox(cp1252::from_utf8(kPasDImage), platform::vbOKOnly + platform::vbExclamation, "Objet ole");
     return;
   }
   if (!prendre_page || !prendre_page(p)) return;

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // Geometry in twips.
 constexpr int kLargeurFenetre = 10140;
 constexpr int kHauteurFenetre = 8520;
@@ -35,8 +33,8 @@ constexpr int kPanneauH = 3360;
 constexpr int kTaillePreviewVide = 10;
 
 constexpr const char* kTexteAide =
-    "Vous avez un doute, vous ne savez pas comment extraire, comment proc\xc3\xa9" "der? ne vous en souciez pas: "
-    "cliquez sur \"OK\", puis, dans la page suivante (principale) dans le menu \"Edition\" s\xc3\xa9lectionnez "
+    "Vous avez un doute, vous ne savez pas comment extraire, comment procéder? ne vous en souciez pas: "
+    "cliquez sur \"OK\", puis, dans la page suivante (principale) dans le menu \"Edition\" sélectionnez "
     "\"Extraire\".";
 
 }  // namespace
@@ -80,12 +78,12 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   // Gauges 1..7.
   platform::Label* titres[7] = {&Etiquette_taille, &Etiquette_tolerance, &Etiquette_maxi, &Etiquette_points_mini,
                                 &Etiquette_points_maxi, &Etiquette_rapport_mini, &Etiquette_rapport_maxi};
-  const char* legendes[7] = {"Taille de l'image", "Tol\xc3\xa9rance OCR", "Tol\xc3\xa9rance maxi", "Mini", "Maxi",
+  const char* legendes[7] = {"Taille de l'image", "Tolérance OCR", "Tolérance maxi", "Mini", "Maxi",
                              "Mini", "Maxi"};
   const int rangees[7] = {1440, 1800, 2160, 2820, 3180, 3840, 4200};
   for (int k = 0; k < 7; ++k) {
     const int y = rangees[k];
-    titres[k]->set_Caption(ansi(legendes[k]));
+    titres[k]->set_Caption(cp1252::from_utf8(legendes[k]));
     titres[k]->Move(k < 3 ? kGauche : 600, y + 30, k < 3 ? 1860 : 1380, kHauteurLigne);
     jauges_[k]->Move(kXJauge, y, kLargeurJauge, 300);
     jauges_[k]->set_Min(0);
@@ -93,9 +91,9 @@ filtre1::filtre1(ReglagesExtraction& reglages)
     spins_[k]->Move(kXSpin, y, 255, 300);
     labels_[k]->Move(kXLabel, y + 30, 780, kHauteurLigne);
   }
-  Etiquette_points.set_Caption(ansi("Nombre de points des caract\xc3\xa8res:"));
+  Etiquette_points.set_Caption(cp1252::from_utf8("Nombre de points des caractères:"));
   Etiquette_points.Move(kGauche, 2540, 4000, kHauteurLigne);
-  Etiquette_rapport.set_Caption(ansi("Hauteur/largeur des caract\xc3\xa8res:"));
+  Etiquette_rapport.set_Caption(cp1252::from_utf8("Hauteur/largeur des caractères:"));
   Etiquette_rapport.Move(kGauche, 3560, 4000, kHauteurLigne);
 
   // Shape analysis frame.
@@ -119,7 +117,7 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   Label8.Move(4380, 2760, 660, kHauteurLigne);
 
   // Preview, "?" and the zone counters.
-  Etiquette_previsualisation.set_Caption(ansi("Pr\xc3\xa9visualisation"));
+  Etiquette_previsualisation.set_Caption(cp1252::from_utf8("Prévisualisation"));
   Etiquette_previsualisation.Move(5520, 120, 2000, kHauteurLigne);
   Commande32.set_Caption("?");
   Commande32.Move(9600, 90, 300, 285);
@@ -164,10 +162,10 @@ filtre1::filtre1(ReglagesExtraction& reglages)
 
   // Bottom row.
   const std::pair<platform::CommandButton*, const char*> bas[5] = {
-      {&Commande8, "&Rotation"}, {&Commande3, "&OCR INI"}, {&Commande2, "&Par d\xc3\xa9" "faut"},
+      {&Commande8, "&Rotation"}, {&Commande3, "&OCR INI"}, {&Commande2, "&Par défaut"},
       {&Commande5, "&Auto."},    {&Commande1, "&OK"}};
   for (int i = 0; i < 5; ++i) {
-    bas[i].first->set_Caption(ansi(bas[i].second));
+    bas[i].first->set_Caption(cp1252::from_utf8(bas[i].second));
     bas[i].first->Move(kGauche + 1260 * i, 7860, 1200, 375);
   }
 
@@ -175,7 +173,7 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   defaut.Move(kPanneauX, kPanneauY, kPanneauL, kPanneauH);
   defaut.set_BorderStyle(1);
   for (int i = 0; i < 10; ++i) {
-    prereglages_[i]->set_Caption(ansi(prereglages()[i].legende));
+    prereglages_[i]->set_Caption(cp1252::from_utf8(prereglages()[i].legende));
     prereglages_[i]->Move(1080, 60 + 295 * i, 3000, 285);
   }
   Commande25.set_Caption("&Annuler");
@@ -186,10 +184,10 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   ocr_ini.set_BorderStyle(1);
   ListeModifiable1.Move(600, 240, 3960, 315);
   const std::pair<platform::CommandButton*, const char*> configurations[4] = {
-      {&Commande19, "Charger"}, {&Commande18, "Enregistrer"}, {&Commande17, "Dernier enregistr\xc3\xa9"},
+      {&Commande19, "Charger"}, {&Commande18, "Enregistrer"}, {&Commande17, "Dernier enregistré"},
       {&Commande16, "Annuler"}};
   for (int i = 0; i < 4; ++i) {
-    configurations[i].first->set_Caption(ansi(configurations[i].second));
+    configurations[i].first->set_Caption(cp1252::from_utf8(configurations[i].second));
     configurations[i].first->Move(1080, 840 + 480 * i, 3000, 375);
   }
 
@@ -199,12 +197,12 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   Image4.Move(120, 120, kTaillePreviewVide, kTaillePreviewVide);
   Image4.set_Visible(false);
   const std::pair<platform::CommandButton*, const char*> transformations[7] = {
-      {&Commande9, "90\xc2\xb0 \xc3\xa0 gauche"}, {&Commande10, "90\xc2\xb0 \xc3\xa0 droite"},
-      {&Commande13, "Rotation 180\xc2\xb0"},       {&Commande11, "Retournement vert."},
+      {&Commande9, "90° à gauche"}, {&Commande10, "90° à droite"},
+      {&Commande13, "Rotation 180°"},       {&Commande11, "Retournement vert."},
       {&Commande12, "Retournement Horiz."},         {&Commande14, "Inverser couleurs"},
       {&Commande15, "&Annuler"}};
   for (int i = 0; i < 7; ++i) {
-    transformations[i].first->set_Caption(ansi(transformations[i].second));
+    transformations[i].first->set_Caption(cp1252::from_utf8(transformations[i].second));
     transformations[i].first->Move(1080, 90 + 390 * i, 3000, 330);
   }
   jauge10.Move(1080, 90 + 390 * 7, 3000, kHauteurLigne);
@@ -474,8 +472,8 @@ void filtre1::souris_deplacee(double x, double y) {
 
 void filtre1::Commande5_Click() {
   if (apercu_.auto_bouton())
-    platform::msgbox(ansi("Afin de d\xc3\xa9terminer la configuration id\xc3\xa9" "ale, s\xc3\xa9lectionnez quelques "
-                          "lettres de votre image en cliquant sur l'image \xc3\xa0 l'aide de la souris."),
+    platform::msgbox(cp1252::from_utf8("Afin de déterminer la configuration idéale, sélectionnez quelques "
+                          "lettres de votre image en cliquant sur l'image à l'aide de la souris."),
                      platform::vbOKOnly, "Valeurs automatiques");
   afficher_apercu();
 }
@@ -519,7 +517,7 @@ void filtre1::Commande1_Click() {
   fermer_fenetre_macros();
 }
 
-void filtre1::Commande32_Click() { platform::msgbox(ansi(kTexteAide), platform::vbOKOnly, "Au plus simple"); }
+void filtre1::Commande32_Click() { platform::msgbox(cp1252::from_utf8(kTexteAide), platform::vbOKOnly, "Au plus simple"); }
 
 void filtre1::Commande18_Click() {
   const auto nom = platform::inputbox("Entrez le nouveau nom de votre configuration puis choisissez OK.",

@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 constexpr int kHauteurLigne = 255;
 
 }  // namespace
@@ -23,10 +21,10 @@ filtre2::filtre2(ReglagesExtraction& reglages) : reglages_(reglages) {
   Move(0, 0, 5640, 5400);
 
   const std::tuple<platform::Label*, platform::Gauge*, platform::SpinButton*, platform::Label*, const char*, int>
-      rangees[2] = {{&Etiquette_tolerance, &jauge2, &Spin2, &Label2, "Tol\xc3\xa9rance OCR", 120},
-                    {&Etiquette_maxi, &jauge3, &Spin3, &Label3, "Tol\xc3\xa9rance maxi", 480}};
+      rangees[2] = {{&Etiquette_tolerance, &jauge2, &Spin2, &Label2, "Tolérance OCR", 120},
+                    {&Etiquette_maxi, &jauge3, &Spin3, &Label3, "Tolérance maxi", 480}};
   for (const auto& [titre, jauge, spin, label, legende, y] : rangees) {
-    titre->set_Caption(ansi(legende));
+    titre->set_Caption(cp1252::from_utf8(legende));
     titre->set_AutoSize(true);
     titre->Move(120, y + 30, 1500, kHauteurLigne);
     jauge->Move(1920, y, 2400, 300);

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // The zoom runs from a quarter to four times the page's size.
 constexpr int kZoomMaxi = 4;
 // The tolerance gauge, percent.
@@ -71,13 +69,13 @@ bool VueFiltre4::point_page(double x, double y, double gauche, double haut, int&
 // --- the window -----------------------------------------------------------------
 
 filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
-  set_Caption(ansi("Chargement de l'image..."));
+  set_Caption(cp1252::from_utf8("Chargement de l'image..."));
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
   set_ShowInTaskbar(false);
   Move(0, 0, 5310, 4020);
 
-  Label2.set_Caption(ansi("Les caractères doivent être nets, n'hésitez pas à mettre plus de contraste, "
+  Label2.set_Caption(cp1252::from_utf8("Les caractères doivent être nets, n'hésitez pas à mettre plus de contraste, "
                           "assombrir, augmenter la tolérance..."));
   Label2.set_ForeColor(kRouge);
   Label2.set_FontBold(true);
@@ -105,13 +103,13 @@ filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
   HScroll1.Change = [this] { HScroll1_Change(); };
   VScroll1.Change = [this] { VScroll1_Change(); };
 
-  Label1.set_Caption(ansi("Cliquez dans l'image sur une lettre pour sélectionner la couleur du texte, faites "
+  Label1.set_Caption(cp1252::from_utf8("Cliquez dans l'image sur une lettre pour sélectionner la couleur du texte, faites "
                           "pivoter au besoin, cliquez sur \"OK\" pour extraire le texte."));
   Label1.set_WordWrap(true);
   // Down to the buttons, a point smaller than the other captions.
   Label1.set_FontSize(7.5);
   Label1.Move(3060, 390, 2190, 900);
-  Command11.set_Caption(ansi("Options par défaut!"));
+  Command11.set_Caption(cp1252::from_utf8("Options par défaut!"));
   Command11.Move(3060, 1290, 2190, 300);
   Command6.Move(3060, 1620, 1050, 300);
   Command7.Move(4200, 1620, 1050, 300);
@@ -119,7 +117,7 @@ filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
   Command9.Move(4200, 1950, 1050, 300);
   Command1.Move(3060, 2280, 1050, 300);
   Command10.Move(4200, 2280, 1050, 300);
-  Command8.set_Caption(ansi("Réglages avancés"));
+  Command8.set_Caption(cp1252::from_utf8("Réglages avancés"));
   Command8.Move(3060, 2610, 2190, 300);
   Picture2.Move(3060, 2940, 480, 300);
   Picture2.set_BorderStyle(1);
@@ -217,7 +215,7 @@ void filtre4::Command2_Click() {
 }
 
 void filtre4::Command11_Click() {
-  if (platform::msgbox(ansi(kTexteDefaut), platform::vbOKCancel + platform::vbCritical, ansi("Par défaut...")) !=
+  if (platform::msgbox(cp1252::from_utf8(kTexteDefaut), platform::vbOKCancel + platform::vbCritical, cp1252::from_utf8("Par défaut...")) !=
       platform::vbOK)
     return;
   using namespace valeur;

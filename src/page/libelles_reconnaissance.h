@@ -6,15 +6,15 @@
 inline constexpr const char* kLibellesAnalyseForme[3] = {
     "Commencer par l'analyse de forme",
     "Terminer par l'analyse de forme",
-    "Faire l'analyse de forme apr\xc3\xa8s la 1\xc2\xb0 reconnaisance.",
+    "Faire l'analyse de forme après la 1° reconnaisance.",
 };
 
 // Coche1 to Coche6.
 inline constexpr const char* kLibellesCoches[6] = {
     "Rercherche minimale",
-    "Formes adapt\xc3\xa9" "es",
+    "Formes adaptées",
     "Sans espaces",
-    "Rechercher les caract\xc3\xa8res existants",
-    "Afficher le d\xc3\xa9roulement",
-    "Tol\xc3\xa9rance forme 0%",
+    "Rechercher les caractères existants",
+    "Afficher le déroulement",
+    "Tolérance forme 0%",
 };

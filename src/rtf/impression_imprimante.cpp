@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cp1252.h"
 #include "rtf/ecran_rtf.h"
 #include "rtf/impression_rtf.h"
 #include "rtf/mesure_ecran.h"
@@ -9,9 +10,9 @@
 namespace {
 
 const char* const kEchec = "L'impression n'a pas pu se faire : ";
-const char* const kPasPrete =
-    "aucune imprimante n'est pr\xEAte. Choisissez-en une par \xAB Configuration de l'imprimante \xBB.";
-const char* const kAutreFichier = " Choisissez un autre fichier par \xAB Configuration de l'imprimante \xBB.";
+const std::string kPasPrete =
+    cp1252::from_utf8("aucune imprimante n'est prête. Choisissez-en une par « Configuration de l'imprimante ».");
+const std::string kAutreFichier = cp1252::from_utf8(" Choisissez un autre fichier par « Configuration de l'imprimante ».");
 
 bool prete(const platform::Printer& p) {
   const platform::PageSize taille = p.page_size();
@@ -63,7 +64,7 @@ bool imprimer_document(platform::Printer& p, const Document_rtf& d, const std::v
 }
 
 std::string raison_echec(const platform::Printer& p) {
-  const std::string fichier = "\xAB " + p.pdf_file() + " \xBB";
+  const std::string fichier = cp1252::from_utf8("« ") + p.pdf_file() + cp1252::from_utf8(" »");
   switch (prete(p) ? p.last_failure() : platform::PrintFailure::none) {
     case platform::PrintFailure::folder_missing:
       return kEchec + ("le dossier du fichier " + fichier + " n'existe pas.") + kAutreFichier;
@@ -73,7 +74,8 @@ std::string raison_echec(const platform::Printer& p) {
       return kEchec + ("le fichier " + fichier + " ne peut pas \xEAtre \xE9crit (droits ou disque prot\xE9g\xE9).") +
              kAutreFichier;
     case platform::PrintFailure::refused:
-      return kEchec + ("l'imprimante \xAB " + p.name() + " \xBB n'a pas accept\xE9 le document.");
+      return kEchec +
+             (cp1252::from_utf8("l'imprimante « ") + p.name() + cp1252::from_utf8(" » n'a pas accepté le document."));
     case platform::PrintFailure::none: break;
   }
   return std::string(kEchec) + kPasPrete;

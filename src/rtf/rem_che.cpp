@@ -5,7 +5,7 @@
 #include "rtf/rtf.h"
 
 namespace {
-const char* kIntrouvable = "Le texte recherch\xE9 est introuvable.";
+const std::string kIntrouvable = cp1252::from_utf8("Le texte recherché est introuvable.");
 const char* kRechercher = "Rechercher";
 const char* kSuivant = "Rechercher suivant";
 std::string precedent() { return cp1252::from_utf8("Rechercher précédent"); }

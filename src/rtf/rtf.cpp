@@ -19,8 +19,6 @@ void copier_selection(const platform::TextBox& de, platform::TextBox& vers) {
 
 namespace {
 
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // The window (twips) and its parts (pixels).
 constexpr int kLargeurFenetre = 7635;
 constexpr int kHauteurFenetre = 4050;
@@ -63,7 +61,7 @@ const char* const kZooms[] = {"10%", "20%", "25%", "30%", "33%", "50%", "66%", "
                               "100%", "150%", "200%", "300%", "400%"};
 constexpr int kZoomChoisi = 5;
 
-const char* kQuestion = "Faut-il effectuer la mise en forme suivant la derni\xE8re extraction?";
+const std::string kQuestion = cp1252::from_utf8("Faut-il effectuer la mise en forme suivant la dernière extraction?");
 
 }  // namespace
 
@@ -71,7 +69,7 @@ platform::ControlArray<platform::MenuItem> menus_numerotes(platform::MenuItem& p
                                                            std::initializer_list<const char*> legendes) {
   platform::ControlArray<platform::MenuItem> items;
   int k = premier;
-  for (const char* l : legendes) items.emplace(k++, parent, w1252(l));
+  for (const char* l : legendes) items.emplace(k++, parent, cp1252::from_utf8(l));
   return items;
 }
 
@@ -88,12 +86,12 @@ rtf::rtf() {
   face_zone_initiale_ = Image3.ShownFontName();
   placer_controles();
 
-  selectionner_tout.set_Caption(w1252("Sélectionner &tout"));
-  Cercher_précédent.set_Caption(w1252("Chercher &précédent"));
-  souligné.set_Caption(w1252("&Souligné"));
-  barre.set_Caption(w1252("&Barré"));
-  deplacer_image9.set_Caption(w1252("&Déplacer"));
-  Deplacer_10.set_Caption(w1252("&Déplacer"));
+  selectionner_tout.set_Caption(cp1252::from_utf8("Sélectionner &tout"));
+  Cercher_précédent.set_Caption(cp1252::from_utf8("Chercher &précédent"));
+  souligné.set_Caption(cp1252::from_utf8("&Souligné"));
+  barre.set_Caption(cp1252::from_utf8("&Barré"));
+  deplacer_image9.set_Caption(cp1252::from_utf8("&Déplacer"));
+  Deplacer_10.set_Caption(cp1252::from_utf8("&Déplacer"));
 
   enregistrer.set_Shortcut("Ctrl+S");
   recharger.set_Shortcut("Ctrl+R");
@@ -159,7 +157,7 @@ rtf::rtf() {
   for (int k = 0; k <= 1; ++k) style[k].Click = [this, k] { convertir_Click(k); };
   Rechercher.Click = [this] { ouvrir_recherche("Rechercher", false); };
   Chercher_suivant.Click = [this] { ouvrir_recherche("Rechercher suivant", false); };
-  Cercher_précédent.Click = [this] { ouvrir_recherche(w1252("Rechercher précédent"), false); };
+  Cercher_précédent.Click = [this] { ouvrir_recherche(cp1252::from_utf8("Rechercher précédent"), false); };
   remplacer.Click = [this] { ouvrir_recherche("Remplacer", true); };
   Pourinf.Click = [] { forms::p_info().Show(); };
   mise_en_page.Click = [this] { ouvrir_mise_en_page(); };

@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // Window, twips.
 constexpr int kLargeur = 4725;
 constexpr int kHauteur = 2850;
@@ -54,7 +52,7 @@ eng_Hrt::eng_Hrt() {
   remettre_dessin();
 }
 
-bool eng_Hrt::cote_francais() const { return Caption() == w1252("Orthographe (français)"); }
+bool eng_Hrt::cote_francais() const { return Caption() == cp1252::from_utf8("Orthographe (français)"); }
 
 void eng_Hrt::remettre_dessin() {
   Commande3.set_Caption("&Ignorer");
@@ -63,7 +61,7 @@ void eng_Hrt::remettre_dessin() {
   Commande1.set_Caption("&Remplacer");
   Commande5.set_Caption("&Ajouter");
   Commande2.set_Caption("A&nnuler");
-  Commande7.set_Caption(w1252("Vérifier"));
+  Commande7.set_Caption(cp1252::from_utf8("Vérifier"));
   for (platform::Control* c : std::initializer_list<platform::Control*>{
            &Texte1, &Texte2, &Liste1, &Commande3, &Commande6, &Commande4, &Commande1, &Commande5, &Commande2})
     c->set_Enabled(true);
@@ -125,10 +123,10 @@ void eng_Hrt::marche() {
     const platform::TextBox* b = boite_cote();
     const std::string tout = b ? b->Text() : std::string();
     if (e.texte_traduction == tout) {
-      platform::msgbox("la fin du document est atteinte.", platform::vbOKOnly, w1252("Vérification"));
+      platform::msgbox("la fin du document est atteinte.", platform::vbOKOnly, cp1252::from_utf8("Vérification"));
       return;
     }
-    if (platform::msgbox(w1252("Faut-il vérifier tout le document?"), platform::vbYesNo, w1252("Vérifier")) !=
+    if (platform::msgbox(cp1252::from_utf8("Faut-il vérifier tout le document?"), platform::vbYesNo, cp1252::from_utf8("Vérifier")) !=
         platform::vbYes)
       return;
     e.texte_traduction = tout;
@@ -181,8 +179,8 @@ void eng_Hrt::Commande1_Click() {
 void eng_Hrt::Commande2_Click() {
   rendre_traducteur(true);
   if (fichiers_trad_modifies == 1 && traducteur_ &&
-      platform::msgbox("Faut-il remettre \xE0 jour les listes de traduction?", platform::vbYesNo, "Mettre \xE0 jour") ==
-          platform::vbYes)
+      platform::msgbox(cp1252::from_utf8("Faut-il remettre à jour les listes de traduction?"), platform::vbYesNo,
+                       cp1252::from_utf8("Mettre à jour")) == platform::vbYes)
     traducteur_->charger_listes();
   Unload();
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // Window, twips.
 constexpr int kLargeur = 4470;
 constexpr int kHauteur = 3465;
@@ -33,13 +31,13 @@ eng_cher::eng_cher() {
   Commande3.Move(2240, 2340, 1000, 375);
   Commande4.Move(3300, 2340, 1000, 375);
   Etiquette2.set_Caption(
-      w1252("Cette boîte de dialogue permet de retrouver un ou plusieurs mots dans les listes affichées."));
-  check3D1.set_Caption(w1252("Côté anglais"));
-  Check3D2.set_Caption(w1252("Côté français"));
+      cp1252::from_utf8("Cette boîte de dialogue permet de retrouver un ou plusieurs mots dans les listes affichées."));
+  check3D1.set_Caption(cp1252::from_utf8("Côté anglais"));
+  Check3D2.set_Caption(cp1252::from_utf8("Côté français"));
   Check3D3.set_Caption("Champ entier");
-  Check3D4.set_Caption(w1252("Début du champ"));
+  Check3D4.set_Caption(cp1252::from_utf8("Début du champ"));
   Check3D5.set_Caption("Respecter la casse");
-  Etiquette1.set_Caption("Mot \xE0 chercher:");
+  Etiquette1.set_Caption(cp1252::from_utf8("Mot à chercher:"));
   Commande1.set_Caption("&Premier");
   Commande2.set_Caption("&Dernier");
   Commande3.set_Caption("&Suivant");
@@ -113,9 +111,9 @@ void eng_cher::montrer(const std::optional<Position_chaine>& p, bool apres) {
     editeur_->montrer_trouve(p->page, p->index);
     return;
   }
-  platform::msgbox(apres ? w1252("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s) après la "
+  platform::msgbox(apres ? cp1252::from_utf8("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s) après la "
                                  "position actuelle.")
-                         : w1252("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s)."),
+                         : cp1252::from_utf8("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s)."),
                    platform::vbOKOnly, "Chercher");
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // Window and list heights, twips.
 constexpr int kLargeur = 6960;
 constexpr int kHauteurDessin = 7935;
@@ -99,10 +97,10 @@ eng_edi::eng_edi() {
   Commande10.set_Caption("Tableau");
   Commande1.set_Caption("&Quitter");
   Etiquette3.set_Caption(
-      w1252("Pour vos grosses traductions, utlisez ces deux zones de texte. Chaque ligne de gauche est envoyée avec "
+      cp1252::from_utf8("Pour vos grosses traductions, utlisez ces deux zones de texte. Chaque ligne de gauche est envoyée avec "
             "la ligne de droite qui lui répond. Afin de limiter les enregistrements inutiles, certaines lignes, "
             "mots... sont volontairement ignorés ou remplacés."));
-  Etiquette4.set_Caption(w1252("Français"));
+  Etiquette4.set_Caption(cp1252::from_utf8("Français"));
   Coche1.set_Caption("Message");
   Commande7.set_Caption("Clear");
   Commande6.set_Caption("Envoyer tableau de traduction vers liste en cours");
@@ -152,10 +150,10 @@ void eng_edi::Form_Load() {
   Texte2.set_Text("");
   remplissage_ = false;
   const std::string langue = etat_traducteur().langue_etrangere;
-  set_Caption(w1252("Editeur de dictionnaire Français/") + langue);
-  Option1.set_Caption(w1252("Mots identiques français/") + langue);
-  Option2.set_Caption(w1252("Mots simples français/") + langue);
-  Option3.set_Caption(w1252("Mots multiples français ou ") + langue);
+  set_Caption(cp1252::from_utf8("Editeur de dictionnaire Français/") + langue);
+  Option1.set_Caption(cp1252::from_utf8("Mots identiques français/") + langue);
+  Option2.set_Caption(cp1252::from_utf8("Mots simples français/") + langue);
+  Option3.set_Caption(cp1252::from_utf8("Mots multiples français ou ") + langue);
   Etiquette5.set_Caption(langue);
   fichiers_ouverts().close_all();
   etat_traducteur().liste_trad_modifiee = 0;
@@ -301,7 +299,7 @@ void eng_edi::reselectionner(int code) {
 
 int eng_edi::proposer_enregistrement() {
   const int r = platform::msgbox(
-      w1252("La liste affichée a été modifiée. Faut-il enregistrer les changements?"), platform::vbYesNoCancel,
+      cp1252::from_utf8("La liste affichée a été modifiée. Faut-il enregistrer les changements?"), platform::vbYesNoCancel,
       "Enregistrer");
   if (r == platform::vbYes) return enregistrer_liste_trad() ? platform::vbYes : platform::vbCancel;
   if (r == platform::vbNo) {
@@ -445,7 +443,7 @@ void eng_edi::Liste_DblClick() {
 }
 
 void eng_edi::supprimer() {
-  if (platform::msgbox(w1252("Etes-vous sur de vouloir supprimer la ligne sélectionnée?"), platform::vbYesNo,
+  if (platform::msgbox(cp1252::from_utf8("Etes-vous sur de vouloir supprimer la ligne sélectionnée?"), platform::vbYesNo,
                        "Supprimer") != platform::vbYes)
     return;
   Commande3.set_Enabled(true);
@@ -517,8 +515,8 @@ void eng_edi::Commande8_Click() {
 void eng_edi::Commande1_Click() {
   if (etat_traducteur().liste_trad_modifiee != 0 && proposer_enregistrement() == platform::vbCancel) return;
   if (listes_enregistrees == 1 && traducteur_ &&
-      platform::msgbox("Faut-il remettre \xE0 jour les listes de traduction?", platform::vbYesNo,
-                       "Mettre \xE0 jour") == platform::vbYes)
+      platform::msgbox(cp1252::from_utf8("Faut-il remettre à jour les listes de traduction?"), platform::vbYesNo,
+                       cp1252::from_utf8("Mettre à jour")) == platform::vbYes)
     traducteur_->charger_listes();
   if (traducteur_) {
     traducteur_->set_Enabled(true);

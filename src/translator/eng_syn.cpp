@@ -8,8 +8,6 @@
 
 namespace {
 
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // Window, twips.
 constexpr int kLargeur = 4365;
 constexpr int kHauteur = 2205;
@@ -24,7 +22,7 @@ eng_syn::eng_syn() {
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
   Move(0, 0, kLargeur, kHauteur);
-  set_Caption(w1252("Mots approchés"));
+  set_Caption(cp1252::from_utf8("Mots approchés"));
   Texte1.Move(60, 60, 2955, 285);
   Texte2.Move(60, 420, 2955, 285);
   Liste1.Move(75, 765, 2940, 1395);
@@ -46,7 +44,7 @@ eng_syn::eng_syn() {
   remettre_dessin();
 }
 
-bool eng_syn::cote_francais() const { return finit_par(Caption(), w1252("(français)")); }
+bool eng_syn::cote_francais() const { return finit_par(Caption(), cp1252::from_utf8("(français)")); }
 
 bool eng_syn::synonymes() const { return Caption().rfind("Synonymes (", 0) == 0; }
 
@@ -54,7 +52,7 @@ void eng_syn::remettre_dessin() {
   Commande3.set_Caption("&Suivant");
   Commande1.set_Caption("&Remplacer");
   Commande2.set_Caption("&Annuler");
-  Commande7.set_Caption(w1252("&Vérifier"));
+  Commande7.set_Caption(cp1252::from_utf8("&Vérifier"));
   for (platform::Control* c :
        std::initializer_list<platform::Control*>{&Texte1, &Texte2, &Liste1, &Commande3, &Commande1, &Commande2})
     c->set_Enabled(true);

@@ -19,8 +19,6 @@
 
 namespace {
 
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // Layout, twips.
 constexpr int kLargeurMinimum = 5000;
 constexpr int kHauteurMinimum = 5895;
@@ -101,7 +99,7 @@ class english::Liaison : public Fenetre_trad {
 };
 
 english::english() {
-  set_Caption(w1252("Traducteur Français<>Anglais"));
+  set_Caption(cp1252::from_utf8("Traducteur Français<>Anglais"));
   set_BorderStyle(platform::BorderStyle::Sizable);
   Move(0, 0, Reglages_traducteur::kLargeurDessin, Reglages_traducteur::kHauteurDessin);
 
@@ -121,12 +119,12 @@ english::english() {
   Image4.set_Height(kHauteurBarreAide);
   Coche1.set_Caption("En traduction, utiliser le correcteur de grammaire ");
   Coche2.set_Caption("En traduction, utiliser le correcteur de conjugaison");
-  Coche3.set_Caption(w1252("Décomposer les mots en traduction"));
+  Coche3.set_Caption(cp1252::from_utf8("Décomposer les mots en traduction"));
   Coche1.Move(120, 30, 6000, 255);
   Coche2.Move(120, 285, 6000, 255);
   Coche3.Move(120, 540, 6000, 255);
 
-  Cadre1.set_Caption(w1252("Français"));
+  Cadre1.set_Caption(cp1252::from_utf8("Français"));
   Cadre2.set_Caption("Anglais");
   Texte1.set_ScrollBars(2);
   Texte2.set_ScrollBars(2);
@@ -135,15 +133,15 @@ english::english() {
   platform::CommandButton* fr[] = {&Commande3, &Commande4, &Commande5, &Commande6, &Commande7};
   platform::CommandButton* ang[] = {&Commande8, &Commande9, &Commande10, &Commande11, &Commande12};
   for (int i = 0; i < 5; ++i) {
-    fr[i]->set_Caption(w1252(kBoutonsFr[i]));
-    ang[i]->set_Caption(w1252(kBoutonsAng[i]));
+    fr[i]->set_Caption(cp1252::from_utf8(kBoutonsFr[i]));
+    ang[i]->set_Caption(cp1252::from_utf8(kBoutonsAng[i]));
   }
 
   menu_nouveau.set_Shortcut("Ctrl+R");
   menu_quitter.set_Shortcut("F4");
-  menu_état.set_Caption(w1252("Barre d'&état"));
-  menu_barre_aide.set_Caption(w1252("&Outils d'aide à la traduction"));
-  menu_francais.set_Caption(w1252("Traduire en &Français"));
+  menu_état.set_Caption(cp1252::from_utf8("Barre d'&état"));
+  menu_barre_aide.set_Caption(cp1252::from_utf8("&Outils d'aide à la traduction"));
+  menu_francais.set_Caption(cp1252::from_utf8("Traduire en &Français"));
   menu_anglais.set_Shortcut("F6");
   menu_francais.set_Shortcut("F5");
 
@@ -163,7 +161,7 @@ english::english() {
   Commande2.Click = [this] { Editeur_Click(); };
   Commande1.MouseMove = [this](int, int, double, double) { Etiquette1.set_Caption("Quitter le traducteur..."); };
   Commande16.MouseMove = [this](int, int, double, double) { Etiquette1.set_Caption("Nouveau document..."); };
-  Commande2.MouseMove = [this](int, int, double, double) { Etiquette1.set_Caption(w1252("Lancer l'éditeur...")); };
+  Commande2.MouseMove = [this](int, int, double, double) { Etiquette1.set_Caption(cp1252::from_utf8("Lancer l'éditeur...")); };
   Etiquette1.Change = [this] { Etiquette1_Change(); };
   Minuterie1.Tick = [this] { Minuterie1_Timer(); };
   menu_barre.Click = [this] { basculer_barre(menu_barre, Image2); };
@@ -178,8 +176,8 @@ english::english() {
   Commande9.Click = [this] { Orthographe(false); };
   Commande5.Click = [this] { Traduire(true); };
   Commande10.Click = [this] { Traduire(false); };
-  Commande6.Click = [this] { Outil(true, "Mots approch\xE9s"); };
-  Commande11.Click = [this] { Outil(false, "Mots approch\xE9s"); };
+  Commande6.Click = [this] { Outil(true, cp1252::from_utf8("Mots approchés")); };
+  Commande11.Click = [this] { Outil(false, cp1252::from_utf8("Mots approchés")); };
   Commande7.Click = [this] { Outil(true, "Synonymes"); };
   Commande12.Click = [this] { Outil(false, "Synonymes"); };
   Texte1.Change = [this] { Texte_Change(true); };
@@ -348,24 +346,24 @@ std::string selection_ou_tout(const platform::TextBox& t) { return t.SelLength()
 void english::Orthographe(bool francaise) {
   const platform::TextBox& boite = francaise ? Texte1 : Texte2;
   if (boite.Text().empty()) {
-    platform::msgbox(w1252("Il n'y a pas de texte à vérifier."), platform::vbOKOnly, "Orthographe");
+    platform::msgbox(cp1252::from_utf8("Il n'y a pas de texte à vérifier."), platform::vbOKOnly, "Orthographe");
     return;
   }
   Etat_traducteur& etat = etat_traducteur();
   etat.texte_traduction = selection_ou_tout(boite);
   etat.position_trad = etat.fin_mot_trad = 1;
   platform::Form& w = portes_traducteur().eng_Hrt();
-  w.set_Caption(francaise ? std::string("Orthographe (fran\xE7" "ais)")
+  w.set_Caption(francaise ? cp1252::from_utf8("Orthographe (français)")
                           : "Orthographe (" + etat.langue_etrangere + ")");
   w.Show();
 }
 
-void english::Outil(bool francaise, const char* job) {
+void english::Outil(bool francaise, const std::string& job) {
   Etat_traducteur& etat = etat_traducteur();
   etat.texte_traduction = selection_ou_tout(francaise ? Texte1 : Texte2);
   etat.position_trad = etat.fin_mot_trad = 1;
   platform::Form& w = portes_traducteur().eng_syn();
-  w.set_Caption(std::string(job) + " (" + (francaise ? std::string("fran\xE7" "ais") : etat.langue_etrangere) + ")");
+  w.set_Caption(job + " (" + (francaise ? cp1252::from_utf8("français") : etat.langue_etrangere) + ")");
   w.Show();
 }
 

@@ -84,7 +84,7 @@ class english : public platform::Form {
   void basculer_barre(platform::MenuItem& item, platform::PictureBox& barre);
   void Imprimer(const platform::TextBox& boite);
   void Orthographe(bool francaise);
-  void Outil(bool francaise, const char* job);  // near words, synonyms
+  void Outil(bool francaise, const std::string& job);  // near words, synonyms
   void Traduire(bool vers_anglais);
   void Texte_Change(bool francaise);
   void Etiquette1_Change();

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cp1252.h"
 #include "translator/contexte_trad.h"
 
 // "&Traduire" of the French frame: French to English, into the English box.
@@ -22,7 +23,7 @@ void traduire_en_anglais(Contexte_trad& c, std::string source);
 void traduire_en_francais(Contexte_trad& c, std::string source);
 
 // The message of both runs for an empty source box (title "Traduire").
-inline constexpr const char* kRienATraduire = "Il n'y a pas de texte \xE0 traduire.";
+inline const std::string kRienATraduire = cp1252::from_utf8("Il n'y a pas de texte à traduire.");
 
 // The steps, for the stages and the tests.
 

@@ -2,16 +2,12 @@
 
 #include "common/cp1252.h"
 
-namespace {
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-}  // namespace
-
 travail::travail() {
   set_Caption("Traduction en cours...");
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
   Move(0, 0, 4575, 1755);
-  Etiquette1.set_Caption(w1252(
+  Etiquette1.set_Caption(cp1252::from_utf8(
       "Veuillez patienter pendant le travail de traduction. Vous pouvez à tout moment stopper le travail cliquant "
       "sur le bouton \"Arrêter\" ou en réactivant la fenêtre principale de traduction."));
   Etiquette1.set_WordWrap(true);
@@ -21,7 +17,7 @@ travail::travail() {
   Ligne1.set_points(120, 720, 4335, 720);
   Etiquette2.Move(120, 780, 4215, 255);
   Jauge.Move(120, 1065, 2895, 255);
-  Commande1.set_Caption(w1252("&Arrêter"));
+  Commande1.set_Caption(cp1252::from_utf8("&Arrêter"));
   Commande1.Move(3135, 1005, 1200, 375);
   Commande1.Click = [this] { Hide(); };
 }
@@ -41,7 +37,7 @@ at_list::at_list() {
   set_no_activate(true);
   Move(0, 0, 4500, 1200);
   Etiquette1.set_Caption(
-      w1252("Le traducteur charge les listes de mots de traduction. Veuillez patienter quelques instants..."));
+      cp1252::from_utf8("Le traducteur charge les listes de mots de traduction. Veuillez patienter quelques instants..."));
   Etiquette1.set_WordWrap(true);
   Etiquette1.Move(120, 120, 4140, 600);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/text_file.h"
 #include "writing_aid/base_mots_internal.h"
 
@@ -82,20 +83,21 @@ std::string libelle_classe(uint8_t classe) {
     case kMotInvariable: return "Mot invariable";
     case kMotCommun: return "Mot commun";
     case kAdjectif: return "Adjectif/participe";
-    case kMotIndefini: return "Mot ind\xE9" "fini";
+    case kMotIndefini: return cp1252::from_utf8("Mot indéfini");
     default: return "";
   }
 }
 
 const std::array<std::string, 8>& legendes_drapeaux(uint8_t classe) {
-  static const std::array<std::string, 8> verbe = {"Conjugu\xE9", "1\xB0 groupe", "2\xB0 groupe", "3\xB0 groupe",
-                                                   "transitif", "", "", ""};
-  static const std::array<std::string, 8> commun = {"F\xE9minin",      "Pluriel",        "Pluriel en S",
-                                                    "F\xE9minin en SE", "Pluriel en X",   "Pluriel en AUX",
-                                                    "F\xE9minin en EUSE", ""};
-  static const std::array<std::string, 8> adjectif = {"F\xE9minin",       "Pluriel",        "Participe",
-                                                      "Pluriel en S",     "F\xE9minin en SE", "Pluriel en X",
-                                                      "Pluriel en AUX",   "F\xE9minin en EUSE"};
+  static const std::array<std::string, 8> verbe = {
+      cp1252::from_utf8("Conjugué"), cp1252::from_utf8("1° groupe"), cp1252::from_utf8("2° groupe"),
+      cp1252::from_utf8("3° groupe"), "transitif", "", "", ""};
+  static const std::array<std::string, 8> commun = {
+      cp1252::from_utf8("Féminin"), "Pluriel", "Pluriel en S", cp1252::from_utf8("Féminin en SE"),
+      "Pluriel en X", "Pluriel en AUX", cp1252::from_utf8("Féminin en EUSE"), ""};
+  static const std::array<std::string, 8> adjectif = {
+      cp1252::from_utf8("Féminin"), "Pluriel", "Participe", "Pluriel en S", cp1252::from_utf8("Féminin en SE"),
+      "Pluriel en X", "Pluriel en AUX", cp1252::from_utf8("Féminin en EUSE")};
   static const std::array<std::string, 8> aucune{};
   switch (classe) {
     case kVerbe: return verbe;

@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // The window's width without and with the picture list.
 constexpr int kLargeurEtroite = 4320;  // twips
 constexpr int kLargeurLarge = 7065;    // twips
@@ -25,9 +23,9 @@ constexpr const char* kImageParDefaut = "present.zub";
 constexpr int64_t kTailleImageMaximale = platform::kMaxPicturePixels * 4 + (int64_t{1} << 20);  // bytes
 
 std::string question_mot_cle(bool plusieurs) {
-  return plusieurs ? ansi("Une des définitions de mot données correspond à l'une des définitions correspondant à "
+  return plusieurs ? cp1252::from_utf8("Une des définitions de mot données correspond à l'une des définitions correspondant à "
                           "une image. Désirez-vous voir l'image correspondante?")
-                   : ansi("La définition de mot donnée correspond à l'une des définitions correspondant à une "
+                   : cp1252::from_utf8("La définition de mot donnée correspond à l'une des définitions correspondant à une "
                           "image. Désirez-vous voir l'image correspondante?");
 }
 
@@ -43,7 +41,7 @@ int64_t taille_image_courante() {
 }  // namespace
 
 img_enr::img_enr() {
-  set_Caption(ansi("Bibliothèque d'images"));
+  set_Caption(cp1252::from_utf8("Bibliothèque d'images"));
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
   Move(0, 0, kLargeurEtroite, kHauteur);
@@ -51,13 +49,13 @@ img_enr::img_enr() {
   Repertoire1.Move(60, 420, 2500, 1500);
   Fichier1.Move(60, 1980, 2500, 1500);
   ListeModifiable1.Move(60, 3540, 2500, 315);
-  Coche1.set_Caption(ansi("Caché"));
+  Coche1.set_Caption(cp1252::from_utf8("Caché"));
   Coche1.Move(60, 3900, 1200, 255);
-  Coche2.set_Caption(ansi("Système"));
+  Coche2.set_Caption(cp1252::from_utf8("Système"));
   Coche2.Move(1320, 3900, 1240, 255);
   Dessin1.set_Stretch(true);
   Dessin1.Move(2700, 60, 1440, 1260);
-  Coche3.set_Caption(ansi("Apperçu"));
+  Coche3.set_Caption(cp1252::from_utf8("Apperçu"));
   Coche3.Move(2700, 1380, 1440, 255);
   int y = 1700;
   for (platform::CommandButton* b : {&Commande1, &Commande2, &Commande3, &Commande4, &Commande6, &Commande7, &Commande5}) {
@@ -67,7 +65,7 @@ img_enr::img_enr() {
   Image_essai.set_Visible(false);
   Image_essai.set_AutoSize(true);
   Image_essai.Move(kLargeurLarge + 600, 0);
-  Etiquette1.set_Caption(ansi("Mots associés"));
+  Etiquette1.set_Caption(cp1252::from_utf8("Mots associés"));
   Etiquette1.Move(60, 4260, 2500, 255);
   for (int k = 0; k < kNbMotsCles; ++k) {
     platform::TextBox& t = Texte1.emplace(k, *this);
@@ -246,7 +244,7 @@ void img_enr::ajouter_image() {
   const std::vector<std::string>& index = *lues;
   if (const auto t = parcourir_index(index, boites())) {
     const std::string texte =
-        t->exacte ? ansi("La définition exacte du mot donné a été trouvée. Désirez-vous voir l'image correspondant à "
+        t->exacte ? cp1252::from_utf8("La définition exacte du mot donné a été trouvée. Désirez-vous voir l'image correspondant à "
                          "cette définition?")
                   : question_mot_cle(!Texte1[1].Text().empty());
     if (platform::msgbox(texte, platform::vbYesNo, "Ajouter une image") == platform::vbYes)
@@ -260,7 +258,7 @@ void img_enr::ajouter_image() {
     return;
   }
   if (a != Ajout_image::fait) {
-    platform::msgbox(ansi("L'image n'a pas pu être enregistrée dans la bibliothèque: vérifiez si le disque n'est "
+    platform::msgbox(cp1252::from_utf8("L'image n'a pas pu être enregistrée dans la bibliothèque: vérifiez si le disque n'est "
                           "pas plein ou protégé en écriture."),
                      platform::vbOKOnly, "Ajouter une image");
     return;
@@ -292,7 +290,7 @@ bool img_enr::supprimer_image() {
   const std::vector<std::string>& index = *lues;
   const auto t = parcourir_index(index, boites());
   if (!t) {
-    platform::msgbox(ansi("Aucune correspondance de mot n'a été trouvée."), platform::vbOKOnly, "Supprimer une image");
+    platform::msgbox(cp1252::from_utf8("Aucune correspondance de mot n'a été trouvée."), platform::vbOKOnly, "Supprimer une image");
     return false;
   }
   if (!t->exacte && question_correspondance("Supprimer une image") != platform::vbYes) return false;
@@ -306,7 +304,7 @@ bool img_enr::supprimer_image() {
   const int64_t taille = taille_image_courante();
   const std::string attendue = ecrire_ligne_image(boites(), taille);
   if (supprimer_ligne_image(dossier_programme(), attendue, taille) == 0) {
-    platform::msgbox(ansi("L'opération de suppression à échoué. Vérifez si le fichier \"imgini.zub\" ne présente pas "
+    platform::msgbox(cp1252::from_utf8("L'opération de suppression à échoué. Vérifez si le fichier \"imgini.zub\" ne présente pas "
                           "de défaut."),
                      platform::vbOKOnly, "Suppression d'image");
     return false;
@@ -324,7 +322,7 @@ void img_enr::compacter_images() {
   const Compactage_images c = ::compacter_images(dossier_programme());
   if (c == Compactage_images::index_endommage) signaler_index_endommage("Compactage");
   if (c == Compactage_images::echec)
-    platform::msgbox(ansi("Le compactage de la bibliothèque d'images a échoué: elle reste telle qu'elle était. "
+    platform::msgbox(cp1252::from_utf8("Le compactage de la bibliothèque d'images a échoué: elle reste telle qu'elle était. "
                           "Vérifiez si le disque n'est pas plein ou protégé en écriture."),
                      platform::vbOKOnly, "Compactage");
 }
@@ -376,7 +374,7 @@ void img_enr::charger_fichier_image() {
     copie = copier_image_choisie(source, chemin_programme(kFichierImageCourante), kTailleImageMaximale);
   }
   const auto format_incorrect = [] {
-    platform::msgbox(ansi("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
+    platform::msgbox(cp1252::from_utf8("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
                           "données, seules les images au format BMP sont acceptées."));
   };
   if (copie == Copie_image::format_incorrect) {
@@ -384,7 +382,7 @@ void img_enr::charger_fichier_image() {
     return;
   }
   if (copie != Copie_image::faite) {
-    platform::msgbox(ansi("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
+    platform::msgbox(cp1252::from_utf8("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
                           "ou si le fichier n'est pas utilisé par un autre logiciel."),
                      platform::vbOKOnly, "Lecture d'image");
     return;

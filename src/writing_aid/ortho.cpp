@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // The window's outer size.
 constexpr int kLargeur = 8955;   // twips
 constexpr int kHauteur = 5895;   // twips
@@ -30,7 +28,7 @@ constexpr platform::Colour kBleu = platform::rgb(0, 0, 255);
 }  // namespace
 
 ortho::ortho() {
-  set_Caption(ansi("Aide à la mise en forme de texte."));
+  set_Caption(cp1252::from_utf8("Aide à la mise en forme de texte."));
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
   Move(0, 0, kLargeur, kHauteur);
@@ -103,7 +101,7 @@ void ortho::disposer() {
     c->set_FontSize(kTaillePolice);
     c->set_FontBold(true);
   }
-  Etiquette9.set_Caption(ansi("Texte disponible à la correction:"));
+  Etiquette9.set_Caption(cp1252::from_utf8("Texte disponible à la correction:"));
   Etiquette9.Move(120, 60, 3000, 255);
   ListeModifiable1.Move(120, 330, 2900, 315);
   Etiquette12.Move(3120, 345, 300, 255);
@@ -115,7 +113,7 @@ void ortho::disposer() {
   Commande6.Move(3900, 690, 375, 300);
   Spin1.Move(4380, 660, 255, 375);
 
-  Etiquette1.set_Caption(ansi("Définitions:"));
+  Etiquette1.set_Caption(cp1252::from_utf8("Définitions:"));
   Etiquette1.Move(120, 1110, 1500, 255);
   Dessin1.set_Stretch(true);
   Dessin1.Move(4140, 1080, 495, 510);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/cp1252.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/lists.h"
@@ -54,7 +55,7 @@ class ortho : public platform::Form {
 
   platform::Label Etiquette9{*this};
   platform::ComboBox ListeModifiable1{*this};
-  platform::Label Etiquette12{*this, "N\xB0"};
+  platform::Label Etiquette12{*this, cp1252::from_utf8("N°")};
   platform::Label Etiquette11{*this, "[Aucun]"};
   platform::SpinButton Spin2{*this};
   platform::Label Etiquette10{*this};

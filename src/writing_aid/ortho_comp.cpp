@@ -9,14 +9,12 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 constexpr int kLargeur = 4500;  // twips
 constexpr int kHauteur = 1500;  // twips
 constexpr platform::Colour kRouge = platform::rgb(255, 0, 0);
 
 const std::string& tri() {
-  static const std::string t = ansi("Mise en ordre Alphabètique");
+  static const std::string t = cp1252::from_utf8("Mise en ordre Alphabètique");
   return t;
 }
 constexpr const char* kFermetureTri = "Fermeture du tri";
@@ -61,7 +59,7 @@ void ortho_comp::compacter() {
     const std::string& avant = Etiquette1.Caption();
     switch (p) {
       case Phase_compactage::verification:
-        legende(ansi("Vérification des mots"));
+        legende(cp1252::from_utf8("Vérification des mots"));
         break;
       case Phase_compactage::tri:
         legende(tri());
@@ -69,10 +67,10 @@ void ortho_comp::compacter() {
         platform::do_events_now();
         break;
       case Phase_compactage::definitions:
-        legende(avant == kFermetureTri ? kFin : ansi("Montée des définitions"));
+        legende(avant == kFermetureTri ? kFin : cp1252::from_utf8("Montée des définitions"));
         break;
       case Phase_compactage::synonymes:
-        legende(avant == kFermetureTri || avant == kFin ? kFin : ansi("Montée des synonymes"));
+        legende(avant == kFermetureTri || avant == kFin ? kFin : cp1252::from_utf8("Montée des synonymes"));
         break;
     }
   });
@@ -84,23 +82,23 @@ void ortho_comp::compacter() {
         editeur_->Texte3.set_Text(" ");
         editeur_->Texte3.set_Text("");
       }
-      platform::msgbox(ansi("Il n'y a plus aucun mot en mémoire."), platform::vbOKOnly,
-                       ansi("Résultat du compactage"));
+      platform::msgbox(cp1252::from_utf8("Il n'y a plus aucun mot en mémoire."), platform::vbOKOnly,
+                       cp1252::from_utf8("Résultat du compactage"));
       break;
     case Etat_compactage::illisible:
-      platform::msgbox(ansi("Le fichier \"") + r.fichier + ansi("\" ne peut pas être lu: la base de mots est laissée "
+      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier + cp1252::from_utf8("\" ne peut pas être lu: la base de mots est laissée "
                                                                  "telle qu'elle était."),
-                       platform::vbOKOnly, ansi("Résultat du compactage"));
+                       platform::vbOKOnly, cp1252::from_utf8("Résultat du compactage"));
       break;
     case Etat_compactage::incomplete:
-      platform::msgbox(ansi("Le fichier \"") + r.fichier + ansi("\" est introuvable: la base de mots est laissée "
+      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier + cp1252::from_utf8("\" est introuvable: la base de mots est laissée "
                                                                  "telle qu'elle était."),
-                       platform::vbOKOnly, ansi("Résultat du compactage"));
+                       platform::vbOKOnly, cp1252::from_utf8("Résultat du compactage"));
       break;
     case Etat_compactage::echec:
-      platform::msgbox(ansi("Le fichier \"") + r.fichier + ansi("\" ne peut pas être écrit: la base de mots est "
+      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier + cp1252::from_utf8("\" ne peut pas être écrit: la base de mots est "
                                                                  "laissée telle qu'elle était."),
-                       platform::vbOKOnly, ansi("Résultat du compactage"));
+                       platform::vbOKOnly, cp1252::from_utf8("Résultat du compactage"));
       break;
   }
   Unload();

@@ -18,8 +18,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 constexpr const char* kAucun = "[Aucun]";
 constexpr const char* kAucune = "[Aucune]";
 constexpr int kLargeur = 9420;   // twips
@@ -73,10 +71,10 @@ Ortho_enr::Ortho_enr() {
   set_ControlBox(false);
   Move(0, 0, kLargeur, kHauteur);
 
-  Legende_mot.set_Caption(ansi("Mot à enregistrer:"));
+  Legende_mot.set_Caption(cp1252::from_utf8("Mot à enregistrer:"));
   Legende_mot.Move(120, 120, 1860, 255);
   Texte3.Move(2040, 90, 2400, 315);
-  Legende_definition.set_Caption(ansi("Définition:"));
+  Legende_definition.set_Caption(cp1252::from_utf8("Définition:"));
   Legende_definition.Move(120, 480, 1860, 255);
   Texte5.Move(120, 750, 4320, 315);
   Texte1.set_ScrollBars(2);
@@ -88,7 +86,7 @@ Ortho_enr::Ortho_enr() {
 
   Cadre_type.set_Caption("Type de mot:");
   Cadre_type.Move(4680, 60, 2520, 1860);
-  Option5.set_Caption(ansi("Mot indéfini"));
+  Option5.set_Caption(cp1252::from_utf8("Mot indéfini"));
   const auto choix = options();
   for (int k = 0; k < 5; ++k) {
     choix[k]->Move(120, 300 + k * 300, 2340, 255);
@@ -99,17 +97,17 @@ Ortho_enr::Ortho_enr() {
     boites[k]->Move(7260, 120 + k * 240, 2040, 240);
     boites[k]->set_Visible(false);
   }
-  Legende_affiche.set_Caption(ansi("Mot affiché:"));
+  Legende_affiche.set_Caption(cp1252::from_utf8("Mot affiché:"));
   Legende_affiche.Move(4680, 2160, 1300, 255);
   Etiquette28.Move(6000, 2160, 2400, 255);
   Spin1.Move(8460, 2070, 255, 375);
-  Legende_numero.set_Caption(ansi("N° du mot en cours:"));
+  Legende_numero.set_Caption(cp1252::from_utf8("N° du mot en cours:"));
   Legende_numero.Move(4680, 2520, 1860, 255);
   Etiquette26.Move(6600, 2520, 1500, 255);
 
-  Cadre_info.set_Caption(ansi("Information base de données"));
+  Cadre_info.set_Caption(cp1252::from_utf8("Information base de données"));
   Cadre_info.Move(4680, 2880, 4200, 2340);
-  Legende_def_info.set_Caption(ansi("Définition"));
+  Legende_def_info.set_Caption(cp1252::from_utf8("Définition"));
   Legende_def_info.Move(120, 270, 1800, 255);
   Legende_syn_info.Move(2160, 270, 1800, 255);
   const std::array<std::pair<platform::Label*, platform::Label*>, 6> lignes = {{{&Legende_def_adresse, &Etiquette5},
@@ -192,7 +190,7 @@ void Ortho_enr::compter_mots() {
   const Etat_fichier_base mots = etat_fichier_base(chemin_programme(kFichierMots));
   if (mots == Etat_fichier_base::inexaminable) {
     base_lisible_ = false;
-    platform::msgbox(ansi("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle "
+    platform::msgbox(cp1252::from_utf8("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle "
                           "qu'elle est."),
                      platform::vbOKOnly, kTitreMessages);
     return;
@@ -208,7 +206,7 @@ void Ortho_enr::compter_mots() {
       gardes = gardes || e == Etat_fichier_base::present || e == Etat_fichier_base::inexaminable;
     }
     if (gardes) {
-      platform::msgbox(ansi("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
+      platform::msgbox(cp1252::from_utf8("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
                             "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont."),
                        platform::vbOKOnly, kTitreMessages);
       return;
@@ -221,8 +219,8 @@ void Ortho_enr::compter_mots() {
     base_lisible_ = false;
     // Far longer than a word list: it is some other file, left as it is.
     platform::msgbox(errno == EFBIG ? message_echec_lecture(kFichierMots, EFBIG) +
-                                          ansi(" La base de mots est laissée telle qu'elle est.")
-                                    : ansi("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est "
+                                          cp1252::from_utf8(" La base de mots est laissée telle qu'elle est.")
+                                    : cp1252::from_utf8("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est "
                                            "laissée telle qu'elle est."),
                      platform::vbOKOnly, kTitreMessages);
     return;
@@ -341,7 +339,7 @@ void Ortho_enr::enregistrer_mot() {
   const Ajout_mot a = ajouter_mot(dossier_programme(), {mot, Texte5.Text(), Texte1.Text(), Texte2.Text(),
                                                         classe_choisie(), drapeaux_choisis()});
   if (a.etat != Ecriture_base::faite) {
-    platform::msgbox(ansi(refus_enregistrement(a.etat)), platform::vbOKOnly, kTitreMessages);
+    platform::msgbox(cp1252::from_utf8(refus_enregistrement(a.etat)), platform::vbOKOnly, kTitreMessages);
     return;
   }
   numero(std::to_string(a.numero));
@@ -356,7 +354,7 @@ void Ortho_enr::enregistrer_mot() {
 void Ortho_enr::supprimer_mot() {
   const long long n = valeur(Etiquette26);
   if (!::supprimer_mot(dossier_programme(), static_cast<int>(n))) {
-    platform::msgbox(ansi("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
+    platform::msgbox(cp1252::from_utf8("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
                           "écriture. La base de mots est laissée telle qu'elle était."),
                      platform::vbOKOnly, kTitreMessages);
     return;

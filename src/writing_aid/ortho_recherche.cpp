@@ -2,6 +2,7 @@
 // its picture, and the entry arrows.
 #include <cstdio>
 
+#include "common/cp1252.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
@@ -150,7 +151,7 @@ void ortho::chercher_image_mot(std::string cle) {
     if (!image_dans_stock(position, taille, longueur_stock)) {
       if (!index_images_signale_) {
         index_images_signale_ = true;
-        platform::msgbox(message_index_endommage(i + 1), platform::vbOKOnly, "Biblioth\xE8que d'images");
+        platform::msgbox(message_index_endommage(i + 1), platform::vbOKOnly, cp1252::from_utf8("Bibliothèque d'images"));
       }
       return;
     }

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // Words of this many letters or fewer never count as repeated.
 constexpr size_t kLongueurRepetition = 2;
 // The counters' thresholds of advice 9 to 16.
@@ -170,31 +168,31 @@ std::vector<int> conseils_phrase(std::string_view s, const Base_mots& base) {
 
 const std::string& message_conseil(int code) {
   static const std::array<std::string, 20> messages = {
-      ansi("Scrivok n'a décelé aucune erreur dans votre phrase."),
-      ansi("Placez une majuscule en début de votre phrase."),
-      ansi("En principe, votre phrase devrait se terminer par un point, un point d'interrogation,..."),
-      ansi("Vérifiez si votre phrase contient un sujet, verbe,..."),
-      ansi("Scrivok n'a pas trouvé de verbe conjugué dans votre phrase."),
-      ansi("Scrivok n'a pas trouvé de verbe (à l'infinitif ou conjugué) dans votre phrase."),
-      ansi("Vérifiez les occords entre mots/adjectifs..."),
-      ansi("Un seul mot au singulier pour plusieurs au pluriel a été trouvé. Vérifiez si tous les mots sont "
+      cp1252::from_utf8("Scrivok n'a décelé aucune erreur dans votre phrase."),
+      cp1252::from_utf8("Placez une majuscule en début de votre phrase."),
+      cp1252::from_utf8("En principe, votre phrase devrait se terminer par un point, un point d'interrogation,..."),
+      cp1252::from_utf8("Vérifiez si votre phrase contient un sujet, verbe,..."),
+      cp1252::from_utf8("Scrivok n'a pas trouvé de verbe conjugué dans votre phrase."),
+      cp1252::from_utf8("Scrivok n'a pas trouvé de verbe (à l'infinitif ou conjugué) dans votre phrase."),
+      cp1252::from_utf8("Vérifiez les occords entre mots/adjectifs..."),
+      cp1252::from_utf8("Un seul mot au singulier pour plusieurs au pluriel a été trouvé. Vérifiez si tous les mots sont "
            "correctement accordés."),
-      ansi("Un seul mot au pluriel pour plusieurs au singulier a été trouvé. Vérifiez si tous les mots sont "
+      cp1252::from_utf8("Un seul mot au pluriel pour plusieurs au singulier a été trouvé. Vérifiez si tous les mots sont "
            "correctement accordés."),
-      ansi("Essayez de réduire votre phrase, restructurez-la correctement ou séparez-là en plusieur."),
-      ansi("Votre phrase contient plusieur définitions. Restructurez-la correctement ou séparez-là en plusieur."),
-      ansi("Evitez un style lourd en employant de nombreux verbes à l'infinitif."),
-      ansi("Votre phrase est trop longue. Evitez un style lourd en la fractionnant."),
-      ansi("Votre phrase contient des mots doubles. Sauf pour insister, évitez un style lourd en la fractionnant."),
-      ansi("Votre phrase contient des verbes doubles. Sauf pour insister sur un fait, évitez un style lourd en la "
+      cp1252::from_utf8("Essayez de réduire votre phrase, restructurez-la correctement ou séparez-là en plusieur."),
+      cp1252::from_utf8("Votre phrase contient plusieur définitions. Restructurez-la correctement ou séparez-là en plusieur."),
+      cp1252::from_utf8("Evitez un style lourd en employant de nombreux verbes à l'infinitif."),
+      cp1252::from_utf8("Votre phrase est trop longue. Evitez un style lourd en la fractionnant."),
+      cp1252::from_utf8("Votre phrase contient des mots doubles. Sauf pour insister, évitez un style lourd en la fractionnant."),
+      cp1252::from_utf8("Votre phrase contient des verbes doubles. Sauf pour insister sur un fait, évitez un style lourd en la "
            "fractionnant."),
-      ansi("Votre phrase contient beaucoup de répétitions ou consonnances. Evitez un style lourd en la fractionnant."),
-      ansi("Votre phrase contient beaucoup inconnus pour SCRIVOK. Vérifiez en le contenu, utilisez éventuellement un "
+      cp1252::from_utf8("Votre phrase contient beaucoup de répétitions ou consonnances. Evitez un style lourd en la fractionnant."),
+      cp1252::from_utf8("Votre phrase contient beaucoup inconnus pour SCRIVOK. Vérifiez en le contenu, utilisez éventuellement un "
            "langage simple."),
-      ansi("Vérifiez les occords (féminin/masculin) entre mots/adjectifs..."),
-      ansi("Un seul mot au masculin pour plusieurs au féminin a été trouvé. Vérifiez si tous les mots sont "
+      cp1252::from_utf8("Vérifiez les occords (féminin/masculin) entre mots/adjectifs..."),
+      cp1252::from_utf8("Un seul mot au masculin pour plusieurs au féminin a été trouvé. Vérifiez si tous les mots sont "
            "correctement accordés."),
-      ansi("Un seul mot au féminin pour plusieurs au masculin a été trouvé. Vérifiez si tous les mots sont "
+      cp1252::from_utf8("Un seul mot au féminin pour plusieurs au masculin a été trouvé. Vérifiez si tous les mots sont "
            "correctement accordés."),
   };
   static const std::string aucun;

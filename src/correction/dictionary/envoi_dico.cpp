@@ -75,8 +75,6 @@ class Liste_triee {
   uint32_t rang_ = 0;
 };
 
-std::string texte(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // The count written, or why nothing could be.
 void message_final(Dialogue_dico& dialogue, bool ecrit, long nombre) {
   if (ecrit)
@@ -89,23 +87,23 @@ void message_final(Dialogue_dico& dialogue, bool ecrit, long nombre) {
 }  // namespace
 
 std::string question_envoi_dico() {
-  return texte(
+  return cp1252::from_utf8(
       " Avant d'envoyer le texte vers le dictionnaire vous devez être sur qu'il ne contienne aucune erreur. "
       "Attention, l'enregistrement dans le dictionnaire n'est qu'une solution de facilité accordée et peut "
       "demander un certain temps d'analyse. Faut-il l'envoyer?");
 }
 std::string question_texte_trop_long() {
-  return texte(" Le texte est trop long pour entrer (ou tester) tous les mots dans le dictionnaire. Faut-il continuer?");
+  return cp1252::from_utf8(" Le texte est trop long pour entrer (ou tester) tous les mots dans le dictionnaire. Faut-il continuer?");
 }
 std::string titre_envoi_dico() { return "Envoyer vers dictionnaire"; }
 std::string titre_enregistrer() { return "Enregistrer"; }
 
 std::string message_enregistres(long nombre) {
-  if (nombre <= 0) return texte(" Aucun mot n'a été enregistré.");
-  if (nombre == 1) return texte(" 1 mot a été enregistré.");
+  if (nombre <= 0) return cp1252::from_utf8(" Aucun mot n'a été enregistré.");
+  if (nombre == 1) return cp1252::from_utf8(" 1 mot a été enregistré.");
   std::string m(1, ' ');
   m.append(std::to_string(nombre));
-  m.append(texte(" mots ont été enregistrés."));
+  m.append(cp1252::from_utf8(" mots ont été enregistrés."));
   return m;
 }
 

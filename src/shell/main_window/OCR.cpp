@@ -16,8 +16,6 @@
 #include "shell/startup/barre_outils.h"
 #include "translator/english.h"
 
-std::string w1252(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 namespace {
 // Design geometry. The toolbar strip and its buttons are in twips; the rest
 // of the window is laid out in pixels.
@@ -92,7 +90,7 @@ OCR::OCR() : avancement_(std::make_unique<Sortie_avancement>(*this)) {
   }
   const auto coches = shell::coches_barre_initiales();
   for (int k = 0; k < shell::kElementsBarre; ++k) {
-    auto& item = menu_outil_c.emplace(k, menu_barre, w1252(kLegendesBarre[k]));
+    auto& item = menu_outil_c.emplace(k, menu_barre, cp1252::from_utf8(kLegendesBarre[k]));
     item.set_Checked(coches[k]);
   }
   menu_outil.set_Checked(true);
@@ -268,7 +266,6 @@ void OCR::actualiser_boutons() {
 void OCR::Commande_Click(int bouton) {
   if (actions_boutons_.at(bouton)) actions_boutons_[bouton]();
 }
-
 
 // --- the accessors ------------------------------------------------------------
 namespace forms {

@@ -14,15 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "common/progress.h"
 #include "common/records.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/menu.h"
-
-// A caption written in UTF-8 here, in Windows-1252 as the windows take it.
-std::string w1252(const char* utf8);
 
 class OCR : public platform::Form {
  public:
@@ -59,17 +57,17 @@ class OCR : public platform::Form {
   platform::MenuItem menu_scanner_choix_2{menu_edition, "&Selectionner le scanner"};
   platform::MenuItem charger_fichier_2{menu_edition, "Ouvrir un &fichier"};
   platform::MenuItem charger_presse_2{menu_edition, "Depuis &presse papier"};
-  platform::MenuItem menu_manuel{menu_edition, w1252("&Opérer manuellement")};
+  platform::MenuItem menu_manuel{menu_edition, cp1252::from_utf8("&Opérer manuellement")};
   platform::MenuItem menu_charger{menu_manuel, "&Charger / ouvrir"};
   platform::MenuItem menu_scanner{menu_charger, "Acquerir Scanner"};
-  platform::MenuItem menu_scanner_choix{menu_charger, w1252("Sélectionner la source")};
+  platform::MenuItem menu_scanner_choix{menu_charger, cp1252::from_utf8("Sélectionner la source")};
   platform::MenuItem separ2{menu_charger, "-"};
   platform::MenuItem charger_fichier{menu_charger, "Depuis &fichier"};
   platform::MenuItem charger_presse{menu_charger, "Depuis &presse papier"};
   platform::MenuItem Charger_ole{menu_charger, "Depuis objet &Ole"};
   platform::MenuItem menu_extraire{menu_manuel, "&Extraire"};
-  platform::MenuItem menus_pas_pas{menu_manuel, w1252("&Pas à pas")};
-  platform::MenuItem menu_couleur{menu_manuel, w1252("Couleur des &caractères")};
+  platform::MenuItem menus_pas_pas{menu_manuel, cp1252::from_utf8("&Pas à pas")};
+  platform::MenuItem menu_couleur{menu_manuel, cp1252::from_utf8("Couleur des &caractères")};
   platform::MenuItem separ3{menu_edition, "-"};
   platform::MenuItem menu_texte{menu_edition, "&Texte"};
   platform::MenuItem menu_texte1{menu_texte, "&Couper"};
@@ -88,37 +86,37 @@ class OCR : public platform::Form {
   platform::MenuItem menu_fic_dico{menu_dico, "Envoyer vers dictionnaire depuis &fichier"};
   platform::MenuItem menu_multifichier{menu_edition, "&Multifichier"};
   platform::MenuItem menu_macro{menu_edition, "M&acros"};
-  platform::MenuItem menu_macro_exec{menu_macro, w1252("&Exécuter une macro")};
+  platform::MenuItem menu_macro_exec{menu_macro, cp1252::from_utf8("&Exécuter une macro")};
   platform::MenuItem menu_macro_enr{menu_macro, "E&nregistrer une macro"};
   platform::MenuItem menu_macro_sup{menu_macro, "&Supprimer une macro"};
   platform::MenuItem menu_rtf{menu_edition, "Exportation &RTF"};
   platform::MenuItem menu_menus{menu_edition, "Menus actif"};
-  platform::MenuItem menu_menus_c{menu_menus, w1252("Création des menus")};
+  platform::MenuItem menu_menus_c{menu_menus, cp1252::from_utf8("Création des menus")};
   platform::MenuItem separ12{menu_menus, "-"};
-  platform::MenuItem menu_menus_e1{menu_menus, w1252("Extérieur 1")};
-  platform::MenuItem menu_menus_e2{menu_menus, w1252("Extérieur 2")};
+  platform::MenuItem menu_menus_e1{menu_menus, cp1252::from_utf8("Extérieur 1")};
+  platform::MenuItem menu_menus_e2{menu_menus, cp1252::from_utf8("Extérieur 2")};
   platform::ControlArray<platform::MenuItem> menu_menus_1;  // 0..19
   platform::ControlArray<platform::MenuItem> menu_menus_2;  // 0..19
-  platform::MenuItem menu_executer{menu_edition, w1252("Exécuter un prog")};
+  platform::MenuItem menu_executer{menu_edition, cp1252::from_utf8("Exécuter un prog")};
 
   platform::MenuItem menu_affichage{*this, "Aff&ichage"};
   platform::MenuItem menu_barre{menu_affichage, "Barre d'&outils"};
   platform::MenuItem menu_outil{menu_barre, "Afficher barre d'&outils"};
   platform::MenuItem separ6{menu_barre, "-"};
   platform::ControlArray<platform::MenuItem> menu_outil_c;  // 0..13
-  platform::MenuItem menu_état{menu_affichage, w1252("Barre d'&état")};
+  platform::MenuItem menu_état{menu_affichage, cp1252::from_utf8("Barre d'&état")};
   platform::MenuItem separ7{menu_affichage, "-"};
   platform::MenuItem menu_options{menu_affichage, "&Options"};
   platform::MenuItem menu_aide_texte{menu_affichage, "Aide au te&xte"};
   platform::MenuItem menu_rage_dico{menu_affichage, "&Range dictionnaire"};
   platform::MenuItem menu_traducteur{menu_affichage, "&Traducteur"};
   platform::MenuItem menu_remplacement{menu_affichage, "Remplacements &standard"};
-  platform::MenuItem menu_fenetre_car{menu_affichage, w1252("Fenêtre de caractère")};
-  platform::MenuItem menu_caracteres{menu_affichage, w1252("&Caractères et extraction")};
+  platform::MenuItem menu_fenetre_car{menu_affichage, cp1252::from_utf8("Fenêtre de caractère")};
+  platform::MenuItem menu_caracteres{menu_affichage, cp1252::from_utf8("&Caractères et extraction")};
   platform::MenuItem menu_forme{menu_caracteres, "&Forme"};
   platform::MenuItem menu_editer{menu_caracteres, "&Editeur"};
   platform::MenuItem Menu_police{menu_caracteres, "&Police"};
-  platform::MenuItem menu_schéma{menu_caracteres, w1252("&Shématisé en extraction")};
+  platform::MenuItem menu_schéma{menu_caracteres, cp1252::from_utf8("&Shématisé en extraction")};
 
   platform::MenuItem menu_aide_m{*this, "&Aide"};
   platform::MenuItem menu_aide{menu_aide_m, "&Aide"};
@@ -157,7 +155,7 @@ class OCR : public platform::Form {
   platform::TextBox Texte2{Image8};
   platform::CheckBox Coche2{Image8, "Uniquement ?"};
   platform::CommandButton Commande5{Image8, "&Ok"};
-  platform::CommandButton Commande6{Image8, w1252("&Mémoire")};
+  platform::CommandButton Commande6{Image8, cp1252::from_utf8("&Mémoire")};
   platform::CommandButton Commande7{Image8, "&Supprimer"};
   platform::Gauge jauge1{Image8};       // ink-colour tolerance %
   platform::Label Label1{Image8};

@@ -78,7 +78,7 @@ void OCR::menu_état_Click() {
   Form_Resize();
 }
 
-void OCR::afficher_indice(int bouton) { Etiquette4.set_Caption(w1252(kIndices[bouton])); }
+void OCR::afficher_indice(int bouton) { Etiquette4.set_Caption(cp1252::from_utf8(kIndices[bouton])); }
 
 void OCR::Etiquette4_Change() {
   const bool indice = !Etiquette4.Caption().empty();

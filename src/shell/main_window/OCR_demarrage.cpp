@@ -56,7 +56,7 @@ void OCR::Form_Load() {
   Jauge2.set_Value(0);
   construire_tables_differences();
   fichiers_ouverts().close_all();
-  Etiquette3.set_Caption(w1252("Chargement de la mémoire"));
+  Etiquette3.set_Caption(cp1252::from_utf8("Chargement de la mémoire"));
   Jauge2.set_Value(0);
   choisir_jeu();
   charger_memoire();

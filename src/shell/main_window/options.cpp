@@ -3,7 +3,7 @@
 #include "shell/main_window/OCR.h"
 #include "settings/etat_shell.h"
 
-options::options() : Check3D2(*this, w1252("Texte proportionnel à l'image")) {
+options::options() : Check3D2(*this, cp1252::from_utf8("Texte proportionnel à l'image")) {
   set_Caption("Options de Scrivok");
   set_BorderStyle(platform::BorderStyle::Fixed);
   Move(0, 0, 4800, 3300);
