@@ -71,7 +71,7 @@ std::string raison_echec(const platform::Printer& p) {
     case platform::PrintFailure::is_folder:
       return kEchec + (fichier + " est un dossier, pas un fichier.") + kAutreFichier;
     case platform::PrintFailure::not_writable:
-      return kEchec + ("le fichier " + fichier + " ne peut pas \xEAtre \xE9crit (droits ou disque prot\xE9g\xE9).") +
+      return kEchec + ("le fichier " + fichier + cp1252::from_utf8(" ne peut pas être écrit (droits ou disque protégé).")) +
              kAutreFichier;
     case platform::PrintFailure::refused:
       return kEchec +

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/cp1252.h"
 #include "mesure_fixe.h"
 #include "platform/printer.h"
 #include "rtf/mesure_ecran.h"
@@ -379,6 +381,47 @@ TEST(ImpressionRtf, ThePrintedLinesBreakWhereTheScreensDo) {
       ASSERT_TRUE(imprimer_document(*p, d, polices, false, cache)) << c.pourquoi;
     }
     EXPECT_EQ(lignes_pdf(chemin), ecran) << c.pourquoi;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A printer that is ready but fails its document for the given reason.
+class ImprimanteEnEchec : public platform::RecordingPrinter {
+ public:
+  ImprimanteEnEchec(platform::PrintFailure raison, std::string fichier) : raison_(raison), fichier_(std::move(fichier)) {
+    printer_name = "PDF";
+  }
+  platform::PrintFailure last_failure() const override { return raison_; }
+  std::string pdf_file() const override { return fichier_; }
+
+ private:
+  platform::PrintFailure raison_;
+  std::string fichier_;
+};
+
+// Each reason a print could not be made reads as French text, whole: the
+// not-writable one once lost its "é" to a hex escape that ran on into the
+// next letter ("être œrit").
+TEST(ImpressionRtf, EveryReasonAPrintFailedReadsWhole) {
+  const std::string autre = cp1252::from_utf8(" Choisissez un autre fichier par « Configuration de l'imprimante ».");
+  const std::string debut = cp1252::from_utf8("L'impression n'a pas pu se faire : ");
+  struct Cas {
+    platform::PrintFailure raison;
+    std::string message;
+  } cas[] = {
+      {platform::PrintFailure::not_writable,
+       debut + cp1252::from_utf8("le fichier « /x/page.pdf » ne peut pas être écrit (droits ou disque protégé).") +
+           autre},
+      {platform::PrintFailure::folder_missing,
+       debut + cp1252::from_utf8("le dossier du fichier « /x/page.pdf » n'existe pas.") + autre},
+      {platform::PrintFailure::is_folder, debut + cp1252::from_utf8("« /x/page.pdf » est un dossier, pas un fichier.") + autre},
+  };
+  for (const Cas& c : cas) {
+    const ImprimanteEnEchec p(c.raison, "/x/page.pdf");
+    EXPECT_EQ(raison_echec(p), c.message);
   }
 }
 
