@@ -72,7 +72,7 @@ TEST(BinaryFile, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
     std::string bytes;
     bool written;
     std::string after;
-    const char* why;
+    const char* pourquoi;
   };
   // Room for 6 bytes in the file, which holds 4.
   const Case cases[] = {
@@ -87,11 +87,11 @@ TEST(BinaryFile, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
     ASSERT_TRUE(f.open(path));
     {
       const fixtures::FullDisk full(6);
-      EXPECT_EQ(f.write(c.position, c.bytes), c.written) << c.why;
+      EXPECT_EQ(f.write(c.position, c.bytes), c.written) << c.pourquoi;
     }
-    EXPECT_EQ(f.error(), c.written ? 0 : EFBIG) << c.why;
+    EXPECT_EQ(f.error(), c.written ? 0 : EFBIG) << c.pourquoi;
     f.close();
-    EXPECT_EQ(fixtures::read_file(path), c.after) << c.why;
+    EXPECT_EQ(fixtures::read_file(path), c.after) << c.pourquoi;
   }
 }
 

@@ -31,7 +31,7 @@ class BufferedRead : public ::testing::Test {
 };
 
 TEST_F(BufferedRead, WindowPlacement) {
-  struct Step { int64_t position, length, debut, longueur; bool refill; const char* why; };
+  struct Step { int64_t position, length, debut, longueur; bool refill; const char* pourquoi; };
   struct Case { int64_t size; std::vector<Step> steps; };
   const Case cases[] = {
       {100000, {{1, 400, 0, 30000, true, "first read fills from byte 1"},
@@ -53,10 +53,10 @@ TEST_F(BufferedRead, WindowPlacement) {
     window.reset();
     for (const auto& s : c.steps) {
       const auto before = window.remplissages();
-      EXPECT_EQ(window.lire(file, s.position, s.length), slice(s.position, s.length)) << c.size << ": " << s.why;
-      EXPECT_EQ(window.debut(), s.debut) << c.size << ": " << s.why;
-      EXPECT_EQ(window.longueur(), s.longueur) << c.size << ": " << s.why;
-      EXPECT_EQ(window.remplissages() - before, s.refill ? 1 : 0) << c.size << ": " << s.why;
+      EXPECT_EQ(window.lire(file, s.position, s.length), slice(s.position, s.length)) << c.size << ": " << s.pourquoi;
+      EXPECT_EQ(window.debut(), s.debut) << c.size << ": " << s.pourquoi;
+      EXPECT_EQ(window.longueur(), s.longueur) << c.size << ": " << s.pourquoi;
+      EXPECT_EQ(window.remplissages() - before, s.refill ? 1 : 0) << c.size << ": " << s.pourquoi;
     }
     file.close();
   }

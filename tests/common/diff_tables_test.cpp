@@ -26,7 +26,7 @@ TEST_F(DiffTables, CellsAreSymmetricAndZeroOnTheDiagonal) {
 }
 
 TEST_F(DiffTables, NamedPairs) {
-  struct Case { int a, b, bits, cells; const char* why; };
+  struct Case { int a, b, bits, cells; const char* pourquoi; };
   const Case cases[] = {
       {0, 255, 8, 4, "cells 0,0,0,0 against 3,3,3,3"},
       {255, 0, 8, 4, "symmetric"},
@@ -34,8 +34,8 @@ TEST_F(DiffTables, NamedPairs) {
       {1, 3, 1, 1, "cell 1 against cell 3 differs"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(bits(c.a, c.b), c.bits) << c.why;
-    EXPECT_EQ(cells(c.a, c.b), c.cells) << c.why;
+    EXPECT_EQ(bits(c.a, c.b), c.bits) << c.pourquoi;
+    EXPECT_EQ(cells(c.a, c.b), c.cells) << c.pourquoi;
   }
   for (int b = 0; b < 256; ++b) EXPECT_EQ(cells(170, b), 0) << "170 is four indifferent cells, against " << b;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 TEST(TextFile, SplitsLines) {
-  struct Case { std::string text; std::vector<std::string> lines; const char* why; };
+  struct Case { std::string text; std::vector<std::string> lines; const char* pourquoi; };
   const Case cases[] = {
       {"", {}, "empty file"},
       {"a\r\nb\r\n", {"a", "b"}, "CR LF"},
@@ -27,7 +27,7 @@ TEST(TextFile, SplitsLines) {
       {"a\r\r\nb", {"a", "", "b"}, "a lone CR then CR LF"},
       {"a\n\rb", {"a", "", "b"}, "LF then a lone CR"},
   };
-  for (const auto& c : cases) EXPECT_EQ(split_lines(c.text), c.lines) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(split_lines(c.text), c.lines) << c.pourquoi;
   EXPECT_EQ(join_lines({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
@@ -36,7 +36,7 @@ TEST(TextFile, TheFirstLinesAreReadWithoutTheRest) {
   const auto path = folder.file("multific.zub");
   // A CR that ends a piece of the reading, its LF starting the next one.
   const std::string long_line(65535, 'x');
-  struct Case { std::string content; size_t count; size_t line_limit; std::vector<std::string> lines; const char* why; };
+  struct Case { std::string content; size_t count; size_t line_limit; std::vector<std::string> lines; const char* pourquoi; };
   const Case cases[] = {
       {"1\r\n1A\r\n0B\r\n", 2, std::string::npos, {"1", "1A"}, "the lines asked for, no more"},
       {"1\r1A\r0B\r", 3, std::string::npos, {"1", "1A", "0B"}, "CR-only line ends"},
@@ -48,7 +48,7 @@ TEST(TextFile, TheFirstLinesAreReadWithoutTheRest) {
   };
   for (const Case& c : cases) {
     fixtures::write_file(path, c.content);
-    EXPECT_EQ(read_first_lines(path, c.count, c.line_limit), c.lines) << c.why;
+    EXPECT_EQ(read_first_lines(path, c.count, c.line_limit), c.lines) << c.pourquoi;
   }
   EXPECT_FALSE(read_first_lines(folder.file("absent.zub"), 3).has_value());
 }
@@ -102,7 +102,7 @@ TEST(TextFile, ARewriteNeverWritesThroughWhatHoldsTheTemporarysName) {
   struct Case {
     std::function<void()> plant;
     bool target_exists;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {[&] { fixtures::write_file(tmp, "stale"); }, false, "a stale temporary"},
@@ -114,13 +114,13 @@ TEST(TextFile, ARewriteNeverWritesThroughWhatHoldsTheTemporarysName) {
     if (c.target_exists) fixtures::write_file(target, "keep me");
     fixtures::write_file(path, "old\r\n");
     c.plant();
-    EXPECT_TRUE(rewrite_atomically(path, tmp, std::string_view("new\r\n"))) << c.why;
-    EXPECT_EQ(fixtures::read_file(path), "new\r\n") << c.why;
-    EXPECT_FALSE(std::filesystem::is_symlink(path)) << c.why;
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp))) << c.why;
-    EXPECT_EQ(fixtures::file_exists(target), c.target_exists) << c.why;
+    EXPECT_TRUE(rewrite_atomically(path, tmp, std::string_view("new\r\n"))) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(path), "new\r\n") << c.pourquoi;
+    EXPECT_FALSE(std::filesystem::is_symlink(path)) << c.pourquoi;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp))) << c.pourquoi;
+    EXPECT_EQ(fixtures::file_exists(target), c.target_exists) << c.pourquoi;
     if (c.target_exists) {
-      EXPECT_EQ(fixtures::read_file(target), "keep me") << c.why;
+      EXPECT_EQ(fixtures::read_file(target), "keep me") << c.pourquoi;
     }
   }
   // A file replaced without a temporary, the same way.
@@ -161,13 +161,13 @@ mode_t mode_of(const std::string& path) {
 TEST(TextFile, ARewriteKeepsTheFilesPermissions) {
   fixtures::ProgramFolder folder;
   const auto path = folder.file("multific.zub"), tmp = folder.file("multific.tmp");
-  struct Case { mode_t mode; const char* why; };
+  struct Case { mode_t mode; const char* pourquoi; };
   const Case cases[] = {{0666, "a file shared by the users of the program folder"}, {0600, "a private file"}};
   for (const Case& c : cases) {
     fixtures::write_file(path, "old\r\n");
     ::chmod(path.c_str(), c.mode);
-    ASSERT_TRUE(rewrite_atomically(path, tmp, std::string_view("new\r\n"))) << c.why;
-    EXPECT_EQ(mode_of(path), c.mode) << c.why;
+    ASSERT_TRUE(rewrite_atomically(path, tmp, std::string_view("new\r\n"))) << c.pourquoi;
+    EXPECT_EQ(mode_of(path), c.mode) << c.pourquoi;
   }
 }
 
@@ -180,7 +180,7 @@ TEST(TextFile, SavingADocumentKeepsItsModeItsLinkAndItsNeighbours) {
     std::function<void()> prepare;
     std::string written;  // the file that must hold the new text
     mode_t mode;
-    const char* why;
+    const char* pourquoi;
   };
   const auto old_file = [&](mode_t mode) {
     fixtures::write_file(doc, "old\r\n");
@@ -207,17 +207,17 @@ TEST(TextFile, SavingADocumentKeepsItsModeItsLinkAndItsNeighbours) {
   for (const Case& c : cases) {
     for (const auto& p : {doc, doc + ".tmp", doc + ".tmp~", target}) std::filesystem::remove(p);
     c.prepare();
-    ASSERT_TRUE(save_document(doc, std::string_view("new\r\n"))) << c.why;
-    EXPECT_EQ(fixtures::read_file(c.written), "new\r\n") << c.why;
-    EXPECT_EQ(fixtures::read_file(doc), "new\r\n") << c.why;
-    EXPECT_EQ(mode_of(c.written), c.mode) << c.why;
-    EXPECT_EQ(std::filesystem::is_symlink(doc), c.written != doc) << c.why;
+    ASSERT_TRUE(save_document(doc, std::string_view("new\r\n"))) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(c.written), "new\r\n") << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(doc), "new\r\n") << c.pourquoi;
+    EXPECT_EQ(mode_of(c.written), c.mode) << c.pourquoi;
+    EXPECT_EQ(std::filesystem::is_symlink(doc), c.written != doc) << c.pourquoi;
     if (fixtures::file_exists(doc + ".tmp")) {
-      EXPECT_EQ(fixtures::read_file(doc + ".tmp"), "neighbour") << c.why;
-      EXPECT_EQ(fixtures::read_file(doc + ".tmp~"), "neighbour") << c.why;
+      EXPECT_EQ(fixtures::read_file(doc + ".tmp"), "neighbour") << c.pourquoi;
+      EXPECT_EQ(fixtures::read_file(doc + ".tmp~"), "neighbour") << c.pourquoi;
     }
     EXPECT_EQ(fixtures::folder_contents(folder.path()).size(), fixtures::file_exists(doc + ".tmp") ? 3u : 1u)
-        << c.why << ": no temporary left";
+        << c.pourquoi << ": no temporary left";
   }
   ::umask(masque);
   // A save that fails leaves the document as it was, and no temporary.
@@ -233,7 +233,7 @@ TEST(TextFile, ANamedPipeIsRefusedAtOnceByEveryReading) {
   const auto fifo = folder.file("multific.zub");
   fixtures::make_fifo(fifo);
   // Each gives the errno of its refusal, 0 when it read.
-  struct Case { std::function<int()> read; const char* why; };
+  struct Case { std::function<int()> read; const char* pourquoi; };
   const auto erreur = [](bool lu) { return lu ? 0 : errno; };
   std::string out;
   const Case cases[] = {
@@ -255,8 +255,8 @@ TEST(TextFile, ANamedPipeIsRefusedAtOnceByEveryReading) {
   for (const Case& c : cases) {
     int refus = 0;
     const double seconds = fixtures::seconds_on_fifo(fifo, 2, [&] { refus = c.read(); });
-    EXPECT_LT(seconds, 2) << c.why;
-    EXPECT_EQ(refus, kErreurPasOrdinaire) << c.why;
+    EXPECT_LT(seconds, 2) << c.pourquoi;
+    EXPECT_EQ(refus, kErreurPasOrdinaire) << c.pourquoi;
   }
   EXPECT_EQ(message_echec_lecture("multific.zub", kErreurPasOrdinaire),
             "Impossible de lire multific.zub : ce n'est pas un fichier ordinaire.");

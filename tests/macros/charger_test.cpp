@@ -106,20 +106,20 @@ TEST_F(FenetreMacros, ChoosingACommandPreparesItsRow) {
     w.ListeModifiable2[2].set_ListIndex(10);
     w.Etiquette1[2].set_Caption("stored");
     w.ListeModifiable2[4].set_ListIndex(c.commande);
-    const std::string why = commandes_macro()[static_cast<size_t>(c.commande)];
-    EXPECT_EQ(w.ligne_choisie(), 4) << why;
-    EXPECT_EQ(w.ListeModifiable3.Visible(), c.liste) << why;
+    const std::string pourquoi = commandes_macro()[static_cast<size_t>(c.commande)];
+    EXPECT_EQ(w.ligne_choisie(), 4) << pourquoi;
+    EXPECT_EQ(w.ListeModifiable3.Visible(), c.liste) << pourquoi;
     std::vector<std::string> valeurs;
     for (int k = 0; k < w.ListeModifiable3.ListCount(); ++k) valeurs.push_back(w.ListeModifiable3.List(k));
-    EXPECT_EQ(valeurs, c.valeurs) << why;
-    EXPECT_EQ(w.ListeModifiable3.Text(), c.choisie) << why;
-    EXPECT_EQ(w.Etiquette1[4].Caption(), c.texte) << why;
-    EXPECT_EQ(w.Texte1.Text(), c.texte) << why;
-    EXPECT_EQ(w.Commande14.Enabled(), c.x) << why;
-    EXPECT_EQ(w.Commande15.Enabled(), c.barre) << why;
-    EXPECT_EQ(w.Commande16.Enabled(), c.points) << why;
-    EXPECT_EQ(w.Texte1.Enabled(), c.editeur) << why;
-    EXPECT_EQ(w.Etiquette1[2].Caption(), "stored") << why << ": other rows keep theirs";
+    EXPECT_EQ(valeurs, c.valeurs) << pourquoi;
+    EXPECT_EQ(w.ListeModifiable3.Text(), c.choisie) << pourquoi;
+    EXPECT_EQ(w.Etiquette1[4].Caption(), c.texte) << pourquoi;
+    EXPECT_EQ(w.Texte1.Text(), c.texte) << pourquoi;
+    EXPECT_EQ(w.Commande14.Enabled(), c.x) << pourquoi;
+    EXPECT_EQ(w.Commande15.Enabled(), c.barre) << pourquoi;
+    EXPECT_EQ(w.Commande16.Enabled(), c.points) << pourquoi;
+    EXPECT_EQ(w.Texte1.Enabled(), c.editeur) << pourquoi;
+    EXPECT_EQ(w.Etiquette1[2].Caption(), "stored") << pourquoi << ": other rows keep theirs";
   }
 }
 
@@ -240,7 +240,7 @@ TEST_F(FenetreMacros, EllipsisColour) {
   script::Dialogs dialogs;
   Charger& w = ouvrir();
   w.ListeModifiable2[0].set_ListIndex(11);
-  struct Cas { const char* texte; platform::Colour avant; std::optional<platform::Colour> choisie; const char* editeur; const char* why; };
+  struct Cas { const char* texte; platform::Colour avant; std::optional<platform::Colour> choisie; const char* editeur; const char* pourquoi; };
   const Cas cas[] = {
       {"abc", 255, std::nullopt, "0", "no number starts at 0"},
       {"65280", 0, std::nullopt, "65280", "a cancel gives the starting colour"},
@@ -253,8 +253,8 @@ TEST_F(FenetreMacros, EllipsisColour) {
     w.Texte1.set_Text(c.texte);
     dialogs.answer_color(c.choisie);
     script::click(w.Commande16);
-    EXPECT_EQ(w.Texte1.Text(), c.editeur) << c.why;
-    EXPECT_EQ(dialogs.shown().back().kind, script::DialogKind::Color) << c.why;
+    EXPECT_EQ(w.Texte1.Text(), c.editeur) << c.pourquoi;
+    EXPECT_EQ(dialogs.shown().back().kind, script::DialogKind::Color) << c.pourquoi;
   }
   EXPECT_EQ(w.Etiquette1[0].Caption(), "0") << "the row keeps its default";
 }
@@ -264,7 +264,7 @@ TEST_F(FenetreMacros, EllipsisFont) {
   Charger& w = ouvrir();
   w.ListeModifiable2[0].set_ListIndex(38);
   w.Texte1.set_Text("Courier");
-  struct Cas { std::optional<script::FontAnswer> choisie; const char* editeur; const char* why; };
+  struct Cas { std::optional<script::FontAnswer> choisie; const char* editeur; const char* pourquoi; };
   const Cas cas[] = {
       {std::nullopt, "Courier", "cancelled"},
       {script::FontAnswer{"MS Sans Serif", 12, true}, "Courier", "the label's own font"},
@@ -275,8 +275,8 @@ TEST_F(FenetreMacros, EllipsisFont) {
   for (const Cas& c : cas) {
     dialogs.answer_font(c.choisie);
     script::click(w.Commande16);
-    EXPECT_EQ(w.Texte1.Text(), c.editeur) << c.why;
-    EXPECT_EQ(dialogs.shown().back().text, "MS Sans Serif") << c.why << ": preset to the label's font";
+    EXPECT_EQ(w.Texte1.Text(), c.editeur) << c.pourquoi;
+    EXPECT_EQ(dialogs.shown().back().text, "MS Sans Serif") << c.pourquoi << ": preset to the label's font";
     w.Texte1.set_Text("Courier");
   }
   EXPECT_EQ(w.Etiquette1[0].Caption(), "");

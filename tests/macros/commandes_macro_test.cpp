@@ -38,7 +38,7 @@ TEST(CommandesMacro, RowPreparationByKind) {
     int choisie;
     std::string defaut;
     bool boutons, choix, editeur;
-    const char* why;
+    const char* pourquoi;
   };
   const std::vector<std::string> oui_non{"Oui", "Non"};
   std::vector<std::string> configurations;
@@ -62,13 +62,13 @@ TEST(CommandesMacro, RowPreparationByKind) {
   };
   for (const Cas& c : cas) {
     const Preparation p = preparation(c.commande);
-    EXPECT_EQ(p.liste_visible, c.liste) << c.why;
-    EXPECT_EQ(p.valeurs, c.valeurs) << c.why;
-    EXPECT_EQ(p.valeur_choisie, c.choisie) << c.why;
-    EXPECT_EQ(p.defaut, c.defaut) << c.why;
-    EXPECT_EQ(p.boutons, c.boutons) << c.why;
-    EXPECT_EQ(p.choix, c.choix) << c.why;
-    EXPECT_EQ(p.editeur, c.editeur) << c.why;
+    EXPECT_EQ(p.liste_visible, c.liste) << c.pourquoi;
+    EXPECT_EQ(p.valeurs, c.valeurs) << c.pourquoi;
+    EXPECT_EQ(p.valeur_choisie, c.choisie) << c.pourquoi;
+    EXPECT_EQ(p.defaut, c.defaut) << c.pourquoi;
+    EXPECT_EQ(p.boutons, c.boutons) << c.pourquoi;
+    EXPECT_EQ(p.choix, c.choix) << c.pourquoi;
+    EXPECT_EQ(p.editeur, c.editeur) << c.pourquoi;
   }
 }
 
@@ -95,7 +95,7 @@ TEST(CommandesMacro, NumberCheck) {
     int commande;
     std::string texte;
     std::optional<std::string> message;  // nothing: passes
-    const char* why;
+    const char* pourquoi;
   };
   const Cas cas[] = {
       {20, "8", std::nullopt, "a digit"},
@@ -131,9 +131,9 @@ TEST(CommandesMacro, NumberCheck) {
   };
   for (const Cas& c : cas) {
     const auto r = verifier_nombre(c.commande, c.texte, "6");
-    ASSERT_EQ(r.has_value(), c.message.has_value()) << c.why;
+    ASSERT_EQ(r.has_value(), c.message.has_value()) << c.pourquoi;
     if (r) {
-      EXPECT_EQ(r->message, *c.message) << c.why;
+      EXPECT_EQ(r->message, *c.message) << c.pourquoi;
     }
   }
   EXPECT_EQ(std::string(kTitreValeurInvalide), "Valeur invalide");
@@ -189,7 +189,7 @@ TEST(CommandesMacro, ParameterReadings) {
 }
 
 TEST(CommandesMacro, TheAutoSampleIsReadPieceByPiece) {
-  struct Cas { const char* parametre; Echantillon_auto attendu; const char* why; };
+  struct Cas { const char* parametre; Echantillon_auto attendu; const char* pourquoi; };
   const Cas cas[] = {
       {"", {0, 60, 0, 40}, "the whole page"},
       {"18 10", {18, 60, 0, 40}, "two numbers: the left offset only"},
@@ -201,7 +201,7 @@ TEST(CommandesMacro, TheAutoSampleIsReadPieceByPiece) {
       {"a b c d", {0, 0, 0, 0}, "pieces without a number read 0"},
       {" 5 6 7", {0, 5, 6, 7}, "a leading blank reads 0 first"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(lire_echantillon_auto(c.parametre, 60, 40), c.attendu) << c.why;
+  for (const Cas& c : cas) EXPECT_EQ(lire_echantillon_auto(c.parametre, 60, 40), c.attendu) << c.pourquoi;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(EtapesDico, WriteBack) {
     std::string avant;
     bool nettoyer;
     std::string apres;
-    const char* why;
+    const char* pourquoi;
   };
   const Cas cas[] = {
       {" chat\r\n$s\r\n", false, " chats\r\n$\r\n", "front-coded from the last entry of the list"},
@@ -92,9 +92,9 @@ TEST_F(EtapesDico, WriteBack) {
   for (const Cas& c : cas) {
     dico(c.avant);
     ecrire_dico_macro(forms::tri_dico(), c.nettoyer);
-    EXPECT_EQ(dico(), c.apres) << c.why;
-    EXPECT_FALSE(forms::tri_dico_existant()->loaded()) << c.why << ": the editor closed";
-    EXPECT_FALSE(fixtures::file_exists(dossier.file("dico.tmp"))) << c.why;
+    EXPECT_EQ(dico(), c.apres) << c.pourquoi;
+    EXPECT_FALSE(forms::tri_dico_existant()->loaded()) << c.pourquoi << ": the editor closed";
+    EXPECT_FALSE(fixtures::file_exists(dossier.file("dico.tmp"))) << c.pourquoi;
   }
 }
 

@@ -33,7 +33,7 @@ TEST(EtapesReglages, EachCommandWritesTheValueItsLabelNames) {
     const char* parametre;
     int valeur;  // the value changed
     int attendu;
-    const char* why;
+    const char* pourquoi;
   };
   const Cas cas[] = {
       {4, "Oui", kRechercherExistants, 1, "Caracteres existants: Rechercher les caracteres existants"},
@@ -69,8 +69,8 @@ TEST(EtapesReglages, EachCommandWritesTheValueItsLabelNames) {
     ReglagesExtraction r = depart();
     r.definir(kToleranceOcr, 99);
     r.definir(kToleranceMaxi, 70);
-    ASSERT_TRUE(appliquer_etape_reglage(c.commande, c.parametre, r)) << c.why;
-    EXPECT_EQ(r.valeur(c.valeur), c.attendu) << c.why;
+    ASSERT_TRUE(appliquer_etape_reglage(c.commande, c.parametre, r)) << c.pourquoi;
+    EXPECT_EQ(r.valeur(c.valeur), c.attendu) << c.pourquoi;
   }
   ReglagesExtraction r = depart();
   const int minimale = r.valeur(kRechercheMinimale);
@@ -92,7 +92,7 @@ TEST(EtapesReglages, OnlyExactlyOuiIsYes) {
 }
 
 TEST(EtapesReglages, AValueTheControlRefusesKeepsTheOldOne) {
-  struct Cas { int commande; const char* parametre; int valeur; const char* why; };
+  struct Cas { int commande; const char* parametre; int valeur; const char* pourquoi; };
   const Cas cas[] = {
       {20, "90", kLargeurFiltre, "beyond 80"},  {21, "41", kHauteurFiltre, "beyond 40"},
       {51, "101", kTailleImage, "beyond 100"}, {37, "32001", kPointsMini, "beyond 32000"},
@@ -103,7 +103,7 @@ TEST(EtapesReglages, AValueTheControlRefusesKeepsTheOldOne) {
     ReglagesExtraction r = depart();
     const int avant = r.valeur(c.valeur);
     appliquer_etape_reglage(c.commande, c.parametre, r);
-    EXPECT_EQ(r.valeur(c.valeur), avant) << c.why;
+    EXPECT_EQ(r.valeur(c.valeur), avant) << c.pourquoi;
   }
   ReglagesExtraction r = depart();
   appliquer_etape_reglage(20, "90", r);

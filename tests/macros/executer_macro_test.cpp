@@ -608,7 +608,7 @@ TEST_F(Interpreteur, AutoPlacesTheSampleAndWaits) {
   for (int x = 20; x < 30; ++x)
     for (int y = 10; y < 20; ++y) p.set_pixel(x, y, platform::rgb(20, 30, 140));
   ASSERT_TRUE(p.save_bmp(fichier("p.bmp")));
-  struct Cas { const char* parametre; RectanglePage zone; const char* why; };
+  struct Cas { const char* parametre; RectanglePage zone; const char* pourquoi; };
   const Cas cas[] = {
       {"", {0, 0, 60, 40}, "the whole preview picture"},
       {"18 10", {18, 0, 18 + 60, 40}, "two numbers: the left offset only"},
@@ -629,13 +629,13 @@ TEST_F(Interpreteur, AutoPlacesTheSampleAndWaits) {
     lancer({{5, fichier("p.bmp")}, {3, c.parametre}});
     w.etapes = nullptr;
     const RectanglePage z = apercu_page().echantillon_en_pixels_page();
-    EXPECT_EQ(z.x1, c.zone.x1) << c.why;
-    EXPECT_EQ(z.y1, c.zone.y1) << c.why;
-    EXPECT_EQ(z.x2, c.zone.x2) << c.why;
-    EXPECT_EQ(z.y2, c.zone.y2) << c.why;
-    EXPECT_EQ(fenetre_desactivee, !essais.zones.empty()) << c.why << ": the macro window waits disabled";
-    EXPECT_FALSE(w.Visible()) << c.why;
-    EXPECT_TRUE(fenetre().Enabled()) << c.why;
+    EXPECT_EQ(z.x1, c.zone.x1) << c.pourquoi;
+    EXPECT_EQ(z.y1, c.zone.y1) << c.pourquoi;
+    EXPECT_EQ(z.x2, c.zone.x2) << c.pourquoi;
+    EXPECT_EQ(z.y2, c.zone.y2) << c.pourquoi;
+    EXPECT_EQ(fenetre_desactivee, !essais.zones.empty()) << c.pourquoi << ": the macro window waits disabled";
+    EXPECT_FALSE(w.Visible()) << c.pourquoi;
+    EXPECT_TRUE(fenetre().Enabled()) << c.pourquoi;
   }
 }
 

@@ -95,7 +95,7 @@ TEST_F(SuppSiForme, AnythingElseLeavesTheRecord) {
     std::string texte;
     std::vector<std::string> image;
     std::optional<Issue_ecriture> issue;
-    const char* why;
+    const char* pourquoi;
   };
   const Cas cas[] = {
       {"1", 3, "l", lignes(bloc()), std::nullopt, "the shapes give 1, the record holds l"},
@@ -109,8 +109,8 @@ TEST_F(SuppSiForme, AnythingElseLeavesTheRecord) {
     reglages_extraction().definir(valeur::kToleranceForme0, 0);
     reglages_extraction().definir(valeur::kToleranceMaxi, 90);
     const std::string avant = precis();
-    EXPECT_EQ(macro_supp_si_forme(c.numero, c.texte, c.image), c.issue) << c.why;
-    EXPECT_EQ(precis(), avant) << c.why;
+    EXPECT_EQ(macro_supp_si_forme(c.numero, c.texte, c.image), c.issue) << c.pourquoi;
+    EXPECT_EQ(precis(), avant) << c.pourquoi;
   }
 }
 

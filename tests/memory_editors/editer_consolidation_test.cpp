@@ -29,7 +29,7 @@ TEST_F(Consolidation, RecordsWithoutTextGoAndTheOthersKeepTheirOrder) {
   struct Cas {
     std::string fichier;
     std::string attendu;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {r(1, "a") + r(2, "") + r(3, "b") + r(4, ""), r(1, "a") + r(3, "b"), "free records go with their pictures"},
       {r(1, "     ") + r(2, " "), r(1, "     ") + r(2, " "), "spaces are a text"},
@@ -40,9 +40,9 @@ TEST_F(Consolidation, RecordsWithoutTextGoAndTheOthersKeepTheirOrder) {
   };
   for (const Cas& c : cas) {
     fixtures::write_file(precis(), c.fichier);
-    EXPECT_TRUE(consolider_fichier_precis()) << c.why;
-    EXPECT_EQ(fixtures::read_file(precis()), c.attendu) << c.why;
-    EXPECT_FALSE(fixtures::file_exists(dossier.file("OCR.tmp"))) << c.why;
+    EXPECT_TRUE(consolider_fichier_precis()) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(precis()), c.attendu) << c.pourquoi;
+    EXPECT_FALSE(fixtures::file_exists(dossier.file("OCR.tmp"))) << c.pourquoi;
   }
 }
 

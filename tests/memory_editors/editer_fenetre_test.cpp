@@ -182,7 +182,7 @@ TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
     enum { suivant, dernier, double_clic_texte, double_clic_etiquette } commande;
     const char* attendu;  // the number box afterwards
     const char* titre;    // of the no-match message, if any
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {"1", "a", Cas::suivant, "2", nullptr, "the next identical record"},
       {"1", "a", Cas::dernier, "9", nullptr, "the last identical record, not the nearest"},
@@ -209,10 +209,10 @@ TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
       case Cas::double_clic_texte: script::double_click(e.Texte2); break;
       case Cas::double_clic_etiquette: script::double_click(e.Etiquette2); break;
     }
-    EXPECT_EQ(e.Texte1.Text(), c.attendu) << c.why;
-    EXPECT_EQ(d.pending(), 0) << c.why;
+    EXPECT_EQ(e.Texte1.Text(), c.attendu) << c.pourquoi;
+    EXPECT_EQ(d.pending(), 0) << c.pourquoi;
     if (c.titre == nullptr && c.commande == Cas::suivant) {
-      EXPECT_EQ(d.shown().size(), 0u) << c.why;
+      EXPECT_EQ(d.shown().size(), 0u) << c.pourquoi;
     }
   }
 
@@ -340,7 +340,7 @@ TEST_F(Editer, TheTransfersSendTheRecordToTheShapeEditor) {
     std::vector<std::string> codes;  // of the shape file's slots, "" free
     const char* numero;           // of the shape editor afterwards
     int slot;                     // where the shape goes, 0 nowhere
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {false, {"a", "b"}, "", 0, "the cells only, no slot"},
       {true, {"a", "b", "c", "d", "e", "f", "g"}, "8", 8, "after the 7 occupied slots"},
@@ -358,27 +358,27 @@ TEST_F(Editer, TheTransfersSendTheRecordToTheShapeEditor) {
     if (c.sauver && c.slot == 0) d.expect_message(sans_numero, platform::vbOK, "Enregistrement de forme");
     script::click(c.sauver ? e.Commande6 : e.Commande4);
     ::forme* f = forms::forme_existant();
-    ASSERT_NE(f, nullptr) << c.why;
-    EXPECT_TRUE(f->Visible()) << c.why;
-    EXPECT_EQ(f->cases(), attendue) << c.why << ": cell 0 black, cell 1 blue, the rest red";
-    EXPECT_EQ(f->Texte1.Text(), c.numero) << c.why;
-    EXPECT_EQ(f->Texte2.Text(), c.sauver ? "e" : "") << c.why;
-    EXPECT_EQ(f->Texte3.Text(), "e") << c.why << ": the sample text";
-    EXPECT_EQ(f->Image3.picture().pixel(6, 0), 0) << c.why << ": the record's picture in the sample";
-    EXPECT_EQ(f->Image3.picture().pixel(5, 0), 0x0000FF) << c.why;
+    ASSERT_NE(f, nullptr) << c.pourquoi;
+    EXPECT_TRUE(f->Visible()) << c.pourquoi;
+    EXPECT_EQ(f->cases(), attendue) << c.pourquoi << ": cell 0 black, cell 1 blue, the rest red";
+    EXPECT_EQ(f->Texte1.Text(), c.numero) << c.pourquoi;
+    EXPECT_EQ(f->Texte2.Text(), c.sauver ? "e" : "") << c.pourquoi;
+    EXPECT_EQ(f->Texte3.Text(), "e") << c.pourquoi << ": the sample text";
+    EXPECT_EQ(f->Image3.picture().pixel(6, 0), 0) << c.pourquoi << ": the record's picture in the sample";
+    EXPECT_EQ(f->Image3.picture().pixel(5, 0), 0x0000FF) << c.pourquoi;
     // Beside the editor, to the pixel the window system places it.
-    EXPECT_NEAR(f->Left(), e.Left() + e.Width(), 2 * platform::kTwipsPerPixel) << c.why;
-    EXPECT_NEAR(f->Top(), e.Top(), 2 * platform::kTwipsPerPixel) << c.why;
+    EXPECT_NEAR(f->Left(), e.Left() + e.Width(), 2 * platform::kTwipsPerPixel) << c.pourquoi;
+    EXPECT_NEAR(f->Top(), e.Top(), 2 * platform::kTwipsPerPixel) << c.pourquoi;
     if (c.slot) {
-      EXPECT_EQ(editeurs_test::emplacement(formes(), c.slot), cellules + std::string("e\0\0\0\0", 5)) << c.why;
-      EXPECT_GE(etat_memoire().nb_formes, c.slot) << c.why;
+      EXPECT_EQ(editeurs_test::emplacement(formes(), c.slot), cellules + std::string("e\0\0\0\0", 5)) << c.pourquoi;
+      EXPECT_GE(etat_memoire().nb_formes, c.slot) << c.pourquoi;
     } else {
-      EXPECT_EQ(fixtures::read_file(formes()), avant) << c.why << ": the shape file unchanged";
+      EXPECT_EQ(fixtures::read_file(formes()), avant) << c.pourquoi << ": the shape file unchanged";
     }
     EXPECT_FALSE(principale.Enabled());
     EXPECT_EQ(e.garder_numero, 1);
     script::activate(e);
-    EXPECT_EQ(e.Texte1.Text(), "4") << c.why << ": back in the editor, the same record";
+    EXPECT_EQ(e.Texte1.Text(), "4") << c.pourquoi << ": back in the editor, the same record";
     forms::detruire_forme();
   }
 }

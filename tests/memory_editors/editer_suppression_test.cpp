@@ -70,7 +70,7 @@ TEST_F(Suppression, TheToleranceIsTheOptionsOne) {
   struct Cas {
     int forme_0, maxi, faibles;
     bool trouve;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {1, 90, 0, true, "an exact match always"},
       {1, 50, 1, false, "\"Tolérance forme 0%\" ticked: exact matches only"},
@@ -84,9 +84,9 @@ TEST_F(Suppression, TheToleranceIsTheOptionsOne) {
   for (const Cas& c : cas) {
     const Image_car image = fixtures::image_from_art(bloc(c.faibles));
     const Reconnaissance_forme r = reconnaitre_forme(image.lignes(), tolerance(c.forme_0, c.maxi), false);
-    EXPECT_EQ(r.texte, c.trouve ? "a" : "") << c.why << " (" << c.faibles << " cells apart)";
-    EXPECT_EQ(r.score, c.trouve ? 5.0f * c.faibles : 1.0f) << c.why;
-    EXPECT_EQ(r.forme_trouvee, c.trouve ? 1.0f : 21000.0f) << c.why;
+    EXPECT_EQ(r.texte, c.trouve ? "a" : "") << c.pourquoi << " (" << c.faibles << " cells apart)";
+    EXPECT_EQ(r.score, c.trouve ? 5.0f * c.faibles : 1.0f) << c.pourquoi;
+    EXPECT_EQ(r.forme_trouvee, c.trouve ? 1.0f : 21000.0f) << c.pourquoi;
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(Suppression, TheShapeTestDeletesOnlyAnExactMatchOfTheSameText) {
     bool tolerance_2;   // "Tolérance maxi" 90, "Tolérance forme 0%" not ticked
     const std::string* message;
     bool supprime;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {12, "a", false, "a", 0, false, nullptr, true, "the same text, exactly: deleted"},
       {12, "o", false, "a", 0, false, &lettre_12, false, "another letter in slot 12"},
@@ -139,21 +139,21 @@ TEST_F(Suppression, TheShapeTestDeletesOnlyAnExactMatchOfTheSameText) {
     script::Dialogs d;
     if (c.message) d.expect_message(*c.message, platform::vbOK);
     script::click(e.Commande5);
-    EXPECT_EQ(d.pending(), 0) << c.why;
+    EXPECT_EQ(d.pending(), 0) << c.pourquoi;
     if (c.message) {
-      ASSERT_EQ(d.shown().size(), 1u) << c.why;
-      EXPECT_EQ(d.shown()[0].buttons, platform::vbOKOnly) << c.why << ": no icon";
-      EXPECT_EQ(d.shown()[0].title, platform::application_title()) << c.why;
+      ASSERT_EQ(d.shown().size(), 1u) << c.pourquoi;
+      EXPECT_EQ(d.shown()[0].buttons, platform::vbOKOnly) << c.pourquoi << ": no icon";
+      EXPECT_EQ(d.shown()[0].title, platform::application_title()) << c.pourquoi;
     } else {
-      EXPECT_TRUE(d.shown().empty()) << c.why;
+      EXPECT_TRUE(d.shown().empty()) << c.pourquoi;
     }
     const std::string apres = fixtures::read_file(precis());
-    EXPECT_EQ(apres.substr(6 * 405 + 400, 5) == std::string(5, '\0'), c.supprime || c.texte.empty()) << c.why;
-    EXPECT_EQ(apres == avant, !c.supprime) << c.why;
-    EXPECT_EQ(e.Texte1.Text(), c.supprime ? "8" : "7") << c.why;
+    EXPECT_EQ(apres.substr(6 * 405 + 400, 5) == std::string(5, '\0'), c.supprime || c.texte.empty()) << c.pourquoi;
+    EXPECT_EQ(apres == avant, !c.supprime) << c.pourquoi;
+    EXPECT_EQ(e.Texte1.Text(), c.supprime ? "8" : "7") << c.pourquoi;
     ASSERT_EQ(table_car().size(), 1u);
-    EXPECT_EQ(table_car()[0].car_score, 7) << c.why << ": the extraction's table is left alone";
-    EXPECT_EQ(table_car()[0].car_codes[0], 'z') << c.why;
+    EXPECT_EQ(table_car()[0].car_score, 7) << c.pourquoi << ": the extraction's table is left alone";
+    EXPECT_EQ(table_car()[0].car_codes[0], 'z') << c.pourquoi;
     forms::detruire_editer();
   }
 }
@@ -167,7 +167,7 @@ TEST_F(Suppression, PlusTestsEveryRecordFromTheOneShownThenConsolidates) {
     int reponse;
     std::vector<int> connus;  // records the shape memory recognises as "a"
     int restent;              // records left: record 1 has no text, so 9 at the most
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {"5", platform::vbYes, {3, 6, 9}, 7, "from record 5: 6 and 9 go, 3 stays"},
       {"", platform::vbYes, {3, 6, 9}, 6, "an empty box starts at 1"},
@@ -190,10 +190,10 @@ TEST_F(Suppression, PlusTestsEveryRecordFromTheOneShownThenConsolidates) {
     EXPECT_EQ(d.shown()[0].buttons, platform::vbYesNo + platform::vbInformation);
     const std::string apres = fixtures::read_file(precis());
     if (c.reponse == platform::vbNo) {
-      EXPECT_EQ(apres, avant) << c.why << ": not even consolidated";
+      EXPECT_EQ(apres, avant) << c.pourquoi << ": not even consolidated";
     } else {
-      EXPECT_EQ(apres.size(), static_cast<size_t>(c.restent) * 405) << c.why << ": consolidated";
-      EXPECT_EQ(e.Texte1.Text(), std::to_string(c.restent)) << c.why << ": the new count";
+      EXPECT_EQ(apres.size(), static_cast<size_t>(c.restent) * 405) << c.pourquoi << ": consolidated";
+      EXPECT_EQ(e.Texte1.Text(), std::to_string(c.restent)) << c.pourquoi << ": the new count";
     }
     forms::detruire_editer();
   }

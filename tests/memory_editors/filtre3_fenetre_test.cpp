@@ -68,7 +68,7 @@ TEST_F(Tolerances, OkWritesOcrThenMaxiAndCancelWritesNothing) {
     bool ok;
     int ocr, maxi;
     int ocr_apres, maxi_apres;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {true, 50, 80, 80, 80, "the options window keeps OCR at least as high as maxi"},
       {true, 95, 40, 95, 40, ""},
@@ -80,8 +80,8 @@ TEST_F(Tolerances, OkWritesOcrThenMaxiAndCancelWritesNothing) {
     f.Jauge2.set_Value(c.ocr);
     f.Jauge3.set_Value(c.maxi);
     script::click(c.ok ? f.Commande1 : f.Commande2);
-    EXPECT_EQ(ocr(), c.ocr_apres) << c.why;
-    EXPECT_EQ(maxi(), c.maxi_apres) << c.why;
+    EXPECT_EQ(ocr(), c.ocr_apres) << c.pourquoi;
+    EXPECT_EQ(maxi(), c.maxi_apres) << c.pourquoi;
     EXPECT_FALSE(f.loaded());
     forms::detruire_editer();
   }

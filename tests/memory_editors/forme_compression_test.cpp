@@ -85,7 +85,7 @@ TEST_F(Compression, TheAnswersDecideWhichSlotsGo) {
     std::vector<std::pair<std::string, Rep>> questions;  // in order
     std::vector<int> compresses;
     const char* numero_apres;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {{{kQuestion, oui}, {kTout, oui}}, {5, 6, 7, 8, 9}, "10", "all: up to the first slot without text"},
       {{{kQuestion, oui}, {kTout, non}, {kQuestion, non}, {kQuestion, annuler}}, {5}, "7",
@@ -102,16 +102,16 @@ TEST_F(Compression, TheAnswersDecideWhichSlotsGo) {
     script::Dialogs d;
     for (const auto& [q, r] : c.questions) d.expect_message(q, r, kTitre);
     script::pick(f.menucompress);
-    EXPECT_EQ(d.pending(), 0) << c.why;
-    for (const auto& s : d.shown()) EXPECT_EQ(s.buttons, platform::vbYesNoCancel + platform::vbExclamation) << c.why;
+    EXPECT_EQ(d.pending(), 0) << c.pourquoi;
+    for (const auto& s : d.shown()) EXPECT_EQ(s.buttons, platform::vbYesNoCancel + platform::vbExclamation) << c.pourquoi;
     std::string attendu = compresse(1, "z");
     for (int s : c.compresses) attendu += compresse(s, std::string(1, avant[(s - 1) * 133 + 128]) + std::to_string(s));
-    EXPECT_EQ(fixtures::read_file(cmp()), attendu) << c.why << ": appended in order";
+    EXPECT_EQ(fixtures::read_file(cmp()), attendu) << c.pourquoi << ": appended in order";
     for (int s = 1; s <= 11; ++s) {
       const bool parti = std::find(c.compresses.begin(), c.compresses.end(), s) != c.compresses.end();
-      EXPECT_EQ(emplacement(formes(), s), parti ? vide() : avant.substr((s - 1) * 133, 133)) << c.why << ", slot " << s;
+      EXPECT_EQ(emplacement(formes(), s), parti ? vide() : avant.substr((s - 1) * 133, 133)) << c.pourquoi << ", slot " << s;
     }
-    EXPECT_EQ(f.Texte1.Text(), c.numero_apres) << c.why;
+    EXPECT_EQ(f.Texte1.Text(), c.numero_apres) << c.pourquoi;
     forms::detruire_forme();
   }
 }
@@ -238,7 +238,7 @@ TEST_F(Decompression, TheChosenRecordsGoIntoTheFirstFreeSlots) {
     std::string cle;
     std::vector<std::string> codes;  // records 1..5
     std::vector<int> extraits;       // into slots 2, 4, 5 ... in turn
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {" ", {"a", "e", "E", "e", "q"}, {2, 3, 4}, "a space takes every record from A to B"},
       {" ", {"a", "e", "E", "e", ""}, {2, 3, 4}, "record 5 without a code is dropped"},
@@ -256,17 +256,17 @@ TEST_F(Decompression, TheChosenRecordsGoIntoTheFirstFreeSlots) {
       const std::string slot = emplacement(formes(), libres[n]);
       Enr_compresse e;
       std::memcpy(&e, fichier.data() + (c.extraits[n] - 1) * 37, 37);
-      EXPECT_EQ(slot.substr(0, 128), std::string(reinterpret_cast<const char*>(e.signature.grille().cases.data()), 128)) << c.why;
-      EXPECT_EQ(slot.substr(128), std::string(reinterpret_cast<const char*>(e.code.octets.data()), 5)) << c.why;
+      EXPECT_EQ(slot.substr(0, 128), std::string(reinterpret_cast<const char*>(e.signature.grille().cases.data()), 128)) << c.pourquoi;
+      EXPECT_EQ(slot.substr(128), std::string(reinterpret_cast<const char*>(e.code.octets.data()), 5)) << c.pourquoi;
     }
     std::string reste = fichier.substr(0, 37);
     for (int i = 2; i <= 5; ++i) {
       const bool extrait = std::find(c.extraits.begin(), c.extraits.end(), i) != c.extraits.end();
       if (!extrait && !c.codes[static_cast<size_t>(i - 1)].empty()) reste += fichier.substr((i - 1) * 37, 37);
     }
-    EXPECT_EQ(fixtures::read_file(cmp()), reste) << c.why;
-    EXPECT_FALSE(fixtures::file_exists(cmt())) << c.why;
-    EXPECT_EQ(f.Texte1.Text(), "") << c.why << ": no slot shown";
+    EXPECT_EQ(fixtures::read_file(cmp()), reste) << c.pourquoi;
+    EXPECT_FALSE(fixtures::file_exists(cmt())) << c.pourquoi;
+    EXPECT_EQ(f.Texte1.Text(), "") << c.pourquoi << ": no slot shown";
     forms::detruire_forme();
   }
 }

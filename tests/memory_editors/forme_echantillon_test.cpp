@@ -28,7 +28,7 @@ TEST(Echantillon, InkPixelsOfABlockMakeItsCell) {
     int pixels;
     int32_t encre;
     uint8_t attendu;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {0, kNoir, kCaseVide, "no ink: red"},
       {1, kNoir, kCasePartielle, "1 pixel: blue"},
@@ -42,10 +42,10 @@ TEST(Echantillon, InkPixelsOfABlockMakeItsCell) {
     // Block of cell 21: x 25..29, y 5..9.
     for (int i = 0; i < c.pixels; ++i) image.poser(25 + i % 5, 5 + i / 5, c.encre);
     const grille_forme g = grille_echantillon(image.vue());
-    EXPECT_EQ(g.cases[21], c.attendu) << c.why;
+    EXPECT_EQ(g.cases[21], c.attendu) << c.pourquoi;
     grille_forme autres = g;
     autres.cases[21] = kCaseVide;
-    EXPECT_TRUE(grille_vide(autres)) << c.why;
+    EXPECT_TRUE(grille_vide(autres)) << c.pourquoi;
   }
 }
 

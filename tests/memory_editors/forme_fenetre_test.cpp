@@ -67,7 +67,7 @@ TEST_F(Forme, ShowingASlotReadsItAndNeverWrites) {
     const char* numero;
     const char* texte;
     uint8_t case0, case1, case2;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {"1", "ab", 0, 1, 2, "the code without its NUL padding, every cell in its colour"},
       {"2", "", 0, 3, 2, "a damaged slot: that cell red, no text"},
@@ -81,10 +81,10 @@ TEST_F(Forme, ShowingASlotReadsItAndNeverWrites) {
   for (const Cas& c : cas) {
     f.Texte1.set_Text("1");
     f.Texte1.set_Text(c.numero);
-    EXPECT_EQ(f.Texte2.Text(), c.texte) << c.why;
-    EXPECT_EQ(f.etat(0), c.case0) << c.why;
-    EXPECT_EQ(f.etat(1), c.case1) << c.why;
-    EXPECT_EQ(f.etat(2), c.case2) << c.why;
+    EXPECT_EQ(f.Texte2.Text(), c.texte) << c.pourquoi;
+    EXPECT_EQ(f.etat(0), c.case0) << c.pourquoi;
+    EXPECT_EQ(f.etat(1), c.case1) << c.pourquoi;
+    EXPECT_EQ(f.etat(2), c.case2) << c.pourquoi;
   }
   // Browsing back and forth, the damaged slot included, changes nothing.
   f.Texte1.set_Text("1");
@@ -231,7 +231,7 @@ TEST_F(Forme, LegendsAndDeleteWorkOnAllCellsOfAColour) {
     const char* art;
     platform::Label Fenetre::*legende;
     const char* apres;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {"!.!.", &Fenetre::Etiquette6, "....", "\"Présence +10\": black to blue"},
       {"!.?.", &Fenetre::Etiquette3, "!???", "\"présent  max 10\": blue to green"},
@@ -240,9 +240,9 @@ TEST_F(Forme, LegendsAndDeleteWorkOnAllCellsOfAColour) {
   for (const Cas& c : cas) {
     f.poser_cases(fixtures::grid_from_art({c.art}));
     script::click(f.*c.legende);
-    EXPECT_EQ(f.cases(), fixtures::grid_from_art({c.apres})) << c.why;
-    EXPECT_EQ(cellules(), std::string(reinterpret_cast<const char*>(f.cases().cases.data()), 128)) << c.why;
-    EXPECT_EQ(code(), std::string("a\0\0\0\0", 5)) << c.why;
+    EXPECT_EQ(f.cases(), fixtures::grid_from_art({c.apres})) << c.pourquoi;
+    EXPECT_EQ(cellules(), std::string(reinterpret_cast<const char*>(f.cases().cases.data()), 128)) << c.pourquoi;
+    EXPECT_EQ(code(), std::string("a\0\0\0\0", 5)) << c.pourquoi;
   }
   script::click(f.Etiquette5);
   EXPECT_EQ(f.Texte2.Text(), "");

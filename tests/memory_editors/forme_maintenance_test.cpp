@@ -147,7 +147,7 @@ TEST_F(Maintenance, DoublesEraseEveryCoveredSlot) {
     int premier;
     std::vector<int> effaces;
     int autres;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {{f(0), f(1), f(2), e, f(3), f(4), f(5), f(6), e}, 1, {4}, 0, "of two equal slots the first is erased"},
       {{f(5), c, f(6), f(7), f(8), f(9), o}, 1, {2}, 1, "a 2 covers anything; another code counts apart"},
@@ -160,13 +160,13 @@ TEST_F(Maintenance, DoublesEraseEveryCoveredSlot) {
     ecrire(c.slots);
     controle = Controle();
     const Bilan_execution b = doubles(c.premier);
-    EXPECT_EQ(b.effaces, static_cast<int>(c.effaces.size())) << c.why;
-    EXPECT_EQ(b.autres_codes, c.autres) << c.why;
+    EXPECT_EQ(b.effaces, static_cast<int>(c.effaces.size())) << c.pourquoi;
+    EXPECT_EQ(b.autres_codes, c.autres) << c.pourquoi;
     for (size_t s = 1; s <= c.slots.size(); ++s) {
       const bool efface = std::find(c.effaces.begin(), c.effaces.end(), static_cast<int>(s)) != c.effaces.end();
-      EXPECT_EQ(emplacement(formes(), static_cast<int>(s)), efface ? vide() : octets(c.slots[s - 1])) << c.why << ", slot " << s;
+      EXPECT_EQ(emplacement(formes(), static_cast<int>(s)), efface ? vide() : octets(c.slots[s - 1])) << c.pourquoi << ", slot " << s;
     }
-    EXPECT_EQ(fixtures::read_file(formes()).size(), c.slots.size() * 133) << c.why << ": the file keeps its length";
+    EXPECT_EQ(fixtures::read_file(formes()).size(), c.slots.size() * 133) << c.pourquoi << ": the file keeps its length";
   }
 }
 

@@ -24,7 +24,7 @@ TEST_F(Navigation, EachSearchLooksOnItsSideOfTheSlotShown) {
     const char* numero;
     const char* texte;
     std::optional<int> attendu;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {R::premier_identique, "8", "e", 3, "the first identical before 8"},
       {R::identique_suivant, "8", "e", 15, ""},
@@ -52,7 +52,7 @@ TEST_F(Navigation, EachSearchLooksOnItsSideOfTheSlotShown) {
   };
   for (const Cas& c : cas)
     EXPECT_EQ(chercher_emplacement(c.r, c.numero, c.texte), c.attendu)
-        << static_cast<int>(c.r) << " from \"" << c.numero << "\" for \"" << c.texte << "\": " << c.why;
+        << static_cast<int>(c.r) << " from \"" << c.numero << "\" for \"" << c.texte << "\": " << c.pourquoi;
 }
 
 TEST_F(Navigation, FreeAndOccupiedAtTheEdgesOfTheFile) {
@@ -62,7 +62,7 @@ TEST_F(Navigation, FreeAndOccupiedAtTheEdgesOfTheFile) {
     const char* numero;
     const char* texte;
     std::optional<int> attendu;
-    const char* why;
+    const char* pourquoi;
   } cas[] = {
       {{}, R::premiere_occupee, "", "", std::nullopt, "an empty file"},
       {{}, R::derniere_occupee, "", "", std::nullopt, "an empty file"},
@@ -74,7 +74,7 @@ TEST_F(Navigation, FreeAndOccupiedAtTheEdgesOfTheFile) {
   };
   for (const Cas& c : cas) {
     ecrire_formes(formes(), c.codes);
-    EXPECT_EQ(chercher_emplacement(c.r, c.numero, c.texte), c.attendu) << c.why;
+    EXPECT_EQ(chercher_emplacement(c.r, c.numero, c.texte), c.attendu) << c.pourquoi;
   }
 }
 

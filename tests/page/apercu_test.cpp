@@ -352,7 +352,7 @@ TEST_F(ApercuTest, ReplacingTheZonesAfterATransform) {
     int largeur, hauteur;
     bool h, v;
     Cadre cadre;
-    const char* why;
+    const char* pourquoi;
   };
   const Cas cas[] = {
       {200, 100, false, false, {43, 169, 200, 100}, "inside the view"},
@@ -364,15 +364,15 @@ TEST_F(ApercuTest, ReplacingTheZonesAfterATransform) {
   for (const Cas& c : cas) {
     a.activer(c.largeur, c.hauteur);
     replacer_zones(a, c.largeur, c.hauteur);
-    EXPECT_EQ(a.fleches_horizontales(), c.h) << c.why;
-    EXPECT_EQ(a.fleches_verticales(), c.v) << c.why;
-    EXPECT_EQ(a.etiquette_vue(), c.h || c.v) << c.why << ": \"Vue:\"";
-    EXPECT_EQ(a.bouton_zoom(), c.h || c.v) << c.why << ": \"<>\"";
+    EXPECT_EQ(a.fleches_horizontales(), c.h) << c.pourquoi;
+    EXPECT_EQ(a.fleches_verticales(), c.v) << c.pourquoi;
+    EXPECT_EQ(a.etiquette_vue(), c.h || c.v) << c.pourquoi << ": \"Vue:\"";
+    EXPECT_EQ(a.bouton_zoom(), c.h || c.v) << c.pourquoi << ": \"<>\"";
     const Cadre k = a.cadre_visible();
-    EXPECT_DOUBLE_EQ(k.gauche, c.cadre.gauche) << c.why;
-    EXPECT_DOUBLE_EQ(k.haut, c.cadre.haut) << c.why;
-    EXPECT_DOUBLE_EQ(k.largeur, c.cadre.largeur) << c.why;
-    EXPECT_DOUBLE_EQ(k.hauteur, c.cadre.hauteur) << c.why;
+    EXPECT_DOUBLE_EQ(k.gauche, c.cadre.gauche) << c.pourquoi;
+    EXPECT_DOUBLE_EQ(k.haut, c.cadre.haut) << c.pourquoi;
+    EXPECT_DOUBLE_EQ(k.largeur, c.cadre.largeur) << c.pourquoi;
+    EXPECT_DOUBLE_EQ(k.hauteur, c.cadre.hauteur) << c.pourquoi;
   }
 
   a.activer(1700, 2200);

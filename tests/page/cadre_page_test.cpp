@@ -9,7 +9,7 @@ TEST(AjusterPage, FitsThePageIntoA400By300Pane) {
   struct Case {
     int w, h;
     CadrePage attendu;
-    const char* why;
+    const char* pourquoi;
   };
   const CadrePage avant{7, 9, 100, 100};
   const Case cases[] = {
@@ -23,7 +23,7 @@ TEST(AjusterPage, FitsThePageIntoA400By300Pane) {
       {0, 0, {150, 100, 100, 100}, "an empty picture: k = 0, the box only centred at its size"},
       {0, 50, {200, 0, 0, 300}, "zero width, some height: fitted to the height"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ajuster_page(c.w, c.h, 400, 300, avant), c.attendu) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(ajuster_page(c.w, c.h, 400, 300, avant), c.attendu) << c.pourquoi;
   EXPECT_EQ(ajuster_page(80, 60, 0, 0, avant), (CadrePage{-50, -50, 100, 100})) << "an empty pane divides by nothing";
 }
 

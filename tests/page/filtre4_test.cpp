@@ -42,15 +42,15 @@ class Filtre4 : public ::testing::Test {
     return f;
   }
   // The view reset: the middle of the shown page in the middle of the viewer.
-  static void centree(filtre4& f, const char* why) {
+  static void centree(filtre4& f, const char* pourquoi) {
     const double l = f.vue().largeur, h = f.vue().hauteur;
     const int mh = static_cast<int>(std::nearbyint(l - f.Picture1.ScaleWidth()));
     const int mv = static_cast<int>(std::nearbyint(h - f.Picture1.ScaleHeight()));
-    EXPECT_EQ(f.HScroll1.Max(), mh) << why;
-    EXPECT_EQ(f.VScroll1.Max(), mv) << why;
-    EXPECT_EQ(f.Image1.Left(), -static_cast<int>(std::nearbyint(mh / 2.0))) << why;
-    EXPECT_EQ(f.Image1.Top(), -static_cast<int>(std::nearbyint(mv / 2.0))) << why;
-    EXPECT_EQ(f.Image1.Width(), static_cast<int>(std::nearbyint(l))) << why;
+    EXPECT_EQ(f.HScroll1.Max(), mh) << pourquoi;
+    EXPECT_EQ(f.VScroll1.Max(), mv) << pourquoi;
+    EXPECT_EQ(f.Image1.Left(), -static_cast<int>(std::nearbyint(mh / 2.0))) << pourquoi;
+    EXPECT_EQ(f.Image1.Top(), -static_cast<int>(std::nearbyint(mv / 2.0))) << pourquoi;
+    EXPECT_EQ(f.Image1.Width(), static_cast<int>(std::nearbyint(l))) << pourquoi;
   }
 
   platform::Picture page;
@@ -62,7 +62,7 @@ TEST_F(Filtre4, ZoomStepsStopAtFourAndAQuarterAndRecentreEachTime) {
   struct Case {
     bool agrandir;
     double zoom;
-    const char* why;
+    const char* pourquoi;
   };
   const Case montee[] = {{true, 2, "1 -> 2"}, {true, 4, "2 -> 4"}, {true, 4, "4 stays"}};
   const Case descente[] = {{false, 0.5, "1 -> 1/2"}, {false, 0.25, "1/2 -> 1/4"}, {false, 0.25, "1/4 stays"}};
@@ -73,8 +73,8 @@ TEST_F(Filtre4, ZoomStepsStopAtFourAndAQuarterAndRecentreEachTime) {
     for (int i = 0; i < 3; ++i) {
       const Case& c = suite[i];
       platform::testing::click(c.agrandir ? f.Command6 : f.Command7);
-      EXPECT_DOUBLE_EQ(f.vue().zoom(), c.zoom) << c.why;
-      centree(f, c.why);
+      EXPECT_DOUBLE_EQ(f.vue().zoom(), c.zoom) << c.pourquoi;
+      centree(f, c.pourquoi);
     }
     f.Unload();
   }
@@ -107,7 +107,7 @@ TEST_F(Filtre4, TheReleasePicksThePixelUnderItAtAnyZoom) {
   EXPECT_EQ(f.Picture2.BackColor(), 0) << "black at load";
   struct Case {
     int zooms;  // "Zoom" steps from 1
-    const char* why;
+    const char* pourquoi;
   };
   for (const Case& c : {Case{0, "zoom 1"}, Case{1, "zoom 2"}, Case{2, "zoom 4"}}) {
     f.Picture2.set_BackColor(0);
@@ -115,9 +115,9 @@ TEST_F(Filtre4, TheReleasePicksThePixelUnderItAtAnyZoom) {
     const double z = f.vue().zoom();
     const double x = f.Image1.Left() + (10 + 0.5) * z, y = f.Image1.Top() + (20 + 0.5) * z;
     f.Picture1_MouseUp(platform::vbLeftButton, 0, x, y);
-    EXPECT_EQ(f.Picture2.BackColor(), kBleuVert) << c.why;
+    EXPECT_EQ(f.Picture2.BackColor(), kBleuVert) << c.pourquoi;
     f.Picture1_MouseUp(platform::vbRightButton, 0, f.Image1.Left() - 3, y);
-    EXPECT_EQ(f.Picture2.BackColor(), kBleuVert) << c.why << ": outside the page the swatch stays";
+    EXPECT_EQ(f.Picture2.BackColor(), kBleuVert) << c.pourquoi << ": outside the page the swatch stays";
     f.Unload();
     f.Show();
   }
@@ -184,7 +184,7 @@ TEST_F(Filtre4, OkWritesThePickedColourBlueFirstAndTheTolerance) {
   struct Case {
     platform::Colour c;
     const char *r, *g, *b;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {{kBleuVert, "64", "128", "255", "picked"}, {-2, "0", "0", "0", "no click: black"}};
   auto& r = reglages_extraction();
@@ -199,13 +199,13 @@ TEST_F(Filtre4, OkWritesThePickedColourBlueFirstAndTheTolerance) {
     f.jauge1.set_Value(63);
     ordre.clear();
     platform::testing::click(f.Command5);
-    EXPECT_FALSE(f.Visible()) << c.why;
-    EXPECT_EQ(r.texte_encre(0), c.r) << c.why;
-    EXPECT_EQ(r.texte_encre(1), c.g) << c.why;
-    EXPECT_EQ(r.texte_encre(2), c.b) << c.why;
-    EXPECT_EQ(r.valeur(kToleranceCouleur), 63) << c.why;
-    EXPECT_EQ(r.tolerance_modifiee(), -1) << c.why;
-    EXPECT_EQ(ordre, (std::vector<std::string>{"26", "25", "24", "23"})) << c.why << ": blue, green, red, tolerance";
+    EXPECT_FALSE(f.Visible()) << c.pourquoi;
+    EXPECT_EQ(r.texte_encre(0), c.r) << c.pourquoi;
+    EXPECT_EQ(r.texte_encre(1), c.g) << c.pourquoi;
+    EXPECT_EQ(r.texte_encre(2), c.b) << c.pourquoi;
+    EXPECT_EQ(r.valeur(kToleranceCouleur), 63) << c.pourquoi;
+    EXPECT_EQ(r.tolerance_modifiee(), -1) << c.pourquoi;
+    EXPECT_EQ(ordre, (std::vector<std::string>{"26", "25", "24", "23"})) << c.pourquoi << ": blue, green, red, tolerance";
     EXPECT_EQ(abandons, 0);
     f.Unload();
     r = ReglagesExtraction();
@@ -276,7 +276,7 @@ TEST_F(Filtre4, EachTransformButtonReplacesThePageAndResetsTheView) {
     Transformation t;
     int w, h;  // of the result
     std::function<std::pair<int, int>(int, int)> cible;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {&filtre4::Command1, Transformation::QuartGauche, H, W, [&](int x, int y) { return std::pair{y, W - 1 - x}; },
@@ -300,23 +300,23 @@ TEST_F(Filtre4, EachTransformButtonReplacesThePageAndResetsTheView) {
     ASSERT_DOUBLE_EQ(f.vue().zoom(), 2);
     etat_page().page_separee = 1;
     platform::testing::click(f.*(c.bouton));
-    ASSERT_EQ(remplacees.size(), 1u) << c.why;
-    EXPECT_EQ(remplacees[0].first, c.t) << c.why;
+    ASSERT_EQ(remplacees.size(), 1u) << c.pourquoi;
+    EXPECT_EQ(remplacees[0].first, c.t) << c.pourquoi;
     const platform::Picture& r = remplacees[0].second;
-    ASSERT_EQ(r.width(), c.w) << c.why;
-    ASSERT_EQ(r.height(), c.h) << c.why;
+    ASSERT_EQ(r.width(), c.w) << c.pourquoi;
+    ASSERT_EQ(r.height(), c.h) << c.pourquoi;
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{W - 1, 0}, std::pair{7, H - 1}, std::pair{W - 1, H - 1}}) {
       const auto [tx, ty] = c.cible(x, y);
-      EXPECT_EQ(r.pixel(tx, ty), page.pixel(x, y)) << c.why << " (" << x << ", " << y << ")";
+      EXPECT_EQ(r.pixel(tx, ty), page.pixel(x, y)) << c.pourquoi << " (" << x << ", " << y << ")";
     }
-    EXPECT_TRUE(fixtures::same_pixels(f.page(), r)) << c.why << ": the window holds the new page";
-    EXPECT_TRUE(fixtures::same_pixels(f.Picture3.picture(), page)) << c.why << ": the work copy is the source";
-    EXPECT_EQ(etat_page().page_separee, 0) << c.why;
-    EXPECT_DOUBLE_EQ(f.vue().zoom(), 1) << c.why;
-    EXPECT_EQ(f.vue().largeur_page, c.w) << c.why;
-    EXPECT_EQ(f.vue().hauteur_page, c.h) << c.why;
-    EXPECT_EQ(f.Image1.Height(), c.h) << c.why;
-    centree(f, c.why);
+    EXPECT_TRUE(fixtures::same_pixels(f.page(), r)) << c.pourquoi << ": the window holds the new page";
+    EXPECT_TRUE(fixtures::same_pixels(f.Picture3.picture(), page)) << c.pourquoi << ": the work copy is the source";
+    EXPECT_EQ(etat_page().page_separee, 0) << c.pourquoi;
+    EXPECT_DOUBLE_EQ(f.vue().zoom(), 1) << c.pourquoi;
+    EXPECT_EQ(f.vue().largeur_page, c.w) << c.pourquoi;
+    EXPECT_EQ(f.vue().hauteur_page, c.h) << c.pourquoi;
+    EXPECT_EQ(f.Image1.Height(), c.h) << c.pourquoi;
+    centree(f, c.pourquoi);
     f.Unload();
   }
 }
@@ -327,7 +327,7 @@ TEST_F(Filtre4, TransformsChainOnTheNewPageAndTheColourIsPickedFromIt) {
   f.Show();
   struct Case {
     std::vector<platform::CommandButton filtre4::*> boutons;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {{&filtre4::Command1, &filtre4::Command10}, "\"Pivoter\" then \"+\""},
@@ -337,7 +337,7 @@ TEST_F(Filtre4, TransformsChainOnTheNewPageAndTheColourIsPickedFromIt) {
   };
   for (const Case& c : cases) {
     for (auto b : c.boutons) platform::testing::click(f.*b);
-    EXPECT_TRUE(fixtures::same_pixels(f.page(), page)) << c.why << " gives the page back";
+    EXPECT_TRUE(fixtures::same_pixels(f.page(), page)) << c.pourquoi << " gives the page back";
   }
   // After "Pivoter" the page point (0, 0) holds the source's (4, 0).
   platform::testing::click(f.Command1);

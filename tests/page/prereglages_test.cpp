@@ -92,7 +92,7 @@ TEST(Prereglages, LabelsAreRightEvenWhenTheSizeDidNotChange) {
 TEST(Prereglages, ImageSizeLimitForLargePages) {
   struct Cas {
     int w, h, taille, attendu;
-    const char* why;
+    const char* pourquoi;
   };
   const std::vector<Cas> cases = {
       {4400, 3000, 100, 50, "width limit: 2200 / 4400 x 100"},
@@ -107,7 +107,7 @@ TEST(Prereglages, ImageSizeLimitForLargePages) {
       {1700, 2200, 73, 73, "a small page keeps its size"},
       {0, 0, 100, 100, "no page"},
   };
-  for (const auto& c : cases) EXPECT_EQ(limiter_taille_image(c.w, c.h, c.taille), c.attendu) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(limiter_taille_image(c.w, c.h, c.taille), c.attendu) << c.pourquoi;
 }
 
 TEST(Prereglages, OnlyStandardAndLowQualityPrintLimitTheSize) {

@@ -25,7 +25,7 @@ TEST(ReglagesExtraction, PairRulesLetTheGaugeJustChangedWin) {
     std::vector<std::pair<int, int>> changes;
     int premier, second;  // values of the pair after the changes
     std::pair<int, int> paire;
-    const char* why;
+    const char* pourquoi;
   };
   const std::vector<Cas> cases = {
       {{{kToleranceOcr, 90}}, 90, 90, {kToleranceOcr, kToleranceMaxi}, "lowering OCR pulls maxi down"},
@@ -39,8 +39,8 @@ TEST(ReglagesExtraction, PairRulesLetTheGaugeJustChangedWin) {
   for (const auto& c : cases) {
     ReglagesExtraction r;
     for (auto [n, v] : c.changes) r.definir(n, v);
-    EXPECT_EQ(r.valeur(c.paire.first), c.premier) << c.why;
-    EXPECT_EQ(r.valeur(c.paire.second), c.second) << c.why;
+    EXPECT_EQ(r.valeur(c.paire.first), c.premier) << c.pourquoi;
+    EXPECT_EQ(r.valeur(c.paire.second), c.second) << c.pourquoi;
   }
 }
 

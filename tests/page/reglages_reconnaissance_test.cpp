@@ -51,7 +51,7 @@ TEST(ReglagesReconnaissance, TolerancePairAndArrows) {
     int spin;
     bool monter;
     int ocr_apres, maxi_apres;
-    const char* why;
+    const char* pourquoi;
   };
   const std::vector<Cas> cases = {
       {90, 90, 3, true, 91, 91, "raising maxi above OCR raises OCR"},
@@ -65,8 +65,8 @@ TEST(ReglagesReconnaissance, TolerancePairAndArrows) {
     f.definir(kToleranceOcr, c.ocr);
     f.definir(kToleranceMaxi, c.maxi);
     c.monter ? f.monter(c.spin) : f.baisser(c.spin);
-    EXPECT_EQ(f.valeur(kToleranceOcr), c.ocr_apres) << c.why;
-    EXPECT_EQ(f.valeur(kToleranceMaxi), c.maxi_apres) << c.why;
+    EXPECT_EQ(f.valeur(kToleranceOcr), c.ocr_apres) << c.pourquoi;
+    EXPECT_EQ(f.valeur(kToleranceMaxi), c.maxi_apres) << c.pourquoi;
   }
 }
 

@@ -35,7 +35,7 @@ TEST(TriBoites, SortsByTopThenLeftMovingWholeRowsWithTheirRecord) {
     table_car_t table;
     std::vector<std::array<int, 4>> boites;  // x1, y1, x2, y2 after the sort
     std::vector<int32_t> enregistrements;    // the record each row stands for after
-    const char* why;
+    const char* pourquoi;
   };
   const std::vector<Cas> cases = {
       {{boite(5, 20, 15, 40), boite(30, 10, 45, 25), boite(8, 10, 18, 30)},
@@ -61,10 +61,10 @@ TEST(TriBoites, SortsByTopThenLeftMovingWholeRowsWithTheirRecord) {
     for (size_t i = 0; i < t.size(); ++i) t[i].car_codes[0] = static_cast<int16_t>('a' + i);
     auto enr = identite(t.size());
     trier_lignes(t, static_cast<int>(t.size()), enr);
-    EXPECT_EQ(boites_de(t), c.boites) << c.why;
-    EXPECT_EQ(enr, c.enregistrements) << c.why;
+    EXPECT_EQ(boites_de(t), c.boites) << c.pourquoi;
+    EXPECT_EQ(enr, c.enregistrements) << c.pourquoi;
     for (size_t i = 0; i < t.size(); ++i)
-      EXPECT_EQ(t[i].car_codes[0], 'a' + enr[i]) << "the codes go with their row: " << c.why;
+      EXPECT_EQ(t[i].car_codes[0], 'a' + enr[i]) << "the codes go with their row: " << c.pourquoi;
   }
 }
 

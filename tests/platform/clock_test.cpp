@@ -61,7 +61,7 @@ TEST(Random, SameSeedSameSequenceAndAllInTheUnitInterval) {
   struct Case {
     double a, b;
     bool same;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {12345.5, 12345.5, true, "same seed"},
@@ -76,10 +76,10 @@ TEST(Random, SameSeedSameSequenceAndAllInTheUnitInterval) {
     r2.randomize(c.b);
     const std::vector<float> s1 = draws(r1, 200);
     const std::vector<float> s2 = draws(r2, 200);
-    EXPECT_EQ(s1 == s2, c.same) << c.why;
+    EXPECT_EQ(s1 == s2, c.same) << c.pourquoi;
     for (const float v : s1) {
-      EXPECT_GE(v, 0.0f) << c.why;
-      EXPECT_LT(v, 1.0f) << c.why;
+      EXPECT_GE(v, 0.0f) << c.pourquoi;
+      EXPECT_LT(v, 1.0f) << c.pourquoi;
     }
   }
 }

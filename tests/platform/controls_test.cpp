@@ -53,7 +53,7 @@ TEST(TextBox, ModelKeepsCrLfAndPositionsCountThem) {
   struct Case {
     int start, length;
     std::string selected;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {0, 1, "a", "before the line end"},
       {1, 2, "\r\n", "the line end is two bytes"},
@@ -65,7 +65,7 @@ TEST(TextBox, ModelKeepsCrLfAndPositionsCountThem) {
   for (const Case& c : cases) {
     w.Texte2.set_SelStart(c.start);
     w.Texte2.set_SelLength(c.length);
-    EXPECT_EQ(w.Texte2.SelText(), c.selected) << c.why;
+    EXPECT_EQ(w.Texte2.SelText(), c.selected) << c.pourquoi;
   }
   w.Texte2.set_SelStart(2);
   EXPECT_EQ(w.Texte2.SelStart(), 1) << "a caret inside CR LF stands before the CR";
@@ -379,7 +379,7 @@ TEST(Bars, AScrollBarAnswersItsTrackAndTheKeys) {
   w.DefilementH1.SetFocus();
   struct Case {
     int key, value;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {vbKeyRight, 17, "SmallChange"},
       {vbKeyLeft, 16, "SmallChange back"},
@@ -391,8 +391,8 @@ TEST(Bars, AScrollBarAnswersItsTrackAndTheKeys) {
   for (const Case& c : cases) {
     const int before = changes;
     script::press_key(w.DefilementH1, c.key);
-    EXPECT_EQ(w.DefilementH1.Value(), c.value) << c.why;
-    EXPECT_EQ(changes, before + 1) << c.why;
+    EXPECT_EQ(w.DefilementH1.Value(), c.value) << c.pourquoi;
+    EXPECT_EQ(changes, before + 1) << c.pourquoi;
   }
 }
 
@@ -423,7 +423,7 @@ TEST(SpinButton, TheWheelPressesOneArrowPerNotch) {
   w.Spin1.SpinDown = [&] { ++down; };
   struct Case {
     int delta, up, down;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {120, 1, 0, "a notch away from the user raises"},
       {-240, 1, 2, "two notches towards the user lower twice"},
@@ -438,8 +438,8 @@ TEST(SpinButton, TheWheelPressesOneArrowPerNotch) {
     QWheelEvent e(at, arrow->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton, Qt::NoModifier,
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(arrow, &e);
-    EXPECT_EQ(up, c.up) << c.why;
-    EXPECT_EQ(down, c.down) << c.why;
+    EXPECT_EQ(up, c.up) << c.pourquoi;
+    EXPECT_EQ(down, c.down) << c.pourquoi;
   }
 }
 

@@ -14,7 +14,7 @@ TEST(Desktop, WindowTextColourFollowsTheTheme) {
   struct Case {
     QColor text;
     Colour expected;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {QColor(0, 0, 0), rgb(0, 0, 0), "a light theme writes black"},
       {QColor(230, 230, 230), rgb(230, 230, 230), "a dark theme writes a light grey"},
@@ -24,7 +24,7 @@ TEST(Desktop, WindowTextColourFollowsTheTheme) {
     QPalette p = before;
     p.setColor(QPalette::WindowText, c.text);
     QApplication::setPalette(p);
-    EXPECT_EQ(window_text_colour(), c.expected) << c.why;
+    EXPECT_EQ(window_text_colour(), c.expected) << c.pourquoi;
   }
   QApplication::setPalette(before);
 }

@@ -106,7 +106,7 @@ TEST(CommonDialog, SavedNameWithoutExtensionTakesTheDefaultOne) {
     bool save;
     std::optional<std::string> typed;
     std::string ext, name, title;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {true, "/tmp/x/resultat1", "TXT", "/tmp/x/resultat1.TXT", "resultat1.TXT", "no extension typed"},
       {true, "/tmp/x/notes.v2", "TXT", "/tmp/x/notes.v2", "notes.v2", "an extension of its own is kept"},
@@ -123,9 +123,9 @@ TEST(CommonDialog, SavedNameWithoutExtensionTakesTheDefaultOne) {
     d.FileName = "avant";
     d.DefaultExt = c.ext;
     const bool ok = c.save ? d.ShowSave() : d.ShowOpen();
-    EXPECT_EQ(ok, c.typed.has_value()) << c.why;
-    EXPECT_EQ(d.FileName, c.name) << c.why;
-    EXPECT_EQ(d.FileTitle, c.title) << c.why;
+    EXPECT_EQ(ok, c.typed.has_value()) << c.pourquoi;
+    EXPECT_EQ(d.FileName, c.name) << c.pourquoi;
+    EXPECT_EQ(d.FileTitle, c.title) << c.pourquoi;
   }
 }
 

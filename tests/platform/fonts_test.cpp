@@ -28,7 +28,7 @@ TEST(Fonts, MeasurementGrowsWithTextSizeAndBoldness) {
   struct Case {
     const char* shorter;
     const char* longer;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {"a", "aa", "one more letter"},
@@ -38,7 +38,7 @@ TEST(Fonts, MeasurementGrowsWithTextSizeAndBoldness) {
       {"\xE9", "\xE9\xE9", "accented letters measured as the letters they are"},
   };
   for (const Case& c : cases) {
-    EXPECT_LT(platform::text_width(c.shorter, small), platform::text_width(c.longer, small)) << c.why;
+    EXPECT_LT(platform::text_width(c.shorter, small), platform::text_width(c.longer, small)) << c.pourquoi;
   }
   EXPECT_EQ(platform::text_width("", small), 0);
   EXPECT_LT(platform::text_width("Texte", small), platform::text_width("Texte", large));

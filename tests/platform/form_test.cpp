@@ -117,7 +117,7 @@ TEST(Form, ACloseFromOutsideGivesBackWhatTheWindowDisabled) {
     bool way_out_enabled;
     bool owner_enabled_after, tool_open_after;
     int quits;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {false, false, false, true, false, 0, "disabled after the tool was shown: enabled again"},
       {true, false, false, false, false, 0, "disabled before: left as it was"},
@@ -140,9 +140,9 @@ TEST(Form, ACloseFromOutsideGivesBackWhatTheWindowDisabled) {
     tool.Show();
     owner.set_Enabled(false);
     script::close_box(tool);
-    EXPECT_EQ(owner.Enabled(), c.owner_enabled_after) << c.why;
-    EXPECT_EQ(tool.loaded() && tool.Visible(), c.tool_open_after) << c.why;
-    EXPECT_EQ(quits, c.quits) << c.why;
+    EXPECT_EQ(owner.Enabled(), c.owner_enabled_after) << c.pourquoi;
+    EXPECT_EQ(tool.loaded() && tool.Visible(), c.tool_open_after) << c.pourquoi;
+    EXPECT_EQ(quits, c.quits) << c.pourquoi;
   }
 }
 
@@ -160,7 +160,7 @@ TEST(Form, GeometryInTwipsRoundTrips) {
   Every f;
   struct Case {
     int left, top, width, height;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {1500, 750, 6000, 4500, "multiples of a pixel"},
       {100, 107, 4001, 3007, "values between pixels are kept as set"},
@@ -168,11 +168,11 @@ TEST(Form, GeometryInTwipsRoundTrips) {
   };
   for (const Case& c : cases) {
     f.Move(c.left, c.top, c.width, c.height);
-    EXPECT_EQ(f.Left(), c.left) << c.why;
-    EXPECT_EQ(f.Top(), c.top) << c.why;
-    EXPECT_EQ(f.Width(), c.width) << c.why;
-    EXPECT_EQ(f.Height(), c.height) << c.why;
-    EXPECT_EQ(f.window_widget()->width(), twips_to_pixels(c.width)) << c.why;
+    EXPECT_EQ(f.Left(), c.left) << c.pourquoi;
+    EXPECT_EQ(f.Top(), c.top) << c.pourquoi;
+    EXPECT_EQ(f.Width(), c.width) << c.pourquoi;
+    EXPECT_EQ(f.Height(), c.height) << c.pourquoi;
+    EXPECT_EQ(f.window_widget()->width(), twips_to_pixels(c.width)) << c.pourquoi;
   }
   f.Commande1.Move(120, 750, 1215, 375);
   EXPECT_EQ(f.Commande1.Left(), 120);

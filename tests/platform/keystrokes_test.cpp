@@ -25,7 +25,7 @@ TEST(Keystrokes, TextBecomesKeysWithLineEndsAsEnter) {
   struct Case {
     std::string text;
     std::vector<TypedKey> keys;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {"ab", {ch('a'), ch('b')}, "letters"},
@@ -38,7 +38,7 @@ TEST(Keystrokes, TextBecomesKeysWithLineEndsAsEnter) {
       {"\xE9\x80\x9C", {ch(U'\u00E9'), ch(U'\u20AC'), ch(U'\u0153')}, "Windows-1252 letters as their characters"},
       {"", {}, "nothing"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::key_presses(c.text), c.keys) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(platform::key_presses(c.text), c.keys) << c.pourquoi;
 }
 
 TEST(Keystrokes, TheDoubleFindsOnlyExactTitlesAndRecords) {
@@ -136,7 +136,7 @@ TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
     std::vector<std::string> sends;
     std::string expected;
     bool read_while_sending;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {{"aB1\r\n\xE9"}, "aB1\n\xE9", true, "read as they come, a character missing from the keyboard map included"},
@@ -165,8 +165,8 @@ TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
       send_all();
       typed = keys_typed(d, c.expected);
     }
-    EXPECT_TRUE(sent) << c.why;
-    EXPECT_EQ(typed, c.expected) << c.why;
+    EXPECT_TRUE(sent) << c.pourquoi;
+    EXPECT_EQ(typed, c.expected) << c.pourquoi;
   }
   XDestroyWindow(d, w);
   XCloseDisplay(d);

@@ -41,7 +41,7 @@ TEST(ListData, SortedOrderIsCaseInsensitiveAndStable) {
   struct Case {
     std::vector<std::string> added;
     std::vector<std::string> sorted;
-    const char* why;
+    const char* pourquoi;
   } cases[] = {
       {{"b", "A", "a", "B"}, {"A", "a", "b", "B"}, "case is ignored; equals keep their order of addition"},
       {{"abc", "ab", "a"}, {"a", "ab", "abc"}, "a prefix comes first"},
@@ -56,7 +56,7 @@ TEST(ListData, SortedOrderIsCaseInsensitiveAndStable) {
     for (const auto& t : c.added) d.add(t);
     std::vector<std::string> got;
     for (int i = 0; i < d.count(); ++i) got.push_back(d.text(i));
-    EXPECT_EQ(got, c.sorted) << c.why;
+    EXPECT_EQ(got, c.sorted) << c.pourquoi;
   }
 }
 

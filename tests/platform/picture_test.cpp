@@ -109,7 +109,7 @@ TEST(Picture, PixelsOutsideOrInAnEmptyPictureReadMinusOne) {
     const Picture* picture;
     int x, y;
     Colour expected;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {&empty, 0, 0, -1, "empty picture"},
@@ -120,7 +120,7 @@ TEST(Picture, PixelsOutsideOrInAnEmptyPictureReadMinusOne) {
       {&p, -1, 0, -1, "left of the picture"},
       {&p, 0, -1, -1, "above the picture"},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.picture->pixel(c.x, c.y), c.expected) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(c.picture->pixel(c.x, c.y), c.expected) << c.pourquoi;
   EXPECT_TRUE(empty.empty());
   EXPECT_EQ(empty.width(), 0);
   EXPECT_EQ(empty.row(0), nullptr);
@@ -171,7 +171,7 @@ TEST(Picture, LinesAndBoxesIncludeBothEnds) {
     int x1, y1, x2, y2;
     bool box, filled;
     std::vector<std::string> art;  // '#' = ink, '.' = background
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {1, 1, 3, 1, false, false, {".....", ".###.", ".....", "....."}, "horizontal"},
@@ -194,7 +194,7 @@ TEST(Picture, LinesAndBoxesIncludeBothEnds) {
     for (int y = 0; y < 4; ++y) {
       std::string got;
       for (int x = 0; x < 5; ++x) got += p.pixel(x, y) == ink ? '#' : '.';
-      EXPECT_EQ(got, c.art[static_cast<size_t>(y)]) << c.why << ", row " << y;
+      EXPECT_EQ(got, c.art[static_cast<size_t>(y)]) << c.pourquoi << ", row " << y;
     }
   }
 }
@@ -226,7 +226,7 @@ TEST(Picture, TextWithoutAntialiasingHasOnlyInkAndBackground) {
     double size;
     bool bold;
     bool expect_grey;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {false, 12, false, false, "the learning font's usual size"},
@@ -241,8 +241,8 @@ TEST(Picture, TextWithoutAntialiasingHasOnlyInkAndBackground) {
     font.antialias = c.antialias;
     Picture p(200, 100, white);
     p.print_text(2, 2, "  Ag@\xE9  ", font, black);
-    EXPECT_GT(count_of(p, black), 0) << c.why;
-    EXPECT_EQ(count_other_than(p, black, white) > 0, c.expect_grey) << c.why;
+    EXPECT_GT(count_of(p, black), 0) << c.pourquoi;
+    EXPECT_EQ(count_other_than(p, black, white) > 0, c.expect_grey) << c.pourquoi;
   }
 }
 
@@ -364,7 +364,7 @@ TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
     std::string bytes;
     bool write;
     LoadError error;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {"missing.bmp", "", false, LoadError::cannot_read, "no such file"},
@@ -383,10 +383,10 @@ TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
     if (c.write) fixtures::write_file(folder.file(c.name), c.bytes);
     Picture p(3, 3);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(p.load(folder.file(c.name))) << c.why;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2) * fixtures::kTimeFactor) << c.why;
-    EXPECT_TRUE(p.empty()) << c.why;
-    EXPECT_EQ(p.load_error(), c.error) << c.why << ": " << platform::describe(p.load_error());
+    EXPECT_FALSE(p.load(folder.file(c.name))) << c.pourquoi;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2) * fixtures::kTimeFactor) << c.pourquoi;
+    EXPECT_TRUE(p.empty()) << c.pourquoi;
+    EXPECT_EQ(p.load_error(), c.error) << c.pourquoi << ": " << platform::describe(p.load_error());
   }
   Picture p(3, 3);
   EXPECT_TRUE(p.load(""));

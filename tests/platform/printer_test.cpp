@@ -115,7 +115,7 @@ TEST(Printer, APdfFileThatCannotBeMadeSaysWhy) {
   struct Cas {
     std::string path;
     platform::PrintFailure failure;
-    const char* why;
+    const char* pourquoi;
   };
   const Cas cases[] = {
       {folder.file("absent/sortie.pdf"), platform::PrintFailure::folder_missing, "a folder that does not exist"},
@@ -125,12 +125,12 @@ TEST(Printer, APdfFileThatCannotBeMadeSaysWhy) {
   };
   for (const Cas& c : cases) {
     const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(c.path);
-    EXPECT_EQ(p->pdf_file(), c.path) << c.why;
+    EXPECT_EQ(p->pdf_file(), c.path) << c.pourquoi;
     p->print_text(0, 0, "texte", {});
-    EXPECT_EQ(p->end_document(), c.failure == platform::PrintFailure::none) << c.why;
-    EXPECT_EQ(p->last_failure(), c.failure) << c.why;
-    EXPECT_TRUE(p->end_document()) << c.why;
-    EXPECT_EQ(p->last_failure(), platform::PrintFailure::none) << c.why << ": nothing more to send, nothing failed";
+    EXPECT_EQ(p->end_document(), c.failure == platform::PrintFailure::none) << c.pourquoi;
+    EXPECT_EQ(p->last_failure(), c.failure) << c.pourquoi;
+    EXPECT_TRUE(p->end_document()) << c.pourquoi;
+    EXPECT_EQ(p->last_failure(), platform::PrintFailure::none) << c.pourquoi << ": nothing more to send, nothing failed";
   }
 }
 

@@ -16,7 +16,7 @@ TEST(CommandLine, SplitsLikeWindows) {
   struct Case {
     const char* line;
     CommandLine expected;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {"notepad.exe", {"notepad.exe", {}}, "program alone"},
@@ -41,8 +41,8 @@ TEST(CommandLine, SplitsLikeWindows) {
   };
   for (const Case& c : cases) {
     const CommandLine got = split_command_line(c.line);
-    EXPECT_EQ(got.program, c.expected.program) << c.why;
-    EXPECT_EQ(got.arguments, c.expected.arguments) << c.why;
+    EXPECT_EQ(got.program, c.expected.program) << c.pourquoi;
+    EXPECT_EQ(got.arguments, c.expected.arguments) << c.pourquoi;
   }
 }
 

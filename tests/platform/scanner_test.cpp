@@ -16,7 +16,7 @@ TEST(Scanner, StateMachineAllowsOnlyTheStepsInOrder) {
     ScanState from;
     ScanEvent event;
     std::optional<ScanState> to;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {ScanState::Idle, ScanEvent::Acquire, ScanState::Opening, "start"},
@@ -31,7 +31,7 @@ TEST(Scanner, StateMachineAllowsOnlyTheStepsInOrder) {
       {ScanState::Idle, ScanEvent::Image, std::nullopt, "no image without a scan"},
       {ScanState::Opening, ScanEvent::Image, std::nullopt, "no image before the device is open"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::next_scan_state(c.from, c.event), c.to) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(platform::next_scan_state(c.from, c.event), c.to) << c.pourquoi;
 }
 
 TEST(Scanner, ScriptedScansReachTheClipboardOrLeaveItAlone) {

@@ -203,7 +203,7 @@ TEST_F(MacrosApresExecution, TheLastDecidingRowChoosesWhatFollows) {
   struct Cas {
     std::vector<Etape_macro> etapes;
     bool options_avant, options_apres;
-    const char* why;
+    const char* pourquoi;
   };
   const Cas cas[] = {
       {{{5, ""}, {46, "180\xb0"}, {32, ""}}, true, false, "a rotation last: the options window hidden"},
@@ -220,9 +220,9 @@ TEST_F(MacrosApresExecution, TheLastDecidingRowChoosesWhatFollows) {
     if (c.options_avant) options.Show();
     f->set_Enabled(false);
     script::click(fenetre()->Commande12);
-    EXPECT_EQ(options.Visible(), c.options_apres) << c.why;
-    EXPECT_FALSE(fenetre()->loaded()) << c.why;
-    EXPECT_TRUE(f->Enabled()) << c.why;
+    EXPECT_EQ(options.Visible(), c.options_apres) << c.pourquoi;
+    EXPECT_FALSE(fenetre()->loaded()) << c.pourquoi;
+    EXPECT_TRUE(f->Enabled()) << c.pourquoi;
     options.Hide();
   }
 }

@@ -60,7 +60,7 @@ std::string liste_mots(int n, char prefixe = 'm') {
 }
 
 TEST_F(AjoutFichier, EachLineIsOneCandidate) {
-  struct Case { std::string fichier; std::string ancien; std::string attendu; long ajoutes; const char* why; };
+  struct Case { std::string fichier; std::string ancien; std::string attendu; long ajoutes; const char* pourquoi; };
   const Case cases[] = {
       {"chat noir\r\n", "", " chat noir\r\n", 1, "several words are one candidate"},
       {"Chat\r\nchat\r\nCHAT\r\n", "", " Chat\r\n", 1, "equal but for case while pending: the first"},
@@ -76,10 +76,10 @@ TEST_F(AjoutFichier, EachLineIsOneCandidate) {
     Dialogue_script dialogue({true});
     Fenetre_fichier fenetre;
     const Bilan_ajout_fichier b = ajouter_fichier_dico(source(c.fichier), dialogue, fenetre);
-    EXPECT_EQ(b.issue, Bilan_ajout_fichier::Issue::termine) << c.why;
-    EXPECT_EQ(dico(), c.ancien.empty() && c.ajoutes == 0 ? "" : c.attendu) << c.why;
-    EXPECT_EQ(b.ajoutes, c.ajoutes) << c.why;
-    EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_enregistres(c.ajoutes)})) << c.why;
+    EXPECT_EQ(b.issue, Bilan_ajout_fichier::Issue::termine) << c.pourquoi;
+    EXPECT_EQ(dico(), c.ancien.empty() && c.ajoutes == 0 ? "" : c.attendu) << c.pourquoi;
+    EXPECT_EQ(b.ajoutes, c.ajoutes) << c.pourquoi;
+    EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_enregistres(c.ajoutes)})) << c.pourquoi;
   }
 }
 

@@ -8,7 +8,7 @@ namespace {
 using testing_dico::W;
 
 TEST(EntreeDico, NormalisesBeforeTesting) {
-  struct Case { std::string candidat, entree; const char* why; };
+  struct Case { std::string candidat, entree; const char* pourquoi; };
   const Case cases[] = {
       {W("Écoles"), "Ecoles", "accented capital folded"},
       {"  maison  ", "maison", "spaces trimmed"},
@@ -17,12 +17,12 @@ TEST(EntreeDico, NormalisesBeforeTesting) {
       {"\tmot ", "\tmot", "only spaces are trimmed"},
       {"   ", "", "spaces only"},
   };
-  for (const auto& c : cases) EXPECT_EQ(normaliser_entree(c.candidat), c.entree) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(normaliser_entree(c.candidat), c.entree) << c.pourquoi;
 }
 
 TEST(EntreeDico, FirstFailingTestOfTheEntryRule) {
   const std::string quarante(36, 'a');
-  struct Case { std::string candidat; int test; const char* why; };
+  struct Case { std::string candidat; int test; const char* pourquoi; };
   const Case cases[] = {
       {W("Écoles"), 0, "folded and accepted"},
       {"  maison  ", 0, "trimmed and accepted"},
@@ -62,7 +62,7 @@ TEST(EntreeDico, FirstFailingTestOfTheEntryRule) {
       {"mots \"!cite\"", 16, "first double quote followed by !"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(verifier_entree_dico(c.candidat, "autre").test, c.test) << c.why << " [" << c.candidat << "]";
+    EXPECT_EQ(verifier_entree_dico(c.candidat, "autre").test, c.test) << c.pourquoi << " [" << c.candidat << "]";
 }
 
 TEST(EntreeDico, RefusesTheCandidateExaminedJustBefore) {
@@ -81,7 +81,7 @@ TEST(EntreeDico, RefusesTheCandidateExaminedJustBefore) {
 }
 
 TEST(EntreeDico, SizeTestsOfTheTextCommands) {
-  struct Case { std::string candidat; int test; const char* why; };
+  struct Case { std::string candidat; int test; const char* pourquoi; };
   const Case cases[] = {
       {"chat", 0, "a word of 4"},
       {"chat noir", 0, "a group of 9"},
@@ -100,11 +100,11 @@ TEST(EntreeDico, SizeTestsOfTheTextCommands) {
       {W("cœur"), 11, "œ is one of 127..159"},
       {std::string("l\x92" "arbre"), 11, "so is the right single quote"},
   };
-  for (const auto& c : cases) EXPECT_EQ(controler_candidat(c.candidat), c.test) << c.why << " [" << c.candidat << "]";
+  for (const auto& c : cases) EXPECT_EQ(controler_candidat(c.candidat), c.test) << c.pourquoi << " [" << c.candidat << "]";
 }
 
 TEST(EntreeDico, FormTestsOfTheCleanUp) {
-  struct Case { std::string candidat; bool guillemets; bool refuse; const char* why; };
+  struct Case { std::string candidat; bool guillemets; bool refuse; const char* pourquoi; };
   const Case cases[] = {
       {"chat noir", false, false, "plain"},
       {"chat  noir", false, true, "double space"},
@@ -118,7 +118,7 @@ TEST(EntreeDico, FormTestsOfTheCleanUp) {
       {W("»chat«"), true, true, "but have one for a text file"},
       {W("«chat»"), true, false, "in order"},
   };
-  for (const auto& c : cases) EXPECT_EQ(echoue_tests_forme(c.candidat, c.guillemets), c.refuse) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(echoue_tests_forme(c.candidat, c.guillemets), c.refuse) << c.pourquoi;
 }
 
 TEST(EntreeDico, SelectionAppliesTestFourteenByPlaceInTheLine) {

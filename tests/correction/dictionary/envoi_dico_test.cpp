@@ -81,7 +81,7 @@ TEST_F(EnvoiDico, CutsALineIntoGroupsOfConsecutiveWords) {
 }
 
 TEST_F(EnvoiDico, KeepsTheCandidatesEachCommandAllows) {
-  struct Case { std::string texte; std::vector<std::string> entier, selection; const char* why; };
+  struct Case { std::string texte; std::vector<std::string> entier, selection; const char* pourquoi; };
   const Case cases[] = {
       {"le chat noir", {"chat", "chat noir", "noir"}, {"chat", "chat noir", "le chat", "le chat noir", "noir"},
        "size tests differ"},
@@ -95,8 +95,8 @@ TEST_F(EnvoiDico, KeepsTheCandidatesEachCommandAllows) {
   for (const auto& c : cases) {
     auto entier = candidats_texte_entier(c.texte);
     nettoyer_candidats(entier);
-    EXPECT_EQ(entier, c.entier) << c.why;
-    EXPECT_EQ(candidats_selection(c.texte), c.selection) << c.why;
+    EXPECT_EQ(entier, c.entier) << c.pourquoi;
+    EXPECT_EQ(candidats_selection(c.texte), c.selection) << c.pourquoi;
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(EnvoiDico, FinalMessageByCount) {
 }
 
 TEST_F(EnvoiDico, KnownWordsAreNotWrittenAgain) {
-  struct Case { std::string texte; bool selection; std::string attendu; const char* why; };
+  struct Case { std::string texte; bool selection; std::string attendu; const char* pourquoi; };
   const std::string ancien = " Paris\r\n chat\r\n";
   const Case cases[] = {
       {"Paris", false, ancien, "stored with a capital: known to the whole-text command too"},
@@ -161,8 +161,8 @@ TEST_F(EnvoiDico, KnownWordsAreNotWrittenAgain) {
     Fenetre_suivi suivi;
     const Bilan_envoi b = c.selection ? envoyer_selection_dico(c.texte, dialogue)
                                       : envoyer_texte_dico(c.texte, dialogue, suivi);
-    EXPECT_EQ(dico(), c.attendu) << c.why;
-    EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_enregistres(b.enregistres)})) << c.why;
+    EXPECT_EQ(dico(), c.attendu) << c.pourquoi;
+    EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_enregistres(b.enregistres)})) << c.pourquoi;
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 using testing_dico::W;
 
 TEST(LigneDico, EncodesAgainstTheLastEntryWritten) {
-  struct Case { std::string dernier, entree, ligne; const char* why; };
+  struct Case { std::string dernier, entree, ligne; const char* pourquoi; };
   const Case cases[] = {
       {"", "mur", " mur", "nothing before the first line"},
       {"mur", "maisons", "!aisons", "one shared character"},
@@ -20,11 +20,11 @@ TEST(LigneDico, EncodesAgainstTheLastEntryWritten) {
       {"maison", "maison", "&", "the same entry again"},
       {"ab", "abcdef", "\"cdef", "the whole previous entry shared"},
   };
-  for (const auto& c : cases) EXPECT_EQ(encoder_ligne_dico(c.dernier, c.entree), c.ligne) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(encoder_ligne_dico(c.dernier, c.entree), c.ligne) << c.pourquoi;
 }
 
 TEST(LigneDico, DecodesFromThePreviousEntry) {
-  struct Case { std::string precedente, ligne, entree; const char* why; };
+  struct Case { std::string precedente, ligne, entree; const char* pourquoi; };
   const Case cases[] = {
       {"", " mur", "mur", "full line"},
       {"mur", "!aisons", "maisons", "one shared"},
@@ -35,7 +35,7 @@ TEST(LigneDico, DecodesFromThePreviousEntry) {
       {"maison", "\x05xy", "xy", "a control character counts as no sharing"},
       {"maison", " ", "", "a full line with nothing after it"},
   };
-  for (const auto& c : cases) EXPECT_EQ(decoder_ligne_dico(c.precedente, c.ligne), c.entree) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(decoder_ligne_dico(c.precedente, c.ligne), c.entree) << c.pourquoi;
 }
 
 TEST(LigneDico, EncodingThenDecodingGivesTheEntriesBack) {

@@ -58,7 +58,7 @@ TEST(Remplacements, AddButtonNeedsTwoDifferentTextsWithoutEqualSign) {
 TEST(Remplacements, SelectionButtonsFollowThePlaceOfTheLine) {
   Editeur_remplacements e;
   e.charger({"a=b", "", "c=d"});
-  struct Case { int index; Boutons attendu; const char* why; };
+  struct Case { int index; Boutons attendu; const char* pourquoi; };
   const Case cases[] = {
       {0, {false, true, true, false}, "first line: no -"},
       {2, {false, true, false, true}, "last line: no +"},
@@ -67,7 +67,7 @@ TEST(Remplacements, SelectionButtonsFollowThePlaceOfTheLine) {
   };
   for (const auto& c : cases) {
     e.choisir(c.index);
-    EXPECT_EQ(boutons(e), c.attendu) << c.why;
+    EXPECT_EQ(boutons(e), c.attendu) << c.pourquoi;
   }
   Editeur_remplacements seul;
   seul.charger({"a=b"});
@@ -82,7 +82,7 @@ TEST(Remplacements, AddingAppendsOrReplacesInPlace) {
     std::deque<bool> reponses;
     std::vector<std::string> attendu;
     int selection;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {{"rn=m"}, "cl", "d", {}, {"rn=m", "cl=d"}, 1, "new entry at the end, selected"},
@@ -99,8 +99,8 @@ TEST(Remplacements, AddingAppendsOrReplacesInPlace) {
     e.changer_textes(c.cherche, c.remplace);
     Dialogue_script dialogue(c.reponses);
     e.ajouter(dialogue);
-    EXPECT_EQ(e.lignes(), c.attendu) << c.why;
-    EXPECT_EQ(e.selection(), c.selection) << c.why;
+    EXPECT_EQ(e.lignes(), c.attendu) << c.pourquoi;
+    EXPECT_EQ(e.selection(), c.selection) << c.pourquoi;
     for (const auto& q : dialogue.echanges) EXPECT_EQ(q.titre, "Enregistrer");
   }
 }

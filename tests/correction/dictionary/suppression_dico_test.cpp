@@ -15,7 +15,7 @@ using testing_dico::Dialogue_script;
 using testing_dico::W;
 
 TEST(SuppressionDico, RemovesWholeEntriesAndRecodesTheNextLine) {
-  struct Case { std::string dico; std::vector<std::string> lignes; std::string attendu; const char* why; };
+  struct Case { std::string dico; std::vector<std::string> lignes; std::string attendu; const char* pourquoi; };
   const Case cases[] = {
       {" maison\r\n&s\r\n!ur\r\n", {"MAISON"}, " maisons\r\n!ur\r\n", "first entry removed: the next is full"},
       {" maison\r\n&s\r\n!ur\r\n", {"maisons"}, " maison\r\n mur\r\n", "the line after a removed one is full"},
@@ -26,7 +26,7 @@ TEST(SuppressionDico, RemovesWholeEntriesAndRecodesTheNextLine) {
       {" chat\r\n \r\n!ien\r\n", {"rien"}, " chat\r\n ien\r\n", "empty entries always go"},
       {" chat\n!ien", {"rien"}, " chat\r\n!ien\r\n", "lines end with CR LF once rewritten"},
   };
-  for (const auto& c : cases) EXPECT_EQ(retirer_entrees(c.dico, c.lignes), c.attendu) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(retirer_entrees(c.dico, c.lignes), c.attendu) << c.pourquoi;
 }
 
 TEST(SuppressionDico, LinesOfTheTextAreTakenAsTheyStand) {
@@ -71,17 +71,17 @@ TEST_F(SuppressionCommande, SelectionRemovesItsLines) {
 }
 
 TEST_F(SuppressionCommande, AnEmptySelectionOrNoChangesNothing) {
-  struct Case { std::string texte; bool reponse; const char* why; };
+  struct Case { std::string texte; bool reponse; const char* pourquoi; };
   for (const Case& c : {Case{"", true, "empty selection"}, Case{"\r\n\r\n", true, "empty lines"},
                         Case{"maison", false, "No"}}) {
     Dialogue_script dialogue({c.reponse});
-    EXPECT_FALSE(supprimer_selection_dico(c.texte, dialogue).reecrit) << c.why;
-    EXPECT_EQ(dico(), kDico) << c.why;
+    EXPECT_FALSE(supprimer_selection_dico(c.texte, dialogue).reecrit) << c.pourquoi;
+    EXPECT_EQ(dico(), kDico) << c.pourquoi;
   }
 }
 
 TEST_F(SuppressionCommande, WholeTextStopsExtractionAndAsksBeforeDroppingMacroRows) {
-  struct Case { bool ouverte, modifiee; std::deque<bool> reponses; bool reste_ouverte; const char* why; };
+  struct Case { bool ouverte, modifiee; std::deque<bool> reponses; bool reste_ouverte; const char* pourquoi; };
   const Case cases[] = {
       {true, false, {true}, false, "nothing unsaved: closed"},
       {true, true, {true, false}, true, "unsaved rows and No: left open"},
@@ -94,9 +94,9 @@ TEST_F(SuppressionCommande, WholeTextStopsExtractionAndAsksBeforeDroppingMacroRo
     Macros macros(c.ouverte, c.modifiee);
     Dialogue_script dialogue(c.reponses);
     supprimer_texte_dico("maisons\r\nmur", dialogue, &macros);
-    EXPECT_EQ(dico(), " maison\r\n") << c.why;
-    EXPECT_FALSE(extraction_en_cours()) << c.why;
-    EXPECT_EQ(macros.ouverte(), c.reste_ouverte) << c.why;
+    EXPECT_EQ(dico(), " maison\r\n") << c.pourquoi;
+    EXPECT_FALSE(extraction_en_cours()) << c.pourquoi;
+    EXPECT_EQ(macros.ouverte(), c.reste_ouverte) << c.pourquoi;
     if (dialogue.echanges.size() > 1) {
       EXPECT_EQ(dialogue.echanges[1].texte, question_fermer_macros());
     }

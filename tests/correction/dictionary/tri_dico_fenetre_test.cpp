@@ -95,7 +95,7 @@ Boutons boutons(const tri_dico& f) {
 }
 
 TEST_F(TriDicoFenetre, LoadGivesTheListsAndTheButtons) {
-  struct Case { int entrees; int nb; Boutons attendu; const char* why; };
+  struct Case { int entrees; int nb; Boutons attendu; const char* pourquoi; };
   const Case cases[] = {
       {0, 1, {false, false, true, true, true, true}, "an empty file: one empty list"},
       {30000, 2, {false, true, true, true, true, true}, "exactly 30000: an empty list 2 to go to"},
@@ -104,18 +104,18 @@ TEST_F(TriDicoFenetre, LoadGivesTheListsAndTheButtons) {
     ecrire(fichier(mots(c.entrees)));
     tri_dico& f = ouvrir();
     EXPECT_EQ(f.Caption(), "Range dictionnaire");
-    EXPECT_EQ(f.nb(), c.nb) << c.why;
-    EXPECT_EQ(f.Label1.Caption(), std::to_string(c.nb)) << c.why;
-    EXPECT_EQ(f.Etiquette2.Caption(), "1") << c.why;
-    EXPECT_EQ(f.Liste.ListCount(), std::min(c.entrees, kEntreesParListe)) << c.why;
-    EXPECT_TRUE(f.Liste.Visible()) << c.why;
-    EXPECT_EQ(boutons(f), c.attendu) << c.why;
-    EXPECT_TRUE(f.chargement_complet()) << c.why;
-    EXPECT_FALSE(forms::charge_dico().Visible()) << "the progress window is gone: " << c.why;
-    EXPECT_FALSE(principale.Enabled()) << c.why;
+    EXPECT_EQ(f.nb(), c.nb) << c.pourquoi;
+    EXPECT_EQ(f.Label1.Caption(), std::to_string(c.nb)) << c.pourquoi;
+    EXPECT_EQ(f.Etiquette2.Caption(), "1") << c.pourquoi;
+    EXPECT_EQ(f.Liste.ListCount(), std::min(c.entrees, kEntreesParListe)) << c.pourquoi;
+    EXPECT_TRUE(f.Liste.Visible()) << c.pourquoi;
+    EXPECT_EQ(boutons(f), c.attendu) << c.pourquoi;
+    EXPECT_TRUE(f.chargement_complet()) << c.pourquoi;
+    EXPECT_FALSE(forms::charge_dico().Visible()) << "the progress window is gone: " << c.pourquoi;
+    EXPECT_FALSE(principale.Enabled()) << c.pourquoi;
     script::click(f.Commande1);  // "&Quitter"
-    EXPECT_FALSE(f.loaded()) << c.why;
-    EXPECT_TRUE(principale.Enabled()) << c.why;
+    EXPECT_FALSE(f.loaded()) << c.pourquoi;
+    EXPECT_TRUE(principale.Enabled()) << c.pourquoi;
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(TriDicoFenetre, ReloadStartsAfreshAtList1) {
 }
 
 TEST_F(TriDicoFenetre, AFailedLoadHasItsOwnMessageAndClosesTheEditor) {
-  struct Case { std::string contenu; bool present; std::string message; const char* why; };
+  struct Case { std::string contenu; bool present; std::string message; const char* pourquoi; };
   const Case cases[] = {
       {"", false, message_echec_chargement({Bilan_chargement::Issue::absent, 0}, "dico.zub"), "no dictionary"},
       {" chat\r\n\r\n maison\r\n", true,
@@ -166,15 +166,15 @@ TEST_F(TriDicoFenetre, AFailedLoadHasItsOwnMessageAndClosesTheEditor) {
     script::Dialogs dialogs;
     dialogs.expect_message(c.message, vbOK, "Range dictionnaire");
     tri_dico& f = ouvrir();
-    ASSERT_EQ(dialogs.shown().size(), 1u) << c.why;
-    EXPECT_NE(c.message, W("Mémoire insuffisante pour charger le dictionnaire entier!")) << c.why;
-    EXPECT_FALSE(f.loaded()) << c.why;
-    EXPECT_FALSE(forms::charge_dico().Visible()) << c.why;
-    EXPECT_TRUE(principale.Enabled()) << c.why;
-    EXPECT_FALSE(f.chargement_complet()) << "nothing may write these lists back: " << c.why;
-    EXPECT_EQ(fixtures::file_exists(folder.file("dico.zub")), c.present) << c.why;
+    ASSERT_EQ(dialogs.shown().size(), 1u) << c.pourquoi;
+    EXPECT_NE(c.message, W("Mémoire insuffisante pour charger le dictionnaire entier!")) << c.pourquoi;
+    EXPECT_FALSE(f.loaded()) << c.pourquoi;
+    EXPECT_FALSE(forms::charge_dico().Visible()) << c.pourquoi;
+    EXPECT_TRUE(principale.Enabled()) << c.pourquoi;
+    EXPECT_FALSE(f.chargement_complet()) << "nothing may write these lists back: " << c.pourquoi;
+    EXPECT_EQ(fixtures::file_exists(folder.file("dico.zub")), c.present) << c.pourquoi;
     if (c.present) {
-      EXPECT_EQ(dico(), c.contenu) << c.why;
+      EXPECT_EQ(dico(), c.contenu) << c.pourquoi;
     }
   }
 }
@@ -285,7 +285,7 @@ TEST_F(TriDicoFenetre, CorrectionsAskThenCount) {
 
 TEST_F(TriDicoFenetre, SaveReplacesTheFileOrAsksAboutRejectedLines) {
   const std::string ancien = " maison\r\n chat\r\n de la\r\n";
-  struct Case { int reponse; std::string fichier; bool recharge; const char* why; };
+  struct Case { int reponse; std::string fichier; bool recharge; const char* pourquoi; };
   const Case cases[] = {
       {vbCancel, ancien, false, "Cancel: the file as it was"},
       {vbNo, " maison\r\n chat\r\n", false, "No: replaced, the lists stay"},
@@ -297,10 +297,10 @@ TEST_F(TriDicoFenetre, SaveReplacesTheFileOrAsksAboutRejectedLines) {
     script::Dialogs dialogs;
     dialogs.expect_message(question_rejets(1), c.reponse, "Enregistrement");
     script::click(f.Commande2);
-    EXPECT_EQ(dico(), c.fichier) << c.why;
-    EXPECT_FALSE(fixtures::file_exists(folder.file("dico.tmp"))) << c.why;
-    EXPECT_FALSE(forms::enr_dico().Visible()) << c.why;
-    EXPECT_EQ(f.listes_dico().total(), c.recharge ? 2 : 3) << c.why;
+    EXPECT_EQ(dico(), c.fichier) << c.pourquoi;
+    EXPECT_FALSE(fixtures::file_exists(folder.file("dico.tmp"))) << c.pourquoi;
+    EXPECT_FALSE(forms::enr_dico().Visible()) << c.pourquoi;
+    EXPECT_EQ(f.listes_dico().total(), c.recharge ? 2 : 3) << c.pourquoi;
     script::click(f.Commande1);
   }
   ecrire(" maison\r\n chat\r\n");

@@ -68,7 +68,7 @@ std::vector<std::string> toutes(const Listes_dico& l) {
 }
 
 TEST(TriDicoOrdre, CapitalsAlikeThenExactBytes) {
-  struct Case { std::string a, b; int signe; const char* why; };
+  struct Case { std::string a, b; int signe; const char* pourquoi; };
   const Case cases[] = {
       {"abc", "abd", -1, "plain letters"},
       {"ABD", "abc", 1, "capitals compared as small letters"},
@@ -83,9 +83,9 @@ TEST(TriDicoOrdre, CapitalsAlikeThenExactBytes) {
   };
   for (const auto& c : cases) {
     const int s = comparer_entrees_dico(c.a, c.b);
-    EXPECT_EQ((s > 0) - (s < 0), c.signe) << c.why;
+    EXPECT_EQ((s > 0) - (s < 0), c.signe) << c.pourquoi;
     const int inverse = comparer_entrees_dico(c.b, c.a);
-    EXPECT_EQ((inverse > 0) - (inverse < 0), -c.signe) << c.why << " (reversed)";
+    EXPECT_EQ((inverse > 0) - (inverse < 0), -c.signe) << c.pourquoi << " (reversed)";
   }
 }
 
@@ -128,7 +128,7 @@ TEST(TriDicoListe, StaysSortedAcrossBlocksAndReadsOutOfRangeAsEmpty) {
 }
 
 TEST(TriDicoChargement, FillsEachListTo30000BeforeOpeningTheNext) {
-  struct Case { int entrees; std::vector<int> attendu; const char* why; };
+  struct Case { int entrees; std::vector<int> attendu; const char* pourquoi; };
   const Case cases[] = {
       {0, {0}, "an empty file: one empty list"},
       {29999, {29999}, "one short of a full list"},
@@ -138,10 +138,10 @@ TEST(TriDicoChargement, FillsEachListTo30000BeforeOpeningTheNext) {
   for (const auto& c : cases) {
     Listes_dico l;
     const Bilan_chargement b = charger_contenu_dico(l, fichier(mots(c.entrees)));
-    EXPECT_TRUE(b.reussi()) << c.why;
-    EXPECT_TRUE(l.completes) << c.why;
-    EXPECT_EQ(tailles(l), c.attendu) << c.why;
-    EXPECT_TRUE(l.liste(0).vide()) << c.why;
+    EXPECT_TRUE(b.reussi()) << c.pourquoi;
+    EXPECT_TRUE(l.completes) << c.pourquoi;
+    EXPECT_EQ(tailles(l), c.attendu) << c.pourquoi;
+    EXPECT_TRUE(l.liste(0).vide()) << c.pourquoi;
   }
 }
 
@@ -165,7 +165,7 @@ TEST(TriDicoChargement, DecodesFrontCodedLinesAndSortsEachList) {
 
 TEST(TriDicoChargement, FaultyFilesStopTheLoadAndMarkTheListsIncomplete) {
   fixtures::ProgramFolder dossier;
-  struct Case { std::string contenu; Bilan_chargement::Issue issue; long ligne; const char* why; };
+  struct Case { std::string contenu; Bilan_chargement::Issue issue; long ligne; const char* pourquoi; };
   const Case cases[] = {
       {" abcd\r\n efgh\r\n\r\n ijkl\r\n", Bilan_chargement::Issue::ligne_invalide, 3, "an empty line"},
       {" abcd\r\n\x01xyz\r\n", Bilan_chargement::Issue::ligne_invalide, 2, "a control character first"},
@@ -174,12 +174,12 @@ TEST(TriDicoChargement, FaultyFilesStopTheLoadAndMarkTheListsIncomplete) {
     fixtures::write_file(dossier.file("dico.zub"), c.contenu);
     Listes_dico l;
     const Bilan_chargement b = charger_fichier_dico(l, dossier.file("dico.zub"));
-    EXPECT_EQ(b.issue, c.issue) << c.why;
-    EXPECT_EQ(b.ligne, c.ligne) << c.why;
-    EXPECT_FALSE(l.completes) << c.why;
-    EXPECT_EQ(fixtures::read_file(dossier.file("dico.zub")), c.contenu) << "the file is not touched: " << c.why;
+    EXPECT_EQ(b.issue, c.issue) << c.pourquoi;
+    EXPECT_EQ(b.ligne, c.ligne) << c.pourquoi;
+    EXPECT_FALSE(l.completes) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(dossier.file("dico.zub")), c.contenu) << "the file is not touched: " << c.pourquoi;
     EXPECT_NE(message_echec_chargement(b, "dico.zub").find(std::to_string(c.ligne)), std::string::npos)
-        << "the message names the line: " << c.why;
+        << "the message names the line: " << c.pourquoi;
   }
   Listes_dico l;
   EXPECT_EQ(charger_fichier_dico(l, dossier.file("absent.zub")).issue, Bilan_chargement::Issue::absent);
@@ -242,7 +242,7 @@ TEST(TriDicoTri, OrdersTheListsAgainstEachOther) {
   struct Case {
     std::vector<std::vector<std::string>> contenus;
     int cycles;
-    const char* why;
+    const char* pourquoi;
   };
   auto avec_intrus = [] {
     std::vector<std::string> deux = mots(1500, "t");
@@ -260,16 +260,16 @@ TEST(TriDicoTri, OrdersTheListsAgainstEachOther) {
     const auto avant = tailles(l);
     auto tout_avant = toutes(l);
     const Bilan_tri b = trier_listes(l, Horloge_pas{0});
-    EXPECT_FALSE(b.delai_depasse) << c.why;
-    EXPECT_EQ(b.cycles, c.cycles) << c.why;
-    EXPECT_TRUE(en_ordre_entre_listes(l)) << c.why;
-    EXPECT_TRUE(l.liste(0).vide()) << c.why;
+    EXPECT_FALSE(b.delai_depasse) << c.pourquoi;
+    EXPECT_EQ(b.cycles, c.cycles) << c.pourquoi;
+    EXPECT_TRUE(en_ordre_entre_listes(l)) << c.pourquoi;
+    EXPECT_TRUE(l.liste(0).vide()) << c.pourquoi;
     auto tout_apres = toutes(l);
     std::sort(tout_avant.begin(), tout_avant.end());
     std::sort(tout_apres.begin(), tout_apres.end());
-    EXPECT_EQ(tout_apres, tout_avant) << "every entry kept: " << c.why;
+    EXPECT_EQ(tout_apres, tout_avant) << "every entry kept: " << c.pourquoi;
     if (c.contenus.size() == 2) {
-      EXPECT_EQ(tailles(l), avant) << "lists of over 1001 keep their counts: " << c.why;
+      EXPECT_EQ(tailles(l), avant) << "lists of over 1001 keep their counts: " << c.pourquoi;
     }
   }
   Listes_dico ordonnees = listes({mots(1500, "b"), mots(1500, "c")});
@@ -302,7 +302,7 @@ TEST(TriDicoCorrections, CorrectsOneListInThreePhases) {
     std::vector<std::string> avant;
     std::vector<std::string> apres;
     long corrections;
-    const char* why;
+    const char* pourquoi;
   };
   const std::string long51(51, 'x');
   const Case cases[] = {
@@ -328,12 +328,12 @@ TEST(TriDicoCorrections, CorrectsOneListInThreePhases) {
   };
   for (const auto& c : cases) {
     Listes_dico l = listes({c.avant});
-    EXPECT_EQ(corriger_liste_dico(l, 1), c.corrections) << c.why;
+    EXPECT_EQ(corriger_liste_dico(l, 1), c.corrections) << c.pourquoi;
     std::vector<std::string> attendu = c.apres;
     std::sort(attendu.begin(), attendu.end(), [](const std::string& a, const std::string& b) {
       return comparer_entrees_dico(a, b) < 0;
     });
-    EXPECT_EQ(l.liste(1).entrees(), attendu) << c.why;
+    EXPECT_EQ(l.liste(1).entrees(), attendu) << c.pourquoi;
   }
 }
 
@@ -372,7 +372,7 @@ TEST(TriDicoSaisie, CandidatesOfTheEntryBox) {
     std::vector<int> boites;  // 1-based boxes ticked
     bool mots_entiers;
     std::vector<std::string> ajoutes;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {"maison", false, {}, false, {"maison"}, "the text alone"},
@@ -399,12 +399,12 @@ TEST(TriDicoSaisie, CandidatesOfTheEntryBox) {
     Listes_dico l;
     EXPECT_EQ(ajouter_saisie(l, c.texte, c.plusieurs_lignes, cochees, c.mots_entiers),
               static_cast<long>(c.ajoutes.size()))
-        << c.why;
+        << c.pourquoi;
     std::vector<std::string> attendu = c.ajoutes;
     std::sort(attendu.begin(), attendu.end(), [](const std::string& a, const std::string& b) {
       return comparer_entrees_dico(a, b) < 0;
     });
-    EXPECT_EQ(l.liste(1).entrees(), attendu) << c.why;
+    EXPECT_EQ(l.liste(1).entrees(), attendu) << c.pourquoi;
   }
 }
 
@@ -435,7 +435,7 @@ TEST(TriDicoEnregistrement, WritesEachListFromItsLastEntryFrontCoded) {
     std::vector<std::vector<std::string>> contenus;
     std::string fichier;
     long rejetees;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {{{"maison"}}, " maison\r\n", 0, "one entry"},
@@ -450,9 +450,9 @@ TEST(TriDicoEnregistrement, WritesEachListFromItsLastEntryFrontCoded) {
   for (const auto& c : cases) {
     const Listes_dico l = listes(c.contenus);
     const Contenu_enregistrement r = preparer_enregistrement(l);
-    EXPECT_EQ(r.contenu, c.fichier) << c.why;
-    EXPECT_EQ(r.rejetees, c.rejetees) << c.why;
-    EXPECT_EQ(r.examinees, l.total()) << c.why;
+    EXPECT_EQ(r.contenu, c.fichier) << c.pourquoi;
+    EXPECT_EQ(r.rejetees, c.rejetees) << c.pourquoi;
+    EXPECT_EQ(r.examinees, l.total()) << c.pourquoi;
   }
   EXPECT_EQ(question_rejets(1),
             W("1 ligne non conforme a été supprimée. Faut-il relancer le chargement avec les modifications effectuées?"));

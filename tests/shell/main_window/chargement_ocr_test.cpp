@@ -162,7 +162,7 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
   struct Case {
     std::optional<std::string> nom;
     std::optional<std::string> message;  // Windows-1252
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {std::nullopt, std::nullopt, "cancelled"},
@@ -185,17 +185,17 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
       d.answer_open(c.nom);
       if (c.message) d.expect_message(*c.message, platform::vbOK, kTitreImageIllisible);
       pick(*commande);
-      EXPECT_EQ(d.pending(), 0) << c.why;
-      EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), avant)) << c.why;
-      EXPECT_EQ(etat_shell().options_pretes, 0) << c.why;
-      EXPECT_EQ(etat_page().page_separee, 1) << c.why;
-      EXPECT_EQ(etat_extraction().code_police, 5) << c.why;
+      EXPECT_EQ(d.pending(), 0) << c.pourquoi;
+      EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), avant)) << c.pourquoi;
+      EXPECT_EQ(etat_shell().options_pretes, 0) << c.pourquoi;
+      EXPECT_EQ(etat_page().page_separee, 1) << c.pourquoi;
+      EXPECT_EQ(etat_extraction().code_police, 5) << c.pourquoi;
       EXPECT_EQ((CadrePage{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
       EXPECT_EQ(forms::emplacement_filtre1().peek() && forms::emplacement_filtre1().peek()->Visible(), false);
-      EXPECT_EQ(extractions, 0) << c.why;
+      EXPECT_EQ(extractions, 0) << c.pourquoi;
       EXPECT_EQ(fixtures::changed_files(dossier_avant, fixtures::folder_contents(s.dossier().path())),
                 std::vector<std::string>{})
-          << c.why << ": no file of the program folder changed";
+          << c.pourquoi << ": no file of the program folder changed";
     }
   }
   // The simple command refuses every "*." name.
@@ -265,7 +265,7 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
   struct Case {
     platform::CommandButton filtre4::*bouton;
     Transformation t;
-    const char* why;
+    const char* pourquoi;
   };
   const Case cases[] = {
       {&filtre4::Command1, Transformation::QuartGauche, "\"Pivoter\""},
@@ -279,24 +279,24 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
       const CadrePage avant{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
       etat_page().page_separee = 1;
       click(f4.*(c.bouton));
-      EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), attendue)) << c.why;
-      EXPECT_TRUE(fixtures::same_pixels(f->Image5.picture(), attendue)) << c.why;
-      EXPECT_TRUE(fixtures::same_pixels(f->Dessin1.picture(), attendue)) << c.why;
-      EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue)) << c.why << ": the page to extract";
-      EXPECT_EQ(etat_page().page_separee, 0) << c.why;
+      EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), attendue)) << c.pourquoi;
+      EXPECT_TRUE(fixtures::same_pixels(f->Image5.picture(), attendue)) << c.pourquoi;
+      EXPECT_TRUE(fixtures::same_pixels(f->Dessin1.picture(), attendue)) << c.pourquoi;
+      EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue)) << c.pourquoi << ": the page to extract";
+      EXPECT_EQ(etat_page().page_separee, 0) << c.pourquoi;
       const CadrePage vue{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
       if (est_quart_de_tour(c.t))
         EXPECT_EQ(vue, ajuster_page(attendue.width(), attendue.height(), f->Image1.ScaleWidth(),
                                     f->Image1.ScaleHeight(), {}))
-            << c.why << ": fitted into the pane";
+            << c.pourquoi << ": fitted into the pane";
       else
         EXPECT_EQ(vue, (CadrePage{avant.gauche, avant.haut, attendue.width(), attendue.height()}))
-            << c.why << ": full size at its former place";
+            << c.pourquoi << ": full size at its former place";
       click(f4.Command4);
     });
     pick(f->charger_presse_2);
     EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue))
-        << c.why << ": after \"Annuler\" the next extraction still reads the transformed page";
+        << c.pourquoi << ": after \"Annuler\" the next extraction still reads the transformed page";
     EXPECT_EQ(extractions, 0);
   }
 }

@@ -50,7 +50,7 @@ class CommandeExtraire : public ::testing::Test {
 
 TEST_F(CommandeExtraire, ARunShowsItsFlagAndTheMenuOrButtonTwoStopsIt) {
   struct Case {
-    const char* why;
+    const char* pourquoi;
     std::function<void(OCR&)> arreter;
   };
   const Case cases[] = {
@@ -70,11 +70,11 @@ TEST_F(CommandeExtraire, ARunShowsItsFlagAndTheMenuOrButtonTwoStopsIt) {
       c.arreter(*f);
     });
     pick(f->menu_extraire);
-    EXPECT_EQ(pendant, "Stop. &Ext.") << c.why;
-    EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire") << c.why;
-    EXPECT_EQ(f->Jauge2.Value(), 0) << c.why;
-    EXPECT_EQ(f->Etiquette3.Caption(), "Attente") << c.why;
-    EXPECT_FALSE(fixtures::file_exists(chemin_programme("OCR.tmp"))) << c.why << ": no later stage ran";
+    EXPECT_EQ(pendant, "Stop. &Ext.") << c.pourquoi;
+    EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire") << c.pourquoi;
+    EXPECT_EQ(f->Jauge2.Value(), 0) << c.pourquoi;
+    EXPECT_EQ(f->Etiquette3.Caption(), "Attente") << c.pourquoi;
+    EXPECT_FALSE(fixtures::file_exists(chemin_programme("OCR.tmp"))) << c.pourquoi << ": no later stage ran";
   }
 }
 
@@ -187,13 +187,13 @@ TEST_F(CommandeExtraire, InkArrowsGaugeLabelAndColourDialog) {
   struct Case {
     const char* texte;
     const char* apres;
-    const char* why;
+    const char* pourquoi;
   };
   const Case haut[] = {{"255", "255", "at 255 nothing"}, {"254", "255", "254 -> 255"}};
   for (const Case& c : haut) {
     f->Texte3[0].set_Text(c.texte);
     f->Spin1[0].press_up();
-    EXPECT_EQ(f->Texte3[0].Text(), c.apres) << c.why;
+    EXPECT_EQ(f->Texte3[0].Text(), c.apres) << c.pourquoi;
   }
   f->Texte3[1].set_Text("0");
   f->Spin1[1].press_down();
