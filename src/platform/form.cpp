@@ -350,7 +350,7 @@ bool FormWindow::event(QEvent* e) {
 void FormWindow::closeEvent(QCloseEvent* e) {
   if (CommandButton* out = FormInternals::impl(form).way_out) {
     e->ignore();
-    if (out->Enabled() && out->Visible()) out->set_Value(true);
+    if (form.Enabled() && out->Enabled() && out->Visible()) out->set_Value(true);
     return;
   }
   const uint64_t shown_at = FormInternals::impl(form).shown_at;

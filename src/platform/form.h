@@ -279,8 +279,9 @@ class Form : public Container {
   void set_no_activate(bool on);
   // The button that is the window's own way out ("&Quitter", "&OK"): a close
   // from outside (Alt+F4, the window menu) presses it instead of unloading
-  // the window behind its back, and is refused while the button is disabled
-  // or hidden. Without one, such a close unloads the window (QueryUnload
+  // the window behind its back, and is refused while the window itself (a
+  // window waiting on another over it) or the button is disabled, or the
+  // button hidden. Without one, such a close unloads the window (QueryUnload
   // with vbFormControlMenu may refuse) and enables again the windows it
   // disabled while it was shown.
   void set_way_out(CommandButton& button);

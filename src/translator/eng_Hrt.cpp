@@ -8,7 +8,6 @@
 #include "translator/contexte_trad.h"
 #include "translator/english.h"
 #include "translator/mots_trad.h"
-#include "translator/outils_trad.h"
 #include "translator/saisie_trad.h"
 
 namespace {
@@ -45,6 +44,7 @@ eng_Hrt::eng_Hrt() {
   Commande7.Click = [this] { Commande7_Click(); };
   Commande1.Click = [this] { Commande1_Click(); };
   Commande2.Click = [this] { Commande2_Click(); };
+  set_way_out(Commande2);
   Commande5.Click = [this] { ajouter_mot_trad(); };
   Commande6.Click = [this] { supprimer_mot_trad(); };
   Texte1.Change = [this] { Texte1_Change(); };
@@ -79,9 +79,6 @@ void eng_Hrt::Form_Load() {
   fichiers_trad_modifies = 0;
 }
 
-void eng_Hrt::Form_QueryUnload(int& cancel, int unload_mode) {
-  fermer_par_la_sortie(*this, cancel, unload_mode, Commande2);
-}
 
 void eng_Hrt::Form_Activate() {
   if (demarre_) return;

@@ -12,7 +12,6 @@
 #include "translator/eng_cher.h"
 #include "translator/english.h"
 #include "translator/mots_trad.h"
-#include "translator/outils_trad.h"
 
 namespace {
 
@@ -126,6 +125,7 @@ eng_edi::eng_edi() {
   };
   Commande6.Click = [this] { envoyer_tableau(); };
   Commande1.Click = [this] { Commande1_Click(); };
+  set_way_out(Commande1);
 }
 
 int eng_edi::page_montree() const { return std::max(1, std::min(entier(Etiquette1.Caption()), chaine_.pages())); }
@@ -160,9 +160,6 @@ void eng_edi::Form_Load() {
   Option1.set_Value(true);
 }
 
-void eng_edi::Form_QueryUnload(int& cancel, int unload_mode) {
-  fermer_par_la_sortie(*this, cancel, unload_mode, Commande1);
-}
 
 void eng_edi::Form_Activate() {
   if (traducteur_) traducteur_->set_Enabled(false);

@@ -66,7 +66,6 @@ class eng_edi : public platform::Form {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& cancel, int unload_mode) override;
   void Form_Activate() override;
 
  private:

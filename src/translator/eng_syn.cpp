@@ -4,7 +4,6 @@
 #include "translator/contexte_trad.h"
 #include "translator/english.h"
 #include "translator/mots_trad.h"
-#include "translator/outils_trad.h"
 
 namespace {
 
@@ -38,6 +37,7 @@ eng_syn::eng_syn() {
   Commande3.Click = [this] { marche(); };
   Commande1.Click = [this] { Commande1_Click(); };
   Commande2.Click = [this] { Commande2_Click(); };
+  set_way_out(Commande2);
   Commande7.Click = [this] { Commande7_Click(); };
   Texte1.Change = [this] { Texte1_Change(); };
   Liste1.Click = [this] { Texte2.set_Text(Liste1.Text()); };
@@ -68,9 +68,6 @@ void eng_syn::Form_Load() {
   centre_on_screen();
 }
 
-void eng_syn::Form_QueryUnload(int& cancel, int unload_mode) {
-  fermer_par_la_sortie(*this, cancel, unload_mode, Commande2);
-}
 
 void eng_syn::Form_Activate() {
   rendre_traducteur(false);

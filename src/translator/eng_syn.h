@@ -20,7 +20,6 @@ class eng_syn : public fenetre_mots_trad {
 
  protected:
   void Form_Load() override;
-  void Form_QueryUnload(int& cancel, int unload_mode) override;
   void Form_Activate() override;
 
  private:

@@ -58,12 +58,6 @@ void outil_trad::Form_Activate() {
 
 void outil_trad::Form_QueryUnload(int&, int) { rendre_la_main(); }
 
-void fermer_par_la_sortie(const platform::Form& f, int& cancel, int unload_mode, platform::CommandButton& sortie) {
-  if (unload_mode != platform::vbFormControlMenu) return;
-  cancel = 1;
-  if (f.Enabled() && sortie.Enabled()) sortie.set_Value(true);
-}
-
 void outil_trad::rendre_la_main() {
   if (!appelante_) return;
   appelante_->set_Enabled(true);

@@ -42,13 +42,6 @@ class outil_trad : public platform::Form {
 // The stand-in of that name as it is, nullptr when not created.
 outil_trad* outil_minimal(const std::string& nom);
 
-// A close from outside the program (the window manager's close, Alt+F4) of
-// a tool window, run by its Form_QueryUnload: the window goes its own way
-// out, the click of `sortie`, which gives the translator back and unloads or
-// hides the window; the close is refused while the window or that button is
-// disabled (a search running, a small window waiting over it).
-void fermer_par_la_sortie(const platform::Form& f, int& cancel, int unload_mode, platform::CommandButton& sortie);
-
 // Every door to its real window: the spelling window, the near-word and
 // synonym window and the word-list editor, each working on the translator
 // window that is open.

@@ -4,7 +4,6 @@
 
 #include "common/cp1252.h"
 #include "translator/eng_Hrt.h"
-#include "translator/outils_trad.h"
 
 namespace {
 
@@ -33,6 +32,7 @@ saisie_trad::saisie_trad(const std::string& explication) : explication_(explicat
   }
   Commande1.Click = [this] { Commande1_Click(); };
   Commande2.Click = [this] { Commande2_Click(); };
+  set_way_out(Commande2);
   Texte2.Change = [this] { Texte2_Change(); };
   Texte1.Change = [this] { Texte1_Change(); };
   // Enter only moves the focus: to the translation from the word, to "&OK"
@@ -64,9 +64,6 @@ void saisie_trad::Form_Load() {
   centre_on_screen();
 }
 
-void saisie_trad::Form_QueryUnload(int& cancel, int unload_mode) {
-  fermer_par_la_sortie(*this, cancel, unload_mode, Commande2);
-}
 
 void saisie_trad::Form_Activate() {
   if (orthographe_) orthographe_->set_Enabled(false);

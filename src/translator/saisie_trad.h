@@ -35,7 +35,6 @@ class saisie_trad : public platform::Form {
   explicit saisie_trad(const std::string& explication);
   void Form_Load() override;
   void Form_Activate() override;
-  void Form_QueryUnload(int& cancel, int unload_mode) override;
   // Whether "&OK" is enabled after a change of the translation box.
   virtual bool ok_apres_traduction() const = 0;
   eng_Hrt* orthographe_ = nullptr;
