@@ -29,10 +29,7 @@ std::string message_echec_trad(const std::string& nom) {
 }
 
 std::optional<std::vector<std::string>> lire_lignes_trad(const std::string& chemin) {
-  std::error_code erreur;
-  const uintmax_t taille = std::filesystem::file_size(chemin, erreur);
-  if (!erreur && taille > kTailleMaxFichierTrad) return std::nullopt;
-  return read_lines(chemin);
+  return read_lines(chemin, static_cast<int64_t>(kTailleMaxFichierTrad));
 }
 
 std::vector<std::string> fichiers_trop_grands(const std::string& dossier, const std::vector<std::string>& noms) {
