@@ -11,28 +11,18 @@
 
 #include "common/binary_file.h"
 
-namespace {
-
-// Where the line that starts at `start` ends: at its LF, at its CR (with the
-// LF that follows it, if any); nothing when it runs to the end of `text`.
-struct FinLigne {
-  size_t stop;  // the line's last byte + 1
-  size_t next;  // the next line's first byte
-};
-std::optional<FinLigne> fin_ligne(std::string_view text, size_t start) {
+std::optional<LineEnd> line_end(std::string_view text, size_t start) {
   const size_t end = text.find_first_of("\r\n", start);
   if (end == std::string_view::npos) return std::nullopt;
   const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-  return FinLigne{end, end + (crlf ? 2 : 1)};
+  return LineEnd{end, end + (crlf ? 2 : 1)};
 }
-
-}  // namespace
 
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
-    const auto fin = fin_ligne(text, start);
+    const auto fin = line_end(text, start);
     if (!fin) {
       lines.emplace_back(text.substr(start));
       break;

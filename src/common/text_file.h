@@ -15,6 +15,14 @@
 // when the file cannot be opened (errno then holds why: read_whole_file).
 std::optional<std::vector<std::string>> read_lines(const std::string& path);
 std::vector<std::string> split_lines(std::string_view text);
+// Where the line that starts at `start` ends, by the same rule: `stop` is
+// its last byte + 1, `next` the next line's first byte; nothing when it runs
+// to the end of `text`. For readers that walk a text without copying lines.
+struct LineEnd {
+  size_t stop;
+  size_t next;
+};
+std::optional<LineEnd> line_end(std::string_view text, size_t start);
 // The same for a file that may hold no more than `limit` bytes: a longer one
 // gives nothing, with errno EFBIG, and is not read past its limit.
 std::optional<std::vector<std::string>> read_lines(const std::string& path, int64_t limit);

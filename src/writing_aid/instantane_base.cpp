@@ -7,6 +7,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/text_file.h"
 #include "writing_aid/compactage_base.h"
 
 Base_mots Base_mots::depuis_contenus(std::string_view mots, std::string fiches) {
@@ -16,10 +17,9 @@ Base_mots Base_mots::depuis_contenus(std::string_view mots, std::string fiches) 
   b.majuscules_.reserve(mots.size());
   size_t debut = 0;
   while (debut < mots.size()) {
-    size_t fin = mots.find('\n', debut);
-    const size_t suite = fin == std::string_view::npos ? mots.size() : fin + 1;
-    if (fin == std::string_view::npos) fin = mots.size();
-    else if (fin > debut && mots[fin - 1] == '\r') --fin;
+    const auto bout = line_end(mots, debut);
+    const size_t fin = bout ? bout->stop : mots.size();
+    const size_t suite = bout ? bout->next : mots.size();
     const std::string_view l = mots.substr(debut, std::min(fin - debut, kLigneMotMaximale));
     b.debuts_.push_back(static_cast<uint32_t>(b.texte_.size()));
     b.longueurs_.push_back(static_cast<uint32_t>(l.size()));
@@ -138,8 +138,11 @@ std::shared_ptr<const Base_mots> instantane_base(const std::string& dossier) {
   if (!mots_lus) contenu_mots.clear();
   // Only the records of the lines are ever read; past them ortho2.zub holds
   // at most what a failed recording left.
-  int64_t lignes = std::count(contenu_mots.begin(), contenu_mots.end(), '\n');
-  if (!contenu_mots.empty() && contenu_mots.back() != '\n') ++lignes;
+  int64_t lignes = 0;
+  for (size_t debut = 0; debut < contenu_mots.size(); ++lignes) {
+    const auto bout = line_end(contenu_mots, debut);
+    debut = bout ? bout->next : contenu_mots.size();
+  }
   read_whole_file(chemin_fiches, contenu_fiches, lignes * Fiche_mot::kTaille);
   cache.generation = generation;
   // This process wrote a file since, perhaps not one of these: the contents

@@ -50,6 +50,7 @@ TEST(InstantaneBase, AListLongerThanAWordListIsRefusedAndALongLineCut) {
       {au_bord, 2, true, 2, kLigneMotMaximale, 28, "a list of the bound's length is read"},
       {au_bord + "x", 2, false, 0, 0, 0, "one byte past the bound: no word list"},
       {"un\r\ndeux", 1000, true, 2, 4, 28, "records past the last line are not read"},
+      {"un\rdeux\rtrois\r", 3, true, 3, 4, 42, "a lone CR ends a line, as for every line reader"},
   };
   for (const Cas& c : cas) {
     fixtures::ProgramFolder dossier;
