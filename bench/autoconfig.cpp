@@ -66,9 +66,9 @@ const platform::Picture& page(bool grise) {
 }
 
 // Zones in page pixels: the census's, and two lines of text for the trials.
-constexpr RectanglePage kZoneRecensement{236, 220, 836, 370};
-constexpr RectanglePage kZoneEssai{236, 220, 1236, 470};
-constexpr TailleTuile kTuile{36, 35};
+constexpr Rectangle_page kZoneRecensement{236, 220, 836, 370};
+constexpr Rectangle_page kZoneEssai{236, 220, 1236, 470};
+constexpr Taille_tuile kTuile{36, 35};
 
 // A program folder of its own, with the byte tables the searches read.
 struct Dossier {
@@ -92,7 +92,7 @@ Dossier& dossier() {
 // The font's records: every character of the trial zone, separated once,
 // with a code; `remplir` adds random records up to 15000.
 void ecrire_memoire(bool pleine) {
-  const PixelView v = view_of(page(false));
+  const Pixel_view v = view_of(page(false));
   Entree_binarisation_auto b{v, {0, 0, static_cast<double>(v.width - 1), static_cast<double>(v.height - 1)}, kTuile,
                              {0, 0, 0, 40}, 100};
   const std::string carte = binariser_auto(b);
@@ -116,7 +116,7 @@ void ecrire_memoire(bool pleine) {
     octets += 'Z';
     octets += std::string(4, '\0');
   }
-  BinaryFile f;
+  Binary_file f;
   std::error_code ec;
   fs::remove(chemin_programme("ocr.zub"), ec);
   f.open(chemin_programme("ocr.zub"));
@@ -125,14 +125,14 @@ void ecrire_memoire(bool pleine) {
   charger_memoire_precise();
 }
 
-void BM_Recensement(benchmark::State& state, RectanglePage zone) {
-  const PixelView v = view_of(page(true));
+void BM_Recensement(benchmark::State& state, Rectangle_page zone) {
+  const Pixel_view v = view_of(page(true));
   size_t couleurs = 0;
   for (auto _ : state) couleurs = recensement_couleurs(v, zone, kTuile).liste.size();
   state.counters["couleurs"] = static_cast<double>(couleurs);
 }
-void BM_RecensementReference(benchmark::State& state, RectanglePage zone) {
-  const PixelView v = view_of(page(true));
+void BM_RecensementReference(benchmark::State& state, Rectangle_page zone) {
+  const Pixel_view v = view_of(page(true));
   for (auto _ : state) {
     std::unordered_set<int32_t> vues;
     for (int y = std::max(0, static_cast<int>(zone.y1)); y <= std::min(v.height - 1, static_cast<int>(zone.y2)); ++y)
@@ -141,27 +141,27 @@ void BM_RecensementReference(benchmark::State& state, RectanglePage zone) {
     benchmark::DoNotOptimize(vues.size());
   }
 }
-constexpr RectanglePage kPageEntiere{0, 0, 1e9, 1e9};
+constexpr Rectangle_page kPageEntiere{0, 0, 1e9, 1e9};
 BENCHMARK_CAPTURE(BM_Recensement, zone_600x150, kZoneRecensement)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RecensementReference, zone_600x150, kZoneRecensement)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Recensement, page_entiere, kPageEntiere)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RecensementReference, page_entiere, kPageEntiere)->Unit(benchmark::kMillisecond);
 
 // The window's side of a search over the page, with a no-op yield.
-class PosteBanc : public PosteAuto {
+class Poste_banc : public Poste_auto {
  public:
-  explicit PosteBanc(bool grise) : grise_(grise) {}
-  PixelView copie() override { return view_of(page(grise_)); }
-  RectanglePage zone() override { return kZoneEssai; }
-  TailleTuile tuile() override { return kTuile; }
+  explicit Poste_banc(bool grise) : grise_(grise) {}
+  Pixel_view copie() override { return view_of(page(grise_)); }
+  Rectangle_page zone() override { return kZoneEssai; }
+  Taille_tuile tuile() override { return kTuile; }
   void ceder() override {}
 
  private:
   bool grise_;
 };
 
-void reglages_de_depart(ReglagesExtraction& r) {
-  r = ReglagesExtraction();
+void reglages_de_depart(Reglages_extraction& r) {
+  r = Reglages_extraction();
   for (int k = 0; k < 3; ++k) r.definir_texte_encre(k, "0");
   r.definir(valeur::kToleranceCouleur, 40);
 }
@@ -169,12 +169,12 @@ void reglages_de_depart(ReglagesExtraction& r) {
 void BM_Essai(benchmark::State& state, bool pleine) {
   dossier();
   ecrire_memoire(pleine);
-  ReglagesExtraction& r = reglages_extraction();
+  Reglages_extraction& r = reglages_extraction();
   reglages_de_depart(r);
-  PosteBanc poste(false);
+  Poste_banc poste(false);
   drapeau_extraction().demarrer();
-  EssaiProgramme etapes(r, etat_auto());
-  ResultatEssai e;
+  Essai_programme etapes(r, etat_auto());
+  Resultat_essai e;
   for (auto _ : state) e = etapes.essai(poste);
   drapeau_extraction().arreter();
   state.counters["caracteres"] = e.caracteres;
@@ -187,10 +187,10 @@ BENCHMARK_CAPTURE(BM_Essai, memoire_15000, true)->Unit(benchmark::kMillisecond);
 void BM_EtapesPrincipales(benchmark::State& state, bool pleine) {
   dossier();
   ecrire_memoire(pleine);
-  ReglagesExtraction& r = reglages_extraction();
+  Reglages_extraction& r = reglages_extraction();
   reglages_de_depart(r);
-  const PixelView v = view_of(page(false));
-  ParametresBinarisation p;
+  const Pixel_view v = view_of(page(false));
+  Parametres_binarisation p;
   p.encre = {0, 0, 0, 40};
   p.zones.nb_extraction = 1;
   p.zones.extraction[0] = {kZoneEssai.x1, kZoneEssai.y1, kZoneEssai.x2 - kZoneEssai.x1, kZoneEssai.y2 - kZoneEssai.y1};
@@ -198,7 +198,7 @@ void BM_EtapesPrincipales(benchmark::State& state, bool pleine) {
   drapeau_extraction().demarrer();
   int32_t caracteres = 0;
   for (auto _ : state) {
-    PageBinarisee b = binariser(v, p, silence);
+    Page_binarisee b = binariser(v, p, silence);
     Entree_separation e;
     e.options = r.options();
     e.image.width = b.largeur_travail;
@@ -214,32 +214,32 @@ BENCHMARK_CAPTURE(BM_EtapesPrincipales, memoire_police, false)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_EtapesPrincipales, memoire_15000, true)->Unit(benchmark::kMillisecond);
 
 // Counts the trials of a search.
-class Compteur : public EtapesAuto {
+class Compteur : public Etapes_auto {
  public:
-  explicit Compteur(EtapesAuto& e) : e_(e) {}
+  explicit Compteur(Etapes_auto& e) : e_(e) {}
   int essais = 0;
-  ResultatEssai essai(PosteAuto& p) override {
+  Resultat_essai essai(Poste_auto& p) override {
     ++essais;
     return e_.essai(p);
   }
-  std::string mise_en_texte(const ResultatEssai& r) override { return e_.mise_en_texte(r); }
-  std::optional<std::string> orthographe(int n, const std::string& t, PosteAuto& p) override {
+  std::string mise_en_texte(const Resultat_essai& r) override { return e_.mise_en_texte(r); }
+  std::optional<std::string> orthographe(int n, const std::string& t, Poste_auto& p) override {
     return e_.orthographe(n, t, p);
   }
 
  private:
-  EtapesAuto& e_;
+  Etapes_auto& e_;
 };
 
 // Whole searches from the usual start, one per iteration; the trials of the last.
 int rechercher(benchmark::State& state, bool grise) {
-  ReglagesExtraction& r = reglages_extraction();
-  PosteBanc poste(grise);
+  Reglages_extraction& r = reglages_extraction();
+  Poste_banc poste(grise);
   int essais = 0;
   for (auto _ : state) {
     reglages_de_depart(r);
-    etat_auto() = EtatAuto{};
-    EssaiProgramme programme(r, etat_auto());
+    etat_auto() = Etat_auto{};
+    Essai_programme programme(r, etat_auto());
     Compteur c(programme);
     executer_recherche(etat_auto(), r, poste, c);
     essais = c.essais;
@@ -269,7 +269,7 @@ void BM_RechercheGrandeMemoire(benchmark::State& state, int64_t octets) {
   dossier();
   ecrire_memoire(false);
   {
-    BinaryFile f;
+    Binary_file f;
     f.open(chemin_programme("ocr.zub"));
     f.write(octets, std::string(1, '\0'));
   }
@@ -291,13 +291,13 @@ BENCHMARK_CAPTURE(BM_RechercheGrandeMemoire, memoire_2_go_creuse, int64_t{2} << 
 void BM_ArretPendantUnEssai(benchmark::State& state) {
   dossier();
   ecrire_memoire(true);
-  ReglagesExtraction& r = reglages_extraction();
-  PosteBanc poste(false);
+  Reglages_extraction& r = reglages_extraction();
+  Poste_banc poste(false);
   double pire = 0;
   for (auto _ : state) {
     reglages_de_depart(r);
-    etat_auto() = EtatAuto{};
-    EssaiProgramme programme(r, etat_auto());
+    etat_auto() = Etat_auto{};
+    Essai_programme programme(r, etat_auto());
     int cessions = 0;
     std::chrono::steady_clock::time_point clic{};
     definir_ceder([&] {

@@ -84,12 +84,12 @@ const std::string& echantillon() {
   return texte;
 }
 
-using Passe_essai = std::string (*)(std::string, const Dico_orthographe&, Hote_essai&);
+using Passe_essai = std::string (*)(std::string, const Dico_orthographe&, Poste_essai&);
 
 void passe_essai(benchmark::State& state, Passe_essai passe) {
-  Hote_essai hote;
+  Poste_essai poste;
   std::string resultat;
-  for (auto _ : state) benchmark::DoNotOptimize(resultat = passe(echantillon(), dico(), hote));
+  for (auto _ : state) benchmark::DoNotOptimize(resultat = passe(echantillon(), dico(), poste));
   state.counters["caracteres"] = static_cast<double>(echantillon().size());
   state.counters["resultat"] = static_cast<double>(resultat.size());
 }
@@ -104,26 +104,26 @@ BENCHMARK(BM_Orthographe75Auto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Orthographe100Auto)->Unit(benchmark::kMillisecond);
 
 void BM_QuatrePassesAuto(benchmark::State& state) {
-  Hote_essai hote;
+  Poste_essai poste;
   for (auto _ : state)
     for (Passe_essai p : {orthographe_100_auto, orthographe_25_auto, orthographe_50_auto, orthographe_75_auto})
-      benchmark::DoNotOptimize(p(echantillon(), dico(), hote));
+      benchmark::DoNotOptimize(p(echantillon(), dico(), poste));
 }
 BENCHMARK(BM_QuatrePassesAuto)->Unit(benchmark::kMillisecond);
 
 // The main pass of the same level on the same sample.
 void BM_Orthographe100(benchmark::State& state) {
-  Hote_orthographe hote;
-  for (auto _ : state) benchmark::DoNotOptimize(orthographe_100(echantillon(), dico(), hote));
+  Poste_orthographe poste;
+  for (auto _ : state) benchmark::DoNotOptimize(orthographe_100(echantillon(), dico(), poste));
 }
 BENCHMARK(BM_Orthographe100)->Unit(benchmark::kMillisecond);
 
 // How long a stop takes to end a 100 % trial pass: a click is seen at the
 // next yield, so the longest time between two yields, then the time from the
 // yield that raises the flag to the pass's return (the longest of the runs).
-class Hote_arret : public Hote_essai {
+class Poste_essai_arret : public Poste_essai {
  public:
-  explicit Hote_arret(long cessions) : reste_(cessions) {}
+  explicit Poste_essai_arret(long cessions) : reste_(cessions) {}
   void ceder() override {
     const auto maintenant = std::chrono::steady_clock::now();
     if (precedente_ != std::chrono::steady_clock::time_point{})
@@ -144,12 +144,12 @@ void BM_DelaiArretAuto(benchmark::State& state) {
   std::mt19937 alea(99);
   double pire = 0, entre_cessions = 0;
   for (auto _ : state) {
-    Hote_arret hote(1 + static_cast<long>(alea() % 2000));
-    benchmark::DoNotOptimize(orthographe_100_auto(echantillon(), dico(), hote));
+    Poste_essai_arret poste(1 + static_cast<long>(alea() % 2000));
+    benchmark::DoNotOptimize(orthographe_100_auto(echantillon(), dico(), poste));
     const auto fin = std::chrono::steady_clock::now();
-    entre_cessions = std::max(entre_cessions, hote.ecart_maxi_);
-    if (hote.demande_ != std::chrono::steady_clock::time_point{})
-      pire = std::max(pire, std::chrono::duration<double, std::milli>(fin - hote.demande_).count());
+    entre_cessions = std::max(entre_cessions, poste.ecart_maxi_);
+    if (poste.demande_ != std::chrono::steady_clock::time_point{})
+      pire = std::max(pire, std::chrono::duration<double, std::milli>(fin - poste.demande_).count());
   }
   state.counters["entre_cessions_ms"] = entre_cessions;
   state.counters["apres_cession_ms"] = pire;

@@ -41,10 +41,10 @@ const std::vector<uint32_t>& page() {
   return p;
 }
 
-PixelView vue() { return {page().data(), kLargeurA4, kHauteurA4, kLargeurA4}; }
+Pixel_view vue() { return {page().data(), kLargeurA4, kHauteurA4, kLargeurA4}; }
 
-ParametresBinarisation parametres(bool avec_zones, int taille) {
-  ParametresBinarisation p;
+Parametres_binarisation parametres(bool avec_zones, int taille) {
+  Parametres_binarisation p;
   p.taille_image = taille;
   p.encre = {0, 0, 0, 40};
   if (avec_zones) {
@@ -61,10 +61,10 @@ ParametresBinarisation parametres(bool avec_zones, int taille) {
 }
 
 void Binarisation(benchmark::State& state) {
-  const ParametresBinarisation p = parametres(state.range(0) != 0, static_cast<int>(state.range(1)));
+  const Parametres_binarisation p = parametres(state.range(0) != 0, static_cast<int>(state.range(1)));
   Avancement silencieux;
   for (auto _ : state) {
-    PageBinarisee r = binariser(vue(), p, silencieux);
+    Page_binarisee r = binariser(vue(), p, silencieux);
     benchmark::DoNotOptimize(r.octets.data());
   }
   state.SetItemsProcessed(state.iterations() * kLargeurA4 * kHauteurA4);
@@ -76,14 +76,14 @@ void EcritureOcrTmp(benchmark::State& state) {
   std::filesystem::create_directories(dossier);
   definir_dossier_programme(dossier.string());
   Avancement silencieux;
-  const PageBinarisee r = binariser(vue(), parametres(true, 100), silencieux);
+  const Page_binarisee r = binariser(vue(), parametres(true, 100), silencieux);
   for (auto _ : state) benchmark::DoNotOptimize(ecrire_ocr_tmp(r));
   std::filesystem::remove_all(dossier);
 }
 BENCHMARK(EcritureOcrTmp)->Unit(benchmark::kMillisecond);
 
 void FiltreEtOu(benchmark::State& state) {
-  const ParametresFiltre p{state.range(0) ? ChoixFiltre::Et : ChoixFiltre::Ou, 6, 6};
+  const Parametres_filtre p{state.range(0) ? Choix_filtre::Et : Choix_filtre::Ou, 6, 6};
   drapeau_extraction().demarrer();
   Avancement silencieux;
   for (auto _ : state) {

@@ -69,7 +69,7 @@ inline const char* nom(Cause c) {
 }
 
 struct Groupe {
-  fixtures::BoiteCaractere boite;      // page pixels
+  fixtures::Boite_caractere boite;      // page pixels
   Image_car image;
   std::string reconnu;                 // the cascade's codes, "?" when nothing was found
   float score = 0;
@@ -141,12 +141,12 @@ inline std::string codes(const Caractere& c) {
   return s;
 }
 
-inline bool dans(const fixtures::BoiteCaractere& b, int x2, int y2) {  // twice the point
+inline bool dans(const fixtures::Boite_caractere& b, int x2, int y2) {  // twice the point
   return 2 * b.x0 <= x2 && x2 < 2 * b.x1 && 2 * b.y0 <= y2 && y2 < 2 * b.y1;
 }
 
 inline bool en_pieces(char c) {
-  for (const e2e::CaractereEnPieces& p : e2e::kCaracteresEnPieces) {
+  for (const e2e::Caractere_en_pieces& p : e2e::kCaracteresEnPieces) {
     if (cp1252::from_utf8(p.caractere) == std::string(1, c)) return true;
   }
   return false;
@@ -158,16 +158,16 @@ inline bool est_marque(char c) { return c == '.' || c == '\'' || c == '`' || c =
 
 // `table` is the character table as the extraction left it, its first
 // `lignes` rows the page's groups.
-inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures::BoiteCaractere>& boites,
+inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures::Boite_caractere>& boites,
                       const std::string& verite, const std::string& texte, const table_car_t& table,
                       std::size_t lignes) {
   Bilan bilan;
-  const ReglagesExtraction& reglages = reglages_extraction();
-  ParametresBinarisation p;
+  const Reglages_extraction& reglages = reglages_extraction();
+  Parametres_binarisation p;
   p.taille_image = 100;
   p.encre = encre_courante(reglages);
   Avancement muet;
-  PageBinarisee binarisee = binariser(view_of(page), p, muet);
+  Page_binarisee binarisee = binariser(view_of(page), p, muet);
 
   // Separation and recognition test the run flag: it is raised meanwhile.
   drapeau_extraction().demarrer();
@@ -184,7 +184,7 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
       separer_caracteres(binarisee.octets, e, [&images](const Image_car& im, int64_t) { images.push_back(im); });
 
   // The recognition as the run made it, with the memory files open as it opens them.
-  OpenFiles& f = fichiers_ouverts();
+  Open_files& f = fichiers_ouverts();
   f.close_all();
   const jeu_fichiers& jeu = etat_memoire().fichiers;
   f.open(1, chemin_programme(jeu.fichier_precis));
@@ -256,7 +256,7 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
   // The group that holds box k's centre.
   const auto groupe_de = [&](std::size_t k) -> const Groupe* {
     if (k >= boites.size()) return nullptr;
-    const fixtures::BoiteCaractere& b = boites[k];
+    const fixtures::Boite_caractere& b = boites[k];
     for (const Groupe& g : bilan.groupes) {
       if (detail::dans(g.boite, b.x0 + b.x1, b.y0 + b.y1)) return &g;
     }

@@ -138,7 +138,7 @@ const Bibliotheque& bibliotheque_source() {
     Bibliotheque x;
     x.stock = temporaire("images-source") / "imgbmp.zub";
     std::mt19937 alea(9);
-    BinaryFile f;
+    Binary_file f;
     f.open(x.stock.string());
     std::string octets;
     int64_t position = 1;
@@ -186,7 +186,7 @@ void BM_CopieStockSurDisque(benchmark::State& state) {
   const fs::path vers = temporaire("images-copie") / "copie.zub";
   for (auto _ : state) {
     fs::copy_file(bibliotheque_source().stock, vers, fs::copy_options::overwrite_existing);
-    BinaryFile f;
+    Binary_file f;
     f.open(vers.string());
     benchmark::DoNotOptimize(f.flush());
   }
@@ -199,7 +199,7 @@ void BM_CompactageImagesEnPlace(benchmark::State& state) {
     state.PauseTiming();
     const std::string d = preparer_bibliotheque();
     state.ResumeTiming();
-    BinaryFile stock;
+    Binary_file stock;
     stock.open(d + kFichierStockImages);
     const int64_t longueur = stock.length();
     int64_t garde = 0;

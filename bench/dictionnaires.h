@@ -15,7 +15,7 @@
 #include "common/program.h"
 #include "common/text_file.h"
 #include "correction/dictionary/ajout_fichier.h"
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "correction/dictionary/tri_dico_listes.h"
 #include "dossier_temporaire.h"
@@ -93,7 +93,7 @@ inline std::string fichier_range(const std::vector<std::string>& entrees) {
 }
 
 // Answers yes to every question of the dictionary commands.
-class Oui : public Dialogue_dico {
+class Oui : public Poste_dico {
  public:
   bool demander(const std::string&, const std::string&, Icone) override { return true; }
   void informer(const std::string&, const std::string&, Icone) override {}

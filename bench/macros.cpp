@@ -251,7 +251,7 @@ class Dossier_formes : public Dossier_temporaire {
   Dossier_formes() : Dossier_temporaire("macros-formes") {
     const Fichiers_forme& f = fichiers_forme();
     etat_memoire() = Etat_memoire{};
-    reglages_extraction() = ReglagesExtraction();  // "Tolérance forme 0%" ticked
+    reglages_extraction() = Reglages_extraction();  // "Tolérance forme 0%" ticked
     formes_hasard::ecrire(fichier("ocr.zub"), f.precis);
     formes_hasard::ecrire(fichier("forme.zub"), f.formes);
     formes_hasard::ecrire(fichier("forme.cmp"), "");

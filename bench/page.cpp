@@ -89,11 +89,11 @@ platform::FontSpec police_imprimee_par_defaut() {
 // Passes of blur over the grey scanner-like page.
 constexpr int kFlouGrise = 1;
 
-struct PageDemandee {
+struct Page_demandee {
   std::string chemin;
   std::optional<std::string> verite;   // a --truth given just before the page
   std::optional<std::string> boites;   // a --boxes given just before the page
-  e2e::ReglagesPage reglages;
+  e2e::Reglages_page reglages;
 };
 
 struct Demande {
@@ -109,8 +109,8 @@ struct Demande {
   int repetitions = 1;  // runs of each program on each page; the fastest is shown
   std::string faire_pages;
   std::string texte = kTexteParDefaut.string();
-  std::vector<PageDemandee> pages;
-  std::vector<PageDemandee> enseignees;  // --teach
+  std::vector<Page_demandee> pages;
+  std::vector<Page_demandee> enseignees;  // --teach
 };
 
 void usage() {
@@ -138,7 +138,7 @@ std::optional<int> entier(const std::string& s, int bas, int haut) {
 
 std::optional<Demande> lire_arguments(int argc, char** argv) {
   Demande d;
-  e2e::ReglagesPage courant;
+  e2e::Reglages_page courant;
   std::optional<std::string> verite;
   std::optional<std::string> boites;
   e2e::Police police;
@@ -269,19 +269,19 @@ std::string lire_verite(const std::string& chemin) {
 // (the greatest is 100).
 struct Cle {
   const char* nom;
-  int e2e::ReglagesPage::*valeur;
+  int e2e::Reglages_page::*valeur;
   int bas;
 };
 constexpr Cle kCles[] = {
-    {"image-size", &e2e::ReglagesPage::taille_image, 1},
-    {"ocr-tolerance", &e2e::ReglagesPage::tolerance_ocr, 0},
-    {"maxi-tolerance", &e2e::ReglagesPage::tolerance_maxi, 0},
-    {"spelling", &e2e::ReglagesPage::orthographe, 0},
-    {"ink-tolerance", &e2e::ReglagesPage::tolerance_encre, 0},
+    {"image-size", &e2e::Reglages_page::taille_image, 1},
+    {"ocr-tolerance", &e2e::Reglages_page::tolerance_ocr, 0},
+    {"maxi-tolerance", &e2e::Reglages_page::tolerance_maxi, 0},
+    {"spelling", &e2e::Reglages_page::orthographe, 0},
+    {"ink-tolerance", &e2e::Reglages_page::tolerance_encre, 0},
 };
 
 // The page's own settings file; nothing changes when it is missing.
-void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
+void lire_reglages_page(const std::string& chemin, e2e::Reglages_page& r) {
   std::ifstream f(chemin);
   std::string ligne;
   bool colonnes_lues = false;
@@ -294,7 +294,7 @@ void lire_reglages_page(const std::string& chemin, e2e::ReglagesPage& r) {
       int v = 0;
       if (s >> v && v >= c->bas && v <= 100) r.*(c->valeur) = v;
     } else if (cle == "column") {
-      e2e::RectanglePage z;
+      e2e::Rectangle_page z;
       if (s >> z.gauche >> z.haut >> z.largeur >> z.hauteur) {
         if (!colonnes_lues) r.colonnes.emplace();
         colonnes_lues = true;
@@ -333,7 +333,7 @@ std::optional<std::string> trouver_programme(const std::string& nom) {
   return std::nullopt;
 }
 
-struct RunExterne {
+struct Run_externe {
   bool lance = false;
   int statut = -1;
   std::string sortie;  // standard output
@@ -342,8 +342,8 @@ struct RunExterne {
 
 // Runs the program with its arguments, no shell between, standard output
 // read into memory, standard error dropped; waits for its end.
-RunExterne lancer(const std::string& programme, const std::vector<std::string>& arguments) {
-  RunExterne r;
+Run_externe lancer(const std::string& programme, const std::vector<std::string>& arguments) {
+  Run_externe r;
   int tube[2];
   if (pipe(tube) != 0) return r;
   posix_spawn_file_actions_t actions;
@@ -394,7 +394,7 @@ long crete_processus_ko() {
 struct Ligne {
   std::string page;
   std::string programme;
-  std::optional<e2e::MesureErreur> erreur;
+  std::optional<e2e::Mesure_erreur> erreur;
   size_t caracteres = 0;
   std::optional<e2e::Chronologie> etapes;  // this program only
   double total = 0;
@@ -434,7 +434,7 @@ void imprimer(const Ligne& l) {
 
 // The page kinds written into `dossier` from the text, each with its ground
 // truth, its box file and its settings file; the pages as the run takes them.
-std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs::path& dossier) {
+std::optional<std::vector<Page_demandee>> faire_pages(const Demande& d, const fs::path& dossier) {
   const std::string texte = e2e::lire_texte_utf8(d.texte);
   if (texte.empty()) {
     std::fprintf(stderr, "cannot read the text %s\n", d.texte.c_str());
@@ -444,7 +444,7 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
   fs::create_directories(dossier, ec);
   struct Genre {
     std::string nom;
-    e2e::PageFaite page;
+    e2e::Page_faite page;
     std::ostringstream reglages;
   };
   std::vector<Genre> genres;
@@ -458,7 +458,7 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
                                             .flou = kFlouGrise, .bruit = true}),
                       {}});
     // The settings that read a scan, as the README gives them.
-    const e2e::ReglagesPage r = e2e::reglages_lecture_scan();
+    const e2e::Reglages_page r = e2e::reglages_lecture_scan();
     for (Genre& g : genres) {
       g.reglages << "image-size " << r.taille_image << "\nocr-tolerance " << r.tolerance_ocr << "\nmaxi-tolerance "
                  << r.tolerance_maxi << "\nspelling " << r.orthographe << "\n";
@@ -466,22 +466,22 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
     genres[1].reglages << "ink-tolerance " << e2e::kToleranceEncrePapierGris << "\n";
   } else {
     const platform::FontSpec police = d.police ? e2e::police_dessin(*d.police) : platform::FontSpec{};
-    for (const e2e::GenrePage g : e2e::kGenresPage) {
+    for (const e2e::Genre_page g : e2e::kGenresPage) {
       Genre genre{e2e::nom_page(g), e2e::faire_page(g, texte, police), {}};
       // Settings stay from one page to the next: each kind names both
       // tolerances (lowering the first one may lower the second).
-      if (g == e2e::GenrePage::dpi300) {
+      if (g == e2e::Genre_page::dpi300) {
         genre.reglages << "image-size " << kTailleImage300 << "\n" << "ocr-tolerance " << kToleranceOcr300 << "\n";
       } else {
         genre.reglages << "ocr-tolerance " << Options_extraction{}.tolerance_ocr << "\n"
                        << "maxi-tolerance " << Options_extraction{}.tolerance_maxi << "\n";
       }
-      for (const e2e::RectanglePage& r : genre.page.colonnes)
+      for (const e2e::Rectangle_page& r : genre.page.colonnes)
         genre.reglages << "column " << r.gauche << " " << r.haut << " " << r.largeur << " " << r.hauteur << "\n";
       genres.push_back(std::move(genre));
     }
   }
-  std::vector<PageDemandee> pages;
+  std::vector<Page_demandee> pages;
   for (const Genre& g : genres) {
     const std::string base = (dossier / g.nom).string();
     if (!e2e::enregistrer_page(g.page, base + ".bmp")) {
@@ -490,7 +490,7 @@ std::optional<std::vector<PageDemandee>> faire_pages(const Demande& d, const fs:
     }
     std::ofstream(base + ".txt", std::ios::binary) << cp1252::to_utf8(g.page.verite);
     std::ofstream(base + ".reglages") << g.reglages.str();
-    PageDemandee p;
+    Page_demandee p;
     p.chemin = base + ".bmp";
     pages.push_back(p);
     std::printf("%s.bmp  %dx%d  %zu characters\n", base.c_str(), g.page.image.width(), g.page.image.height(),
@@ -518,17 +518,17 @@ int main(int argc, char** argv) {
   const fs::path scratch = fs::temp_directory_path() / ("bench_page_" + std::to_string(getpid()));
   std::error_code ec;
   fs::create_directories(scratch, ec);
-  std::vector<PageDemandee> pages = demande->pages;
+  std::vector<Page_demandee> pages = demande->pages;
   if (pages.empty()) {
-    const std::optional<std::vector<PageDemandee>> faites = faire_pages(*demande, scratch / "pages");
+    const std::optional<std::vector<Page_demandee>> faites = faire_pages(*demande, scratch / "pages");
     if (!faites) return 1;
     pages = *faites;
   }
   // Every page is opened by its absolute path: the program folder becomes
   // the current folder.
-  std::vector<PageDemandee> enseignees = demande->enseignees;
-  for (std::vector<PageDemandee>* liste : {&pages, &enseignees}) {
-    for (PageDemandee& p : *liste) {
+  std::vector<Page_demandee> enseignees = demande->enseignees;
+  for (std::vector<Page_demandee>* liste : {&pages, &enseignees}) {
+    for (Page_demandee& p : *liste) {
       p.chemin = fs::absolute(p.chemin).string();
       if (p.verite) p.verite = fs::absolute(*p.verite).string();
       p.boites = fs::absolute(p.boites ? *p.boites : fixtures::chemin_boites(p.chemin)).string();
@@ -574,23 +574,23 @@ int main(int argc, char** argv) {
                   pieces, std::chrono::duration<double>(Horloge::now() - debut_pieces).count(), enregistrements());
     }
   }
-  for (const PageDemandee& p : enseignees) {
-    const std::optional<std::vector<fixtures::BoiteCaractere>> boites = fixtures::lire_boites(*p.boites);
+  for (const Page_demandee& p : enseignees) {
+    const std::optional<std::vector<fixtures::Boite_caractere>> boites = fixtures::lire_boites(*p.boites);
     if (!boites) {
       std::printf("taught %s: no box file %s, skipped\n", p.chemin.c_str(), p.boites->c_str());
       continue;
     }
     // The settings given before --teach: a page's own settings file is for
     // reading it.
-    const e2e::ReglagesPage r = p.reglages;
+    const e2e::Reglages_page r = p.reglages;
     const long avant = enregistrements();
     echecs.clear();
-    const e2e::BilanEnseignement b = e2e::enseigner_page(*f, p.chemin, *boites, r);
+    const e2e::Bilan_enseignement b = e2e::enseigner_page(*f, p.chemin, *boites, r);
     std::printf("taught %s: %d stops, %d answered (%.1f %%), %d records stored in %.2f s, exact memory %ld -> %ld records\n",
                 stem(p.chemin).c_str(), b.arrets, b.repondus, 100.0 * b.part_repondue(), b.enregistres, b.secondes,
                 avant, enregistrements());
     for (const std::string& e : echecs) std::printf("  dialog: %s\n", e.c_str());
-    for (const e2e::BilanEnseignement::Reponse& rep : b.reponses) {
+    for (const e2e::Bilan_enseignement::Reponse& rep : b.reponses) {
       if (!demande->montrer_causes) break;
       std::printf("  stop at %d,%d-%d,%d: %s\n", rep.groupe.x0, rep.groupe.y0, rep.groupe.x1, rep.groupe.y1,
                   rep.texte ? ("\"" + cp1252::to_utf8(*rep.texte) + "\"").c_str() : "left unanswered");
@@ -620,11 +620,11 @@ int main(int argc, char** argv) {
     return l;
   };
   for (std::size_t k = 0; k < pages.size(); ++k) {
-    const PageDemandee& p = pages[k];
+    const Page_demandee& p = pages[k];
     const fs::path beside = fs::path(p.chemin).replace_extension();
     if (p.verite) verites[k] = lire_verite(*p.verite);
     else if (fs::exists(beside.string() + ".txt")) verites[k] = lire_verite(beside.string() + ".txt");
-    e2e::ReglagesPage r = p.reglages;
+    e2e::Reglages_page r = p.reglages;
     lire_reglages_page(beside.string() + ".reglages", r);
 
     echecs.clear();
@@ -656,7 +656,7 @@ int main(int argc, char** argv) {
     meilleure->crete_ko = crete_processus_ko();
     resultats[k].lignes.push_back(*meilleure);
     if (demande->causes && verites[k]) {
-      const std::optional<std::vector<fixtures::BoiteCaractere>> boites = fixtures::lire_boites(*p.boites);
+      const std::optional<std::vector<fixtures::Boite_caractere>> boites = fixtures::lire_boites(*p.boites);
       platform::Picture image;
       std::error_code e;
       const auto taille = fs::file_size(chemin_programme("OCR1.tmp"), e);
@@ -715,7 +715,7 @@ int main(int argc, char** argv) {
                              const char* echec) {
       Ligne meilleure;
       for (int n = 0; n < demande->repetitions; ++n) {
-        const RunExterne x = lancer(programme == "tesseract" ? *tesseract : *ocrad, arguments);
+        const Run_externe x = lancer(programme == "tesseract" ? *tesseract : *ocrad, arguments);
         Ligne l = mesurer(k, programme, cp1252::from_utf8(x.sortie));
         l.total = x.secondes;
         if (!x.lance || x.statut != 0) {

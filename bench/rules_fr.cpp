@@ -41,7 +41,7 @@ void chaine_deux_fois(benchmark::State& state, const char* paragraphe) {
   for (auto _ : state) {
     std::string texte = depart;
     for (int passage = 0; passage < 2; ++passage)
-      for (const EtapeChaine& etape : etapes_regles_fr()) etape.executer(texte);
+      for (const Etape_chaine& etape : etapes_regles_fr()) etape.executer(texte);
     benchmark::DoNotOptimize(texte);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(depart.size()));

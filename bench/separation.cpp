@@ -83,7 +83,7 @@ void separer(benchmark::State& state, bool coller, bool par_fichiers) {
     if (par_fichiers) {
       state.PauseTiming();
       std::filesystem::remove(dossier.chemin() + "OCR1.tmp");
-      BinaryFile f;
+      Binary_file f;
       f.open(dossier.chemin() + "OCR.tmp");
       f.write(1, page);
       f.close();
@@ -118,7 +118,7 @@ void ecrire_formes(const std::string& dossier) {
     f.code.poser(std::string(1, static_cast<char>('a' + s % 26)));
     formes.append(reinterpret_cast<const char*>(&f), sizeof f);
   }
-  BinaryFile ff;
+  Binary_file ff;
   ff.open(dossier + "forme.zub");
   ff.write(1, formes);
   std::string compresses;
@@ -128,7 +128,7 @@ void ecrire_formes(const std::string& dossier) {
     r.code.poser("c");
     compresses.append(reinterpret_cast<const char*>(&r), sizeof r);
   }
-  BinaryFile fc;
+  Binary_file fc;
   fc.open(dossier + "forme.cmp");
   fc.write(1, compresses);
 }

@@ -98,7 +98,7 @@ void plus(benchmark::State& state, bool reconnus) {
     state.PauseTiming();
     Dossier dossier;
     etat_memoire() = Etat_memoire{};
-    reglages_extraction() = ReglagesExtraction();  // "Tolérance forme 0%" ticked
+    reglages_extraction() = Reglages_extraction();  // "Tolérance forme 0%" ticked
     ecrire(dossier.fichier("ocr.zub"), donnees.precis);
     ecrire(dossier.fichier("forme.zub"), donnees.formes);
     ecrire(dossier.fichier("forme.cmp"), donnees.compresses);

@@ -44,24 +44,24 @@ std::string page_interrogations() {
 void BM_PasseInterrogations(benchmark::State& state) {
   const int niveau = static_cast<int>(state.range(0));
   const std::string texte = page_interrogations();
-  Hote_orthographe hote;
-  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), hote));
+  Poste_orthographe poste;
+  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), poste));
 }
 BENCHMARK(BM_PasseInterrogations)->Arg(35)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PasseBruitee(benchmark::State& state) {
   const int niveau = static_cast<int>(state.range(0));
   const std::string texte = page_bruitee();
-  Hote_orthographe hote;
-  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), hote));
+  Poste_orthographe poste;
+  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), poste));
 }
 BENCHMARK(BM_PasseBruitee)->Arg(35)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Passe(benchmark::State& state) {
   const int niveau = static_cast<int>(state.range(0));
   const std::string texte = page();
-  Hote_orthographe hote;
-  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), hote));
+  Poste_orthographe poste;
+  for (auto _ : state) benchmark::DoNotOptimize(corriger_orthographe(niveau, texte, dico(), poste));
   state.counters["entrees"] = static_cast<double>(dico().taille());
 }
 BENCHMARK(BM_Passe)->Arg(2)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Arg(25)->Arg(30)->Unit(benchmark::kMillisecond);
@@ -70,9 +70,9 @@ BENCHMARK(BM_Passe)->Arg(35)->Arg(50)->Arg(75)->Arg(100)->Unit(benchmark::kMilli
 // How long a stop asked at a random moment of a level-100 pass takes to end
 // it: the host raises the flag after a given number of yields and the time
 // from then to the pass's return is measured (the longest of the runs).
-class Hote_arret : public Hote_orthographe {
+class Poste_orthographe_arret : public Poste_orthographe {
  public:
-  explicit Hote_arret(long cessions) : reste_(cessions) {}
+  explicit Poste_orthographe_arret(long cessions) : reste_(cessions) {}
   void ceder() override {
     if (--reste_ == 0) demande_ = std::chrono::steady_clock::now();
   }
@@ -88,11 +88,11 @@ void BM_DelaiArret(benchmark::State& state) {
   std::mt19937 alea(99);
   double pire = 0;
   for (auto _ : state) {
-    Hote_arret hote(1 + static_cast<long>(alea() % 5000));
-    benchmark::DoNotOptimize(corriger_orthographe(100, texte, dico(), hote));
+    Poste_orthographe_arret poste(1 + static_cast<long>(alea() % 5000));
+    benchmark::DoNotOptimize(corriger_orthographe(100, texte, dico(), poste));
     const auto fin = std::chrono::steady_clock::now();
-    if (hote.demande_ != std::chrono::steady_clock::time_point{})
-      pire = std::max(pire, std::chrono::duration<double, std::milli>(fin - hote.demande_).count());
+    if (poste.demande_ != std::chrono::steady_clock::time_point{})
+      pire = std::max(pire, std::chrono::duration<double, std::milli>(fin - poste.demande_).count());
   }
   state.counters["pire_ms"] = pire;
 }

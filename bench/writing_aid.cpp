@@ -263,7 +263,7 @@ void BM_InstantaneRelu(benchmark::State& state) {
     std::filesystem::copy_file(dossier() + f, copie + f, std::filesystem::copy_options::overwrite_existing);
   for (auto _ : state) {
     // A write of this program makes the next reader look at the files again.
-    BinaryFile f;
+    Binary_file f;
     f.open(copie + kFichierFiches);
     f.write(13, std::string(1, static_cast<char>(1 + state.iterations() % 5)));
     f.close();

@@ -34,7 +34,7 @@ std::vector<int> coordonnees_lues(int n, float s) {
 }  // namespace
 
 std::string binariser_auto(const Entree_binarisation_auto& e, const std::function<void(int, int)>& montrer_tuile) {
-  const PixelView& page = e.page;
+  const Pixel_view& page = e.page;
   const int w = page.empty() ? 0 : page.width;
   const int h = page.empty() ? 0 : page.height;
   std::string carte(static_cast<size_t>(h + 1) * static_cast<size_t>(w) + kOctetsFin, '\0');
@@ -42,8 +42,8 @@ std::string binariser_auto(const Entree_binarisation_auto& e, const std::functio
   const float s = static_cast<float>(e.taille_image) / kPourcent;
   const std::vector<int> colonnes = coordonnees_lues(w, s);
   const std::vector<int> lignes = coordonnees_lues(h, s);
-  const BornesEncre bornes = bornes_encre(e.encre);
-  const RectanglePage& z = e.zone;
+  const Bornes_encre bornes = bornes_encre(e.encre);
+  const Rectangle_page& z = e.zone;
   const int tw = std::max(1, e.tuile.largeur);
   const int th = std::max(1, e.tuile.hauteur);
   // Only zone pixels inside the picture can be kept.
@@ -83,7 +83,7 @@ std::string binariser_auto(const Entree_binarisation_auto& e, const std::functio
   return carte;
 }
 
-PageBinarisee analyse_image_auto(PosteAuto& poste, const ReglagesExtraction& r) {
+Page_binarisee analyse_image_auto(Poste_auto& poste, const Reglages_extraction& r) {
   Entree_binarisation_auto e;
   e.encre = encre_courante(r);
   poste.garder_a_l_ecran();
@@ -91,7 +91,7 @@ PageBinarisee analyse_image_auto(PosteAuto& poste, const ReglagesExtraction& r) 
   e.page = poste.copie();
   e.zone = poste.zone();
   e.tuile = poste.tuile();
-  PageBinarisee carte;
+  Page_binarisee carte;
   carte.octets = binariser_auto(e, [&poste](int x0, int y0) { poste.montrer_tuile(x0, y0); });
   carte.largeur_travail = e.page.empty() ? 0 : e.page.width;
   carte.hauteur_travail = e.page.empty() ? 0 : e.page.height;

@@ -16,14 +16,14 @@
 #include "page/zones.h"
 #include "recognition/binarisation.h"
 
-class PosteAuto;
-class ReglagesExtraction;
+class Poste_auto;
+class Reglages_extraction;
 
 struct Entree_binarisation_auto {
-  PixelView page;
-  RectanglePage zone;  // page pixels, both edges inside
-  TailleTuile tuile;   // the viewport's inner size: the tiles of the scan
-  EncreCouleur encre;
+  Pixel_view page;
+  Rectangle_page zone;  // page pixels, both edges inside
+  Taille_tuile tuile;   // the viewport's inner size: the tiles of the scan
+  Encre_couleur encre;
   int taille_image = 100;  // %
 };
 
@@ -36,4 +36,4 @@ std::string binariser_auto(const Entree_binarisation_auto& e, const std::functio
 // and OCR.tmp written in one write; then one yield and the copy emptied.
 // Returns the map (what OCR.tmp holds) for the trial separation, with the
 // page's width (its row length) and height.
-PageBinarisee analyse_image_auto(PosteAuto& poste, const ReglagesExtraction& r);
+Page_binarisee analyse_image_auto(Poste_auto& poste, const Reglages_extraction& r);

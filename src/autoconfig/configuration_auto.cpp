@@ -32,7 +32,7 @@ constexpr int16_t kTaillePleine = 100;
 int16_t arrondi16(double v) { return static_cast<int16_t>(std::nearbyint(v)); }
 
 // The first option of values premier .. premier + 3 (or 2) that is selected, as 1-based rank.
-int rang_option(const ReglagesExtraction& r, int premier, int dernier) {
+int rang_option(const Reglages_extraction& r, int premier, int dernier) {
   for (int n = premier; n <= dernier; ++n)
     if (r.valeur(n) != 0) return n - premier + 1;
   return 0;
@@ -40,18 +40,18 @@ int rang_option(const ReglagesExtraction& r, int premier, int dernier) {
 
 // A limit product handed to its gauge as a single-precision value, rounded;
 // nothing below 1 is written.
-void ecrire_limite(ReglagesExtraction& r, int n, double produit) {
+void ecrire_limite(Reglages_extraction& r, int n, double produit) {
   const int v = static_cast<int>(std::nearbyint(static_cast<float>(produit)));
   if (v >= 1) r.definir(n, v);
 }
 
-void ecrire_au_moins_1(ReglagesExtraction& r, int n, int v) {
+void ecrire_au_moins_1(Reglages_extraction& r, int n, int v) {
   if (v >= 1) r.definir(n, v);
 }
 
 }  // namespace
 
-void enregistrer_reglages(Configuration_auto& reg, const ReglagesExtraction& r) {
+void enregistrer_reglages(Configuration_auto& reg, const Reglages_extraction& r) {
   reg.reg_recherche = static_cast<int16_t>(r.valeur(valeur::kRechercherExistants) != 0 ? 1 : 0);
   reg.reg_niveau = static_cast<int16_t>(r.valeur(valeur::kOrthographe));
   if (const int f = rang_option(r, valeur::kFiltreAucun, valeur::kFiltreColler)) reg.reg_filtre = static_cast<int16_t>(f);
@@ -107,7 +107,7 @@ void enregistrer_boites(Configuration_auto& reg, const table_car_t& table, int32
   }
 }
 
-void appliquer_configuration(const Configuration_auto& reg, ReglagesExtraction& r) {
+void appliquer_configuration(const Configuration_auto& reg, Reglages_extraction& r) {
   r.definir(valeur::kRechercherExistants, reg.reg_recherche);
   const double taille_essai = reg.reg_taille_essai > 0 ? reg.reg_taille_essai : kTaillePleine;
   const double s = reg.reg_taille_image / taille_essai;
@@ -135,14 +135,14 @@ void appliquer_configuration(const Configuration_auto& reg, ReglagesExtraction& 
   }
 }
 
-Instantane_reglages instantane_reglages(const ReglagesExtraction& r) {
+Instantane_reglages instantane_reglages(const Reglages_extraction& r) {
   Instantane_reglages i;
   i.options = r.options();
   for (int k = 0; k < 3; ++k) i.textes_encre[static_cast<size_t>(k)] = r.texte_encre(k);
   return i;
 }
 
-void restaurer_reglages(const Instantane_reglages& avant, ReglagesExtraction& r) {
+void restaurer_reglages(const Instantane_reglages& avant, Reglages_extraction& r) {
   r.appliquer(avant.options);
   for (int k = 0; k < 3; ++k) r.definir_texte_encre(k, avant.textes_encre[static_cast<size_t>(k)]);
 }

@@ -13,7 +13,7 @@
 // ink colour, both tolerances and the image size the trial ran at. A filter or
 // shape-analysis group with nothing selected keeps what `reg` held. "Aucun"
 // is recorded with a 6 x 6 glue window, whatever the scroll bars show.
-void enregistrer_reglages(Configuration_auto& reg, const ReglagesExtraction& r);
+void enregistrer_reglages(Configuration_auto& reg, const Reglages_extraction& r);
 
 // The limits measured on the boxes of rows 0 .. n - 1 of `table` (w = car_x2 -
 // car_x1, h = car_y2 - car_y1): height/width maxi 6 x the largest side and
@@ -30,8 +30,8 @@ void enregistrer_boites(Configuration_auto& reg, const table_car_t& table, int32
 // unticked, the image size, the spelling level, the filter, the glue window,
 // the ink tolerance and colour, the moment of the shape analysis. No value
 // below 1 goes into a gauge of "Taille de l'image" to height/width maxi.
-void appliquer_configuration(const Configuration_auto& reg, ReglagesExtraction& r);
+void appliquer_configuration(const Configuration_auto& reg, Reglages_extraction& r);
 
 // The settings a search may change, and their return.
-Instantane_reglages instantane_reglages(const ReglagesExtraction& r);
-void restaurer_reglages(const Instantane_reglages& avant, ReglagesExtraction& r);
+Instantane_reglages instantane_reglages(const Reglages_extraction& r);
+void restaurer_reglages(const Instantane_reglages& avant, Reglages_extraction& r);

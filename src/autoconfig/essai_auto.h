@@ -14,17 +14,17 @@
 
 class Dico_orthographe;
 
-class EssaiProgramme : public EtapesAuto {
+class Essai_programme : public Etapes_auto {
  public:
-  EssaiProgramme(ReglagesExtraction& reglages, EtatAuto& etat) : reglages_(reglages), etat_(etat) {}
-  ResultatEssai essai(PosteAuto& poste) override;
-  std::string mise_en_texte(const ResultatEssai& essai) override;
+  Essai_programme(Reglages_extraction& reglages, Etat_auto& etat) : reglages_(reglages), etat_(etat) {}
+  Resultat_essai essai(Poste_auto& poste) override;
+  std::string mise_en_texte(const Resultat_essai& essai) override;
   // The dictionary of the language in force, read once a search.
-  std::optional<std::string> orthographe(int niveau, const std::string& texte, PosteAuto& poste) override;
+  std::optional<std::string> orthographe(int niveau, const std::string& texte, Poste_auto& poste) override;
 
  private:
-  ReglagesExtraction& reglages_;
-  EtatAuto& etat_;
+  Reglages_extraction& reglages_;
+  Etat_auto& etat_;
   std::shared_ptr<const Dico_orthographe> dico_;
   std::optional<Memoire_essai> memoire_;
 };

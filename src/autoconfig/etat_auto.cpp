@@ -1,6 +1,6 @@
 #include "autoconfig/etat_auto.h"
 
-EtatAuto& etat_auto() {
-  static EtatAuto e;
+Etat_auto& etat_auto() {
+  static Etat_auto e;
   return e;
 }

@@ -48,7 +48,7 @@ struct Instantane_reglages {
   int taille_separation = -1;
 };
 
-struct EtatAuto {
+struct Etat_auto {
   // 1 while a search runs; "&Quitter" clears it.
   int16_t auto_en_cours = 0;
   // The assembled text of the best trial; empty: no trial of this search became best.
@@ -84,4 +84,4 @@ struct EtatAuto {
 };
 
 // The program's one state.
-EtatAuto& etat_auto();
+Etat_auto& etat_auto();

@@ -8,7 +8,7 @@
 #include "page/apercu.h"
 #include "page/fenetre_principale.h"
 #include "page/filtre1.h"
-#include "page/porte_auto.h"
+#include "page/liens_auto.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 
@@ -25,9 +25,9 @@ constexpr auto kIntervalleTuiles = std::chrono::milliseconds(30);
 
 // What the search does to the windows: this window's controls, the options
 // window and the main window's page.
-class PosteFenetre : public PosteAuto {
+class Poste_fenetre : public Poste_auto {
  public:
-  explicit PosteFenetre(fenetre_auto& f) : f_(f) {}
+  explicit Poste_fenetre(fenetre_auto& f) : f_(f) {}
 
   void montrer_etiquette(const std::string& texte) override {
     f_.Etiquette1.set_Caption(texte);
@@ -39,12 +39,12 @@ class PosteFenetre : public PosteAuto {
   }
   void activer_quitter(bool actif) override { f_.Commande1.set_Enabled(actif); }
   void charger_copie() override {
-    const LiensFenetrePrincipale& liens = liens_fenetre_principale();
+    const Liens_fenetre_principale& liens = liens_fenetre_principale();
     f_.Image4.set_Picture(liens.page ? liens.page() : platform::Picture());
     f_.Image4.Move(0, 0);
     f_.Image4.Refresh();
   }
-  PixelView copie() override {
+  Pixel_view copie() override {
     // Read only: the copy shares the main window's pixels until written.
     return view_of(std::as_const(f_.Image4).picture());
   }
@@ -52,8 +52,8 @@ class PosteFenetre : public PosteAuto {
     f_.Image4.Move(f_.Image2.ScaleWidth() + 1, f_.Image2.ScaleHeight() + 1, 1, 1);
     f_.Image4.set_Picture(platform::Picture());
   }
-  RectanglePage zone() override { return apercu_page().echantillon_en_pixels_page(); }
-  TailleTuile tuile() override { return {f_.Image2.ScaleWidth(), f_.Image2.ScaleHeight()}; }
+  Rectangle_page zone() override { return apercu_page().echantillon_en_pixels_page(); }
+  Taille_tuile tuile() override { return {f_.Image2.ScaleWidth(), f_.Image2.ScaleHeight()}; }
   void montrer_tuile(int x0, int y0) override {
     const auto maintenant = std::chrono::steady_clock::now();
     if (maintenant - derniere_tuile_ < kIntervalleTuiles) return;
@@ -85,8 +85,8 @@ class PosteFenetre : public PosteAuto {
 
 }  // namespace
 
-fenetre_auto::fenetre_auto(ReglagesExtraction& reglages)
-    : reglages_(reglages), poste_(std::make_unique<PosteFenetre>(*this)) {
+fenetre_auto::fenetre_auto(Reglages_extraction& reglages)
+    : reglages_(reglages), poste_(std::make_unique<Poste_fenetre>(*this)) {
   set_Caption("Auto configuration.");
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
@@ -129,7 +129,7 @@ void fenetre_auto::lancer_recherche() {
   // window) starts nothing.
   if (!recherche_a_lancer_ || etat_auto().auto_en_cours != 0) return;
   recherche_a_lancer_ = false;
-  EssaiProgramme programme(reglages_, etat_auto());
+  Essai_programme programme(reglages_, etat_auto());
   executer_recherche(etat_auto(), reglages_, *poste_, etapes ? *etapes : programme);
 }
 
@@ -146,7 +146,7 @@ platform::FormSlot<::fenetre_auto>& emplacement_auto() {
 namespace autoconfig {
 
 void installer_auto_configuration() {
-  porte_auto_configuration().afficher = [] { forms::fenetre_auto().Show(); };
+  liens_auto_configuration().afficher = [] { forms::fenetre_auto().Show(); };
 }
 
 void auto_configuration_macro(double gauche, double haut, double largeur, double hauteur,
@@ -155,7 +155,7 @@ void auto_configuration_macro(double gauche, double haut, double largeur, double
   // At actual size the preview's pixels are page pixels.
   a.definir_zoom(Apercu::kZoomActuel);
   a.appliquer_zoom();
-  RectangleVue& e = a.zones.echantillon;
+  Rectangle_vue& e = a.zones.echantillon;
   e.gauche = a.page().gauche + gauche;
   e.haut = a.page().haut + haut;
   e.largeur = largeur;

@@ -18,12 +18,12 @@
 
 class fenetre_auto : public platform::Form {
  public:
-  explicit fenetre_auto(ReglagesExtraction& reglages = reglages_extraction());
+  explicit fenetre_auto(Reglages_extraction& reglages = reglages_extraction());
   ~fenetre_auto() override;
 
   // The trial stages the search runs; the program's own when not set (tests
   // script them).
-  EtapesAuto* etapes = nullptr;
+  Etapes_auto* etapes = nullptr;
 
   platform::ListBox Liste1{*this, true};
   platform::PictureBox Image2{*this};
@@ -43,8 +43,8 @@ class fenetre_auto : public platform::Form {
   void Form_Activate() override;
 
  private:
-  ReglagesExtraction& reglages_;
-  std::unique_ptr<PosteAuto> poste_;
+  Reglages_extraction& reglages_;
+  std::unique_ptr<Poste_auto> poste_;
   // Set by Load, taken by the first activation: one search per opening.
   bool recherche_a_lancer_ = false;
 };

@@ -44,15 +44,15 @@ const Regles_positions kRegles100{.niveau = 100, .paires_interrogation = true, .
                                   .olo_pour_trois_entrees = true};
 
 // The trial host as the main passes' yield guard sees it.
-class Hote_veille : public Hote_orthographe {
+class Poste_veille : public Poste_orthographe {
  public:
-  explicit Hote_veille(Hote_essai& hote) : hote_(hote) {}
-  void montrer_texte(const std::string& texte) override { hote_.montrer_texte(texte); }
-  void ceder() override { hote_.ceder(); }
-  bool arret_demande() override { return hote_.arret_demande(); }
+  explicit Poste_veille(Poste_essai& poste) : poste_(poste) {}
+  void montrer_texte(const std::string& texte) override { poste_.montrer_texte(texte); }
+  void ceder() override { poste_.ceder(); }
+  bool arret_demande() override { return poste_.arret_demande(); }
 
  private:
-  Hote_essai& hote_;
+  Poste_essai& poste_;
 };
 
 // 1-based read of one character; 0 past either end.
@@ -76,8 +76,8 @@ class Parcours_essai {
  public:
   enum class Fin { complet, vide, arret };
 
-  Parcours_essai(const Regles_positions& regles, std::string texte, const Dico_orthographe& dico, Hote_essai& hote)
-      : regles_(regles), t_(std::move(texte)), dico_(dico), hote_(hote), veille_(hote_, t_) {}
+  Parcours_essai(const Regles_positions& regles, std::string texte, const Dico_orthographe& dico, Poste_essai& poste)
+      : regles_(regles), t_(std::move(texte)), dico_(dico), poste_(poste), veille_(poste_, t_) {}
 
   Fin parcourir();
   std::string& texte() { return t_; }
@@ -94,7 +94,7 @@ class Parcours_essai {
   const Regles_positions& regles_;
   std::string t_;
   const Dico_orthographe& dico_;
-  Hote_veille hote_;
+  Poste_veille poste_;
   Veille veille_;
   std::vector<uint8_t> espaces_;  // the entries' first spaces, for the joined search
   long s_ = 0;
@@ -178,13 +178,13 @@ bool Parcours_essai::recherche_jointe() {
 }
 
 std::string passe_essai(const Regles_positions& regles, std::string texte, const Dico_orthographe& dico,
-                        Hote_essai& hote) {
-  Parcours_essai parcours(regles, std::move(texte), dico, hote);
+                        Poste_essai& poste) {
+  Parcours_essai parcours(regles, std::move(texte), dico, poste);
   switch (parcours.parcourir()) {
     case Parcours_essai::Fin::vide:
       return {};
     case Parcours_essai::Fin::arret:
-      hote.montrer_texte(parcours.texte());
+      poste.montrer_texte(parcours.texte());
       return std::move(parcours.texte());
     case Parcours_essai::Fin::complet:
       break;
@@ -203,15 +203,15 @@ const Regles_positions& regles_essai(int niveau) {
   }
 }
 
-std::string orthographe_25_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote) {
-  return passe_essai(kRegles25, std::move(texte), dico, hote);
+std::string orthographe_25_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste) {
+  return passe_essai(kRegles25, std::move(texte), dico, poste);
 }
-std::string orthographe_50_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote) {
-  return passe_essai(kRegles50, std::move(texte), dico, hote);
+std::string orthographe_50_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste) {
+  return passe_essai(kRegles50, std::move(texte), dico, poste);
 }
-std::string orthographe_75_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote) {
-  return passe_essai(kRegles75, std::move(texte), dico, hote);
+std::string orthographe_75_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste) {
+  return passe_essai(kRegles75, std::move(texte), dico, poste);
 }
-std::string orthographe_100_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote) {
-  return passe_essai(kRegles100, std::move(texte), dico, hote);
+std::string orthographe_100_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste) {
+  return passe_essai(kRegles100, std::move(texte), dico, poste);
 }

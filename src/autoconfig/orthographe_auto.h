@@ -8,16 +8,16 @@
 // that gives the 100 % text.
 //
 // The passes take the text and give it back; the window's label, the yield
-// and the stop flag go through Hote_essai.
+// and the stop flag go through Poste_essai.
 #include <string>
 
 #include "correction/spelling/dico_orthographe.h"
 
 // What a trial pass needs of the window `auto`. Every member has a silent
 // default.
-class Hote_essai {
+class Poste_essai {
  public:
-  virtual ~Hote_essai() = default;
+  virtual ~Poste_essai() = default;
   // One pass of the event loop; called every few hundred dictionary lines.
   virtual void ceder() {}
   // True once the search's run flag auto_en_cours has been cleared. It only
@@ -34,7 +34,7 @@ class Hote_essai {
 // program). Returns the corrected text, an empty text when a word start finds
 // no candidate, or the partial text after a stop. An empty dictionary (a
 // missing or unreadable file) empties the text at the first word looked up.
-std::string orthographe_25_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote);
-std::string orthographe_50_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote);
-std::string orthographe_75_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote);
-std::string orthographe_100_auto(std::string texte, const Dico_orthographe& dico, Hote_essai& hote);
+std::string orthographe_25_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste);
+std::string orthographe_50_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste);
+std::string orthographe_75_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste);
+std::string orthographe_100_auto(std::string texte, const Dico_orthographe& dico, Poste_essai& poste);

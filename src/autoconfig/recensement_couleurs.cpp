@@ -83,9 +83,9 @@ void fusionner_couleurs(std::vector<int32_t>& c, std::optional<int>& tolerance) 
   }
 }
 
-ResultatRecensement recensement_couleurs(const PixelView& page, const RectanglePage& zone, TailleTuile tuile,
+Resultat_recensement recensement_couleurs(const Pixel_view& page, const Rectangle_page& zone, Taille_tuile tuile,
                                          const std::function<void(int, int)>& montrer_tuile) {
-  ResultatRecensement r;
+  Resultat_recensement r;
   const int tw = std::max(1, tuile.largeur);
   const int th = std::max(1, tuile.hauteur);
   const int w = page.empty() ? 0 : page.width;

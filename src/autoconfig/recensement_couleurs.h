@@ -19,12 +19,12 @@
 #include "page/zones.h"
 
 // The viewport's inner size in pixels: the size of a tile.
-struct TailleTuile {
+struct Taille_tuile {
   int largeur = 1;
   int hauteur = 1;
 };
 
-struct ResultatRecensement {
+struct Resultat_recensement {
   // The entries of Liste1 in text order, each the decimal text of a colour.
   std::vector<std::string> liste;
   // The ink-colour tolerance (%) that the last merge which removed an entry
@@ -42,7 +42,7 @@ inline constexpr int kEntreesAvantFusion = 30000;
 // included). `montrer_tuile(x0, y0)` is called for each tile read, before its
 // pixels, so that the window can show it; it may be empty. A zone wholly off
 // the page gives an empty list.
-ResultatRecensement recensement_couleurs(const PixelView& page, const RectanglePage& zone, TailleTuile tuile,
+Resultat_recensement recensement_couleurs(const Pixel_view& page, const Rectangle_page& zone, Taille_tuile tuile,
                                          const std::function<void(int x0, int y0)>& montrer_tuile = {});
 
 // The merge over colours added so far (duplicates included): on return the

@@ -75,7 +75,7 @@ struct Lot {
 
 class Recherche {
  public:
-  Recherche(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste, EtapesAuto& etapes)
+  Recherche(Etat_auto& e, Reglages_extraction& r, Poste_auto& poste, Etapes_auto& etapes)
       : e_(e), r_(r), poste_(poste), etapes_(etapes) {}
 
   void executer() {
@@ -135,7 +135,7 @@ class Recherche {
     if (!ceder_et_continuer()) return false;
 
     poste_.garder_a_l_ecran();
-    const ResultatRecensement c = recensement_couleurs(poste_.copie(), poste_.zone(), poste_.tuile(),
+    const Resultat_recensement c = recensement_couleurs(poste_.copie(), poste_.zone(), poste_.tuile(),
                                                        [this](int x0, int y0) { poste_.montrer_tuile(x0, y0); });
     if (c.tolerance) poser(valeur::kToleranceCouleur, *c.tolerance);
     e_.liste = c.liste;
@@ -284,7 +284,7 @@ class Recherche {
     r_.definir_texte_encre(0, std::to_string(v - 256 * (v / 256)));
     r_.definir_texte_encre(1, std::to_string(v / 256 - 256 * (v / 65536)));
     r_.definir_texte_encre(2, std::to_string(v / 65536));
-    const ResultatEssai resultat = etapes_.essai(poste_);
+    const Resultat_essai resultat = etapes_.essai(poste_);
     // "&Quitter" during the trial has written the settings: nothing of it counts.
     if (arretee()) return;
     e_.temps_essai = secondes_entre(debut, platform::clock().now());
@@ -324,15 +324,15 @@ class Recherche {
     return true;
   }
 
-  EtatAuto& e_;
-  ReglagesExtraction& r_;
-  PosteAuto& poste_;
-  EtapesAuto& etapes_;
+  Etat_auto& e_;
+  Reglages_extraction& r_;
+  Poste_auto& poste_;
+  Etapes_auto& etapes_;
 };
 
 }  // namespace
 
-void PosteAuto::ceder() { ::ceder(); }
+void Poste_auto::ceder() { ::ceder(); }
 
 float secondes_entre(const platform::LocalTime& debut, const platform::LocalTime& fin) {
   return static_cast<float>(secondes(fin) - secondes(debut));
@@ -344,11 +344,11 @@ std::string message_sans_configuration() {
       "d'extraction manquants.");
 }
 
-void executer_recherche(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste, EtapesAuto& etapes) {
+void executer_recherche(Etat_auto& e, Reglages_extraction& r, Poste_auto& poste, Etapes_auto& etapes) {
   Recherche(e, r, poste, etapes).executer();
 }
 
-void quitter_auto(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste) {
+void quitter_auto(Etat_auto& e, Reglages_extraction& r, Poste_auto& poste) {
   drapeau_extraction().arreter();
   bool remis = false;
   if (e.meilleur_texte.empty()) {

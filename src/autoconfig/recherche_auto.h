@@ -22,9 +22,9 @@
 
 // What the search needs of its window and of the windows around it. Every
 // member has a default that does nothing, so that the engine runs without windows.
-class PosteAuto {
+class Poste_auto {
  public:
-  virtual ~PosteAuto() = default;
+  virtual ~Poste_auto() = default;
 
   // Etiquette1 takes this text and is repainted.
   virtual void montrer_etiquette(const std::string& texte) {}
@@ -35,12 +35,12 @@ class PosteAuto {
   // The window's copy of the page (auto.Image4) takes the main window's page
   // (OCR.Image4) and is repainted; copie() reads it, vider_copie() empties it.
   virtual void charger_copie() {}
-  virtual PixelView copie() { return {}; }
+  virtual Pixel_view copie() { return {}; }
   virtual void vider_copie() {}
   // The sample rectangle in page pixels, both edges inside.
-  virtual RectanglePage zone() { return {}; }
+  virtual Rectangle_page zone() { return {}; }
   // The viewport's inner size in pixels.
-  virtual TailleTuile tuile() { return {}; }
+  virtual Taille_tuile tuile() { return {}; }
   // Shows the tile whose top-left corner is (x0, y0) in the viewport.
   virtual void montrer_tuile(int x0, int y0) {}
   // Moves the window back onto the screen where it lies partly off it.
@@ -58,7 +58,7 @@ class PosteAuto {
 };
 
 // What one trial gives.
-struct ResultatEssai {
+struct Resultat_essai {
   // The raw text: each character's codes or "?", in separation order; empty
   // when nothing was separated.
   std::string texte;
@@ -68,24 +68,24 @@ struct ResultatEssai {
 };
 
 // The stages a trial and the best trial's text go through.
-class EtapesAuto {
+class Etapes_auto {
  public:
-  virtual ~EtapesAuto() = default;
+  virtual ~Etapes_auto() = default;
   // The three trial stages (binarisation, separation, recognition) over the
   // sample zone of the copy, with the settings and the ink colour of the moment.
-  virtual ResultatEssai essai(PosteAuto& poste) = 0;
+  virtual Resultat_essai essai(Poste_auto& poste) = 0;
   // The assembled text of the trial just run (its boxes in table_car()).
-  virtual std::string mise_en_texte(const ResultatEssai& essai) { return essai.texte; }
+  virtual std::string mise_en_texte(const Resultat_essai& essai) { return essai.texte; }
   // The trial spelling pass of level 25, 50, 75 or 100 on `texte`, which
   // yields through `poste` and ends early once auto_en_cours is 0; none when
   // there is no pass to run (the closing probe then does not run).
-  virtual std::optional<std::string> orthographe(int niveau, const std::string& texte, PosteAuto& poste) {
+  virtual std::optional<std::string> orthographe(int niveau, const std::string& texte, Poste_auto& poste) {
     return std::nullopt;
   }
 };
 
 // The whole search, from its setup to "&Quitter".
-void executer_recherche(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste, EtapesAuto& etapes);
+void executer_recherche(Etat_auto& e, Reglages_extraction& r, Poste_auto& poste, Etapes_auto& etapes);
 
 // "&Quitter": the caption "&Extraire"; the spelling level the user had
 // before the search unless its closing probe chose one; when the search found no best, the
@@ -93,7 +93,7 @@ void executer_recherche(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste, Et
 // the search changed put back first); the recorded settings written; the run
 // flag cleared; the next extraction separating the page anew; the sample
 // hidden, the options window enabled and the window closed.
-void quitter_auto(EtatAuto& e, ReglagesExtraction& r, PosteAuto& poste);
+void quitter_auto(Etat_auto& e, Reglages_extraction& r, Poste_auto& poste);
 
 // The message of a search that found no best (Windows-1252).
 std::string message_sans_configuration();

@@ -14,8 +14,8 @@ constexpr Comparaison kExacte = Comparaison::exacte;
 
 }  // namespace
 
-const TableRegles& table_confusions_auto() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_confusions_auto() {
+  static const Table_regles table = table_depuis_utf8({
       // An elision read with a comma.
       {"l,i", "l'i", kSansCasse}, {"d,i", "d'i", kSansCasse}, {"l,e", "l'e", kSansCasse},
       {"d,e", "d'e", kSansCasse}, {"l,a", "l'a", kSansCasse}, {"d,a", "d'a", kSansCasse},
@@ -86,8 +86,8 @@ const TableRegles& table_confusions_auto() {
   return table;
 }
 
-const TableRegles& table_casse_auto() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_casse_auto() {
+  static const Table_regles table = table_depuis_utf8({
       // A small letter before a capital is a capital; a capital after a
       // small letter is small.
       {"lM", "LM", kExacte}, {"lN", "LN", kExacte}, {"cH", "CH", kExacte}, {"oL", "OL", kExacte},

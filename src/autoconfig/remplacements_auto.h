@@ -8,8 +8,8 @@
 #include "correction/rules/regle.h"
 
 // The tables in their order (135 and 68 rules), for the tests.
-const TableRegles& table_confusions_auto();
-const TableRegles& table_casse_auto();
+const Table_regles& table_confusions_auto();
+const Table_regles& table_casse_auto();
 
 // The text mended by each table (Windows-1252; line ends and gap marks are
 // part of the text). A text on which two rules undo each other for ever

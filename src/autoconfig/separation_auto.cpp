@@ -70,14 +70,14 @@ Resultat_separation_auto separer_auto(const std::string& carte, const Entree_sep
   return r;
 }
 
-Resultat_separation_auto separation_caracteres_auto(const std::string& carte, const ReglagesExtraction& r, int largeur_page,
+Resultat_separation_auto separation_caracteres_auto(const std::string& carte, const Reglages_extraction& r, int largeur_page,
                                                     int hauteur_page) {
   Entree_separation_auto e;
   e.options = r.options();
   e.largeur_page = largeur_page;
   e.hauteur_page = hauteur_page;
   Resultat_separation_auto s = separer_auto(carte, e, table_car());
-  OpenFiles& f = fichiers_ouverts();
+  Open_files& f = fichiers_ouverts();
   f.close_all();
   const std::string chemin = chemin_programme("OCR1.tmp");
   std::error_code ec;

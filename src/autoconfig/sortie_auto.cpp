@@ -190,8 +190,8 @@ Lignes_image seconde_inclinaison(const Lignes_image& l) {
 
 Memoire_essai Memoire_essai::lire(const std::string& chemin) {
   Memoire_essai m;
-  BinaryFile f;
-  if (!f.open(chemin, BinaryFile::Mode::Lecture)) return m;
+  Binary_file f;
+  if (!f.open(chemin, Binary_file::Mode::Lecture)) return m;
   m.longueur = f.length();
   // Whole records only: a record cut by the end of the file has a code of
   // NUL bytes past that end, and never matches.
@@ -240,7 +240,7 @@ Memoire_essai memoire_essai_active() {
   return Memoire_essai::lire(chemin_programme(etat_memoire().fichiers.fichier_precis));
 }
 
-std::string sortie_caracteres_auto(const std::string& enregistrements, const ReglagesExtraction& r,
+std::string sortie_caracteres_auto(const std::string& enregistrements, const Reglages_extraction& r,
                                    const Memoire_essai& memoire) {
   fichiers_ouverts().close_all();
   Entree_sortie_auto e;

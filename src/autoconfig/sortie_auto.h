@@ -16,7 +16,7 @@
 #include "common/records.h"
 #include "recognition/variantes.h"
 
-class ReglagesExtraction;
+class Reglages_extraction;
 
 // The two tolerances of a character (distances in cells): A / 100 x (100 -
 // gauge) x e, with e the scale of the box into the 80 x 40 frame and A the
@@ -59,7 +59,7 @@ std::string reconnaitre_auto(const std::string& enregistrements, table_car_t& ta
 // The stage: the settings of `r`, code_police, table_car(); OCR1.tmp as the
 // trial separation wrote it; `memoire`, the active set's exact file as the
 // search read it once for all its trials.
-std::string sortie_caracteres_auto(const std::string& enregistrements, const ReglagesExtraction& r,
+std::string sortie_caracteres_auto(const std::string& enregistrements, const Reglages_extraction& r,
                                    const Memoire_essai& memoire);
 // The active set's exact file, as sortie_caracteres_auto reads it.
 Memoire_essai memoire_essai_active();

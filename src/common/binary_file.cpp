@@ -10,14 +10,14 @@
 #include <stdexcept>
 #include <unordered_map>
 
-BinaryFile::~BinaryFile() { close(); }
+Binary_file::~Binary_file() { close(); }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+Binary_file::Binary_file(Binary_file&& other) noexcept
     : fd_(other.fd_), writable_(other.writable_), error_(other.error_), path_(std::move(other.path_)) {
   other.fd_ = -1;
 }
 
-BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
+Binary_file& Binary_file::operator=(Binary_file&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = other.fd_;
@@ -52,7 +52,7 @@ uint64_t generation_ecritures(const std::string& path) {
   return g_creations + (o == g_par_chemin.end() ? 0 : o->second);
 }
 
-bool BinaryFile::open(const std::string& path, Mode mode) {
+bool Binary_file::open(const std::string& path, Mode mode) {
   close();
   writable_ = mode == Mode::LectureEcriture;
   if (writable_) ecriture_de(path);
@@ -89,21 +89,21 @@ bool BinaryFile::open(const std::string& path, Mode mode) {
   return true;
 }
 
-void BinaryFile::close() {
+void Binary_file::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   writable_ = false;
   path_.clear();
 }
 
-int64_t BinaryFile::length() const {
+int64_t Binary_file::length() const {
   if (fd_ < 0) return 0;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) return 0;
   return st.st_size;
 }
 
-std::string BinaryFile::read_available(int64_t position, int64_t length) const {
+std::string Binary_file::read_available(int64_t position, int64_t length) const {
   std::string out;
   if (fd_ < 0 || position < 1 || length <= 0) return out;
   // A short read ends at the end of the file: only a long one asks the
@@ -122,14 +122,14 @@ std::string BinaryFile::read_available(int64_t position, int64_t length) const {
   return out;
 }
 
-std::string BinaryFile::read(int64_t position, int64_t length) const {
+std::string Binary_file::read(int64_t position, int64_t length) const {
   if (length <= 0) return {};
   std::string out = read_available(position, length);
   out.resize(static_cast<size_t>(length), '\0');
   return out;
 }
 
-bool BinaryFile::ready_to_write(int64_t position) {
+bool Binary_file::ready_to_write(int64_t position) {
   if (fd_ < 0 || position < 1) {
     error_ = EBADF;
     return false;
@@ -142,7 +142,7 @@ bool BinaryFile::ready_to_write(int64_t position) {
   return true;
 }
 
-bool BinaryFile::write(int64_t position, std::string_view bytes) {
+bool Binary_file::write(int64_t position, std::string_view bytes) {
   if (!ready_to_write(position)) return false;
   const int64_t before = length();
   const int64_t start = position - 1;
@@ -165,9 +165,9 @@ bool BinaryFile::write(int64_t position, std::string_view bytes) {
   return true;
 }
 
-bool BinaryFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+bool Binary_file::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
 
-bool BinaryFile::copy_from(const BinaryFile& source, int64_t from, int64_t position, int64_t length) {
+bool Binary_file::copy_from(const Binary_file& source, int64_t from, int64_t position, int64_t length) {
   if (from < 1) {
     error_ = EINVAL;
     return false;
@@ -203,23 +203,23 @@ bool BinaryFile::copy_from(const BinaryFile& source, int64_t from, int64_t posit
   return true;
 }
 
-bool OpenFiles::open(int n, const std::string& path, BinaryFile::Mode mode) { return file(n).open(path, mode); }
+bool Open_files::open(int n, const std::string& path, Binary_file::Mode mode) { return file(n).open(path, mode); }
 
-void OpenFiles::close(int n) { file(n).close(); }
+void Open_files::close(int n) { file(n).close(); }
 
-void OpenFiles::close_all() {
+void Open_files::close_all() {
   for (auto& f : files_) f.close();
 }
 
-BinaryFile& OpenFiles::file(int n) {
+Binary_file& Open_files::file(int n) {
   if (n < 1 || n > kNombre) throw std::out_of_range("numéro de fichier");
   return files_[n - 1];
 }
 
-bool OpenFiles::is_open(int n) const { return n >= 1 && n <= kNombre && files_[n - 1].is_open(); }
+bool Open_files::is_open(int n) const { return n >= 1 && n <= kNombre && files_[n - 1].is_open(); }
 
-OpenFiles& fichiers_ouverts() {
-  static OpenFiles registry;
+Open_files& fichiers_ouverts() {
+  static Open_files registry;
   return registry;
 }
 
@@ -229,8 +229,8 @@ bool read_whole_file(const std::string& path, std::string& out) {
 
 bool read_whole_file(const std::string& path, std::string& out, int64_t limit) {
   out.clear();
-  BinaryFile f;
-  if (!f.open(path, BinaryFile::Mode::Lecture)) {
+  Binary_file f;
+  if (!f.open(path, Binary_file::Mode::Lecture)) {
     errno = f.error();
     return false;
   }

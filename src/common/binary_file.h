@@ -13,16 +13,16 @@
 // a regular file or a folder (a named pipe, a device, a socket).
 inline constexpr int kErreurPasOrdinaire = ENODEV;
 
-class BinaryFile {
+class Binary_file {
  public:
   enum class Mode { Lecture, LectureEcriture };
 
-  BinaryFile() = default;
-  ~BinaryFile();
-  BinaryFile(const BinaryFile&) = delete;
-  BinaryFile& operator=(const BinaryFile&) = delete;
-  BinaryFile(BinaryFile&& other) noexcept;
-  BinaryFile& operator=(BinaryFile&& other) noexcept;
+  Binary_file() = default;
+  ~Binary_file();
+  Binary_file(const Binary_file&) = delete;
+  Binary_file& operator=(const Binary_file&) = delete;
+  Binary_file(Binary_file&& other) noexcept;
+  Binary_file& operator=(Binary_file&& other) noexcept;
 
   // LectureEcriture creates a missing file, empty; a file that exists but
   // cannot be written (read-only file or folder) is opened for reading only,
@@ -56,7 +56,7 @@ class BinaryFile {
   // Writes at `position` the bytes that `source` holds from `from`, at most
   // `length` (fewer at its end), copied by the kernel where it can. False
   // when a write fails.
-  bool copy_from(const BinaryFile& source, int64_t from, int64_t position, int64_t length);
+  bool copy_from(const Binary_file& source, int64_t from, int64_t position, int64_t length);
 
   // Record access: record n (1-based) of `size` bytes.
   static int64_t record_position(int64_t n, int64_t size) { return (n - 1) * size + 1; }
@@ -77,33 +77,33 @@ class BinaryFile {
 // The original's numbered open files (#1, #2, #3). Several subsystems share
 // them: whoever opens number 1 is seen by every reader of number 1, and
 // "close every open file" closes them all.
-class OpenFiles {
+class Open_files {
  public:
   static constexpr int kNombre = 3;
   // Closes number n first when it is open.
-  bool open(int n, const std::string& path, BinaryFile::Mode mode = BinaryFile::Mode::LectureEcriture);
+  bool open(int n, const std::string& path, Binary_file::Mode mode = Binary_file::Mode::LectureEcriture);
   void close(int n);
   void close_all();
   // Number n, open or not; n in 1..3.
-  BinaryFile& file(int n);
+  Binary_file& file(int n);
   bool is_open(int n) const;
 
  private:
-  BinaryFile files_[kNombre];
+  Binary_file files_[kNombre];
 };
 
 // The program's one registry.
-OpenFiles& fichiers_ouverts();
+Open_files& fichiers_ouverts();
 
 // Grows with every write and every opening for writing made through
-// BinaryFile: a reader that keeps a file's contents need not look at the
+// Binary_file: a reader that keeps a file's contents need not look at the
 // file again while this has not moved.
 uint64_t generation_ecritures();
 // The same for a reader of the file at `path` alone: it grows with the
 // openings of `path` for writing and the writes through them, and with every
 // file created, but not with the openings or writes of other paths (the
 // program names each of its files by one path, chemin_programme()). A file
-// that something else than BinaryFile changed is looked at again once it is
+// that something else than Binary_file changed is looked at again once it is
 // opened for writing, as with generation_ecritures().
 uint64_t generation_ecritures(const std::string& path);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
-std::string FenetreLecture::lire(const BinaryFile& file, int64_t position, int64_t length) {
+std::string Fenetre_lecture::lire(const Binary_file& file, int64_t position, int64_t length) {
   const bool dedans = position >= debut_ + 1 && position + length - 1 <= debut_ + longueur() && !texte_.empty();
   if (!dedans) {
     const int64_t taille = file.length();
@@ -23,7 +23,7 @@ std::string FenetreLecture::lire(const BinaryFile& file, int64_t position, int64
   return texte_.substr(static_cast<size_t>(depart - 1), static_cast<size_t>(length));
 }
 
-void TamponEcriture::ecrire(BinaryFile& file, std::string_view text, int64_t position) {
+void Tampon_ecriture::ecrire(Binary_file& file, std::string_view text, int64_t position) {
   const bool suite = position == debut_ + 1 + static_cast<int64_t>(texte_.size());
   if (!suite || static_cast<int64_t>(texte_.size() + text.size()) > kTaille) {
     if (!texte_.empty() && !file.write(debut_ + 1, texte_) && erreur_ == 0) erreur_ = file.error() ? file.error() : EBADF;
@@ -34,14 +34,14 @@ void TamponEcriture::ecrire(BinaryFile& file, std::string_view text, int64_t pos
 }
 
 namespace {
-FenetreLecture g_tampon1;
-FenetreLecture g_tampon2;
-TamponEcriture g_ecriture2;
+Fenetre_lecture g_tampon1;
+Fenetre_lecture g_tampon2;
+Tampon_ecriture g_ecriture2;
 }  // namespace
 
-FenetreLecture& tampon1() { return g_tampon1; }
-FenetreLecture& tampon2() { return g_tampon2; }
-TamponEcriture& ecriture2() { return g_ecriture2; }
+Fenetre_lecture& tampon1() { return g_tampon1; }
+Fenetre_lecture& tampon2() { return g_tampon2; }
+Tampon_ecriture& ecriture2() { return g_ecriture2; }
 
 void raz_tampon1() { g_tampon1.reset(); }
 std::string lire_tampon1(int64_t position, int64_t length) {

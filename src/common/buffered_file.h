@@ -9,7 +9,7 @@
 #include "common/binary_file.h"
 
 // A read window over one open file. Writes to the file are not seen until reset().
-class FenetreLecture {
+class Fenetre_lecture {
  public:
   static constexpr int64_t kTaille = 30000;
 
@@ -22,7 +22,7 @@ class FenetreLecture {
   // outside the window refills it so that it starts at `position`, or ends at
   // the file's last byte when fewer than 30000 bytes follow; a file of at most
   // 30000 bytes is read whole.
-  std::string lire(const BinaryFile& file, int64_t position, int64_t length);
+  std::string lire(const Binary_file& file, int64_t position, int64_t length);
 
   int64_t debut() const { return debut_; }
   int64_t longueur() const { return static_cast<int64_t>(texte_.size()); }
@@ -37,7 +37,7 @@ class FenetreLecture {
 
 // A write buffer over one open file: the file receives the same bytes in the
 // same order as if every write had been made at once.
-class TamponEcriture {
+class Tampon_ecriture {
  public:
   static constexpr int64_t kTaille = 30000;
 
@@ -50,8 +50,8 @@ class TamponEcriture {
   // Continues the pending block when `position` follows it and it stays within
   // 30000 bytes; otherwise writes the block first. An empty text at position
   // -1 is the final flush.
-  void ecrire(BinaryFile& file, std::string_view text, int64_t position);
-  void vider(BinaryFile& file) { ecrire(file, {}, -1); }
+  void ecrire(Binary_file& file, std::string_view text, int64_t position);
+  void vider(Binary_file& file) { ecrire(file, {}, -1); }
 
   int64_t debut() const { return debut_; }
   const std::string& en_attente() const { return texte_; }
@@ -68,12 +68,12 @@ class TamponEcriture {
 // File number 1 (the exact-character file).
 void raz_tampon1();
 std::string lire_tampon1(int64_t position, int64_t length);
-FenetreLecture& tampon1();
+Fenetre_lecture& tampon1();
 
 // File number 2 (OCR.tmp, OCR1.tmp).
 void raz_tampon2();
 std::string lire_tampon2(int64_t position, int64_t length);
 void raz_ecriture2();
 void ecrire_tampon2(std::string_view text, int64_t position);
-FenetreLecture& tampon2();
-TamponEcriture& ecriture2();
+Fenetre_lecture& tampon2();
+Tampon_ecriture& ecriture2();

@@ -23,13 +23,13 @@ std::string from_utf8(std::string_view utf8);
 std::string to_utf8(std::string_view bytes);
 
 namespace detail {
-struct CaseTables {
+struct Case_tables {
   std::array<uint8_t, 256> up{};
   std::array<uint8_t, 256> low{};
 };
 
-constexpr CaseTables make_case_tables() {
-  CaseTables t;
+constexpr Case_tables make_case_tables() {
+  Case_tables t;
   for (int i = 0; i < 256; ++i) t.up[i] = t.low[i] = static_cast<uint8_t>(i);
   auto pair = [&t](int small, int capital) {
     t.up[small] = static_cast<uint8_t>(capital);
@@ -45,7 +45,7 @@ constexpr CaseTables make_case_tables() {
   return t;
 }
 
-inline constexpr CaseTables kCases = make_case_tables();
+inline constexpr Case_tables kCases = make_case_tables();
 
 }  // namespace detail
 

@@ -17,7 +17,7 @@ constexpr uint32_t mot_de_couleur(int32_t couleur) {
   return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
-struct PixelView {
+struct Pixel_view {
   const uint32_t* pixels = nullptr;
   int width = 0;   // pixels
   int height = 0;
@@ -32,7 +32,7 @@ struct PixelView {
   }
 };
 
-struct MutablePixelView {
+struct Mutable_pixel_view {
   uint32_t* pixels = nullptr;
   int width = 0;
   int height = 0;
@@ -40,19 +40,19 @@ struct MutablePixelView {
 
   bool empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
   uint32_t* row(int y) const { return pixels + static_cast<int64_t>(y) * stride; }
-  operator PixelView() const { return {pixels, width, height, stride}; }
+  operator Pixel_view() const { return {pixels, width, height, stride}; }
 };
 
 // Views of any picture with width(), height() and row(y) (the layer's
 // Picture); an empty picture gives an empty view.
 template <class Picture>
-PixelView view_of(const Picture& p) {
+Pixel_view view_of(const Picture& p) {
   if (p.width() <= 0 || p.height() <= 0) return {};
   const int stride = p.height() > 1 ? static_cast<int>(p.row(1) - p.row(0)) : p.width();
   return {p.row(0), p.width(), p.height(), stride};
 }
 template <class Picture>
-MutablePixelView mutable_view_of(Picture& p) {
+Mutable_pixel_view mutable_view_of(Picture& p) {
   if (p.width() <= 0 || p.height() <= 0) return {};
   const int stride = p.height() > 1 ? static_cast<int>(p.row(1) - p.row(0)) : p.width();
   return {p.row(0), p.width(), p.height(), stride};

@@ -28,13 +28,13 @@ void definir_dossier_programme(const std::string& d) {
 
 std::string chemin_programme(const std::string& nom) { return dossier() + nom; }
 
-void DrapeauExtraction::set_caption(const std::string& caption) {
+void Drapeau_extraction::set_caption(const std::string& caption) {
   caption_ = caption;
   for (const auto& l : listeners_) l(caption_);
 }
 
-DrapeauExtraction& drapeau_extraction() {
-  static DrapeauExtraction d;
+Drapeau_extraction& drapeau_extraction() {
+  static Drapeau_extraction d;
   return d;
 }
 

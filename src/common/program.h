@@ -15,7 +15,7 @@ std::string chemin_programme(const std::string& nom);
 
 // The run flag of extraction: the caption of the main window's menu item
 // menu_extraire. Every stop test of the long stages reads it.
-class DrapeauExtraction {
+class Drapeau_extraction {
  public:
   static constexpr const char* kRepos = "&Extraire";
   static constexpr const char* kEnCours = "Stop. &Ext.";
@@ -35,7 +35,7 @@ class DrapeauExtraction {
   std::vector<std::function<void(const std::string&)>> listeners_;
 };
 
-DrapeauExtraction& drapeau_extraction();
+Drapeau_extraction& drapeau_extraction();
 // The stop test of the long stages.
 inline bool extraction_en_cours() { return drapeau_extraction().en_cours(); }
 

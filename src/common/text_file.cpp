@@ -11,11 +11,11 @@
 
 #include "common/binary_file.h"
 
-std::optional<LineEnd> line_end(std::string_view text, size_t start) {
+std::optional<Line_end> line_end(std::string_view text, size_t start) {
   const size_t end = text.find_first_of("\r\n", start);
   if (end == std::string_view::npos) return std::nullopt;
   const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-  return LineEnd{end, end + (crlf ? 2 : 1)};
+  return Line_end{end, end + (crlf ? 2 : 1)};
 }
 
 std::vector<std::string> split_lines(std::string_view text) {
@@ -47,8 +47,8 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path, int6
 
 std::optional<std::vector<std::string>> read_first_lines(const std::string& path, size_t count,
                                                          size_t line_limit) {
-  BinaryFile f;
-  if (!f.open(path, BinaryFile::Mode::Lecture)) {
+  Binary_file f;
+  if (!f.open(path, Binary_file::Mode::Lecture)) {
     errno = f.error();
     return std::nullopt;
   }
@@ -113,14 +113,14 @@ std::optional<mode_t> droits_de(const std::string& path) {
 // renames it over `path`; on any failure removes the temporary, leaves
 // `path` as it was and sets errno.
 bool remplir_et_renommer(int fd, const std::string& tmp_path, const std::string& path,
-                         const std::function<bool(const ContentSink&)>& produce) {
+                         const std::function<bool(const Content_sink&)>& produce) {
   int error = 0;
   auto failed = [&error](bool ok) {
     if (!ok && error == 0) error = errno != 0 ? errno : EIO;
     return ok;
   };
   bool ok = true;
-  const ContentSink sink = [&](std::string_view piece) {
+  const Content_sink sink = [&](std::string_view piece) {
     size_t done = 0;
     while (ok && done < piece.size()) {
       const auto n = ::write(fd, piece.data() + done, piece.size() - done);
@@ -171,7 +171,7 @@ std::string resolve_links(const std::string& path) {
 }
 
 bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
-                        const std::function<bool(const ContentSink&)>& produce) {
+                        const std::function<bool(const Content_sink&)>& produce) {
   // A stale temporary, or a link planted under its name, is unlinked (the link
   // itself, never what it points to; a folder stays and fails the rewrite) and
   // the name made anew, exclusively: the content never goes through a name
@@ -184,7 +184,7 @@ bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
   return remplir_et_renommer(fd, tmp_path, path, produce);
 }
 
-bool save_document(const std::string& path, const std::function<bool(const ContentSink&)>& produce) {
+bool save_document(const std::string& path, const std::function<bool(const Content_sink&)>& produce) {
   const std::string cible = resolve_links(path);
   const auto droits = droits_de(cible);
   std::filesystem::path dossier = std::filesystem::path(cible).parent_path();
@@ -199,7 +199,7 @@ bool save_document(const std::string& path, const std::function<bool(const Conte
 }
 
 bool save_document(const std::string& path, std::string_view content) {
-  return save_document(path, [content](const ContentSink& sink) { return sink(content); });
+  return save_document(path, [content](const Content_sink& sink) { return sink(content); });
 }
 
 bool replace_file(const std::string& path, std::string_view content) {
@@ -220,7 +220,7 @@ bool replace_file(const std::string& path, std::string_view content) {
 }
 
 bool rewrite_atomically(const std::string& path, const std::string& tmp_path, std::string_view content) {
-  return rewrite_atomically(path, tmp_path, [content](const ContentSink& sink) { return sink(content); });
+  return rewrite_atomically(path, tmp_path, [content](const Content_sink& sink) { return sink(content); });
 }
 
 bool write_lines_atomically(const std::string& path, const std::string& tmp_path,

@@ -18,11 +18,11 @@ std::vector<std::string> split_lines(std::string_view text);
 // Where the line that starts at `start` ends, by the same rule: `stop` is
 // its last byte + 1, `next` the next line's first byte; nothing when it runs
 // to the end of `text`. For readers that walk a text without copying lines.
-struct LineEnd {
+struct Line_end {
   size_t stop;
   size_t next;
 };
-std::optional<LineEnd> line_end(std::string_view text, size_t start);
+std::optional<Line_end> line_end(std::string_view text, size_t start);
 // The same for a file that may hold no more than `limit` bytes: a longer one
 // gives nothing, with errno EFBIG, and is not read past its limit.
 std::optional<std::vector<std::string>> read_lines(const std::string& path, int64_t limit);
@@ -45,9 +45,9 @@ bool rewrite_atomically(const std::string& path, const std::string& tmp_path, st
 
 // The same, with the content produced piece by piece by `produce`, which
 // returns false to abandon the rewrite (the original file stays as it was).
-using ContentSink = std::function<bool(std::string_view)>;
+using Content_sink = std::function<bool(std::string_view)>;
 bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
-                        const std::function<bool(const ContentSink&)>& produce);
+                        const std::function<bool(const Content_sink&)>& produce);
 
 // A user's document written whole under a new name beside it, flushed and
 // renamed over it, so that a failure or a kill leaves the old or the new
@@ -60,7 +60,7 @@ bool save_document(const std::string& path, std::string_view content);
 // (a link to a name that does not exist yet leads to that name), `path`
 // itself when it is no link.
 std::string resolve_links(const std::string& path);
-bool save_document(const std::string& path, const std::function<bool(const ContentSink&)>& produce);
+bool save_document(const std::string& path, const std::function<bool(const Content_sink&)>& produce);
 
 // Replaces whatever holds the name `path` (a file, a symbolic link: never what
 // it points to) by a new file holding `content`. Not atomic: for files that

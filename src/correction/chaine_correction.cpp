@@ -16,7 +16,7 @@ constexpr int kToursChaine = 2;
 void tour_de_chaine(std::string& texte, const Etapes_correction& etapes) {
   const int francais = langue_correction().francais;
   etapes.fichier_regles(texte, francais);
-  for (const EtapeChaine& etape : etapes.regles(francais)) etape.executer(texte);
+  for (const Etape_chaine& etape : etapes.regles(francais)) etape.executer(texte);
 }
 
 bool niveau_avec_passe(int niveau) {

@@ -15,7 +15,7 @@
 
 #include "correction/rules_fr/chaine_fr.h"
 
-class Dialogue_dico;
+class Poste_dico;
 
 // The main window's result text (OCR.Texte1): the model string, Windows-1252
 // with CR LF, and the window that mirrors it. Every assignment of the result
@@ -41,7 +41,7 @@ struct Etapes_correction {
   // working text; francais as read at the start of the round.
   std::function<void(std::string& texte, int francais)> fichier_regles;
   // The built-in steps of a round for the language switch (etapes_regles).
-  std::function<std::span<const EtapeChaine>(int francais)> regles;
+  std::function<std::span<const Etape_chaine>(int francais)> regles;
   // The standard replacement list of the language (rempls_f.zub, rempls_E.zub).
   std::function<void(std::string& texte, int francais)> remplacements;
   // The dictionary spelling pass of one level (one of kNiveauxAvecPasse)
@@ -55,7 +55,7 @@ struct Etapes_correction {
 // standard replacements, the spelling passes and the case restoration. The
 // spelling pass's message goes to `dialogue`, which the caller owns and which
 // must outlive the steps.
-Etapes_correction etapes_correction_programme(Dialogue_dico& dialogue);
+Etapes_correction etapes_correction_programme(Poste_dico& dialogue);
 
 // The spelling levels that have a pass, in the order the driver compares the
 // options' level with them; any other level (0 among them) runs no pass.

@@ -5,15 +5,15 @@
 #include "common/langue.h"
 #include "common/progress.h"
 #include "correction/chaine_correction.h"
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 #include "correction/fichier_regles.h"
 #include "correction/mise_en_forme.h"
 #include "correction/remplacements.h"
 #include "correction/rules_en/chaines.h"
-#include "correction/spelling/hote_programme.h"
+#include "correction/spelling/poste_programme.h"
 #include "correction/spelling/orthographe.h"
 
-Etapes_correction etapes_correction_programme(Dialogue_dico& dialogue) {
+Etapes_correction etapes_correction_programme(Poste_dico& dialogue) {
   Etapes_correction e;
   e.fichier_regles = [](std::string& texte, int francais) { appliquer_fichier_regles(texte, francais); };
   e.regles = [](int francais) { return etapes_regles(francais); };
@@ -21,8 +21,8 @@ Etapes_correction etapes_correction_programme(Dialogue_dico& dialogue) {
   // Its one message (a text too long to be wholly corrected) goes to the
   // caller's dialogue: message boxes in the program.
   e.orthographe = [&dialogue](int niveau, Texte_resultat& resultat) {
-    Hote_programme hote(resultat.montrer, dialogue);
-    resultat.definir(passe_orthographe(niveau, std::move(resultat.texte), hote));
+    Poste_programme poste(resultat.montrer, dialogue);
+    resultat.definir(passe_orthographe(niveau, std::move(resultat.texte), poste));
   };
   e.mise_en_forme = [](Texte_resultat& resultat) {
     mise_en_forme(resultat.texte, chemin_dico(), avancement(), {resultat.montrer, resultat.proteger});

@@ -168,7 +168,7 @@ void appliquer_records(std::string& texte, const std::vector<std::string>& ligne
 
 }  // namespace
 
-std::optional<ModeRegle> lire_mode_regle(std::string_view ligne) {
+std::optional<Mode_regle> lire_mode_regle(std::string_view ligne) {
   // The number as written, blanks taken out wherever they stand.
   std::string s;
   for (char c : ligne)
@@ -205,33 +205,33 @@ std::optional<ModeRegle> lire_mode_regle(std::string_view ligne) {
     if (std::from_chars(debut, nombre.data() + nombre.size(), valeur).ec != std::errc()) return std::nullopt;
   }
   for (int mode = 0; mode <= 5; ++mode)
-    if (valeur == mode) return static_cast<ModeRegle>(mode);
+    if (valeur == mode) return static_cast<Mode_regle>(mode);
   return std::nullopt;
 }
 
 void appliquer_regle_fichier(std::string& texte, std::string_view cherche, std::string_view remplace,
-                             ModeRegle mode) {
+                             Mode_regle mode) {
   if (cherche.empty()) return;
   // Every pattern of every mode holds the find text, and only a match
   // rewrites the text: a find text absent from the text changes nothing.
-  if (!Comparateur(cherche, mode != ModeRegle::partout_exact).present(texte)) return;
+  if (!Comparateur(cherche, mode != Mode_regle::partout_exact).present(texte)) return;
   switch (mode) {
-    case ModeRegle::partout_sans_casse:
+    case Mode_regle::partout_sans_casse:
       remplacer_occurrences(texte, cherche, remplace, remplace.size(), true);
       break;
-    case ModeRegle::partout_exact:
+    case Mode_regle::partout_exact:
       remplacer_occurrences(texte, cherche, remplace, remplace.size(), false);
       break;
-    case ModeRegle::debut_mot:
+    case Mode_regle::debut_mot:
       remplacer_apres_separateurs(texte, cherche, remplace, kSeparateurs);
       break;
-    case ModeRegle::fin_mot:
+    case Mode_regle::fin_mot:
       remplacer_avant_separateurs(texte, cherche, remplace);
       break;
-    case ModeRegle::mot_entier:
+    case Mode_regle::mot_entier:
       remplacer_mots_entiers(texte, cherche, remplace);
       break;
-    case ModeRegle::debut_mot_blanc:
+    case Mode_regle::debut_mot_blanc:
       remplacer_apres_separateurs(texte, cherche, remplace, kSeparateursBlancs);
       break;
   }

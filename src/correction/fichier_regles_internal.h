@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The six modes of a record; the number on the mode line selects one.
-enum class ModeRegle {
+enum class Mode_regle {
   partout_sans_casse = 0,  // every occurrence, ignoring case
   partout_exact = 1,       // every occurrence, exact
   debut_mot = 2,           // at the text start and after each of the ten separators
@@ -18,10 +18,10 @@ enum class ModeRegle {
 // blanks ignored, ending at the first character that cannot belong to it; a
 // line without a number reads 0. Nothing when the number is not one of 0 to 5
 // (the record then does nothing).
-std::optional<ModeRegle> lire_mode_regle(std::string_view ligne);
+std::optional<Mode_regle> lire_mode_regle(std::string_view ligne);
 
 // One record applied to texte. An empty find text changes nothing.
-void appliquer_regle_fichier(std::string& texte, std::string_view cherche, std::string_view remplace, ModeRegle mode);
+void appliquer_regle_fichier(std::string& texte, std::string_view cherche, std::string_view remplace, Mode_regle mode);
 
 // The records of a whole rule file held in memory (CR LF lines, a lone LF
 // accepted), applied in order.

@@ -49,8 +49,8 @@ int nombre_boites_ocr1() {
   fichiers_ouverts().close_all();
   int64_t longueur = 0;
   {
-    BinaryFile f;
-    if (f.open(chemin_programme("OCR1.tmp"), BinaryFile::Mode::LectureEcriture)) longueur = f.length();
+    Binary_file f;
+    if (f.open(chemin_programme("OCR1.tmp"), Binary_file::Mode::LectureEcriture)) longueur = f.length();
   }
   fichiers_ouverts().close_all();
   return static_cast<int>(std::min<int64_t>(longueur / kOctetsParBoite, 1 << 30));

@@ -36,7 +36,7 @@ void poser_ligne(Caractere& destination, const Caractere& source) {
 // and the search goes on with the former row i at i + 1) done in one sweep:
 // the candidates are the rows that begin above bas, found once; only they
 // can take or be taken, so the other rows only keep their order between.
-struct PasseAlignement {
+struct Passe_alignement {
   std::vector<int> candidats;  // rows >= a that are printable and begin above bas
   std::vector<char> pris;      // indexed by row
   std::vector<int> devant;     // for each row taken, the row it goes in front of
@@ -107,7 +107,7 @@ bool hors_alignement(table_car_t& table, int n, Texte_resultat& resultat) {
   avancement().pourcentage(0);
   resultat.definir("");
 
-  PasseAlignement passe;
+  Passe_alignement passe;
   passe.preparer(table, n);
   int jauge = 0;
   for (int a = 0; a < n; ++a) {

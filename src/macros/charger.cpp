@@ -21,12 +21,12 @@ const char* const kModeExecuter = "Ex\xe9" "cuter la macro";
 const char* const kModeEnregistrer = "Enregistrer la macro";
 const char* const kModeSupprimer = "Supprimer la macro";
 
-LiensMacros& liens_macros() {
-  static LiensMacros l;
+Liens_macros& liens_macros() {
+  static Liens_macros l;
   return l;
 }
 
-Execution_macro& porte_execution_macro() {
+Execution_macro& lien_execution_macro() {
   static Execution_macro e;
   return e;
 }
@@ -444,7 +444,7 @@ void Charger::Commande12_Click() {
   if (mode == kModeExecuter) {
     const Etapes_macro e = etapes();
     execution_en_cours_ = true;
-    const bool quitte = porte_execution_macro() && porte_execution_macro()(*this, e);
+    const bool quitte = lien_execution_macro() && lien_execution_macro()(*this, e);
     execution_en_cours_ = false;
     if (quitte) return;
     regarder_apres_execution(e);

@@ -28,7 +28,7 @@ extern const char* const kModeSupprimer;
 
 // What the window takes from the main window, set by the program's start-up
 // (empty in tests of the window alone, which set what they need).
-struct LiensMacros {
+struct Liens_macros {
   // Enabled and repainted by "Annuler" and by the look-back after a run.
   platform::Form* fenetre_principale = nullptr;
   // The main window's common dialog, whose colour and font stay set between
@@ -40,13 +40,13 @@ struct LiensMacros {
   // Fits the page into the main window's image pane as the page loaders do.
   std::function<void()> ajuster_page;
 };
-LiensMacros& liens_macros();
+Liens_macros& liens_macros();
 
 // The interpreter: runs the steps taken from the rows as the run starts, and
 // answers true when a step ended the program (nothing may follow then).
 // Empty until the interpreter is installed: a run then runs no step.
 using Execution_macro = std::function<bool(::Charger& fenetre, const Etapes_macro& etapes)>;
-Execution_macro& porte_execution_macro();
+Execution_macro& lien_execution_macro();
 
 }  // namespace macros
 

@@ -2,7 +2,7 @@
 
 #include "common/langue.h"
 #include "common/program.h"
-#include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/poste_dico_fenetres.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/envoi_dico.h"
 #include "correction/dictionary/suppression_dico.h"
@@ -15,7 +15,7 @@ namespace macros {
 
 void macro_envoyer_dico(const std::string& texte) {
   drapeau_extraction().arreter();
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   envoyer_groupes_dico(texte, dialogue, false);
 }
 
@@ -53,7 +53,7 @@ void ecrire_dico_macro(platform::Form& fenetre, bool nettoyer) {
 void supprimer_du_dico(const std::string& texte) {
   if (texte.empty()) return;
   drapeau_extraction().arreter();
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   dialogue.sablier(true);
   supprimer_lignes_dico(texte, dialogue);
   dialogue.sablier(false);

@@ -17,14 +17,14 @@ constexpr int32_t kCouleurMaxi = 16777215;  // white: 255 + 256 × 255 + 65536 �
 int oui_non(std::string_view p) { return lire_oui_non(p) ? 1 : 0; }
 
 // A step that chooses an option and then sets a scroll bar.
-void option_puis(ReglagesExtraction& r, int option, int valeur_defilement, std::string_view p) {
+void option_puis(Reglages_extraction& r, int option, int valeur_defilement, std::string_view p) {
   r.definir(option, kChoisi);
   r.definir(valeur_defilement, lire_nombre(p));
 }
 
 }  // namespace
 
-bool appliquer_etape_reglage(int commande, std::string_view p, ReglagesExtraction& r) {
+bool appliquer_etape_reglage(int commande, std::string_view p, Reglages_extraction& r) {
   using namespace valeur;
   switch (commande) {
     // "Caractères existants" is "Rechercher les caractères existants".
@@ -70,7 +70,7 @@ std::optional<int32_t> couleur_etape(std::string_view parametre) {
   return c;
 }
 
-void filtre_par_defaut(ReglagesExtraction& r) {
+void filtre_par_defaut(Reglages_extraction& r) {
   const int sans_espaces = r.valeur(valeur::kSansEspaces);
   int standard = 0;
   for (size_t i = 0; i < prereglages().size(); ++i)

@@ -52,7 +52,7 @@ void laisser_les_fenetres_se_poser() { platform::do_events_now(); }
 
 void relacher_extraction() { drapeau_extraction().arreter(); }
 
-commandes::Fenetres_outils& portes() { return commandes::fenetres_outils(); }
+commandes::Liens_outils& portes() { return commandes::liens_outils(); }
 
 // The help viewer as it is, without creating it.
 platform::Form* aide_existante() { return forms::aide1_existant(); }
@@ -143,7 +143,7 @@ class Interprete {
 
   // The size limits read the main window's page as it stands.
   void filtre_defaut() {
-    ReglagesExtraction& r = reglages_extraction();
+    Reglages_extraction& r = reglages_extraction();
     r.definir_page(f_.Image4.picture().width(), f_.Image4.picture().height());
     filtre_par_defaut(r);
   }
@@ -168,7 +168,7 @@ class Interprete {
   }
 
   void quitter_auto() {
-    if (drapeau_extraction().caption() != DrapeauExtraction::kRepos && fenetre_.Visible()) relacher_extraction();
+    if (drapeau_extraction().caption() != Drapeau_extraction::kRepos && fenetre_.Visible()) relacher_extraction();
   }
 
   void editeur(platform::Form& w) {
@@ -224,7 +224,7 @@ class Interprete {
     f_.set_Enabled(true);
     f_.Refresh();
     laisser_les_fenetres_se_poser();
-    shell::PosteOCR poste(f_);
+    shell::Poste_OCR poste(f_);
     Options_commande_extraire o;
     o.arret_garde_statut = true;
     o.avant_extraction = laisser_les_fenetres_se_poser;
@@ -380,7 +380,7 @@ Fin_execution executer_macro(Charger& fenetre, const Etapes_macro& etapes) {
 }
 
 void installer_interpreteur() {
-  porte_execution_macro() = [](Charger& fenetre, const Etapes_macro& etapes) {
+  lien_execution_macro() = [](Charger& fenetre, const Etapes_macro& etapes) {
     return executer_macro(fenetre, etapes) == Fin_execution::programme_quitte;
   };
 }

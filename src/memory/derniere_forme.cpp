@@ -13,7 +13,7 @@ constexpr int kOctetsCode = 5;
 }  // namespace
 
 int16_t derniere_forme() {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   fichiers.close_all();
   int16_t dernier = Enr_forme::kDernierEmplacement;
   if (fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_forme))) {

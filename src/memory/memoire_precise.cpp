@@ -57,8 +57,8 @@ void reprendre_compression(const jeu_fichiers& j) {
   const std::string journal = journal_compression(j);
   std::string octets;
   {
-    BinaryFile f;
-    if (!f.open(journal, BinaryFile::Mode::Lecture)) return;
+    Binary_file f;
+    if (!f.open(journal, Binary_file::Mode::Lecture)) return;
     octets = f.read_available(1, kOctetsJournal + 1);
   }
   // A journal not whole was being written: nothing was appended yet.
@@ -68,7 +68,7 @@ void reprendre_compression(const jeu_fichiers& j) {
     for (int i = 7; i >= 0; --i) avant = (avant << 8) | static_cast<uint8_t>(octets[static_cast<size_t>(i)]);
     for (int i = 11; i >= 8; --i) slot = (slot << 8) | static_cast<uint8_t>(octets[static_cast<size_t>(i)]);
     const std::string_view enr = std::string_view(octets).substr(12);
-    BinaryFile compresse;
+    Binary_file compresse;
     if (avant >= 0 && slot >= 1 && slot <= Enr_forme::kDernierEmplacement &&
         compresse.open(chemin_programme(j.fichier_compresse))) {
       const int64_t longueur = compresse.length();
@@ -76,9 +76,9 @@ void reprendre_compression(const jeu_fichiers& j) {
       compresse.close();
       if (ajoute) {
         // The record is there: its slot goes, unless it holds another shape by now.
-        BinaryFile formes;
+        Binary_file formes;
         if (formes.open(chemin_programme(j.fichier_forme))) {
-          const int64_t position = BinaryFile::record_position(slot, Enr_forme::kTaille);
+          const int64_t position = Binary_file::record_position(slot, Enr_forme::kTaille);
           const std::string code = formes.read(position + sizeof(grille_forme), 5);
           if (code == enr.substr(sizeof(signature_forme)) || code == std::string(5, '\0')) {
             Enr_forme vide;
@@ -166,7 +166,7 @@ bool montrer_pourcentage(Avancement& barre, int q) {
 }  // namespace
 
 Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   fichiers.close_all();
   reprendre_jeu(etat_memoire().fichiers);
   if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
@@ -174,7 +174,7 @@ Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
     return Chargement_memoire::impossible;
   }
   Avancement& barre = cadre.barre ? *cadre.barre : avancement();
-  const BinaryFile& fichier = fichiers.file(1);
+  const Binary_file& fichier = fichiers.file(1);
   const Chargement_memoire issue =
       fichier.writable() ? Chargement_memoire::ecrivable : Chargement_memoire::lecture_seule;
   const int64_t n = std::min(cadre.longueur < 0 ? fichier.length() : cadre.longueur, kOctetsMemoire);
@@ -217,7 +217,7 @@ void vider_memoire_precise(Avancement& barre) {
 }
 
 void maj_memoire_precise(int64_t position) {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   if (!fichiers.is_open(1)) return;
   if (position == 0 || (position - 1) % Enr_precis::kTaille != 0) return;
   const int64_t k = (position - 1) / Enr_precis::kTaille + 1;

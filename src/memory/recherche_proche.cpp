@@ -57,7 +57,7 @@ Trouve premier_dans_limite(const uint64_t* image, const Memoire_precise& memoire
   return {};
 }
 
-bool arret_demande() { return drapeau_extraction().caption() == DrapeauExtraction::kRepos; }
+bool arret_demande() { return drapeau_extraction().caption() == Drapeau_extraction::kRepos; }
 }  // namespace
 
 int limite_distance(float car_score, float tol_maxi) {

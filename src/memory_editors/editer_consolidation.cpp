@@ -21,7 +21,7 @@ constexpr int64_t kDebutCode = Image_car::kTaille;
 
 // The records that keep a text, in order. False when the file cannot be read.
 bool contenu_consolide(const std::string& chemin, int64_t& longueur, std::string& contenu) {
-  BinaryFile f;
+  Binary_file f;
   // Opening for writing creates a missing file, which then consolidates to nothing.
   if (!f.open(chemin)) return false;
   f.close();

@@ -18,14 +18,14 @@ constexpr int64_t kOctetsCode = kTaille - kDebutCode;
 // Records read at once by the searches.
 constexpr int64_t kEnregistrementsBloc = 1000;
 
-int64_t position(int64_t n) { return BinaryFile::record_position(n, kTaille); }
+int64_t position(int64_t n) { return Binary_file::record_position(n, kTaille); }
 
 // The exact-character file open as number 1, every open file closed first,
 // closed again when the object goes.
 class Fichier_precis {
  public:
   Fichier_precis() {
-    OpenFiles& f = fichiers_ouverts();
+    Open_files& f = fichiers_ouverts();
     f.close_all();
     ouvert_ = f.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis));
   }
@@ -34,7 +34,7 @@ class Fichier_precis {
   Fichier_precis& operator=(const Fichier_precis&) = delete;
 
   bool ouvert() const { return ouvert_; }
-  BinaryFile& fichier() { return fichiers_ouverts().file(1); }
+  Binary_file& fichier() { return fichiers_ouverts().file(1); }
   int64_t longueur() { return ouvert_ ? fichier().length() : 0; }
   // The bytes of record n, when n names a whole record of the file: the read
   // itself tells, with no look at the file's length.

@@ -48,7 +48,7 @@ bool code_libre(std::string_view enr) { return enr.substr(sizeof(signature_forme
 // one filled, and filled in memory: the file is replaced whole at the end.
 class Emplacements_libres {
  public:
-  explicit Emplacements_libres(BinaryFile& f)
+  explicit Emplacements_libres(Binary_file& f)
       : octets_(f.read_available(1, static_cast<int64_t>(Enr_forme::kDernierEmplacement) * Enr_forme::kTaille)) {}
   // The next free slot from the last one filled (that one included), or nothing.
   std::optional<int> suivant() {
@@ -138,7 +138,7 @@ Ajout_compresse ajouter_compresse(const Enr_compresse& e, int emplacement) {
   // A compression that a kill cut short is finished first.
   reprendre_jeu(jeu);
   Ajout_compresse ajout;
-  BinaryFile f;
+  Binary_file f;
   if (!f.open(chemin_compresse())) return ajout;
   const int64_t longueur = f.length();
   const int64_t entiers = longueur - longueur % kTaille;
@@ -183,7 +183,7 @@ std::string message_queue_retiree(const std::string& nom, int64_t octets) {
 
 double nombre_compresses() {
   fichiers_ouverts().close_all();
-  BinaryFile f;
+  Binary_file f;
   if (!f.open(chemin_compresse())) return 0;
   return static_cast<double>(f.length()) / kTaille;
 }
@@ -203,10 +203,10 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
   const std::string temporaire = chemin_programme(kTemporaire);
   const std::string chemin_formes = chemin_programme(jeu.fichier_forme);
   std::error_code erreur;
-  BinaryFile formes;
+  Binary_file formes;
   {
     // Opening creates a missing compressed file empty.
-    BinaryFile c;
+    Binary_file c;
     if (!c.open(chemin_compresse()) || !formes.open(chemin_formes)) {
       bilan.remplace = false;
       return bilan;

@@ -13,7 +13,7 @@ constexpr int kCote = 5;  // pixels of a cell's side
 // Of a blue cell, "<" paints this corner square.
 constexpr int kCoteBleu = 2;
 
-void peindre(const MutablePixelView& image, int x, int y, int32_t couleur) {
+void peindre(const Mutable_pixel_view& image, int x, int y, int32_t couleur) {
   if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
   image.row(y)[x] = mot_de_couleur(couleur);
 }
@@ -37,7 +37,7 @@ uint8_t etat_couleur(int32_t couleur) {
   }
 }
 
-grille_forme grille_echantillon(const PixelView& image) {
+grille_forme grille_echantillon(const Pixel_view& image) {
   Image_car car;
   for (int y = 0; y < Image_car::kLignes; ++y)
     for (int x = 0; x < Image_car::kColonnes; ++x)
@@ -45,7 +45,7 @@ grille_forme grille_echantillon(const PixelView& image) {
   return lire_grille(car, kLectureStandard);
 }
 
-void dessiner_grille(const grille_forme& grille, const MutablePixelView& image) {
+void dessiner_grille(const grille_forme& grille, const Mutable_pixel_view& image) {
   for (int y = 0; y < image.height; ++y) std::fill_n(image.row(y), image.width, mot_de_couleur(kRouge));
   for (int k = 0; k < 128; ++k) {
     const uint8_t e = grille.cases[k];
@@ -62,7 +62,7 @@ bool grille_vide(const grille_forme& grille) {
   return std::all_of(grille.cases.begin(), grille.cases.end(), [](uint8_t e) { return e == kCaseVide; });
 }
 
-void poser_vue_caractere(const PixelView& vue, const MutablePixelView& image) {
+void poser_vue_caractere(const Pixel_view& vue, const Mutable_pixel_view& image) {
   for (int y = 0; y < std::min(vue.height, image.height); ++y)
     std::copy_n(vue.row(y), std::min(vue.width, image.width), image.row(y));
   for (int y = 0; y < std::min(Image_car::kLignes, image.height); ++y)

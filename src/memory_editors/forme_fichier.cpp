@@ -46,7 +46,7 @@ std::optional<Vue_emplacement> lire_emplacement(double n) {
   fichiers_ouverts().close_all();
   if (!emplacement_montrable(n)) return std::nullopt;
   Vue_emplacement vue;
-  BinaryFile f;
+  Binary_file f;
   // A file that cannot be opened shows as a slot past its end.
   std::string octets(Enr_forme::kTaille, '\0');
   if (f.open(chemin_forme())) octets = f.read_record(static_cast<int64_t>(n), Enr_forme::kTaille);
@@ -74,7 +74,7 @@ Issue_forme enregistrer_emplacement(std::string_view texte_numero, const grille_
   Enr_forme e;
   e.grille = cases;
   if (texte.find_first_not_of(' ') != std::string_view::npos) e.code.poser(texte);
-  BinaryFile f;
+  Binary_file f;
   const bool ecrit = f.open(chemin_forme()) &&
                      f.write_record(s, std::string_view(reinterpret_cast<const char*>(&e), sizeof e));
   f.close();

@@ -66,7 +66,7 @@ bool Image_formes::ouvrir(const std::string& chemin) {
   ::unlink((chemin + ".trav").c_str());
   {
     // Creates a missing file, as every opening of the shape file does.
-    BinaryFile f;
+    Binary_file f;
     if (!f.open(chemin)) return false;
   }
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);

@@ -22,7 +22,7 @@ class Codes_formes {
  public:
   Codes_formes() {
     fichiers_ouverts().close_all();
-    BinaryFile f;
+    Binary_file f;
     if (f.open(chemin_programme(etat_memoire().fichiers.fichier_forme)))
       octets_ = f.read_available(1, static_cast<int64_t>(kDernierEmplacementVu) * Enr_forme::kTaille);
     fichiers_ouverts().close_all();

@@ -14,7 +14,7 @@ constexpr double kPasZoom = 10;
 
 int arrondi(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void deplacer(RectangleVue& r, double dx, double dy) {
+void deplacer(Rectangle_vue& r, double dx, double dy) {
   r.gauche += dx;
   r.haut += dy;
 }
@@ -33,9 +33,9 @@ int taille_image_bornee(int largeur, int hauteur, int taille) {
   return taille;
 }
 
-Apercu::Apercu(ReglagesExtraction& reglages, double vue_largeur, double vue_hauteur)
+Apercu::Apercu(Reglages_extraction& reglages, double vue_largeur, double vue_hauteur)
     : reglages_(reglages), vue_largeur_(vue_largeur), vue_hauteur_(vue_hauteur) {
-  for (GenreZone g : kGenres) ::changer_compteur(zones, g, 0);
+  for (Genre_zone g : kGenres) ::changer_compteur(zones, g, 0);
 }
 
 void Apercu::definir_vue(double largeur, double hauteur) {
@@ -48,7 +48,7 @@ void Apercu::definir_zoom(int v) { zoom_ = std::clamp(v, kZoomMini, kZoomMaxi); 
 template <class F>
 void Apercu::pour_chaque_forme(F f) {
   for (auto& genre : zones.emplacements)
-    for (RectangleVue& r : genre) f(r);
+    for (Rectangle_vue& r : genre) f(r);
   f(zones.echantillon);
 }
 
@@ -60,8 +60,8 @@ void Apercu::activer(int largeur, int hauteur) {
   masquer_panneaux();
   zones.bord_gauche_mobile = 0;
   zones.bord_haut_mobile = 0;
-  ::changer_compteur(zones, GenreZone::Extraction, 0);
-  ::changer_compteur(zones, GenreZone::Exclusion, 0);
+  ::changer_compteur(zones, Genre_zone::Extraction, 0);
+  ::changer_compteur(zones, Genre_zone::Exclusion, 0);
   largeur = std::max(0, largeur);
   hauteur = std::max(0, hauteur);
   // The column slots keep the part of the page they cover: back to page
@@ -71,7 +71,7 @@ void Apercu::activer(int largeur, int hauteur) {
   largeur_image_ = largeur;
   hauteur_image_ = hauteur;
   centrer_a(largeur, hauteur);
-  for (RectangleVue& r : zones.emplacements[static_cast<int>(GenreZone::Colonne)]) {
+  for (Rectangle_vue& r : zones.emplacements[static_cast<int>(Genre_zone::Colonne)]) {
     r.gauche = page_.gauche + (r.gauche - avant.gauche) / echelle;
     r.haut = page_.haut + (r.haut - avant.haut) / echelle;
     r.largeur /= echelle;
@@ -103,7 +103,7 @@ void Apercu::appliquer_zoom() {
   // Without a page there is no size to scale from: the shapes only follow its origin.
   const double rx = avant.largeur > 0 ? page_.largeur / avant.largeur : 1;
   const double ry = avant.hauteur > 0 ? page_.hauteur / avant.hauteur : 1;
-  pour_chaque_forme([&](RectangleVue& r) {
+  pour_chaque_forme([&](Rectangle_vue& r) {
     r.gauche = page_.gauche + (r.gauche - avant.gauche) * rx;
     r.haut = page_.haut + (r.haut - avant.haut) * ry;
     r.largeur *= rx;
@@ -133,15 +133,15 @@ void Apercu::monter_zoom() {
 
 void Apercu::appliquer_bouton_zoom() {
   appliquer_zoom();
-  ::changer_compteur(zones, GenreZone::Extraction, 0);
-  ::changer_compteur(zones, GenreZone::Exclusion, 0);
+  ::changer_compteur(zones, Genre_zone::Extraction, 0);
+  ::changer_compteur(zones, Genre_zone::Exclusion, 0);
 }
 
 void Apercu::glisser(double dx, double dy) {
   masquer_panneaux();
   page_.gauche += dx;
   page_.haut += dy;
-  pour_chaque_forme([&](RectangleVue& r) { deplacer(r, dx, dy); });
+  pour_chaque_forme([&](Rectangle_vue& r) { deplacer(r, dx, dy); });
   apres_fleche();
 }
 
@@ -180,52 +180,52 @@ void Apercu::appui(double x, double y) {
   appui_y_ = y;
 }
 
-SuiteClic Apercu::relache(double x, double y) {
+Suite_clic Apercu::relache(double x, double y) {
   if (x != appui_x_ || y != appui_y_) {
     glisser(x - appui_x_, y - appui_y_);
-    return SuiteClic::Glisse;
+    return Suite_clic::Glisse;
   }
   return clic(x, y);
 }
 
-SuiteClic Apercu::clic(double x, double y) {
+Suite_clic Apercu::clic(double x, double y) {
   masquer_panneaux();
-  if (!sur_cadre(page_, x, y)) return SuiteClic::Rien;
+  if (!sur_cadre(page_, x, y)) return Suite_clic::Rien;
   switch (zones.mode_echantillon) {
-    case ModeEchantillon::PremierCoin: {
-      zones.mode_echantillon = ModeEchantillon::Etirement;
-      RectangleVue& e = zones.echantillon;
+    case Mode_echantillon::PremierCoin: {
+      zones.mode_echantillon = Mode_echantillon::Etirement;
+      Rectangle_vue& e = zones.echantillon;
       e.gauche = x;
       e.haut = y;
       e.largeur = 1;
       e.hauteur = 1;
       e.visible = true;
       e.bord = kBordEchantillon;
-      return SuiteClic::Rien;
+      return Suite_clic::Rien;
     }
-    case ModeEchantillon::Etirement:
+    case Mode_echantillon::Etirement:
       // At actual size, so that the sample is in page pixels for the auto-configuration.
       zoom_ = kZoomActuel;
       appliquer_zoom();
-      zones.mode_echantillon = ModeEchantillon::Aucun;
+      zones.mode_echantillon = Mode_echantillon::Aucun;
       reglages_.afficher_panneau(Panneau::Defaut);
-      return SuiteClic::AutoConfiguration;
-    case ModeEchantillon::Aucun:
+      return Suite_clic::AutoConfiguration;
+    case Mode_echantillon::Aucun:
       clic_emplacements(zones, x, y);
-      return SuiteClic::Rien;
+      return Suite_clic::Rien;
   }
-  return SuiteClic::Rien;
+  return Suite_clic::Rien;
 }
 
 void Apercu::deplacement(double x, double y) {
   if (reglages_.panneau() != Panneau::Aucun) return;
   if (!sur_cadre(page_, x, y)) return;
   switch (zones.mode_echantillon) {
-    case ModeEchantillon::PremierCoin: return;
-    case ModeEchantillon::Etirement:
+    case Mode_echantillon::PremierCoin: return;
+    case Mode_echantillon::Etirement:
       etirer(zones.echantillon, x, y, zones.bord_gauche_mobile, zones.bord_haut_mobile);
       return;
-    case ModeEchantillon::Aucun: deplacer_emplacements(zones, x, y); return;
+    case Mode_echantillon::Aucun: deplacer_emplacements(zones, x, y); return;
   }
 }
 
@@ -239,19 +239,19 @@ bool Apercu::auto_bouton() {
   return bouton_auto(zones);
 }
 
-void Apercu::monter_compteur(GenreZone g) {
+void Apercu::monter_compteur(Genre_zone g) {
   masquer_panneaux();
   ::monter_compteur(zones, g);
 }
 
-void Apercu::baisser_compteur(GenreZone g) {
+void Apercu::baisser_compteur(Genre_zone g) {
   masquer_panneaux();
   ::baisser_compteur(zones, g);
 }
 
-void Apercu::changer_compteur(GenreZone g, int n) { ::changer_compteur(zones, g, n); }
+void Apercu::changer_compteur(Genre_zone g, int n) { ::changer_compteur(zones, g, n); }
 
-void Apercu::basculer(GenreZone g) {
+void Apercu::basculer(Genre_zone g) {
   masquer_panneaux();
   ::basculer(zones, g);
 }
@@ -268,7 +268,7 @@ void Apercu::transformer(Transformation t) {
     masquer_panneaux();
     return;
   }
-  const GeometrieZones g = sauver_geometrie(zones, page_);
+  const Geometrie_zones g = sauver_geometrie(zones, page_);
   if (est_quart_de_tour(t)) remplacer_page(hauteur_image_, largeur_image_);
   else remplacer_page(largeur_image_, hauteur_image_);
   placer_zones(zones, g, t, page_);
@@ -284,13 +284,13 @@ Cadre Apercu::cadre_visible() const {
 
 void replacer_zones(Apercu& a, int largeur, int hauteur) { a.remplacer_page(largeur, hauteur); }
 
-RectanglePage Apercu::zone_en_pixels_page(GenreZone g, int k) const {
+Rectangle_page Apercu::zone_en_pixels_page(Genre_zone g, int k) const {
   return rectangle_page(zones.emplacement(g, k), page_.gauche, page_.haut);
 }
 
-RectanglePage Apercu::echantillon_en_pixels_page() const { return rectangle_page(zones.echantillon, page_.gauche, page_.haut); }
+Rectangle_page Apercu::echantillon_en_pixels_page() const { return rectangle_page(zones.echantillon, page_.gauche, page_.haut); }
 
-std::vector<RectanglePage> Apercu::zones_en_pixels_page(GenreZone g) const {
+std::vector<Rectangle_page> Apercu::zones_en_pixels_page(Genre_zone g) const {
   return rectangles_page(zones, g, page_.gauche, page_.haut);
 }
 

@@ -25,7 +25,7 @@ double facteur_zoom(int v);
 int taille_image_bornee(int largeur, int hauteur, int taille);
 
 // What the window must do after a press and release or a click.
-enum class SuiteClic {
+enum class Suite_clic {
   Rien,
   Glisse,             // the page was dragged
   AutoConfiguration,  // show the auto-configuration window (not modal)
@@ -38,9 +38,9 @@ class Apercu {
   static constexpr int kZoomMaxi = 100;
 
   // The settings object gives the panels to close and the image size.
-  explicit Apercu(ReglagesExtraction& reglages, double vue_largeur = 286, double vue_hauteur = 438);
+  explicit Apercu(Reglages_extraction& reglages, double vue_largeur = 286, double vue_hauteur = 438);
 
-  ReglagesExtraction& reglages() { return reglages_; }
+  Reglages_extraction& reglages() { return reglages_; }
   Zones zones;
 
   // The view (VW, VH) and the page in it (PL, PT, PW, PH).
@@ -91,17 +91,17 @@ class Apercu {
   // A press and its release in the view: a release elsewhere drags the page;
   // at the press point it is a click.
   void appui(double x, double y);
-  SuiteClic relache(double x, double y);
-  SuiteClic clic(double x, double y);
+  Suite_clic relache(double x, double y);
+  Suite_clic clic(double x, double y);
   void deplacement(double x, double y);
   void double_clic();
   // "&Auto.": true when its message is to be shown.
   bool auto_bouton();
   // The counters' arrows and the "/" buttons.
-  void monter_compteur(GenreZone g);
-  void baisser_compteur(GenreZone g);
-  void changer_compteur(GenreZone g, int n);
-  void basculer(GenreZone g);
+  void monter_compteur(Genre_zone g);
+  void baisser_compteur(Genre_zone g);
+  void changer_compteur(Genre_zone g, int n);
+  void basculer(Genre_zone g);
 
   // "&OK": slots of width or height 1 hidden, the page back at actual size.
   void confirmer();
@@ -115,10 +115,10 @@ class Apercu {
   Cadre cadre_visible() const;
 
   // The readers: slot k of kind g, or the sample, relative to the page's origin.
-  RectanglePage zone_en_pixels_page(GenreZone g, int k) const;
-  RectanglePage echantillon_en_pixels_page() const;
+  Rectangle_page zone_en_pixels_page(Genre_zone g, int k) const;
+  Rectangle_page echantillon_en_pixels_page() const;
   // The slots of kind g that count (none while its counter is 0).
-  std::vector<RectanglePage> zones_en_pixels_page(GenreZone g) const;
+  std::vector<Rectangle_page> zones_en_pixels_page(Genre_zone g) const;
 
  private:
   void masquer_panneaux() { reglages_.masquer_panneaux(); }
@@ -129,7 +129,7 @@ class Apercu {
   void pour_chaque_forme(F f);
   void centrer_a(double largeur, double hauteur);
 
-  ReglagesExtraction& reglages_;
+  Reglages_extraction& reglages_;
   double vue_largeur_;
   double vue_hauteur_;
   Cadre page_;

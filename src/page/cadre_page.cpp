@@ -6,7 +6,7 @@ namespace {
 int entier(double v) { return static_cast<int>(std::nearbyint(v)); }
 }  // namespace
 
-CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const CadrePage& actuel) {
+Cadre_page ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const Cadre_page& actuel) {
   double l = actuel.largeur;
   double h = actuel.hauteur;
   if (pane_largeur > 0 && pane_hauteur > 0) {
@@ -18,7 +18,7 @@ CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_haut
       h = hauteur / static_cast<double>(k);
     }
   }
-  CadrePage c;
+  Cadre_page c;
   c.largeur = entier(l);
   c.hauteur = entier(h);
   c.gauche = entier((pane_largeur - l) / 2);

@@ -3,12 +3,12 @@
 // page loading that shows it: the page transforms place the view with it too.
 
 // A rectangle of the shown page in the pane's pixels.
-struct CadrePage {
+struct Cadre_page {
   int gauche = 0;
   int haut = 0;
   int largeur = 0;
   int hauteur = 0;
-  bool operator==(const CadrePage&) const = default;
+  bool operator==(const Cadre_page&) const = default;
 };
 
 // ajuster_page: the box of a picture of largeur x hauteur pixels fitted into
@@ -18,4 +18,4 @@ struct CadrePage {
 // picture that gives no usable factor (zero width, an empty pane) keeps the
 // size of `actuel` and is only centred. Sizes and places are rounded to
 // whole pixels, a half to the even neighbour.
-CadrePage ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const CadrePage& actuel);
+Cadre_page ajuster_page(int largeur, int hauteur, int pane_largeur, int pane_hauteur, const Cadre_page& actuel);

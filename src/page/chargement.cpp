@@ -47,8 +47,8 @@ void signaler_image_illisible(const std::string& nom, platform::LoadError erreur
 bool motif_nu_manuel(const std::string& nom) { return nom == "*.bmp"; }
 bool motif_nu_simple(const std::string& nom) { return nom.compare(0, 2, "*.") == 0; }
 
-EchantillonPolice dessiner_echantillon_police(const platform::FontSpec& police) {
-  EchantillonPolice e;
+Echantillon_police dessiner_echantillon_police(const platform::FontSpec& police) {
+  Echantillon_police e;
   platform::FontSpec trace = police;
   // Only ink and background: the page is there to be binarised.
   trace.antialias = false;

@@ -30,7 +30,7 @@ void signaler_image_illisible(const std::string& nom, platform::LoadError erreur
 // The font sample: a page one text line of the font wide enough for the
 // widest of "  ccc  " over codes 33..128, and two label heights high, with
 // "  A  " printed in black at its top left on the light grey background.
-struct EchantillonPolice {
+struct Echantillon_police {
   platform::Picture page;
   int largeur = 0;  // L, pixels
   int hauteur_ligne = 0;  // the label's height: one line of the font
@@ -40,4 +40,4 @@ struct EchantillonPolice {
 };
 // The background of the hidden full-size page picture (R = G = B = 224).
 constexpr platform::Colour kFondPage = platform::rgb(224, 224, 224);
-EchantillonPolice dessiner_echantillon_police(const platform::FontSpec& police);
+Echantillon_police dessiner_echantillon_police(const platform::FontSpec& police);

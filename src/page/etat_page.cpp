@@ -1,13 +1,13 @@
 #include "page/etat_page.h"
 
-#include "page/porte_auto.h"
+#include "page/liens_auto.h"
 
-EtatPage& etat_page() {
-  static EtatPage e;
+Etat_page& etat_page() {
+  static Etat_page e;
   return e;
 }
 
-PorteAutoConfiguration& porte_auto_configuration() {
-  static PorteAutoConfiguration p;
+Liens_auto_configuration& liens_auto_configuration() {
+  static Liens_auto_configuration p;
   return p;
 }

@@ -1,6 +1,6 @@
 #include "page/fenetre_principale.h"
 
-LiensFenetrePrincipale& liens_fenetre_principale() {
-  static LiensFenetrePrincipale l;
+Liens_fenetre_principale& liens_fenetre_principale() {
+  static Liens_fenetre_principale l;
   return l;
 }

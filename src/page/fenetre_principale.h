@@ -10,10 +10,10 @@
 #include "platform/form.h"
 #include "platform/picture.h"
 
-struct LiensFenetrePrincipale {
+struct Liens_fenetre_principale {
   platform::Form* fenetre = nullptr;
   std::function<platform::Picture()> page;
   std::function<void(const platform::Picture& page, Transformation t)> remplacer_page;
 };
 
-LiensFenetrePrincipale& liens_fenetre_principale();
+Liens_fenetre_principale& liens_fenetre_principale();

@@ -4,7 +4,7 @@
 
 namespace {
 
-void appliquer_options_enregistrees(ReglagesExtraction& r) {
+void appliquer_options_enregistrees(Reglages_extraction& r) {
   const auto lignes = ini::lire_fichier().value_or(ini::Lignes{});
   // A tolerance changed on the panel before this call stays on the panel.
   r.appliquer(ini::lire_options(lignes), r.tolerance_modifiee() != -1);
@@ -18,27 +18,27 @@ std::vector<std::string> lister_configurations() {
   return ini::noms_configurations(*lignes);
 }
 
-void charger_options(ReglagesExtraction& r) {
+void charger_options(Reglages_extraction& r) {
   auto& etat = ini::etat_reglages();
   if (etat.options_lues != 0) return;
   etat.options_lues = -1;
   appliquer_options_enregistrees(r);
 }
 
-void recharger_options(ReglagesExtraction& r) { appliquer_options_enregistrees(r); }
+void recharger_options(Reglages_extraction& r) { appliquer_options_enregistrees(r); }
 
-void charger_configuration(int n, ReglagesExtraction& r) {
+void charger_configuration(int n, Reglages_extraction& r) {
   const auto lignes = ini::lire_fichier().value_or(ini::Lignes{});
   r.appliquer(ini::lire_configuration(lignes, n), true);
 }
 
-void enregistrer_options(const ReglagesExtraction& r) {
+void enregistrer_options(const Reglages_extraction& r) {
   const auto lignes = ini::lire_fichier();
   if (!lignes) return;
   ini::reecrire_fichier(ini::remplacer_options(*lignes, r.options()));
 }
 
-void enregistrer_configuration(int n, const std::string& nom, const ReglagesExtraction& r) {
+void enregistrer_configuration(int n, const std::string& nom, const Reglages_extraction& r) {
   const auto lignes = ini::lire_fichier();
   if (!lignes) return;
   ini::reecrire_fichier(ini::remplacer_configuration(*lignes, n, nom, r.options()));

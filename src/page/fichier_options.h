@@ -14,18 +14,18 @@ std::vector<std::string> lister_configurations();
 // Applies the saved current options, on the first call of a run only
 // (ini::etat_reglages().options_lues); every later call does nothing. The
 // ink-colour tolerance is left alone once it has changed in this run.
-void charger_options(ReglagesExtraction& r = reglages_extraction());
+void charger_options(Reglages_extraction& r = reglages_extraction());
 // The same without the once-per-run guard ("Dernier enregistré"); it does not
 // touch options_lues.
-void recharger_options(ReglagesExtraction& r = reglages_extraction());
+void recharger_options(Reglages_extraction& r = reglages_extraction());
 // Applies configuration n (below 1: configuration 1), the ink-colour
 // tolerance included; defaults for whatever cannot be read.
-void charger_configuration(int n, ReglagesExtraction& r = reglages_extraction());
+void charger_configuration(int n, Reglages_extraction& r = reglages_extraction());
 
 // Stores the current values as the current block. Nothing is written when
 // scrivok.ini cannot be opened.
-void enregistrer_options(const ReglagesExtraction& r = reglages_extraction());
+void enregistrer_options(const Reglages_extraction& r = reglages_extraction());
 // Stores the current values as configuration n under `nom`; n outside 1..10
 // rewrites the file with every configuration unchanged.
 void enregistrer_configuration(int n, const std::string& nom,
-                               const ReglagesExtraction& r = reglages_extraction());
+                               const Reglages_extraction& r = reglages_extraction());

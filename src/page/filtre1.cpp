@@ -6,7 +6,7 @@
 #include "common/fenetre_macros.h"
 #include "page/etat_page.h"
 #include "page/fenetre_principale.h"
-#include "page/porte_auto.h"
+#include "page/liens_auto.h"
 #include "page/fichier_options.h"
 #include "page/prereglages.h"
 #include "page/libelles_reconnaissance.h"
@@ -39,7 +39,7 @@ constexpr const char* kTexteAide =
 
 }  // namespace
 
-filtre1::filtre1(ReglagesExtraction& reglages)
+filtre1::filtre1(Reglages_extraction& reglages)
     : apercu_propre_(&reglages == &reglages_extraction() ? nullptr : std::make_unique<Apercu>(reglages)),
       apercu_(apercu_propre_ ? *apercu_propre_ : apercu_page()),
       zones(apercu_.zones),
@@ -291,7 +291,7 @@ filtre1::filtre1(ReglagesExtraction& reglages)
   spin11.SpinUp = puis_afficher([this] { apercu_.fleche_droite(); });
   Commande4.Click = puis_afficher([this] { apercu_.appliquer_bouton_zoom(); });
   for (int i = 0; i < 3; ++i) {
-    const GenreZone g = kGenres[i];
+    const Genre_zone g = kGenres[i];
     fleches[i]->SpinUp = puis_afficher([this, g] { apercu_.monter_compteur(g); });
     fleches[i]->SpinDown = puis_afficher([this, g] { apercu_.baisser_compteur(g); });
     bascules[i]->Click = puis_afficher([this, g] { apercu_.basculer(g); });
@@ -390,7 +390,7 @@ namespace {
 
 int pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-void placer_forme(platform::Shape& s, const RectangleVue& r) {
+void placer_forme(platform::Shape& s, const Rectangle_vue& r) {
   s.Move(pixel(r.gauche), pixel(r.haut), pixel(r.largeur), pixel(r.hauteur));
   if (s.BorderColor() != r.bord) s.set_BorderColor(r.bord);
   s.set_Visible(r.visible);
@@ -399,8 +399,8 @@ void placer_forme(platform::Shape& s, const RectangleVue& r) {
 }  // namespace
 
 void filtre1::afficher_zones() {
-  const std::pair<platform::ControlArray<platform::Shape>*, GenreZone> genres[3] = {
-      {&Forme7, GenreZone::Extraction}, {&Forme9, GenreZone::Exclusion}, {&Forme11, GenreZone::Colonne}};
+  const std::pair<platform::ControlArray<platform::Shape>*, Genre_zone> genres[3] = {
+      {&Forme7, Genre_zone::Extraction}, {&Forme9, Genre_zone::Exclusion}, {&Forme11, Genre_zone::Colonne}};
   for (const auto& [formes, genre] : genres)
     for (int k = 1; k <= Zones::kEmplacements; ++k) placer_forme((*formes)[k], zones.emplacement(genre, k));
   placer_forme(Forme8, zones.echantillon);
@@ -436,7 +436,7 @@ void filtre1::Form_Load() {
   for (const auto& nom : lister_configurations()) ListeModifiable1.AddItem(nom);
   ListeModifiable1.set_ListIndex(0);
   // Every kind unused: every slot empty and hidden, every "/" disabled.
-  for (GenreZone g : kGenres) apercu_.changer_compteur(g, 0);
+  for (Genre_zone g : kGenres) apercu_.changer_compteur(g, 0);
   afficher_apercu();
 }
 
@@ -458,11 +458,11 @@ void filtre1::preparer_apercu() {
 void filtre1::souris_bas(double x, double y) { apercu_.appui(x, y); }
 
 void filtre1::souris_haut(double x, double y) {
-  const SuiteClic suite = apercu_.relache(x, y);
+  const Suite_clic suite = apercu_.relache(x, y);
   afficher_apercu();
-  if (suite != SuiteClic::AutoConfiguration) return;
+  if (suite != Suite_clic::AutoConfiguration) return;
   if (afficher_auto_configuration) afficher_auto_configuration();
-  else if (programme_ && porte_auto_configuration().afficher) porte_auto_configuration().afficher();
+  else if (programme_ && liens_auto_configuration().afficher) liens_auto_configuration().afficher();
 }
 
 void filtre1::souris_deplacee(double x, double y) {

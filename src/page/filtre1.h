@@ -1,7 +1,7 @@
 #pragma once
 // The options window "Options de chargement (SCRIVOK)": the live extraction
 // settings, the preset, named-configuration and transform panels, the page
-// preview and the zones. Its settings controls mirror a ReglagesExtraction
+// preview and the zones. Its settings controls mirror a Reglages_extraction
 // (the program's one by default): a user's change goes to the settings
 // object, and every change of the object, whoever makes it, shows here.
 //
@@ -28,10 +28,10 @@ class filtre1 : public platform::Form {
   Apercu& apercu_;
 
  public:
-  explicit filtre1(ReglagesExtraction& reglages = reglages_extraction());
+  explicit filtre1(Reglages_extraction& reglages = reglages_extraction());
   ~filtre1() override;
 
-  ReglagesExtraction& reglages() { return reglages_; }
+  Reglages_extraction& reglages() { return reglages_; }
   Apercu& apercu() { return apercu_; }
   // The main window, disabled while this one is shown; "&OK" enables it again.
   // The program's window takes it, the page and the replacement of the main
@@ -52,7 +52,7 @@ class filtre1 : public platform::Form {
   // placer_vue_principale).
   std::function<void(const platform::Picture& page, Transformation t)> page_transformee;
   // Shows the auto-configuration window, not modal, once a sample is drawn;
-  // when not set, the program's window goes through porte_auto_configuration().
+  // when not set, the program's window goes through liens_auto_configuration().
   std::function<void()> afficher_auto_configuration;
   // One of the six transforms of the rotation panel, on the current page.
   void transformer(Transformation t);
@@ -176,7 +176,7 @@ class filtre1 : public platform::Form {
   platform::Form* principale() const;
   const bool programme_;  // the program's window, bound to the program's settings
 
-  ReglagesExtraction& reglages_;
+  Reglages_extraction& reglages_;
   bool montre_ = false;  // the window is being set from the settings object
   std::array<platform::OptionButton*, 7> options_;
   std::array<platform::Gauge*, 8> jauges_;

@@ -14,7 +14,7 @@ constexpr int kHauteurLigne = 255;
 
 }  // namespace
 
-filtre2::filtre2(ReglagesExtraction& reglages) : reglages_(reglages) {
+filtre2::filtre2(Reglages_extraction& reglages) : reglages_(reglages) {
   set_Caption("Options de chargement");
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);

@@ -11,10 +11,10 @@
 
 class filtre2 : public platform::Form {
  public:
-  explicit filtre2(ReglagesExtraction& reglages = reglages_extraction());
+  explicit filtre2(Reglages_extraction& reglages = reglages_extraction());
   ~filtre2() override;
 
-  ReglagesReconnaissance& copies() { return copies_; }
+  Reglages_reconnaissance& copies() { return copies_; }
   // The main window, disabled while this one is shown.
   platform::Form* fenetre_principale = nullptr;
   // The character table "&OK" sorts (the recognition pipeline's); none: no sort.
@@ -54,8 +54,8 @@ class filtre2 : public platform::Form {
   void Commande2_Click();
   void montrer(int n);
 
-  ReglagesExtraction& reglages_;
-  ReglagesReconnaissance copies_;
+  Reglages_extraction& reglages_;
+  Reglages_reconnaissance copies_;
   bool montre_ = false;
 };
 

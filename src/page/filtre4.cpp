@@ -27,7 +27,7 @@ const char* const kTexteDefaut =
 
 // --- the viewer ---------------------------------------------------------------
 
-void VueFiltre4::charger(int lp, int hp, int lv, int hv) {
+void Vue_filtre4::charger(int lp, int hp, int lv, int hv) {
   largeur_page = lp;
   hauteur_page = hp;
   largeur_vue = lv;
@@ -36,26 +36,26 @@ void VueFiltre4::charger(int lp, int hp, int lv, int hv) {
   hauteur = hp;
 }
 
-bool VueFiltre4::agrandir() {
+bool Vue_filtre4::agrandir() {
   if (!(static_cast<double>(kZoomMaxi) * largeur_page > largeur)) return false;
   largeur *= 2;
   hauteur *= 2;
   return true;
 }
 
-bool VueFiltre4::reduire() {
+bool Vue_filtre4::reduire() {
   if (!(largeur > static_cast<double>(largeur_page) / kZoomMaxi)) return false;
   largeur /= 2;
   hauteur /= 2;
   return true;
 }
 
-int VueFiltre4::maximum_horizontal() const { return entier(largeur - largeur_vue); }
-int VueFiltre4::maximum_vertical() const { return entier(hauteur - hauteur_vue); }
-int VueFiltre4::position_centree_horizontale() const { return entier(maximum_horizontal() / 2.0); }
-int VueFiltre4::position_centree_verticale() const { return entier(maximum_vertical() / 2.0); }
+int Vue_filtre4::maximum_horizontal() const { return entier(largeur - largeur_vue); }
+int Vue_filtre4::maximum_vertical() const { return entier(hauteur - hauteur_vue); }
+int Vue_filtre4::position_centree_horizontale() const { return entier(maximum_horizontal() / 2.0); }
+int Vue_filtre4::position_centree_verticale() const { return entier(maximum_vertical() / 2.0); }
 
-bool VueFiltre4::point_page(double x, double y, double gauche, double haut, int& px, int& py) const {
+bool Vue_filtre4::point_page(double x, double y, double gauche, double haut, int& px, int& py) const {
   if (largeur <= 0) return false;
   const double s = largeur_page / largeur;
   const double xp = (x - gauche) * s;
@@ -68,7 +68,7 @@ bool VueFiltre4::point_page(double x, double y, double gauche, double haut, int&
 
 // --- the window -----------------------------------------------------------------
 
-filtre4::filtre4(ReglagesExtraction& reglages) : reglages_(reglages) {
+filtre4::filtre4(Reglages_extraction& reglages) : reglages_(reglages) {
   set_Caption(cp1252::from_utf8("Chargement de l'image..."));
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
@@ -264,8 +264,8 @@ void filtre4::Command5_Click() {
   reglages_.definir(valeur::kToleranceCouleur, jauge1.Value());
 }
 
-LiensFiltre4& liens_filtre4() {
-  static LiensFiltre4 l;
+Liens_filtre4& liens_filtre4() {
+  static Liens_filtre4 l;
   return l;
 }
 

@@ -23,7 +23,7 @@
 // viewer of fixed inner size, its place following the two scroll bars.
 // Positions are 32-bit, so that a page more than 8000 pixels wide still
 // scrolls at zoom 4.
-struct VueFiltre4 {
+struct Vue_filtre4 {
   // The full-size page (OCR.Image4), pixels.
   int largeur_page = 0;
   int hauteur_page = 0;
@@ -58,21 +58,21 @@ struct VueFiltre4 {
 // the page kept for the extraction take it; OCR.Dessin1 is placed with
 // placer_vue_principale_simple). Empty members do nothing (the window alone
 // in tests).
-struct LiensFiltre4 {
+struct Liens_filtre4 {
   platform::Form* fenetre_principale = nullptr;
   std::function<platform::Picture()> page_principale;
   std::function<void(const platform::Picture& page, Transformation t)> remplacer_page;
   std::function<void()> abandon;
   std::function<void()> reglages_avances;
 };
-LiensFiltre4& liens_filtre4();
+Liens_filtre4& liens_filtre4();
 
 class filtre4 : public platform::Form {
  public:
-  explicit filtre4(ReglagesExtraction& reglages = reglages_extraction());
+  explicit filtre4(Reglages_extraction& reglages = reglages_extraction());
 
-  ReglagesExtraction& reglages() { return reglages_; }
-  const VueFiltre4& vue() const { return vue_; }
+  Reglages_extraction& reglages() { return reglages_; }
+  const Vue_filtre4& vue() const { return vue_; }
 
   platform::Label Label2{*this};
   platform::PictureBox Picture1{*this};
@@ -130,8 +130,8 @@ class filtre4 : public platform::Form {
   void Command4_Click();
   void Command5_Click();
 
-  ReglagesExtraction& reglages_;
-  VueFiltre4 vue_;
+  Reglages_extraction& reglages_;
+  Vue_filtre4 vue_;
   platform::Picture page_;
 };
 

@@ -85,7 +85,7 @@ int limiter_taille_image(int largeur, int hauteur, int taille) {
   return taille;
 }
 
-void appliquer_prereglage(ReglagesExtraction& r, int index) {
+void appliquer_prereglage(Reglages_extraction& r, int index) {
   const Prereglage& p = prereglages().at(index);
   const Options_extraction& o = p.valeurs;
   r.masquer_panneaux();

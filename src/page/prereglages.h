@@ -26,4 +26,4 @@ int limiter_taille_image(int largeur, int hauteur, int taille);
 
 // Applies preset `index` (0..9) to the settings in the order that lets the pair
 // rules end on the table's values, with the page size the settings hold.
-void appliquer_prereglage(ReglagesExtraction& r, int index);
+void appliquer_prereglage(Reglages_extraction& r, int index);

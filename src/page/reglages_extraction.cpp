@@ -104,7 +104,7 @@ int delai_repetition_pour(int v) {
 
 int nombre_au_debut(const std::string& texte) { return ini::lire_valeur(texte).value_or(0); }
 
-Options_extraction ReglagesExtraction::valeurs_chargement() {
+Options_extraction Reglages_extraction::valeurs_chargement() {
   Options_extraction o;
   o.points_mini = 4;
   o.points_maxi = 5000;
@@ -112,7 +112,7 @@ Options_extraction ReglagesExtraction::valeurs_chargement() {
   return o;
 }
 
-ReglagesExtraction::ReglagesExtraction() : v_(valeurs_chargement()) {
+Reglages_extraction::Reglages_extraction() : v_(valeurs_chargement()) {
   for (int k = 1; k <= 8; ++k) {
     const int n = k <= 7 ? valeur::kTailleImage + k - 1 : valeur::kOrthographe;
     const bool bare = n >= valeur::kPointsMini && n <= valeur::kRapportMaxi;
@@ -122,14 +122,14 @@ ReglagesExtraction::ReglagesExtraction() : v_(valeurs_chargement()) {
   delais_.fill(kDelaiRepetitionInitial);
 }
 
-int ReglagesExtraction::lire(int n) const {
+int Reglages_extraction::lire(int n) const {
   if (n >= valeur::kEncreRouge && n <= valeur::kEncreBleu) return nombre_au_debut(texte_encre_[n - valeur::kEncreRouge]);
   return v_.valeur(n);
 }
 
-int ReglagesExtraction::valeur(int n) const { return lire(n); }
+int Reglages_extraction::valeur(int n) const { return lire(n); }
 
-Options_extraction ReglagesExtraction::options() const {
+Options_extraction Reglages_extraction::options() const {
   Options_extraction o = v_;
   o.encre_rouge = lire(valeur::kEncreRouge);
   o.encre_vert = lire(valeur::kEncreVert);
@@ -137,9 +137,9 @@ Options_extraction ReglagesExtraction::options() const {
   return o;
 }
 
-void ReglagesExtraction::ecrire(int n, int v) { v_.valeur(n) = v; }
+void Reglages_extraction::ecrire(int n, int v) { v_.valeur(n) = v; }
 
-bool ReglagesExtraction::definir(int n, int v) {
+bool Reglages_extraction::definir(int n, int v) {
   if (n < 1 || n > Options_extraction::kNombre) return false;
   const Plage p = plage_de(n);
   if (v < p.mini || v > p.maxi) return false;
@@ -175,7 +175,7 @@ bool ReglagesExtraction::definir(int n, int v) {
   }
 }
 
-void ReglagesExtraction::definir_couleur_encre(int32_t c) {
+void Reglages_extraction::definir_couleur_encre(int32_t c) {
   const int32_t bleu = c / 65536;
   const int32_t vert = (c - bleu * 65536) / 256;
   const int32_t rouge = c - bleu * 65536 - vert * 256;
@@ -184,13 +184,13 @@ void ReglagesExtraction::definir_couleur_encre(int32_t c) {
   definir_texte_encre(0, std::to_string(rouge));
 }
 
-void ReglagesExtraction::definir_texte_encre(int i, const std::string& texte) {
+void Reglages_extraction::definir_texte_encre(int i, const std::string& texte) {
   texte_encre_.at(i) = texte;
   v_.valeur(valeur::kEncreRouge + i) = nombre_au_debut(texte);
   notifier(valeur::kEncreRouge + i);
 }
 
-void ReglagesExtraction::changement(int n) {
+void Reglages_extraction::changement(int n) {
   if (ferme_les_panneaux(n)) masquer_panneaux();
   switch (n) {
     case valeur::kLargeurFiltre:
@@ -246,18 +246,18 @@ void ReglagesExtraction::changement(int n) {
   notifier(n);
 }
 
-void ReglagesExtraction::notifier(int n) {
+void Reglages_extraction::notifier(int n) {
   for (const auto& l : listeners_) l(n);
 }
 
-void ReglagesExtraction::appliquer(const Options_extraction& o, bool avec_tolerance_couleur) {
+void Reglages_extraction::appliquer(const Options_extraction& o, bool avec_tolerance_couleur) {
   for (int n = 1; n <= Options_extraction::kNombre; ++n) {
     if (n == valeur::kToleranceCouleur && !avec_tolerance_couleur) continue;
     definir(n, o.valeur(n));
   }
 }
 
-void ReglagesExtraction::baisser(int spin) {
+void Reglages_extraction::baisser(int spin) {
   masquer_panneaux();
   if (spin == 8) {
     const auto& e = kEchelleOrthographe;
@@ -269,7 +269,7 @@ void ReglagesExtraction::baisser(int spin) {
   if (v_.valeur(n) > kBorneBasse) definir(n, v_.valeur(n) - 1);
 }
 
-void ReglagesExtraction::monter(int spin) {
+void Reglages_extraction::monter(int spin) {
   masquer_panneaux();
   if (spin == 8) {
     const auto& e = kEchelleOrthographe;
@@ -282,20 +282,20 @@ void ReglagesExtraction::monter(int spin) {
   if (v_.valeur(n) < borne) definir(n, v_.valeur(n) + 1);
 }
 
-void ReglagesExtraction::definir_page(int largeur, int hauteur) {
+void Reglages_extraction::definir_page(int largeur, int hauteur) {
   largeur_page_ = std::max(0, largeur);
   hauteur_page_ = std::max(0, hauteur);
 }
 
-void ReglagesExtraction::rafraichir_taille_image() { changement(valeur::kTailleImage); }
+void Reglages_extraction::rafraichir_taille_image() { changement(valeur::kTailleImage); }
 
-void ReglagesExtraction::afficher_panneau(Panneau p) {
+void Reglages_extraction::afficher_panneau(Panneau p) {
   if (p == panneau_) return;
   panneau_ = p;
   notifier(0);
 }
 
-ReglagesExtraction& reglages_extraction() {
-  static ReglagesExtraction r;
+Reglages_extraction& reglages_extraction() {
+  static Reglages_extraction r;
   return r;
 }

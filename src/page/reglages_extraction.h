@@ -84,14 +84,14 @@ constexpr int kDelaiRepetitionMini = 20;
 // ms: delay of every arrow pair until its gauge first changes.
 constexpr int kDelaiRepetitionInitial = 250;
 
-class ReglagesExtraction {
+class Reglages_extraction {
  public:
   // The values of the loaded window before any saved options are applied:
   // the defaults, except points 4 and 5000 and "Rechercher les caractères
   // existants" checked.
   static Options_extraction valeurs_chargement();
 
-  ReglagesExtraction();
+  Reglages_extraction();
 
   // Value n (1..28) as it would be saved; the ink colours are the number their
   // text starts with (0 when it starts with none).
@@ -164,7 +164,7 @@ class ReglagesExtraction {
 };
 
 // The program's one instance: the values of the options window for the run.
-ReglagesExtraction& reglages_extraction();
+Reglages_extraction& reglages_extraction();
 
 // The number a text box's text starts with (as a settings line is read),
 // rounded half to even; 0 when the text starts with no number.

@@ -10,7 +10,7 @@ constexpr int kBorneTolerance = 100;
 constexpr int kBorneBasse = 1;
 
 bool copie(int n) {
-  const auto& c = ReglagesReconnaissance::kCopies;
+  const auto& c = Reglages_reconnaissance::kCopies;
   return std::find(c.begin(), c.end(), n) != c.end();
 }
 
@@ -24,16 +24,16 @@ int jauge_de(int spin) {
 
 }  // namespace
 
-void ReglagesReconnaissance::copier_depuis(const ReglagesExtraction& r) {
+void Reglages_reconnaissance::copier_depuis(const Reglages_extraction& r) {
   for (int n : kCopies) definir(n, r.valeur(n));
 }
 
-void ReglagesReconnaissance::copier_vers(ReglagesExtraction& r) const {
+void Reglages_reconnaissance::copier_vers(Reglages_extraction& r) const {
   for (int n : kCopies)
     if (n != valeur::kSansEspaces) r.definir(n, v_.valeur(n));
 }
 
-bool ReglagesReconnaissance::definir(int n, int v) {
+bool Reglages_reconnaissance::definir(int n, int v) {
   if (!copie(n)) return false;
   const Plage p = plage_de(n);
   if (v < p.mini || v > p.maxi) return false;
@@ -48,11 +48,11 @@ bool ReglagesReconnaissance::definir(int n, int v) {
   return true;
 }
 
-void ReglagesReconnaissance::cocher_sans_espaces(int v, ReglagesExtraction& r) {
+void Reglages_reconnaissance::cocher_sans_espaces(int v, Reglages_extraction& r) {
   if (definir(valeur::kSansEspaces, v)) r.definir(valeur::kSansEspaces, v);
 }
 
-void ReglagesReconnaissance::changement(int n) {
+void Reglages_reconnaissance::changement(int n) {
   if (n == valeur::kToleranceOcr && v_.tolerance_ocr < v_.tolerance_maxi) {
     v_.tolerance_maxi = v_.tolerance_ocr;
     changement(valeur::kToleranceMaxi);
@@ -63,7 +63,7 @@ void ReglagesReconnaissance::changement(int n) {
   for (const auto& l : listeners_) l(n);
 }
 
-void ReglagesReconnaissance::baisser(int spin) {
+void Reglages_reconnaissance::baisser(int spin) {
   const int n = jauge_de(spin);
   if (n == valeur::kOrthographe) {
     const auto& e = kEchelleOrthographe;
@@ -74,7 +74,7 @@ void ReglagesReconnaissance::baisser(int spin) {
   if (v_.valeur(n) > kBorneBasse) definir(n, v_.valeur(n) - 1);
 }
 
-void ReglagesReconnaissance::monter(int spin) {
+void Reglages_reconnaissance::monter(int spin) {
   const int n = jauge_de(spin);
   if (n == valeur::kOrthographe) {
     const auto& e = kEchelleOrthographe;
@@ -85,6 +85,6 @@ void ReglagesReconnaissance::monter(int spin) {
   if (v_.valeur(n) < kBorneTolerance) definir(n, v_.valeur(n) + 1);
 }
 
-std::string ReglagesReconnaissance::libelle(int k) const {
+std::string Reglages_reconnaissance::libelle(int k) const {
   return std::to_string(v_.valeur(jauge_de(k))) + "%";
 }

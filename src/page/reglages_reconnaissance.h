@@ -8,7 +8,7 @@
 
 #include "page/reglages_extraction.h"
 
-class ReglagesReconnaissance {
+class Reglages_reconnaissance {
  public:
   // The values copied, in the order they are copied in and out (value numbers
   // of Options_extraction). "Sans espaces" is not copied out: it goes back as
@@ -19,10 +19,10 @@ class ReglagesReconnaissance {
       valeur::kFormesAdaptees,      valeur::kOrthographe,      valeur::kSansEspaces,
       valeur::kRechercherExistants, valeur::kAfficherDeroulement, valeur::kToleranceForme0};
 
-  ReglagesReconnaissance() = default;
+  Reglages_reconnaissance() = default;
 
-  void copier_depuis(const ReglagesExtraction& r);
-  void copier_vers(ReglagesExtraction& r) const;
+  void copier_depuis(const Reglages_extraction& r);
+  void copier_vers(Reglages_extraction& r) const;
 
   // Value n, one of kCopies.
   int valeur(int n) const { return v_.valeur(n); }
@@ -30,7 +30,7 @@ class ReglagesReconnaissance {
   // labels. False (nothing changes) for a value out of range or not held here.
   bool definir(int n, int v);
   // "Sans espaces" clicked: held here and written into the options window at once.
-  void cocher_sans_espaces(int v, ReglagesExtraction& r);
+  void cocher_sans_espaces(int v, Reglages_extraction& r);
 
   // Spin2, Spin3: one step within 1..100; Spin8: one step of the spelling ladder.
   void baisser(int spin);

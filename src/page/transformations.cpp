@@ -75,14 +75,14 @@ int32_t entier_sature(double v) {
   return static_cast<int32_t>(r);
 }
 
-GeometrieZone sauver(const RectangleVue& r, const Cadre& page) {
+Geometrie_zone sauver(const Rectangle_vue& r, const Cadre& page) {
   return {entier_sature(r.gauche - page.gauche), entier_sature(r.haut - page.haut), entier_sature(r.largeur),
           entier_sature(r.hauteur)};
 }
 
-void placer(RectangleVue& r, const GeometrieZone& g, Transformation t, const Cadre& page) {
+void placer(Rectangle_vue& r, const Geometrie_zone& g, Transformation t, const Cadre& page) {
   if (t == Transformation::InversionCouleurs) return;
-  const RectangleVue p = placer_zone(g, t, page);
+  const Rectangle_vue p = placer_zone(g, t, page);
   r.gauche = p.gauche;
   r.haut = p.haut;
   r.largeur = p.largeur;
@@ -91,12 +91,12 @@ void placer(RectangleVue& r, const GeometrieZone& g, Transformation t, const Cad
 
 int pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-CadrePage centrer(int l, int h, int pane_largeur, int pane_hauteur) {
+Cadre_page centrer(int l, int h, int pane_largeur, int pane_hauteur) {
   return {pixel((pane_largeur - l) / 2.0), pixel((pane_hauteur - h) / 2.0), l, h};
 }
 
-CadrePage ajuster_pleine_taille(int l, int h, int pane_largeur, int pane_hauteur) {
-  return ajuster_page(l, h, pane_largeur, pane_hauteur, CadrePage{0, 0, l, h});
+Cadre_page ajuster_pleine_taille(int l, int h, int pane_largeur, int pane_hauteur) {
+  return ajuster_page(l, h, pane_largeur, pane_hauteur, Cadre_page{0, 0, l, h});
 }
 
 }  // namespace
@@ -126,15 +126,15 @@ platform::Picture transformer_page(const platform::Picture& page, Transformation
   return sortie;
 }
 
-GeometrieZones sauver_geometrie(const Zones& z, const Cadre& page) {
-  GeometrieZones g;
+Geometrie_zones sauver_geometrie(const Zones& z, const Cadre& page) {
+  Geometrie_zones g;
   g.echantillon = sauver(z.echantillon, page);
   for (int k = 0; k < 3; ++k)
     for (int i = 0; i < Zones::kEmplacements; ++i) g.emplacements[k][i] = sauver(z.emplacements[k][i], page);
   return g;
 }
 
-RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& page) {
+Rectangle_vue placer_zone(const Geometrie_zone& g, Transformation t, const Cadre& page) {
   const double rx = g.gauche;
   const double ry = g.haut;
   const double w = g.largeur;
@@ -143,7 +143,7 @@ RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& 
   const double dt = page.haut;
   const double dw = page.largeur;
   const double dh = page.hauteur;
-  RectangleVue r;
+  Rectangle_vue r;
   switch (t) {
     case Transformation::QuartGauche: r = {dl + ry, dt + dh - rx - w, h, w}; break;
     case Transformation::QuartDroite: r = {dl + dw - ry - h, dt + rx, h, w}; break;
@@ -155,21 +155,21 @@ RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& 
   return r;
 }
 
-void placer_zones(Zones& z, const GeometrieZones& g, Transformation t, const Cadre& page) {
+void placer_zones(Zones& z, const Geometrie_zones& g, Transformation t, const Cadre& page) {
   placer(z.echantillon, g.echantillon, t, page);
   for (int k = 0; k < 3; ++k)
     for (int i = 0; i < Zones::kEmplacements; ++i) placer(z.emplacements[k][i], g.emplacements[k][i], t, page);
 }
 
-CadrePage placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                const CadrePage& avant) {
+Cadre_page placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                const Cadre_page& avant) {
   if (t == Transformation::InversionCouleurs) return avant;
   if (est_quart_de_tour(t)) return ajuster_pleine_taille(l, h, pane_largeur, pane_hauteur);
   return centrer(l, h, pane_largeur, pane_hauteur);
 }
 
-CadrePage placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                       const CadrePage& avant) {
+Cadre_page placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                       const Cadre_page& avant) {
   if (t == Transformation::InversionCouleurs) return avant;
   if (est_quart_de_tour(t)) return ajuster_pleine_taille(l, h, pane_largeur, pane_hauteur);
   return {avant.gauche, avant.haut, l, h};

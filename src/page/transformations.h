@@ -42,23 +42,23 @@ platform::Picture transformer_page(const platform::Picture& page, Transformation
 // The zones as a transform saves them: left and top relative to the page's
 // origin in the preview, width and height, in preview pixels rounded half to
 // even into 32 bits (clamped to the 32-bit range: a tall page passes 32767).
-struct GeometrieZone {
+struct Geometrie_zone {
   int32_t gauche = 0;
   int32_t haut = 0;
   int32_t largeur = 0;
   int32_t hauteur = 0;
 };
-struct GeometrieZones {
-  GeometrieZone echantillon;
-  std::array<std::array<GeometrieZone, Zones::kEmplacements>, 3> emplacements{};
+struct Geometrie_zones {
+  Geometrie_zone echantillon;
+  std::array<std::array<Geometrie_zone, Zones::kEmplacements>, 3> emplacements{};
 };
 // Every slot of the three kinds and the sample, used or not, shown or not.
-GeometrieZones sauver_geometrie(const Zones& z, const Cadre& page);
+Geometrie_zones sauver_geometrie(const Zones& z, const Cadre& page);
 // Places each saved zone on the transformed page (`page` is the preview of
 // the new page): each keeps the part of the page it covered. The inversion
 // moves nothing.
-void placer_zones(Zones& z, const GeometrieZones& g, Transformation t, const Cadre& page);
-RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& page);
+void placer_zones(Zones& z, const Geometrie_zones& g, Transformation t, const Cadre& page);
+Rectangle_vue placer_zone(const Geometrie_zone& g, Transformation t, const Cadre& page);
 
 // Where the main window's page view OCR.Dessin1 stands after a transform
 // of the options window into a page of l x h pixels, in the image pane
@@ -66,10 +66,10 @@ RectangleVue placer_zone(const GeometrieZone& g, Transformation t, const Cadre& 
 // quarter turns fit the page into the pane with ajuster_page (the view has
 // just taken the page's full size, which a pane of size 0 leaves it); the
 // half turn and the mirrors show it at full size centred in the pane.
-CadrePage placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                const CadrePage& avant);
+Cadre_page placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                const Cadre_page& avant);
 // The same after a transform of the simple-mode window: the quarter turns
 // fit as above; the mirrors (and the half turn) show the page at full size
 // where the view stood; the inversion keeps `avant`.
-CadrePage placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                       const CadrePage& avant);
+Cadre_page placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
+                                       const Cadre_page& avant);

@@ -11,15 +11,15 @@ bool vide(const Caractere& c) { return c.car_y1 == 0 || c.car_x1 == 0; }
 
 }  // namespace
 
-void BoitesSeparation::noter(const table_car_t& table, int n) {
+void Boites_separation::noter(const table_car_t& table, int n) {
   par_enregistrement.clear();
   lignes.clear();
   for (int r = 0; r < n && r < static_cast<int>(table.size()); ++r)
     par_enregistrement.push_back({table[r].car_x1, table[r].car_y1, table[r].car_x2, table[r].car_y2});
 }
 
-BoitesSeparation& boites_separation() {
-  static BoitesSeparation b;
+Boites_separation& boites_separation() {
+  static Boites_separation b;
   return b;
 }
 
@@ -49,14 +49,14 @@ void trier_lignes(table_car_t& table, int n, std::vector<int32_t>& enregistremen
   }
 }
 
-std::vector<int32_t> preparer_nouvelle_reconnaissance(table_car_t& table, const BoitesSeparation& boites, int n) {
+std::vector<int32_t> preparer_nouvelle_reconnaissance(table_car_t& table, const Boites_separation& boites, int n) {
   if (n < 0) n = 0;
   if (static_cast<int>(table.size()) < n) table.resize(n);
   std::vector<int32_t> enregistrement_de_ligne(n);
   for (int r = 0; r < n; ++r) {
     enregistrement_de_ligne[r] = r;
     if (r >= static_cast<int>(boites.par_enregistrement.size())) continue;
-    const BoiteCar& b = boites.par_enregistrement[r];
+    const Boite_car& b = boites.par_enregistrement[r];
     Caractere c;
     c.car_x1 = b.x1;
     c.car_y1 = b.y1;
@@ -71,8 +71,8 @@ std::vector<int32_t> preparer_nouvelle_reconnaissance(table_car_t& table, const 
 }
 
 int caracteres_stockes(const std::string& chemin_ocr1) {
-  BinaryFile f;
-  if (!f.open(chemin_ocr1, BinaryFile::Mode::LectureEcriture)) return 0;
+  Binary_file f;
+  if (!f.open(chemin_ocr1, Binary_file::Mode::LectureEcriture)) return 0;
   const int64_t longueur = f.length();
   if (longueur <= 0) return 0;
   return static_cast<int>(std::nearbyint(static_cast<double>(longueur) / Image_car::kTaille));

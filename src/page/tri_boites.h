@@ -15,15 +15,15 @@
 
 #include "common/records.h"
 
-struct BoiteCar {
+struct Boite_car {
   int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // pixels of the work picture; 0 = empty
-  bool operator==(const BoiteCar&) const = default;
+  bool operator==(const Boite_car&) const = default;
 };
 
 // Boxes as separation wrote them, by record number from 0, and where each
 // record's row stands now.
-struct BoitesSeparation {
-  std::vector<BoiteCar> par_enregistrement;
+struct Boites_separation {
+  std::vector<Boite_car> par_enregistrement;
   // The row of table_car that holds record r after the last sort; empty
   // while the rows follow the record order (right after separation).
   std::vector<int32_t> lignes;
@@ -32,7 +32,7 @@ struct BoitesSeparation {
   // The row recognition writes record r at.
   int ligne(int r) const { return r >= 0 && r < static_cast<int>(lignes.size()) ? lignes[r] : r; }
 };
-BoitesSeparation& boites_separation();
+Boites_separation& boites_separation();
 
 // Sorts rows 0..n-1 of `table` by top, then left, by the passes of exchanges
 // that the program has always used (ties keep the order those passes give).
@@ -45,7 +45,7 @@ void trier_lignes(table_car_t& table, int n, std::vector<int32_t>& enregistremen
 // from `boites` (score 3201, no codes; a record without a kept box keeps the
 // row it has), then sorted. Returns, for each record r, the row that holds
 // its box. The table grows to n rows when it is shorter.
-std::vector<int32_t> preparer_nouvelle_reconnaissance(table_car_t& table, const BoitesSeparation& boites, int n);
+std::vector<int32_t> preparer_nouvelle_reconnaissance(table_car_t& table, const Boites_separation& boites, int n);
 
 // The number of characters OCR1.tmp holds: its length / 400, rounded half to
 // even. Opening it creates a missing file, empty (0 characters then).

@@ -18,7 +18,7 @@ void lier_apercu(OCR& f) {
     fenetre->Image4.set_Picture(page);
     platform::Image& vue = fenetre->Dessin1;
     vue.set_Picture(page);
-    const CadrePage c = placer_vue_principale(t, page.width(), page.height(), fenetre->Image1.ScaleWidth(),
+    const Cadre_page c = placer_vue_principale(t, page.width(), page.height(), fenetre->Image1.ScaleWidth(),
                                               fenetre->Image1.ScaleHeight(),
                                               {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
     vue.Move(c.gauche, c.haut, c.largeur, c.hauteur);
@@ -30,7 +30,7 @@ void lier_apercu(OCR& f) {
     Gardien& operator=(const Gardien&) = delete;
     ~Gardien() {
       auto& l = liens_fenetre_principale();
-      if (l.fenetre == fenetre) l = LiensFenetrePrincipale{};
+      if (l.fenetre == fenetre) l = Liens_fenetre_principale{};
     }
     OCR* fenetre;
   };

@@ -26,8 +26,8 @@ void installer_macros(OCR& f) {
     Gardien& operator=(const Gardien&) = delete;
     ~Gardien() {
       if (macros::liens_macros().fenetre_principale != fenetre) return;
-      macros::liens_macros() = macros::LiensMacros{};
-      macros::porte_execution_macro() = nullptr;
+      macros::liens_macros() = macros::Liens_macros{};
+      macros::lien_execution_macro() = nullptr;
     }
     OCR* fenetre;
   };

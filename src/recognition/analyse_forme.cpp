@@ -73,7 +73,7 @@ struct Analyse {
   Caractere& car;
   float base;
   int seuil;
-  const MemoireFormes& memoire;
+  const Memoire_formes& memoire;
   int nb_formes;
 
   void poser_code(const std::array<uint8_t, 5>& code) {
@@ -239,7 +239,7 @@ int distance_compressee(const Grille_paquet& enregistrement, const Grille_paquet
   return d;
 }
 
-Ecart_emplacement ecart_emplacement(const MemoireFormes& m, int s, const grille_forme& g, const Grille_paquet& gp) {
+Ecart_emplacement ecart_emplacement(const Memoire_formes& m, int s, const grille_forme& g, const Grille_paquet& gp) {
   Ecart_emplacement r;
   if (!m.reguliere(s)) {
     const grille_forme& cases = m.cases(s);
@@ -270,7 +270,7 @@ Ecart_emplacement ecart_emplacement(const MemoireFormes& m, int s, const grille_
   return r;
 }
 
-bool accord_tolerant(const MemoireFormes& m, int s, const grille_forme& g, const Grille_paquet& gp, uint8_t tolere) {
+bool accord_tolerant(const Memoire_formes& m, int s, const grille_forme& g, const Grille_paquet& gp, uint8_t tolere) {
   if (!m.reguliere(s)) {
     const grille_forme& cases = m.cases(s);
     for (int i = 0; i < 128; ++i) {
@@ -295,7 +295,7 @@ bool accord_tolerant(const MemoireFormes& m, int s, const grille_forme& g, const
 void analyse_forme(const std::vector<std::string>& img_lignes, Caractere& car, float base,
                    const Options_extraction& options, bool formes_adaptees) {
   const Etat_memoire& etat = etat_memoire();
-  MemoireFormes& memoire = memoire_formes();
+  Memoire_formes& memoire = memoire_formes();
   memoire.actualiser(chemin_programme(etat.fichiers.fichier_forme), chemin_programme(etat.fichiers.fichier_compresse));
   // A memory without a shape to compare finds nothing, and only the adapted
   // passes may still change the character (they refuse some codes).

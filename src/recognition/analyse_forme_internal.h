@@ -17,9 +17,9 @@ struct Ecart_emplacement {
   bool hors_cases_faibles = false;
 };
 // Stops counting at the first such cell.
-Ecart_emplacement ecart_emplacement(const MemoireFormes& m, int s, const grille_forme& g, const Grille_paquet& gp);
+Ecart_emplacement ecart_emplacement(const Memoire_formes& m, int s, const grille_forme& g, const Grille_paquet& gp);
 
 // Whether the slot matches G in a tolerant scan: every cell equal or 2, except
 // that a weak cell of G may face a slot cell `tolere` (3 in the first scan, 0
 // in the second).
-bool accord_tolerant(const MemoireFormes& m, int s, const grille_forme& g, const Grille_paquet& gp, uint8_t tolere);
+bool accord_tolerant(const Memoire_formes& m, int s, const grille_forme& g, const Grille_paquet& gp, uint8_t tolere);

@@ -57,9 +57,9 @@ Lecture lignes_lues(int n, float s) {
 }
 
 // Which pixels of a row pass the zone tests, for the zones that cover it.
-class FiltreZones {
+class Filtre_zones {
  public:
-  FiltreZones(const ZonesPage& z, int largeur) : z_(z), largeur_(largeur) {}
+  Filtre_zones(const Zones_page& z, int largeur) : z_(z), largeur_(largeur) {}
 
   bool extraction_utilisee() const { return z_.nb_extraction != 0; }
   bool sans_zone() const { return z_.nb_extraction == 0 && z_.nb_exclusion == 0; }
@@ -75,9 +75,9 @@ class FiltreZones {
   // the row can be.
   const uint8_t* masque(int y) {
     uint32_t cle = 0;
-    for (int k = 0; k < ZonesPage::kEmplacements; ++k) {
+    for (int k = 0; k < Zones_page::kEmplacements; ++k) {
       if (couvre(z_.extraction[k], y)) cle |= 1u << k;
-      if (couvre(z_.exclusion[k], y)) cle |= 1u << (k + ZonesPage::kEmplacements);
+      if (couvre(z_.exclusion[k], y)) cle |= 1u << (k + Zones_page::kEmplacements);
     }
     if (extraction_utilisee() && (cle & 0x1FFu) == 0) return nullptr;
     if (!pret_ || cle != cle_) construire(cle);
@@ -85,12 +85,12 @@ class FiltreZones {
   }
 
  private:
-  static bool couvre(const ZonePage& zone, int y) {
+  static bool couvre(const Zone_page& zone, int y) {
     return zone.utilisee() && zone.haut <= y && y <= zone.haut + zone.hauteur;
   }
 
   // Whole columns of [gauche, gauche + largeur] within the row.
-  void marquer(const ZonePage& zone, uint8_t valeur) {
+  void marquer(const Zone_page& zone, uint8_t valeur) {
     const double debut = std::max(0.0, std::ceil(zone.gauche));
     const double fin = std::min(static_cast<double>(largeur_ - 1), std::floor(zone.gauche + zone.largeur));
     for (int x = static_cast<int>(debut); x <= fin; ++x) masque_[x] = valeur;
@@ -99,16 +99,16 @@ class FiltreZones {
   void construire(uint32_t cle) {
     masque_.assign(largeur_, extraction_utilisee() ? 0 : 1);
     if (extraction_utilisee())
-      for (int k = 0; k < ZonesPage::kEmplacements; ++k)
+      for (int k = 0; k < Zones_page::kEmplacements; ++k)
         if (cle & (1u << k)) marquer(z_.extraction[k], 1);
     if (z_.nb_exclusion != 0)
-      for (int k = 0; k < ZonesPage::kEmplacements; ++k)
-        if (cle & (1u << (k + ZonesPage::kEmplacements))) marquer(z_.exclusion[k], 0);
+      for (int k = 0; k < Zones_page::kEmplacements; ++k)
+        if (cle & (1u << (k + Zones_page::kEmplacements))) marquer(z_.exclusion[k], 0);
     cle_ = cle;
     pret_ = true;
   }
 
-  const ZonesPage& z_;
+  const Zones_page& z_;
   int largeur_;
   std::vector<uint8_t> masque_;
   uint32_t cle_ = 0;
@@ -116,9 +116,9 @@ class FiltreZones {
 };
 
 // Per-channel tables of the ink bounds, over pixel words.
-class TestEncre {
+class Test_encre {
  public:
-  explicit TestEncre(const BornesEncre& b) {
+  explicit Test_encre(const Bornes_encre& b) {
     for (int c = 0; c < 3; ++c)
       for (int v = 0; v < 256; ++v) table_[c][v] = b.bas[c] <= v && v <= b.haut[c];
     intervalles();
@@ -194,8 +194,8 @@ class TestEncre {
 
 }  // namespace
 
-BornesEncre bornes_encre(const EncreCouleur& e) {
-  BornesEncre b;
+Bornes_encre bornes_encre(const Encre_couleur& e) {
+  Bornes_encre b;
   const double valeurs[3] = {e.rouge, e.vert, e.bleu};
   for (int c = 0; c < 3; ++c) {
     const double ecart = e.tolerance * kPasParPourcent;
@@ -206,25 +206,25 @@ BornesEncre bornes_encre(const EncreCouleur& e) {
   return b;
 }
 
-bool est_encre(const BornesEncre& b, int32_t couleur) {
+bool est_encre(const Bornes_encre& b, int32_t couleur) {
   const int v[3] = {couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF};
   for (int c = 0; c < 3; ++c)
     if (!(b.bas[c] <= v[c] && v[c] <= b.haut[c])) return false;
   return true;
 }
 
-ZonesPage zones_page(const Zones& zones, double apercu_gauche, double apercu_haut) {
-  ZonesPage z;
-  const auto convertir = [&](GenreZone g, std::array<ZonePage, ZonesPage::kEmplacements>& dest) {
+Zones_page zones_page(const Zones& zones, double apercu_gauche, double apercu_haut) {
+  Zones_page z;
+  const auto convertir = [&](Genre_zone g, std::array<Zone_page, Zones_page::kEmplacements>& dest) {
     const auto& source = zones.emplacements[static_cast<int>(g)];
-    for (int k = 0; k < ZonesPage::kEmplacements; ++k)
+    for (int k = 0; k < Zones_page::kEmplacements; ++k)
       dest[k] = {source[k].gauche - apercu_gauche, source[k].haut - apercu_haut, source[k].largeur,
                  source[k].hauteur};
   };
-  convertir(GenreZone::Extraction, z.extraction);
-  convertir(GenreZone::Exclusion, z.exclusion);
-  z.nb_extraction = zones.compteurs[static_cast<int>(GenreZone::Extraction)];
-  z.nb_exclusion = zones.compteurs[static_cast<int>(GenreZone::Exclusion)];
+  convertir(Genre_zone::Extraction, z.extraction);
+  convertir(Genre_zone::Exclusion, z.exclusion);
+  z.nb_extraction = zones.compteurs[static_cast<int>(Genre_zone::Extraction)];
+  z.nb_exclusion = zones.compteurs[static_cast<int>(Genre_zone::Exclusion)];
   return z;
 }
 
@@ -232,12 +232,12 @@ int dimension_travail(int dimension_page, int taille_image) {
   return std::max(0, cible(dimension_page, echelle(taille_image)));
 }
 
-PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, Avancement& progres) {
+Page_binarisee binariser(const Pixel_view& page, const Parametres_binarisation& p, Avancement& progres) {
   const int w4 = page.empty() ? 0 : page.width;
   const int h4 = page.empty() ? 0 : page.height;
   const float s = echelle(p.taille_image);
 
-  PageBinarisee r;
+  Page_binarisee r;
   r.largeur_travail = dimension_travail(w4, p.taille_image);
   r.hauteur_travail = dimension_travail(h4, p.taille_image);
   const auto taille = static_cast<size_t>(static_cast<int64_t>(w4) * (h4 + 1) + kMargeOcrTmp);
@@ -248,13 +248,13 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   progres.etape("Analyse de l'image");
   if (w4 == 0 || h4 == 0) return r;
 
-  const TestEncre encre(bornes_encre(p.encre));
+  const Test_encre encre(bornes_encre(p.encre));
   const Lecture colonnes = lignes_lues(w4, s);
   const Lecture lignes = lignes_lues(h4, s);
   std::vector<int> cible_ligne(h4, -1);
   for (size_t k = 0; k < lignes.source.size(); ++k) cible_ligne[lignes.source[k]] = lignes.destination[k];
 
-  FiltreZones zones(p.zones, w4);
+  Filtre_zones zones(p.zones, w4);
   // At full size the work picture is the page: column x is read onto column x.
   const bool pleine_taille = r.largeur_travail == w4 && colonnes_identite(colonnes, w4);
   const int th = std::max(1, p.hauteur_bande);
@@ -305,7 +305,7 @@ PageBinarisee binariser(const PixelView& page, const ParametresBinarisation& p, 
   return r;
 }
 
-bool ecrire_ocr_tmp(const PageBinarisee& page, int* erreur) {
+bool ecrire_ocr_tmp(const Page_binarisee& page, int* erreur) {
   auto& fichiers = fichiers_ouverts();
   fichiers.close_all();
   const std::string chemin = chemin_programme("OCR.tmp");
@@ -320,7 +320,7 @@ bool ecrire_ocr_tmp(const PageBinarisee& page, int* erreur) {
   return ok;
 }
 
-void peindre_travail(const PageBinarisee& page, const MutablePixelView& travail) {
+void peindre_travail(const Page_binarisee& page, const Mutable_pixel_view& travail) {
   if (travail.empty()) return;
   const int w = std::min(travail.width, page.largeur_travail);
   const int h = std::min(travail.height, page.hauteur_travail);
@@ -334,7 +334,7 @@ void peindre_travail(const PageBinarisee& page, const MutablePixelView& travail)
   }
 }
 
-void peindre_encre(const PageBinarisee& page, const MutablePixelView& travail) {
+void peindre_encre(const Page_binarisee& page, const Mutable_pixel_view& travail) {
   if (travail.empty()) return;
   const int w = std::min(travail.width, page.largeur_travail);
   const int h = std::min(travail.height, page.hauteur_travail);
@@ -356,7 +356,7 @@ void peindre_encre(const PageBinarisee& page, const MutablePixelView& travail) {
   }
 }
 
-PageBinarisee& ocr_tmp() {
-  static PageBinarisee p;
+Page_binarisee& ocr_tmp() {
+  static Page_binarisee p;
   return p;
 }

@@ -301,9 +301,9 @@ bool reconnaitre_caractere(Etat_sortie& e, Caractere& car, const Reglages_cascad
 
 void relire_script(Etat_sortie& e) {
   e.script.clear();
-  OpenFiles& f = fichiers_ouverts();
+  Open_files& f = fichiers_ouverts();
   if (!f.is_open(3)) return;
-  BinaryFile& script = f.file(3);
+  Binary_file& script = f.file(3);
   const int64_t longueur = script.length();
   if (longueur <= 0) return;
   // A record cut by the end of the file reads as NUL bytes past it.

@@ -17,15 +17,15 @@ constexpr int kJauge = 3;
 
 }  // namespace
 
-double valeur_encre(const ReglagesExtraction& r, int k) {
+double valeur_encre(const Reglages_extraction& r, int k) {
   return boite(k) ? ini::lire_nombre(r.texte_encre(k)) : 0.0;
 }
 
-EncreCouleur encre_courante(const ReglagesExtraction& r) {
+Encre_couleur encre_courante(const Reglages_extraction& r) {
   return {valeur_encre(r, 0), valeur_encre(r, 1), valeur_encre(r, 2), r.valeur(valeur::kToleranceCouleur)};
 }
 
-int32_t couleur_echantillon(const ReglagesExtraction& r) {
+int32_t couleur_echantillon(const Reglages_extraction& r) {
   int32_t c = 0;
   const int32_t poids[3] = {1, 256, 65536};
   for (int k = 0; k < 3; ++k) {
@@ -44,7 +44,7 @@ std::string texte_nombre(double v) {
   return tampon;
 }
 
-void encre_fleche_bas(ReglagesExtraction& r, int k) {
+void encre_fleche_bas(Reglages_extraction& r, int k) {
   if (k == kJauge) {
     const int v = r.valeur(valeur::kToleranceCouleur);
     if (v > 0) r.definir(valeur::kToleranceCouleur, v - 1);
@@ -55,7 +55,7 @@ void encre_fleche_bas(ReglagesExtraction& r, int k) {
   if (v > 0) r.definir_texte_encre(k, texte_nombre(v - 1));
 }
 
-void encre_fleche_haut(ReglagesExtraction& r, int k) {
+void encre_fleche_haut(Reglages_extraction& r, int k) {
   if (k == kJauge) {
     const int v = r.valeur(valeur::kToleranceCouleur);
     if (v < kToleranceMaxi) r.definir(valeur::kToleranceCouleur, v + 1);
@@ -66,8 +66,8 @@ void encre_fleche_haut(ReglagesExtraction& r, int k) {
   if (v < kCanalMaxi) r.definir_texte_encre(k, texte_nombre(v + 1));
 }
 
-void appliquer_couleur_encre(ReglagesExtraction& r, int32_t c) { r.definir_couleur_encre(c); }
+void appliquer_couleur_encre(Reglages_extraction& r, int32_t c) { r.definir_couleur_encre(c); }
 
-void choisir_couleur_encre(ReglagesExtraction& r, const std::function<int32_t(int32_t depart)>& choisir) {
+void choisir_couleur_encre(Reglages_extraction& r, const std::function<int32_t(int32_t depart)>& choisir) {
   appliquer_couleur_encre(r, choisir(couleur_echantillon(r)));
 }

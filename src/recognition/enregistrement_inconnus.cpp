@@ -25,11 +25,11 @@ constexpr int16_t kFormesLibres = 2;
 // forme_trouvee of a compressed record, and the ranges of the adapted passes
 // (slot number + offset), exclusive bounds.
 constexpr float kFormeCompressee = -1;
-struct PasseAdaptee {
+struct Passe_adaptee {
   float bas, haut;
   const char* nom;
 };
-constexpr PasseAdaptee kPassesAdaptees[] = {
+constexpr Passe_adaptee kPassesAdaptees[] = {
     {20000, 40000, "gras "},
     {40000, 60000, "fin "},
     {80000, 100000, "+ "},
@@ -47,7 +47,7 @@ std::string nombre(float v) {
 std::string suffixe_forme(float ft) {
   if (ft == kFormeCompressee) return cp1252::from_utf8("  (# Forme compressé)");
   std::string s = "  (# Forme ";
-  for (const PasseAdaptee& p : kPassesAdaptees)
+  for (const Passe_adaptee& p : kPassesAdaptees)
     if (ft > p.bas && ft < p.haut) {
       s += p.nom;
       ft -= p.bas;
@@ -97,8 +97,8 @@ std::optional<std::string> ligne_connue(const Caractere& car, int code_police, f
   return ligne + kFinLigne;
 }
 
-Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, VuePanneau& v) {
-  EtatExtraction& e = etat_extraction();
+Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, Poste_panneau& v) {
+  Etat_extraction& e = etat_extraction();
   Etat_apprentissage& a = etat_apprentissage();
   table_car_t& table = table_car();
   if (static_cast<int>(table.size()) <= c.car_courant) table.resize(c.car_courant + 1);
@@ -126,7 +126,7 @@ Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, VuePanneau
       return finir(Issue_apprentissage::Forme);
   }
   if (a.enregistrement_inconnus == kMemoirePrecise) {
-    OpenFiles& fichiers = fichiers_ouverts();
+    Open_files& fichiers = fichiers_ouverts();
     const int64_t p = premier_libre_precis(*c.long_memoire);
     const bool entier = debut_enregistrement(p);
     const bool permis = entier && extraction_en_cours();

@@ -65,4 +65,4 @@ struct Caractere_a_apprendre {
 // open files and clears reconnaissance_active, except Refuse, which closes the
 // files and leaves the flag set (and, for a file that does not hold whole
 // records, sets ecriture_refusee).
-Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, VuePanneau& v);
+Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, Poste_panneau& v);

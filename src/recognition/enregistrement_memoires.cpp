@@ -36,9 +36,9 @@ std::string octets_precis(const Image_car& image, const std::string& code) {
 }  // namespace
 
 int64_t premier_libre_precis(int64_t longueur) {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   if (!fichiers.is_open(1)) return longueur + 1;
-  const BinaryFile& f = fichiers.file(1);
+  const Binary_file& f = fichiers.file(1);
   for (int64_t debut = 1; debut <= longueur; debut += kOctetsLecture) {
     const int64_t voulu = std::min(kOctetsLecture, longueur - debut + 1);
     const std::string bloc = f.read_available(debut, voulu);
@@ -54,7 +54,7 @@ int64_t premier_libre_precis(int64_t longueur) {
 int erreur_derniere_ecriture() { return g_erreur_ecriture; }
 
 std::optional<int64_t> ecrire_precis(const Image_car& image, const std::string& code, int64_t longueur) {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   g_erreur_ecriture = 0;
   if (!fichiers.is_open(1)) {
     g_erreur_ecriture = EBADF;
@@ -72,15 +72,15 @@ std::optional<int64_t> ecrire_precis(const Image_car& image, const std::string& 
 }
 
 std::optional<int64_t> ecrire_precis(const Image_car& image, const std::string& code) {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   if (!fichiers.is_open(1)) return std::nullopt;
   return ecrire_precis(image, code, fichiers.file(1).length());
 }
 
 std::optional<int64_t> effacer_precis(const Image_car& image) {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   if (!fichiers.is_open(1)) return std::nullopt;
-  BinaryFile& f = fichiers.file(1);
+  Binary_file& f = fichiers.file(1);
   const int64_t longueur = f.length();
   const std::string_view cherche = image.chaine();
   for (int64_t debut = 1; debut <= longueur; debut += kOctetsLecture) {
@@ -98,7 +98,7 @@ std::optional<int64_t> effacer_precis(const Image_car& image) {
 }
 
 std::optional<int64_t> ecrire_script(const Image_car& image, const std::string& texte) {
-  BinaryFile f;
+  Binary_file f;
   g_erreur_ecriture = 0;
   if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_script))) {
     g_erreur_ecriture = f.error();
@@ -126,7 +126,7 @@ std::optional<int64_t> ecrire_script(const Image_car& image, const std::string& 
 }
 
 std::optional<int64_t> effacer_script(const Image_car& image) {
-  BinaryFile f;
+  Binary_file f;
   if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_script))) return std::nullopt;
   const std::string contenu = f.read_available(1, f.length());
   const std::string_view cherche = image.chaine();
@@ -154,19 +154,19 @@ std::optional<int> premier_libre_dans(std::string_view contenu) {
   return std::nullopt;
 }
 
-std::string premiers_emplacements(const BinaryFile& f) {
+std::string premiers_emplacements(const Binary_file& f) {
   return f.read_available(1, static_cast<int64_t>(Enr_forme::kDernierEmplacement) * Enr_forme::kTaille);
 }
 }  // namespace
 
 std::optional<int> premiere_forme_libre() {
-  BinaryFile f;
+  Binary_file f;
   if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
   return premier_libre_dans(premiers_emplacements(f));
 }
 
 std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& code) {
-  BinaryFile f;
+  Binary_file f;
   if (!f.open(chemin_programme(etat_memoire().fichiers.fichier_forme))) return std::nullopt;
   const std::optional<int> libre = premier_libre_dans(premiers_emplacements(f));
   if (!libre) return std::nullopt;
@@ -174,7 +174,7 @@ std::optional<int> ecrire_forme(const grille_forme& grille, const std::string& c
   Enr_forme r;
   r.grille = grille;
   r.code.poser(code);
-  if (!f.write(BinaryFile::record_position(s, Enr_forme::kTaille),
+  if (!f.write(Binary_file::record_position(s, Enr_forme::kTaille),
                std::string_view(reinterpret_cast<const char*>(&r), sizeof r)))
     return std::nullopt;
   f.close();

@@ -50,7 +50,7 @@ void supprimer_fichiers_travail() {
 }
 
 // Filter, binarisation and separation of the page as loaded. False on a stop.
-bool nouvelle_page(PosteExtraction& poste, EtatExtraction& e) {
+bool nouvelle_page(Poste_extraction& poste, Etat_extraction& e) {
   rendre_tolerance_encre();
   supprimer_fichiers_travail();
   e.image4 = e.page_chargee;
@@ -68,7 +68,7 @@ bool nouvelle_page(PosteExtraction& poste, EtatExtraction& e) {
 
 // The recognition-options window, then the settings of a new recognition of
 // the stored characters. False on a stop.
-bool nouvelle_reconnaissance(PosteExtraction& poste, EtatExtraction& e) {
+bool nouvelle_reconnaissance(Poste_extraction& poste, Etat_extraction& e) {
   poste.attendre_options_reconnaissance();
   if (arretee()) {
     avancement().pourcentage(0);
@@ -88,22 +88,22 @@ bool nouvelle_reconnaissance(PosteExtraction& poste, EtatExtraction& e) {
 }  // namespace
 
 void rendre_tolerance_encre() {
-  EtatExtraction& e = etat_extraction();
-  ReglagesExtraction& r = reglages_extraction();
+  Etat_extraction& e = etat_extraction();
+  Reglages_extraction& r = reglages_extraction();
   if (e.tolerance_a_rendre >= 0 && e.code_police == 0 && r.valeur(valeur::kToleranceCouleur) == 0)
     r.definir(valeur::kToleranceCouleur, e.tolerance_a_rendre);
   e.tolerance_a_rendre = -1;
 }
 
-EtatExtraction& etat_extraction() {
-  static EtatExtraction e;
+Etat_extraction& etat_extraction() {
+  static Etat_extraction e;
   return e;
 }
 
-void commande_extraire(PosteExtraction& poste) { commande_extraire(poste, Options_commande_extraire{}); }
+void commande_extraire(Poste_extraction& poste) { commande_extraire(poste, Options_commande_extraire{}); }
 
-void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& options) {
-  if (drapeau_extraction().caption() != DrapeauExtraction::kRepos) {
+void commande_extraire(Poste_extraction& poste, const Options_commande_extraire& options) {
+  if (drapeau_extraction().caption() != Drapeau_extraction::kRepos) {
     drapeau_extraction().arreter();
     if (!options.arret_garde_statut) {
       avancement().pourcentage(0);
@@ -111,7 +111,7 @@ void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& 
     }
     return;
   }
-  EtatExtraction& e = etat_extraction();
+  Etat_extraction& e = etat_extraction();
   poste.vider_resultats();
   e.formes_adaptees = formes_adaptees_choisies();
   if (e.code_police == 0) {
@@ -122,8 +122,8 @@ void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& 
   }
 }
 
-void extraction(PosteExtraction& poste) {
-  EtatExtraction& e = etat_extraction();
+void extraction(Poste_extraction& poste) {
+  Etat_extraction& e = etat_extraction();
   poste.liberer_apercu();
   drapeau_extraction().demarrer();
   poste.vider_texte_pas();

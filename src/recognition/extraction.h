@@ -17,7 +17,7 @@
 // Otherwise it empties the character view and the result text, takes
 // "Formes adaptées" for the run and runs extraction(), or the font-learning
 // loop while a font is being learnt.
-void commande_extraire(PosteExtraction& poste);
+void commande_extraire(Poste_extraction& poste);
 
 // How the macro step "Extraire" differs from the command.
 struct Options_commande_extraire {
@@ -27,7 +27,7 @@ struct Options_commande_extraire {
   // macro step lets the windows settle there.
   std::function<void()> avant_extraction;
 };
-void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& options);
+void commande_extraire(Poste_extraction& poste, const Options_commande_extraire& options);
 
 // One extraction of the current page. A page not yet separated (or any page
 // during font learning) takes the new-page road: scratch files deleted, the
@@ -37,7 +37,7 @@ void commande_extraire(PosteExtraction& poste, const Options_commande_extraire& 
 // ink-colour tolerance set to 0. Then recognition and text assembly while
 // characters wait, and "Terminé" at 100 %. A stop at any test closes every
 // open file and returns, keeping what was done.
-void extraction(PosteExtraction& poste);
+void extraction(Poste_extraction& poste);
 
 // The re-recognition's 0 holds for the characters already separated only:
 // the ink-colour tolerance the user had before it is put back for a new page,

@@ -14,32 +14,32 @@ std::string message_fichiers_travail(const std::string& nom, int erreur) {
                                                   "du programme : aucun caractère n'est lu."));
 }
 
-void filtre_et_ou(PosteExtraction& poste) {
-  const ReglagesExtraction& r = reglages_extraction();
-  ParametresFiltre p;
+void filtre_et_ou(Poste_extraction& poste) {
+  const Reglages_extraction& r = reglages_extraction();
+  Parametres_filtre p;
   p.choix = choix_filtre(r.valeur(valeur::kFiltreAucun), r.valeur(valeur::kFiltreEt), r.valeur(valeur::kFiltreOu),
                          r.valeur(valeur::kFiltreColler));
   p.largeur = r.valeur(valeur::kLargeurFiltre);
   p.hauteur = r.valeur(valeur::kHauteurFiltre);
   // Without a filter the page is left as it is: no writable view of it, which
   // would copy the picture that the page view shares.
-  if (p.choix != ChoixFiltre::Et && p.choix != ChoixFiltre::Ou) return;
-  EtatExtraction& e = etat_extraction();
+  if (p.choix != Choix_filtre::Et && p.choix != Choix_filtre::Ou) return;
+  Etat_extraction& e = etat_extraction();
   filtre_et_ou(mutable_view_of(e.image4), p, avancement(), [&] { poste.montrer_page(e.image4); });
 }
 
-void analyse_image(PosteExtraction& poste) {
-  EtatExtraction& e = etat_extraction();
-  const ReglagesExtraction& r = reglages_extraction();
+void analyse_image(Poste_extraction& poste) {
+  Etat_extraction& e = etat_extraction();
+  const Reglages_extraction& r = reglages_extraction();
   poste.sablier(true);
   e.image5.clear();
 
-  ParametresBinarisation p;
+  Parametres_binarisation p;
   p.taille_image = r.valeur(valeur::kTailleImage);
   p.encre = encre_courante(r);
   p.zones = poste.zones();
   p.hauteur_bande = poste.hauteur_vue_caractere();
-  PageBinarisee page = binariser(view_of(e.image4), p, avancement());
+  Page_binarisee page = binariser(view_of(e.image4), p, avancement());
 
   e.image5 = platform::Picture(page.largeur_travail, page.hauteur_travail, platform::rgb(255, 255, 255));
   peindre_encre(page, mutable_view_of(e.image5));

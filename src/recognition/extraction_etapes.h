@@ -8,12 +8,12 @@
 
 // The And/Or filter on the full-size page picture (image4), the page view
 // refreshed through the door once a row. Nothing unless "And" or "Or" is chosen.
-void filtre_et_ou(PosteExtraction& poste);
+void filtre_et_ou(Poste_extraction& poste);
 
 // Binarisation of image4 into OCR.tmp (written, and kept in memory as
 // ocr_tmp()) and into the work picture image5, shown in the page view;
 // image4 is emptied after. Never yields, never tests for a stop.
-void analyse_image(PosteExtraction& poste);
+void analyse_image(Poste_extraction& poste);
 
 // What the extraction says when its scratch file `nom` cannot be made (errno
 // `erreur`): the run then reads no character. Windows-1252.

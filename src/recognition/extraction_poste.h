@@ -2,7 +2,7 @@
 // What one extraction needs besides the engine: the pictures and flags of the
 // run, and a door to the windows and to the stages that other folders build.
 //
-// The main window provides a PosteExtraction that shows pictures and waits
+// The main window provides a Poste_extraction that shows pictures and waits
 // for the recognition-options window; the later stages (separation,
 // recognition, text assembly, the font-learning loop) are reached through it
 // too. Every member has a default that does nothing, so that the driver runs
@@ -14,7 +14,7 @@
 #include "recognition/binarisation.h"
 
 // Flags and pictures of the pipeline, shared by its stages.
-struct EtatExtraction {
+struct Etat_extraction {
   // 0 in normal use; otherwise the character code being learnt from a font,
   // which forces the new-page road.
   int16_t code_police = 0;
@@ -43,11 +43,11 @@ struct EtatExtraction {
   platform::Picture image5;
 };
 
-EtatExtraction& etat_extraction();
+Etat_extraction& etat_extraction();
 
-class PosteExtraction {
+class Poste_extraction {
  public:
-  virtual ~PosteExtraction() = default;
+  virtual ~Poste_extraction() = default;
 
   // Windows.
   // Frees the options window's preview (pictures emptied, 10 x 10) and
@@ -63,7 +63,7 @@ class PosteExtraction {
   // it has just shown there; nothing when there is no view.
   virtual platform::Picture* page_montree() { return nullptr; }
   // The extraction and exclusion zones of the options window, in page pixels.
-  virtual ZonesPage zones() { return {}; }
+  virtual Zones_page zones() { return {}; }
   // The inner height in pixels of the character view (the strips of binarisation).
   virtual int hauteur_vue_caractere() { return 40; }
   // The hourglass pointer on or off.

@@ -16,13 +16,13 @@ constexpr int kHauteurFenetre = 39;
 constexpr uint32_t kCouleur = 0xFFFFFFu;  // the colour bits of a pixel word
 constexpr uint32_t kOpaque = 0xFF000000u;
 
-int colonnes_par_fenetre(const ParametresFiltre& p) { return p.largeur > 0 ? kLargeurFenetre / p.largeur : 0; }
-int rangees_par_fenetre(const ParametresFiltre& p) { return p.hauteur > 0 ? kHauteurFenetre / p.hauteur : 0; }
-bool blocs_possibles(const ParametresFiltre& p) { return colonnes_par_fenetre(p) > 0 && rangees_par_fenetre(p) > 0; }
+int colonnes_par_fenetre(const Parametres_filtre& p) { return p.largeur > 0 ? kLargeurFenetre / p.largeur : 0; }
+int rangees_par_fenetre(const Parametres_filtre& p) { return p.hauteur > 0 ? kHauteurFenetre / p.hauteur : 0; }
+bool blocs_possibles(const Parametres_filtre& p) { return colonnes_par_fenetre(p) > 0 && rangees_par_fenetre(p) > 0; }
 
 // Combines and, when needed, paints the block with top-left (x, y).
 template <bool kEt>
-void filtrer_bloc(const MutablePixelView& page, int x, int y, int h, int v) {
+void filtrer_bloc(const Mutable_pixel_view& page, int x, int y, int h, int v) {
   if (x + 1 >= page.width || y + 1 >= page.height) return;  // seed outside the page
   const int x1 = std::min(x + h, page.width);
   const int y1 = std::min(y + v, page.height);
@@ -47,14 +47,14 @@ void filtrer_bloc(const MutablePixelView& page, int x, int y, int h, int v) {
 
 }  // namespace
 
-ChoixFiltre choix_filtre(int aucun, int et, int ou, int coller) {
-  if (et != 0) return ChoixFiltre::Et;
-  if (ou != 0) return ChoixFiltre::Ou;
-  if (coller != 0) return ChoixFiltre::Coller;
-  return ChoixFiltre::Aucun;
+Choix_filtre choix_filtre(int aucun, int et, int ou, int coller) {
+  if (et != 0) return Choix_filtre::Et;
+  if (ou != 0) return Choix_filtre::Ou;
+  if (coller != 0) return Choix_filtre::Coller;
+  return Choix_filtre::Aucun;
 }
 
-int filtrer_rangee(const MutablePixelView& page, const ParametresFiltre& p, int y0) {
+int filtrer_rangee(const Mutable_pixel_view& page, const Parametres_filtre& p, int y0) {
   if (!blocs_possibles(p)) return y0 + std::max(1, p.hauteur);
   const int nb_rangees = rangees_par_fenetre(p);
   // Windows follow one another without gaps, so the row's blocks are every
@@ -64,7 +64,7 @@ int filtrer_rangee(const MutablePixelView& page, const ParametresFiltre& p, int 
     const int y = y0 + b * p.hauteur;
     if (y + 1 >= page.height) break;
     for (int x = 1; x + 1 < page.width; x += p.largeur) {
-      if (p.choix == ChoixFiltre::Et)
+      if (p.choix == Choix_filtre::Et)
         filtrer_bloc<true>(page, x, y, p.largeur, p.hauteur);
       else
         filtrer_bloc<false>(page, x, y, p.largeur, p.hauteur);
@@ -73,15 +73,15 @@ int filtrer_rangee(const MutablePixelView& page, const ParametresFiltre& p, int 
   return y0 + p.hauteur * nb_rangees;
 }
 
-double progres_rangee(const ParametresFiltre& p, int y0, int hauteur_page) {
+double progres_rangee(const Parametres_filtre& p, int y0, int hauteur_page) {
   if (hauteur_page <= 0) return 100;
   const int decalage = blocs_possibles(p) ? p.hauteur * (rangees_par_fenetre(p) - 1) : 0;
   return static_cast<double>(y0 + decalage) / hauteur_page * 100.0;
 }
 
-void filtre_et_ou(const MutablePixelView& page, const ParametresFiltre& p, Avancement& progres,
+void filtre_et_ou(const Mutable_pixel_view& page, const Parametres_filtre& p, Avancement& progres,
                   const std::function<void()>& montrer_page) {
-  if (p.choix != ChoixFiltre::Et && p.choix != ChoixFiltre::Ou) return;
+  if (p.choix != Choix_filtre::Et && p.choix != Choix_filtre::Ou) return;
   progres.etape("Utilisation du filtre");
   ceder();
   if (!extraction_en_cours()) {

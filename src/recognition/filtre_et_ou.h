@@ -16,17 +16,17 @@
 #include "common/progress.h"
 
 // The filter choice of the options window (filtre1.Option1..Option4).
-enum class ChoixFiltre { Aucun, Et, Ou, Coller };
+enum class Choix_filtre { Aucun, Et, Ou, Coller };
 
-struct ParametresFiltre {
-  ChoixFiltre choix = ChoixFiltre::Aucun;
+struct Parametres_filtre {
+  Choix_filtre choix = Choix_filtre::Aucun;
   int largeur = 6;  // H, 1..80 (filtre1.DéfilementH1)
   int hauteur = 6;  // V, 1..40 (filtre1.DéfilementV1)
 };
 
 // The filter choice of the four option values (-1 or nonzero = selected);
 // "Aucun" when none is.
-ChoixFiltre choix_filtre(int aucun, int et, int ou, int coller);
+Choix_filtre choix_filtre(int aucun, int et, int ou, int coller);
 
 // Runs the filter on `page` in place. Does nothing at all (no status, no
 // yield) unless the choice is "Et" or "Ou". Otherwise writes the status
@@ -35,5 +35,5 @@ ChoixFiltre choix_filtre(int aucun, int et, int ou, int coller);
 // stopped meanwhile, calls `montrer_page` and sets the progress bar. A stop
 // (seen right after a yield) closes every open file and returns, keeping the
 // rows filtered so far.
-void filtre_et_ou(const MutablePixelView& page, const ParametresFiltre& p, Avancement& progres,
+void filtre_et_ou(const Mutable_pixel_view& page, const Parametres_filtre& p, Avancement& progres,
                   const std::function<void()>& montrer_page = {});

@@ -97,7 +97,7 @@ Grille_paquet Grille_paquet::depuis(const signature_forme& s) {
 
 Grille_paquet Grille_paquet::depuis(const grille_forme& g) { return depuis(signature_forme::depuis(g)); }
 
-MemoireFormes::Version MemoireFormes::version_de(const std::string& chemin) {
+Memoire_formes::Version Memoire_formes::version_de(const std::string& chemin) {
   Version v;
   v.chemin = chemin;
   struct stat st {};
@@ -107,7 +107,7 @@ MemoireFormes::Version MemoireFormes::version_de(const std::string& chemin) {
   return v;
 }
 
-void MemoireFormes::actualiser(const std::string& chemin_forme, const std::string& chemin_compresse) {
+void Memoire_formes::actualiser(const std::string& chemin_forme, const std::string& chemin_compresse) {
   // Another file opened for writing, as the character editor does at every
   // record, is no reason to look at these two.
   const auto generation = std::make_pair(generation_ecritures(chemin_forme), generation_ecritures(chemin_compresse));
@@ -116,7 +116,7 @@ void MemoireFormes::actualiser(const std::string& chemin_forme, const std::strin
   const auto version_creee = [](const std::string& chemin) {
     Version v = version_de(chemin);
     if (v.longueur >= 0) return v;
-    BinaryFile f;
+    Binary_file f;
     f.open(chemin);  // created empty, as the original's opening did
     return version_de(chemin);
   };
@@ -130,7 +130,7 @@ void MemoireFormes::actualiser(const std::string& chemin_forme, const std::strin
   generation_vue_ = std::make_pair(generation_ecritures(chemin_forme), generation_ecritures(chemin_compresse));
 }
 
-void MemoireFormes::lire_formes(const std::string& chemin) {
+void Memoire_formes::lire_formes(const std::string& chemin) {
   ++lectures_;
   paquets_.clear();
   drapeaux_.clear();
@@ -160,7 +160,7 @@ void MemoireFormes::lire_formes(const std::string& chemin) {
   }
 }
 
-void MemoireFormes::lire_compressees(const std::string& chemin) {
+void Memoire_formes::lire_compressees(const std::string& chemin) {
   ++lectures_;
   compressees_.clear();
   std::string octets;
@@ -177,7 +177,7 @@ void MemoireFormes::lire_compressees(const std::string& chemin) {
   }
 }
 
-MemoireFormes& memoire_formes() {
-  static MemoireFormes m;
+Memoire_formes& memoire_formes() {
+  static Memoire_formes m;
   return m;
 }

@@ -58,7 +58,7 @@ struct Forme_compressee {
   std::array<uint8_t, 5> code{};
 };
 
-class MemoireFormes {
+class Memoire_formes {
  public:
   // Brings both files up to date: a file is read again when its path, length
   // or modification time changed, or after invalider(). A missing file is
@@ -119,7 +119,7 @@ class MemoireFormes {
 };
 
 // The program's one copy, for the active set.
-MemoireFormes& memoire_formes();
+Memoire_formes& memoire_formes();
 
 // Every writer of a shape file or a compressed shape file (the shape editor,
 // the character panel, shape learning) calls this once it has written, so that

@@ -17,7 +17,7 @@ constexpr uint32_t kPixelRouge = 0xFFFF0000u;
 
 }  // namespace
 
-Groupe_encre::Groupe_encre(std::vector<uint8_t>& carte, int64_t limite, int64_t largeur, MutablePixelView peinture)
+Groupe_encre::Groupe_encre(std::vector<uint8_t>& carte, int64_t limite, int64_t largeur, Mutable_pixel_view peinture)
     : b_(carte),
       n_(limite),
       w_(largeur),
@@ -31,7 +31,7 @@ void Groupe_encre::stocker(int64_t p) {
   if (queue_ <= kDerniereEntree) file_[static_cast<size_t>(queue_)] = p;
   b_[static_cast<size_t>(p)] = 0;
   if (peinture_.pixels) {
-    const RangeeColonne rc = situer(p);
+    const Rangee_colonne rc = situer(p);
     const int x = static_cast<int>(rc.colonne);
     const int y = static_cast<int>(rc.rangee);
     if (x < peinture_.width && y < peinture_.height) peinture_.row(y)[x] = kPixelRouge;
@@ -110,7 +110,7 @@ Caractere Groupe_encre::boite(int32_t largeur_depart, int32_t hauteur_depart) co
   c.car_y1 = hauteur_depart;
   c.car_y2 = 0;
   for (int i = 0; i <= queue_ && i <= kDerniereEntree; ++i) {
-    const RangeeColonne rc = situer(file_[static_cast<size_t>(i)]);
+    const Rangee_colonne rc = situer(file_[static_cast<size_t>(i)]);
     const auto x = static_cast<int32_t>(rc.colonne + 1);
     const auto y = static_cast<int32_t>(rc.rangee);
     c.car_x1 = std::min(c.car_x1, x);
@@ -126,8 +126,8 @@ Image_car Groupe_encre::image(const Caractere& c) {
   const int h = c.car_y2 - c.car_y1;
   const float f = w > 2 * h ? 80.0f / static_cast<float>(w + 1) : 40.0f / static_cast<float>(h + 1);
   lignes_de_dy_.assign(static_cast<size_t>(h) + 1, 0);
-  colonnes_de_dx_.assign(static_cast<size_t>(w) + 1, LigneImage{});
-  encre_de_dy_.assign(static_cast<size_t>(h) + 1, LigneImage{});
+  colonnes_de_dx_.assign(static_cast<size_t>(w) + 1, Ligne_image{});
+  encre_de_dy_.assign(static_cast<size_t>(h) + 1, Ligne_image{});
   for (int dy = 0; dy <= h; ++dy) {
     const float debut = f * static_cast<float>(dy);
     const float fin = debut + f;
@@ -137,7 +137,7 @@ Image_car Groupe_encre::image(const Caractere& c) {
   for (int dx = 0; dx <= w; ++dx) {
     const float debut = f * static_cast<float>(dx);
     const float fin = debut + f;
-    LigneImage& l = colonnes_de_dx_[static_cast<size_t>(dx)];
+    Ligne_image& l = colonnes_de_dx_[static_cast<size_t>(dx)];
     for (float u = debut; u <= fin && u < kColonnesGrille; u += 1.0f) {
       if (u < 1.0f) continue;
       const int col = static_cast<int>(u);
@@ -145,18 +145,18 @@ Image_car Groupe_encre::image(const Caractere& c) {
     }
   }
   for (int i = 0; i <= queue_ && i <= kDerniereEntree; ++i) {
-    const RangeeColonne rc = situer(file_[static_cast<size_t>(i)]);
+    const Rangee_colonne rc = situer(file_[static_cast<size_t>(i)]);
     const int dx = static_cast<int>(rc.colonne + 1) - c.car_x1;
     const int dy = static_cast<int>(rc.rangee) - c.car_y1;
-    LigneImage& e = encre_de_dy_[static_cast<size_t>(dy)];
-    const LigneImage& l = colonnes_de_dx_[static_cast<size_t>(dx)];
+    Ligne_image& e = encre_de_dy_[static_cast<size_t>(dy)];
+    const Ligne_image& l = colonnes_de_dx_[static_cast<size_t>(dx)];
     for (int k = 0; k < Image_car::kOctetsLigne; ++k) e[static_cast<size_t>(k)] |= l[static_cast<size_t>(k)];
   }
   Image_car image;
   for (int dy = 0; dy <= h; ++dy) {
     const uint64_t lignes = lignes_de_dy_[static_cast<size_t>(dy)];
     if (!lignes) continue;
-    const LigneImage& e = encre_de_dy_[static_cast<size_t>(dy)];
+    const Ligne_image& e = encre_de_dy_[static_cast<size_t>(dy)];
     for (int u = 1; u < kLignesGrille; ++u) {
       if (!((lignes >> u) & 1)) continue;
       for (int k = 0; k < Image_car::kOctetsLigne; ++k) image.octets[static_cast<size_t>(u * Image_car::kOctetsLigne + k)] |= e[static_cast<size_t>(k)];

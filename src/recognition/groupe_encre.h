@@ -25,7 +25,7 @@ class Groupe_encre {
 
   // `limite`: the scan limit N (reads start only below it); `peinture`, when
   // it has pixels, has each pixel taken painted red.
-  Groupe_encre(std::vector<uint8_t>& carte, int64_t limite, int64_t largeur, MutablePixelView peinture = {});
+  Groupe_encre(std::vector<uint8_t>& carte, int64_t limite, int64_t largeur, Mutable_pixel_view peinture = {});
 
   // Takes the seed q and fills its group; then glues up to four fragments
   // within the window h x v (h, v > 0) while `coller` holds, filling each.
@@ -53,11 +53,11 @@ class Groupe_encre {
   // Row and column of a 1-based position: (p - 1) / w and (p - 1) % w,
   // through a multiplication by 1 / w, set right by one step: a division per
   // pixel would cost more than the rest of the fill.
-  struct RangeeColonne {
+  struct Rangee_colonne {
     int64_t rangee;
     int64_t colonne;
   };
-  RangeeColonne situer(int64_t p) const {
+  Rangee_colonne situer(int64_t p) const {
     const int64_t n = p - 1;
     int64_t q = static_cast<int64_t>(static_cast<double>(n) * inverse_w_);
     int64_t r = n - q * w_;
@@ -75,15 +75,15 @@ class Groupe_encre {
   const int64_t n_;
   const int64_t w_;
   const double inverse_w_;
-  const MutablePixelView peinture_;
+  const Mutable_pixel_view peinture_;
   std::vector<int64_t> file_;
   int tete_ = -1;
   int queue_ = 0;
   int fragments_ = 0;
 
   // Scaling scratch, reused from group to group.
-  using LigneImage = std::array<uint8_t, Image_car::kOctetsLigne>;
+  using Ligne_image = std::array<uint8_t, Image_car::kOctetsLigne>;
   std::vector<uint64_t> lignes_de_dy_;
-  std::vector<LigneImage> colonnes_de_dx_;
-  std::vector<LigneImage> encre_de_dy_;
+  std::vector<Ligne_image> colonnes_de_dx_;
+  std::vector<Ligne_image> encre_de_dy_;
 };

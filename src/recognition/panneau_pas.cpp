@@ -17,7 +17,7 @@
 
 namespace {
 
-using Bouton = VuePanneau::Bouton;
+using Bouton = Poste_panneau::Bouton;
 
 constexpr int kCodesMax = 10;       // car_codes 1..10
 constexpr int kCodesPrecis = 5;     // codes the step switch writes, and the longest exact or shape code
@@ -50,7 +50,7 @@ void texte_vers_codes(const std::string& texte, Caractere& car, int n) {
     car.car_codes[k] = k < static_cast<int>(texte.size()) ? static_cast<uint8_t>(texte[k]) : 0;
 }
 
-void desactiver_boutons(VuePanneau& v) {
+void desactiver_boutons(Poste_panneau& v) {
   v.activer_bouton(Bouton::Ok, false);
   v.activer_bouton(Bouton::Memoire, false);
   v.activer_bouton(Bouton::Supprimer, false);
@@ -62,8 +62,8 @@ std::string codes_en_texte(const Caractere& car) {
   return s;
 }
 
-void route_precise(VuePanneau& v, const std::string& texte) {
-  OpenFiles& fichiers = fichiers_ouverts();
+void route_precise(Poste_panneau& v, const std::string& texte) {
+  Open_files& fichiers = fichiers_ouverts();
   if (!fichiers.is_open(1)) return;
   // The same check as the learning of unknown characters, made before the
   // old record loses its code, so that a refused write loses nothing.
@@ -87,7 +87,7 @@ void route_precise(VuePanneau& v, const std::string& texte) {
   v.activer_bouton(Bouton::Supprimer, true);
 }
 
-void route_script(VuePanneau& v, const std::string& texte) {
+void route_script(Poste_panneau& v, const std::string& texte) {
   if (v.msgbox(question_script(), platform::vbYesNo | platform::vbCritical, titre_question_enregistrer()) != platform::vbYes)
     return;
   panneau_supprimer(v);
@@ -101,7 +101,7 @@ void route_script(VuePanneau& v, const std::string& texte) {
   v.activer_bouton(Bouton::Supprimer, true);
 }
 
-void route_forme(VuePanneau& v, const std::string& texte) {
+void route_forme(Poste_panneau& v, const std::string& texte) {
   if (!ecrire_forme(lire_grille(etat_panneau().img_lignes), texte)) {
     route_precise(v, texte);  // shape memory full: the exact memory, without a further question
     return;
@@ -112,7 +112,7 @@ void route_forme(VuePanneau& v, const std::string& texte) {
 }  // namespace
 
 
-void VuePanneau::patienter() { ceder(); }
+void Poste_panneau::patienter() { ceder(); }
 
 Etat_panneau& etat_panneau() {
   static Etat_panneau e;
@@ -138,11 +138,11 @@ platform::Picture dessin_caractere(const std::vector<std::string>& img_lignes, b
   return p;
 }
 
-bool doit_attendre(const VuePanneau& v, float car_score) {
+bool doit_attendre(const Poste_panneau& v, float car_score) {
   return v.pas_a_pas() && (!v.uniquement_inconnus() || car_score == Caractere::kRienTrouve);
 }
 
-bool attendre_caractere(VuePanneau& v, int car_courant, const std::vector<std::string>& img_lignes,
+bool attendre_caractere(Poste_panneau& v, int car_courant, const std::vector<std::string>& img_lignes,
                         const Image_car& img_chaine) {
   Etat_panneau& p = etat_panneau();
   p.car_affiche = static_cast<int16_t>(car_courant);
@@ -192,7 +192,7 @@ bool attendre_caractere(VuePanneau& v, int car_courant, const std::vector<std::s
   return true;
 }
 
-void panneau_ok(VuePanneau& v) {
+void panneau_ok(Poste_panneau& v) {
   if (etat_panneau().en_attente) {
     Caractere& car = ligne_affichee();
     texte_vers_codes(v.texte_pas(), car, kCodesMax);
@@ -201,7 +201,7 @@ void panneau_ok(VuePanneau& v) {
   desactiver_boutons(v);
 }
 
-void panneau_pas_a_pas(VuePanneau& v) {
+void panneau_pas_a_pas(Poste_panneau& v) {
   if (etat_extraction().code_police != 0) drapeau_extraction().arreter();
   v.charger_options();
   const bool actif = !v.pas_a_pas();
@@ -216,7 +216,7 @@ void panneau_pas_a_pas(VuePanneau& v) {
   v.montrer_controles_pas(actif);
 }
 
-void panneau_touche(VuePanneau& v, int key_code) {
+void panneau_touche(Poste_panneau& v, int key_code) {
   if (key_code == kToucheEntree) {
     if (forme_trouvee() != 0) return;
     if (v.bouton_actif(Bouton::Memoire))
@@ -228,7 +228,7 @@ void panneau_touche(VuePanneau& v, int key_code) {
   }
 }
 
-void panneau_changer_vue(VuePanneau& v) {
+void panneau_changer_vue(Poste_panneau& v) {
   const bool schema = !v.vue_schema();
   v.cocher_vue_schema(schema);
   if (!v.bouton_actif(Bouton::Ok) || !v.pas_a_pas()) return;
@@ -236,7 +236,7 @@ void panneau_changer_vue(VuePanneau& v) {
   v.focus_texte_pas();
 }
 
-void panneau_souris_bas(VuePanneau& v, double x, double y) {
+void panneau_souris_bas(Poste_panneau& v, double x, double y) {
   Etat_panneau& p = etat_panneau();
   p.glisse = y <= v.hauteur_titre();
   if (p.glisse) {
@@ -245,7 +245,7 @@ void panneau_souris_bas(VuePanneau& v, double x, double y) {
   }
 }
 
-void panneau_souris_deplace(VuePanneau& v, int boutons, double x, double y) {
+void panneau_souris_deplace(Poste_panneau& v, int boutons, double x, double y) {
   const Etat_panneau& p = etat_panneau();
   if (boutons == 0 || !p.glisse) return;
   v.deplacer_panneau(v.panneau_gauche() + static_cast<int>(std::trunc(x - p.x0)),
@@ -254,7 +254,7 @@ void panneau_souris_deplace(VuePanneau& v, int boutons, double x, double y) {
 
 void panneau_souris_haut() { etat_panneau().glisse = false; }
 
-void panneau_memoire(VuePanneau& v) {
+void panneau_memoire(Poste_panneau& v) {
   if (!etat_panneau().en_attente) return;
   const std::string texte = v.texte_pas();
   if (texte.empty() || static_cast<int>(texte.size()) > kCodesMax) return;
@@ -278,7 +278,7 @@ void panneau_memoire(VuePanneau& v) {
   }
 }
 
-void panneau_supprimer(VuePanneau& v) {
+void panneau_supprimer(Poste_panneau& v) {
   const Etat_panneau& p = etat_panneau();
   if (!p.en_attente) return;
   if (v.bouton_actif(Bouton::Supprimer)) {

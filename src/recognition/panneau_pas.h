@@ -5,7 +5,7 @@
 // memories forget it ("&Supprimer"). The view shows the character pixel by
 // pixel or as its 5 x 5 blocks coloured by ink count.
 //
-// The handling is here, over VuePanneau, the panel's controls as the engine
+// The handling is here, over Poste_panneau, the panel's controls as the engine
 // sees them; the main window's binding implements it over its widgets and
 // runs these functions from the controls' events. Everything runs on the
 // user-interface thread; the handlers run during the yields of the wait.
@@ -16,11 +16,11 @@
 #include "common/records.h"
 #include "platform/picture.h"
 
-class VuePanneau {
+class Poste_panneau {
  public:
   enum class Bouton { Ok, Memoire, Supprimer };  // OCR.Commande5, 6, 7
 
-  virtual ~VuePanneau() = default;
+  virtual ~Poste_panneau() = default;
 
   // The step text box OCR.Texte2 (at most 10 characters, Windows-1252).
   virtual std::string texte_pas() const = 0;
@@ -89,7 +89,7 @@ platform::Picture dessin_caractere(const std::vector<std::string>& img_lignes, b
 
 // Whether the cascade stops on a character of this score: step mode on, and
 // "Uniquement ?" off or nothing found (3201).
-bool doit_attendre(const VuePanneau& v, float car_score);
+bool doit_attendre(const Poste_panneau& v, float car_score);
 
 // The wait on row `car_courant` of table_car() with the character as read.
 // The text box gets the learnt text (font learning) or "?" selected when
@@ -98,45 +98,45 @@ bool doit_attendre(const VuePanneau& v, float car_score);
 // buttons are disabled or step mode is off, then writes the text box into
 // car_codes 1..10. Returns false on a stop: every open file closed, buttons
 // disabled, text box emptied, the row left as it is.
-bool attendre_caractere(VuePanneau& v, int car_courant, const std::vector<std::string>& img_lignes,
+bool attendre_caractere(Poste_panneau& v, int car_courant, const std::vector<std::string>& img_lignes,
                         const Image_car& img_chaine);
 
 // "&Ok" (OCR.Commande5): the text box becomes the waiting character's codes
 // 1..10 and score (1 with a text, 0 without), and the three buttons are
 // disabled, which ends the wait. With no character waiting it only disables
 // the buttons.
-void panneau_ok(VuePanneau& v);
+void panneau_ok(Poste_panneau& v);
 
 // The step-mode switch ("&Pas à pas", F8). Stops a font-learning run, applies
 // the saved options once, inverts step mode, disables the buttons, checks
 // "Uniquement ?", and shows or hides the step controls. Switched off while a
 // character waits, the text box gives it its codes 1..5 and score.
-void panneau_pas_a_pas(VuePanneau& v);
+void panneau_pas_a_pas(Poste_panneau& v);
 
 // KeyDown in the step text box: Enter runs "&Mémoire" when enabled, else "&Ok"
 // (after an exact shape match nothing); Up and Down switch the view.
-void panneau_touche(VuePanneau& v, int key_code);
+void panneau_touche(Poste_panneau& v, int key_code);
 
 // The view switch (double-click of the view, "&Shématisé en extraction", F9):
 // with a character waiting it redraws it in the other view; otherwise it only
 // moves the check mark.
-void panneau_changer_vue(VuePanneau& v);
+void panneau_changer_vue(Poste_panneau& v);
 
 // The drag by the title strip: a press at y below its height starts it; a move
 // with a button held moves the panel by the distance from where it began.
-void panneau_souris_bas(VuePanneau& v, double x, double y);
-void panneau_souris_deplace(VuePanneau& v, int boutons, double x, double y);
+void panneau_souris_bas(Poste_panneau& v, double x, double y);
+void panneau_souris_deplace(Poste_panneau& v, int boutons, double x, double y);
 void panneau_souris_haut();
 
 // "&Mémoire" (OCR.Commande6): teaches the waiting character under the text box:
 // 1 to 5 characters to the exact or the shape memory (as the user answers, the
 // view deciding which is offered first), 6 to 10 to the script memory.
-void panneau_memoire(VuePanneau& v);
+void panneau_memoire(Poste_panneau& v);
 
 // "&Supprimer" (OCR.Commande7): blanks the first record holding the waiting
 // character's image in the exact and in the script memory, warning first when
 // the shape memory does not know it either.
-void panneau_supprimer(VuePanneau& v);
+void panneau_supprimer(Poste_panneau& v);
 
 // The messages and questions of the two buttons, Windows-1252.
 std::string question_forme_connue();

@@ -29,15 +29,15 @@ constexpr int16_t kNullePart = 0;
 constexpr int kFiltres[] = {valeur::kFiltreAucun, valeur::kFiltreEt, valeur::kFiltreOu, valeur::kFiltreColler};
 
 // The settings as they were before the run forced its own.
-struct ReglagesAvant {
+struct Reglages_avant {
   std::array<std::string, kEncres> encre;
   int tolerance = 0;
   int filtre = valeur::kFiltreAucun;
   int taille = kTaillePleine;
 
-  static ReglagesAvant lire() {
-    const ReglagesExtraction& r = reglages_extraction();
-    ReglagesAvant a;
+  static Reglages_avant lire() {
+    const Reglages_extraction& r = reglages_extraction();
+    Reglages_avant a;
     for (int i = 0; i < kEncres; ++i) a.encre[i] = r.texte_encre(i);
     a.tolerance = r.valeur(valeur::kToleranceCouleur);
     for (int f : kFiltres)
@@ -46,7 +46,7 @@ struct ReglagesAvant {
     return a;
   }
   void rendre() const {
-    ReglagesExtraction& r = reglages_extraction();
+    Reglages_extraction& r = reglages_extraction();
     for (int i = 0; i < kEncres; ++i) r.definir_texte_encre(i, encre[i]);
     r.definir(valeur::kToleranceCouleur, tolerance);
     r.definir(filtre, -1);
@@ -55,7 +55,7 @@ struct ReglagesAvant {
 };
 
 void forcer_reglages() {
-  ReglagesExtraction& r = reglages_extraction();
+  Reglages_extraction& r = reglages_extraction();
   for (int i = 0; i < kEncres; ++i) r.definir_texte_encre(i, "0");
   r.definir(valeur::kToleranceCouleur, kToleranceNulle);
   r.definir(valeur::kFiltreAucun, -1);
@@ -63,8 +63,8 @@ void forcer_reglages() {
 }
 
 // The questions; false when one was cancelled.
-bool questions(PortePolice& porte) {
-  EtatExtraction& e = etat_extraction();
+bool questions(Poste_police& porte) {
+  Etat_extraction& e = etat_extraction();
   Etat_apprentissage& a = etat_apprentissage();
   int r = porte.msgbox(question_formes_adaptees(), platform::vbYesNoCancel, "Police");
   if (r == platform::vbCancel) return false;
@@ -81,12 +81,12 @@ bool questions(PortePolice& porte) {
   return true;
 }
 
-enum class FinEtape { Suivante, Arret, Refus };
+enum class Fin_etape { Suivante, Arret, Refus };
 
 // One step for code c. `apres_ascii`: an accented letter or a pair, whose stop
 // also empties the character view.
-FinEtape etape(PosteExtraction& poste, PortePolice& porte, int16_t c, bool apres_ascii) {
-  EtatExtraction& e = etat_extraction();
+Fin_etape etape(Poste_extraction& poste, Poste_police& porte, int16_t c, bool apres_ascii) {
+  Etat_extraction& e = etat_extraction();
   porte.vider_caractere();
   e.image4.clear();
   forcer_reglages();
@@ -101,12 +101,12 @@ FinEtape etape(PosteExtraction& poste, PortePolice& porte, int16_t c, bool apres
     ceder();
     if (!extraction_en_cours()) break;
     if (e.reconnaissance_active != 1) {
-      return etat_apprentissage().ecriture_refusee ? FinEtape::Refus : FinEtape::Suivante;
+      return etat_apprentissage().ecriture_refusee ? Fin_etape::Refus : Fin_etape::Suivante;
     }
   }
   fichiers_ouverts().close_all();
   if (apres_ascii) porte.vider_caractere();
-  return FinEtape::Arret;
+  return Fin_etape::Arret;
 }
 
 }  // namespace
@@ -161,15 +161,15 @@ std::string question_formes_libres() {
 }
 std::string entete_journal_police() { return cp1252::from_utf8("Caractères connus:\r\n\r\n"); }
 
-void apprentissage_police(PosteExtraction& poste, PortePolice& porte) {
-  EtatExtraction& e = etat_extraction();
+void apprentissage_police(Poste_extraction& poste, Poste_police& porte) {
+  Etat_extraction& e = etat_extraction();
   if (!porte.pas_a_pas() && !questions(porte)) return;
   porte.ecrire_resultat(entete_journal_police());
-  const ReglagesAvant avant = ReglagesAvant::lire();
+  const Reglages_avant avant = Reglages_avant::lire();
 
-  auto fin = [&](FinEtape f) {
+  auto fin = [&](Fin_etape f) {
     avant.rendre();
-    if (f == FinEtape::Refus) {
+    if (f == Fin_etape::Refus) {
       drapeau_extraction().arreter();
       const int erreur = etat_apprentissage().erreur_ecriture;
       porte.msgbox(erreur != 0 ? message_memoire_non_ecrite(erreur) : message_fichier_precis_incomplet(),
@@ -179,16 +179,16 @@ void apprentissage_police(PosteExtraction& poste, PortePolice& porte) {
 
   if (e.code_police < kPremierCodePolice) e.code_police = kPremierCodePolice;
   while (e.code_police <= kDernierCodeAscii) {
-    const FinEtape f = etape(poste, porte, e.code_police, false);
-    if (f != FinEtape::Suivante) return fin(f);
+    const Fin_etape f = etape(poste, porte, e.code_police, false);
+    if (f != Fin_etape::Suivante) return fin(f);
     ++e.code_police;
   }
   std::vector<int16_t> suite(kAccentsPolice.begin(), kAccentsPolice.end());
   suite.insert(suite.end(), kPairesPolice.begin(), kPairesPolice.end());
   for (int16_t c : suite) {
     e.code_police = c;
-    const FinEtape f = etape(poste, porte, c, true);
-    if (f != FinEtape::Suivante) return fin(f);
+    const Fin_etape f = etape(poste, porte, c, true);
+    if (f != Fin_etape::Suivante) return fin(f);
   }
   e.code_police = 0;
   drapeau_extraction().arreter();

@@ -36,9 +36,9 @@ std::string texte_etape(int code_police);
 platform::Picture dessiner_etape(int code_police, const platform::FontSpec& police, int largeur, int hauteur);
 
 // The main window as the run uses it.
-class PortePolice {
+class Poste_police {
  public:
-  virtual ~PortePolice() = default;
+  virtual ~Poste_police() = default;
   // A message box (platform/msgbox_codes.h buttons and answers).
   virtual int msgbox(const std::string& texte, int boutons, const std::string& titre) = 0;
   // The check mark of step mode (OCR.menus_pas_pas).
@@ -73,4 +73,4 @@ std::string entete_journal_police();
 // run with one message. After the last pair code_police is 0 and the caption
 // "&Extraire". Whichever way the run ends after its questions, the ink colour,
 // tolerance, filter and image size it forced are given back.
-void apprentissage_police(PosteExtraction& poste, PortePolice& porte);
+void apprentissage_police(Poste_extraction& poste, Poste_police& porte);

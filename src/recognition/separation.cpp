@@ -29,7 +29,7 @@ constexpr int kPointsApprentissage = 25000;
 constexpr uint32_t kPixelVert = 0xFF00FF00u;
 
 // Marks outside the picture are dropped.
-void poser(const MutablePixelView& v, int x, int y, uint32_t mot) {
+void poser(const Mutable_pixel_view& v, int x, int y, uint32_t mot) {
   if (v.pixels && x >= 0 && y >= 0 && x < v.width && y < v.height) v.row(y)[x] = mot;
 }
 
@@ -211,13 +211,13 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
 }
 
 Resultat_separation separation_caracteres(const Entree_separation& e, std::string* en_memoire) {
-  OpenFiles& fichiers = fichiers_ouverts();
+  Open_files& fichiers = fichiers_ouverts();
   fichiers.close(1);
   fichiers.close(2);
   fichiers.open(1, chemin_programme("OCR.tmp"));
   fichiers.open(2, chemin_programme("OCR1.tmp"));
   raz_ecriture2();
-  BinaryFile& page = fichiers.file(1);
+  Binary_file& page = fichiers.file(1);
   std::string lu;
   std::string& octets = en_memoire ? *en_memoire : lu;
   if (!en_memoire && page.is_open()) lu = page.read(1, page.length());
@@ -229,8 +229,8 @@ Resultat_separation separation_caracteres(const Entree_separation& e, std::strin
   return r;
 }
 
-Resultat_separation separation_caracteres(PosteExtraction& poste) {
-  EtatExtraction& etat = etat_extraction();
+Resultat_separation separation_caracteres(Poste_extraction& poste) {
+  Etat_extraction& etat = etat_extraction();
   Entree_separation e;
   e.options = reglages_extraction().options();
   e.code_police = etat.code_police;
@@ -245,7 +245,7 @@ Resultat_separation separation_caracteres(PosteExtraction& poste) {
   e.image = mutable_view_of(travail);
   e.table_car = &table_car();
   e.reconnaissance_active = &etat.reconnaissance_active;
-  PageBinarisee& binarisee = ocr_tmp();
+  Page_binarisee& binarisee = ocr_tmp();
   const bool en_memoire = !binarisee.octets.empty() && binarisee.largeur_travail == travail.width();
   Resultat_separation r = separation_caracteres(e, en_memoire ? &binarisee.octets : nullptr);
   if (partagee) etat.image5 = travail;

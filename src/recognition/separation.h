@@ -17,7 +17,7 @@
 #include "common/pixel_view.h"
 #include "common/records.h"
 
-class PosteExtraction;
+class Poste_extraction;
 
 // The rows of table_car; separation never writes past them. A page that holds
 // more characters keeps the first ones and says so.
@@ -36,7 +36,7 @@ struct Entree_separation {
   int16_t code_police = 0;
   // The work picture OCR.Image5: its width is the row width of OCR.tmp.
   // A view without pixels separates without painting.
-  MutablePixelView image;
+  Mutable_pixel_view image;
   // Grown to kCaracteresMax rows when shorter.
   table_car_t* table_car = nullptr;
   // Set to 1 when characters were kept (font learning: to 0 unless exactly one).
@@ -79,4 +79,4 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
 // kept by binarisation (ocr_tmp()). Unless stopped, shows image5 through
 // poste.montrer_page. The caller shows `avertissement`, when not empty, in a
 // message box.
-Resultat_separation separation_caracteres(PosteExtraction& poste);
+Resultat_separation separation_caracteres(Poste_extraction& poste);

@@ -39,11 +39,11 @@ const std::string& fin_de_ligne() {
 
 class Sortie {
  public:
-  explicit Sortie(const PosteSortie& poste) : poste_(poste), e_(etat_sortie()) {}
+  explicit Sortie(const Poste_sortie& poste) : poste_(poste), e_(etat_sortie()) {}
 
   void executer() {
     demarrer();
-    BinaryFile& caracteres = fichiers_ouverts().file(kFichierCaracteres);
+    Binary_file& caracteres = fichiers_ouverts().file(kFichierCaracteres);
     table_car_t& table = table_car();
     // Nothing writes the separated characters while they are read.
     const int64_t longueur = caracteres.length();
@@ -73,7 +73,7 @@ class Sortie {
     avancement().pourcentage(0);
     forme_trouvee() = 0;
 
-    OpenFiles& f = fichiers_ouverts();
+    Open_files& f = fichiers_ouverts();
     f.close_all();
     const jeu_fichiers& jeu = etat_memoire().fichiers;
     f.open(kFichierPrecis, chemin_programme(jeu.fichier_precis));
@@ -94,7 +94,7 @@ class Sortie {
   void suivre_memoires() {
     const uint64_t generation = generation_ecritures();
     if (generation_vue_ == generation) return;
-    OpenFiles& f = fichiers_ouverts();
+    Open_files& f = fichiers_ouverts();
     e_.long_memoire = f.is_open(kFichierPrecis) ? f.file(kFichierPrecis).length() : 0;
     relire_script(e_);
     generation_vue_ = generation;
@@ -113,8 +113,8 @@ class Sortie {
 
   // False on a stop.
   bool caractere(int64_t p, int64_t longueur_fichier, Caractere& car) {
-    const ReglagesExtraction& reglages = reglages_extraction();
-    const EtatExtraction& x = etat_extraction();
+    const Reglages_extraction& reglages = reglages_extraction();
+    const Etat_extraction& x = etat_extraction();
     Reglages_cascade r;
     r.options = reglages.options();
     r.code_police = x.code_police;
@@ -172,7 +172,7 @@ class Sortie {
     if (poste_.ajouter_texte && !texte.empty()) poste_.ajouter_texte(texte);
   }
 
-  const PosteSortie& poste_;
+  const Poste_sortie& poste_;
   Etat_sortie& e_;
   bool fin_apprentissage_ = false;
   // generation_ecritures() when the memories were last looked at.
@@ -181,4 +181,4 @@ class Sortie {
 
 }  // namespace
 
-void sortie_caracteres(const PosteSortie& poste) { Sortie(poste).executer(); }
+void sortie_caracteres(const Poste_sortie& poste) { Sortie(poste).executer(); }

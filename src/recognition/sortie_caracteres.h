@@ -16,7 +16,7 @@
 // The windows and the steps built elsewhere that the stage calls. Every member
 // may be left empty: it then does nothing (uniquement_inconnus then answers
 // true, the box's state at design).
-struct PosteSortie {
+struct Poste_sortie {
   // Appends Windows-1252 text at the end of the result text OCR.Texte1.
   std::function<void(const std::string&)> ajouter_texte;
   // Empties the step text box OCR.Texte2 and the character view OCR.Image2,
@@ -50,4 +50,4 @@ struct PosteSortie {
 // each record done: "?" (63) when nothing was found. On a stop the rows not
 // yet done keep what they hold and the pending trace is dropped;
 // reconnaissance_active is never changed here.
-void sortie_caracteres(const PosteSortie& poste = {});
+void sortie_caracteres(const Poste_sortie& poste = {});

@@ -11,8 +11,8 @@ namespace internal {
 std::function<void()> avant_remplacement;
 }
 
-EtatReglages& etat_reglages() {
-  static EtatReglages e;
+Etat_reglages& etat_reglages() {
+  static Etat_reglages e;
   return e;
 }
 
@@ -26,7 +26,7 @@ std::optional<Lignes> lire_fichier() {
 bool reecrire_fichier(const std::string& contenu) {
   fichiers_ouverts().close_all();
   return rewrite_atomically(chemin_programme(kNomFichier), chemin_programme(kNomTemporaire),
-                            [&](const ContentSink& sink) {
+                            [&](const Content_sink& sink) {
                               if (!sink(contenu)) return false;
                               if (internal::avant_remplacement) internal::avant_remplacement();
                               return true;

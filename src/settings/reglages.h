@@ -15,11 +15,11 @@ constexpr const char* kNomFichier = "scrivok.ini";
 constexpr const char* kNomTemporaire = "scrivok.tmp";
 
 // State of the settings kept for the run.
-struct EtatReglages {
+struct Etat_reglages {
   // 0 at start-up, -1 once the saved current options have been applied.
   int16_t options_lues = 0;
 };
-EtatReglages& etat_reglages();
+Etat_reglages& etat_reglages();
 
 // The lines of scrivok.ini, or nothing when it cannot be opened. Every open
 // numbered file is closed first, as every settings operation does.

@@ -326,7 +326,7 @@ void english::Nouveau_Click() {
 
 void english::Editeur_Click() {
   fichiers_ouverts().close_all();
-  platform::Form& w = portes_traducteur().eng_edi();
+  platform::Form& w = liens_traducteur().eng_edi();
   w.Show();
   w.Refresh();
   set_Enabled(false);
@@ -352,7 +352,7 @@ void english::Orthographe(bool francaise) {
   Etat_traducteur& etat = etat_traducteur();
   etat.texte_traduction = selection_ou_tout(boite);
   etat.position_trad = etat.fin_mot_trad = 1;
-  platform::Form& w = portes_traducteur().eng_Hrt();
+  platform::Form& w = liens_traducteur().eng_Hrt();
   w.set_Caption(francaise ? cp1252::from_utf8("Orthographe (français)")
                           : "Orthographe (" + etat.langue_etrangere + ")");
   w.Show();
@@ -362,7 +362,7 @@ void english::Outil(bool francaise, const std::string& job) {
   Etat_traducteur& etat = etat_traducteur();
   etat.texte_traduction = selection_ou_tout(francaise ? Texte1 : Texte2);
   etat.position_trad = etat.fin_mot_trad = 1;
-  platform::Form& w = portes_traducteur().eng_syn();
+  platform::Form& w = liens_traducteur().eng_syn();
   w.set_Caption(job + " (" + (francaise ? cp1252::from_utf8("français") : etat.langue_etrangere) + ")");
   w.Show();
 }

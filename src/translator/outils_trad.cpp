@@ -20,8 +20,8 @@ platform::Form& minimal(const std::string& nom) {
   return *p;
 }
 
-Portes_traducteur portes_minimales() {
-  Portes_traducteur p;
+Liens_traducteur liens_minimaux() {
+  Liens_traducteur p;
   p.eng_Hrt = []() -> platform::Form& { return minimal("eng_Hrt"); };
   p.eng_syn = []() -> platform::Form& { return minimal("eng_syn"); };
   p.eng_edi = []() -> platform::Form& { return minimal("eng_edi"); };
@@ -30,13 +30,13 @@ Portes_traducteur portes_minimales() {
 
 }  // namespace
 
-Portes_traducteur& portes_traducteur() {
-  static Portes_traducteur p = portes_minimales();
+Liens_traducteur& liens_traducteur() {
+  static Liens_traducteur p = liens_minimaux();
   return p;
 }
 
-void reinitialiser_portes_traducteur() {
-  portes_traducteur() = portes_minimales();
+void reinitialiser_liens_traducteur() {
+  liens_traducteur() = liens_minimaux();
   minimaux().clear();
 }
 

@@ -12,14 +12,14 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-struct Portes_traducteur {
+struct Liens_traducteur {
   std::function<platform::Form&()> eng_Hrt;
   std::function<platform::Form&()> eng_syn;
   std::function<platform::Form&()> eng_edi;
 };
-Portes_traducteur& portes_traducteur();
+Liens_traducteur& liens_traducteur();
 // Every door back to its stand-in (tests).
-void reinitialiser_portes_traducteur();
+void reinitialiser_liens_traducteur();
 
 // A tool window standing in for one not built yet.
 class outil_trad : public platform::Form {

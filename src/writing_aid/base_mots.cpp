@@ -140,8 +140,8 @@ std::vector<std::string> decouper_synonymes(std::string_view bloc) {
 
 std::string lire_bloc(const std::string& chemin_blocs, uint32_t adresse, uint16_t longueur) {
   if (adresse == 0 || longueur == 0) return {};
-  BinaryFile f;
-  if (!f.open(chemin_blocs, BinaryFile::Mode::Lecture)) return {};
+  Binary_file f;
+  if (!f.open(chemin_blocs, Binary_file::Mode::Lecture)) return {};
   return f.read_available(adresse, longueur);
 }
 
@@ -169,7 +169,7 @@ Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
   fiche.type_mot = mot.type_mot;
   fiche.drapeaux_mot = mot.drapeaux_mot;
   {
-    BinaryFile blocs;
+    Binary_file blocs;
     if (en_panne(Etape_ecriture_base::blocs) || !blocs.open(dossier + kFichierBlocs)) return {};
     const int64_t fin = blocs.length();
     // The synonyms' address, even of an empty block, must be named by the record.
@@ -180,7 +180,7 @@ Ajout_mot ajouter_mot(const std::string& dossier, const Nouveau_mot& mot) {
     if (!blocs.write(fin + 1, definition + mot.synonymes)) return {};
   }
   {
-    BinaryFile fiches;
+    Binary_file fiches;
     if (en_panne(Etape_ecriture_base::fiche) || !fiches.open(dossier + kFichierFiches) ||
         !fiches.write_record(numero, encoder_fiche(fiche)))
       return {};
@@ -200,7 +200,7 @@ bool supprimer_mot(const std::string& dossier, int numero) {
   if (en_panne(Etape_ecriture_base::ligne) ||
       !write_lines_atomically(dossier + kFichierMots, dossier + kFichierMotsTmp, *lignes))
     return false;
-  BinaryFile fiches;
+  Binary_file fiches;
   return !en_panne(Etape_ecriture_base::fiche) && fiches.open(dossier + kFichierFiches) &&
          fiches.write_record(numero, std::string(Fiche_mot::kTaille, '\0'));
 }

@@ -28,7 +28,7 @@ std::string_view partie_mots_cles(std::string_view ligne) {
   return ligne.substr(0, fin);
 }
 
-bool copier(const BinaryFile& de, int64_t depuis, BinaryFile& vers, int64_t a, int64_t taille) {
+bool copier(const Binary_file& de, int64_t depuis, Binary_file& vers, int64_t a, int64_t taille) {
   return vers.copy_from(de, depuis, a, taille);
 }
 
@@ -124,8 +124,8 @@ std::optional<int64_t> longueur_stock_images(const std::string& dossier) {
   const std::string chemin = dossier + kFichierStockImages;
   std::error_code ec;
   if (!std::filesystem::exists(chemin, ec) && !ec) return 0;
-  BinaryFile f;
-  if (!f.open(chemin, BinaryFile::Mode::Lecture)) return std::nullopt;
+  Binary_file f;
+  if (!f.open(chemin, Binary_file::Mode::Lecture)) return std::nullopt;
   return f.length();
 }
 
@@ -137,17 +137,17 @@ std::string message_index_endommage(size_t ligne) {
 
 bool extraire_image(const std::string& stock, int64_t position, int64_t taille, const std::string& destination) {
   std::remove(destination.c_str());
-  BinaryFile vers;
+  Binary_file vers;
   if (!vers.open(destination)) return false;
-  BinaryFile de;
-  if (!de.open(stock, BinaryFile::Mode::Lecture)) return true;
+  Binary_file de;
+  if (!de.open(stock, Binary_file::Mode::Lecture)) return true;
   return copier(de, position, vers, 1, taille);
 }
 
 bool stocker_image(const std::string& source, const std::string& stock, int64_t position) {
-  BinaryFile de;
-  BinaryFile vers;
-  if (!de.open(source, BinaryFile::Mode::Lecture) || !vers.open(stock)) return false;
+  Binary_file de;
+  Binary_file vers;
+  if (!de.open(source, Binary_file::Mode::Lecture) || !vers.open(stock)) return false;
   return copier(de, 1, vers, position, de.length());
 }
 
@@ -263,8 +263,8 @@ Copie_image copier_image_choisie(const std::string& source, const std::string& d
   if (!std::filesystem::is_regular_file(source, ec)) return Copie_image::illisible;
   if (std::filesystem::equivalent(source, destination, ec)) return Copie_image::illisible;
   {
-    BinaryFile f;
-    if (!f.open(source, BinaryFile::Mode::Lecture)) return Copie_image::illisible;
+    Binary_file f;
+    if (!f.open(source, Binary_file::Mode::Lecture)) return Copie_image::illisible;
     if (f.length() > taille_maximale || !entete_image_connue(f.read_available(1, kOctetsEnteteImage)))
       return Copie_image::format_incorrect;
   }
@@ -282,8 +282,8 @@ Ajout_image ajouter_image(const std::string& dossier, const Mots_cles& boites, c
   if (ligne_hors_stock(*lignes, *longueur_stock) != 0) return Ajout_image::index_endommage;
   int64_t somme = 0;
   for (const auto& l : *lignes) somme += taille_ligne_image(l);
-  BinaryFile f;
-  if (!f.open(image, BinaryFile::Mode::Lecture)) return Ajout_image::image_non_ecrite;
+  Binary_file f;
+  if (!f.open(image, Binary_file::Mode::Lecture)) return Ajout_image::image_non_ecrite;
   const int64_t taille = f.length();
   f.close();
   if (!stocker_image(image, dossier + kFichierStockImages, somme + 1)) return Ajout_image::image_non_ecrite;
@@ -320,10 +320,10 @@ Compactage_images compacter_images(const std::string& dossier) {
   bool supprimees = false;
   for (const auto& l : *lignes) supprimees = supprimees || ligne_image_supprimee(l);
   if (!supprimees) return Compactage_images::fait;
-  BinaryFile ancien;
-  const bool stock = ancien.open(dossier + kFichierStockImages, BinaryFile::Mode::Lecture);
+  Binary_file ancien;
+  const bool stock = ancien.open(dossier + kFichierStockImages, Binary_file::Mode::Lecture);
   const auto ensemble = ensemble_bibliotheque(dossier);
-  BinaryFile nouveau;
+  Binary_file nouveau;
   std::remove(ensemble[1].temporaire.c_str());
   if (!nouveau.open(ensemble[1].temporaire)) return Compactage_images::echec;
   std::vector<std::string> gardees;

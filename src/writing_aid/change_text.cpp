@@ -25,7 +25,7 @@ change_text::change_text() {
 
 void change_text::Form_Load() {
   centre_on_screen();
-  Texte1.set_Text(aide_ && aide_->hote().texte ? aide_->hote().texte->Text() : std::string());
+  Texte1.set_Text(aide_ && aide_->liens().texte ? aide_->liens().texte->Text() : std::string());
 }
 
 void change_text::Form_Activate() {

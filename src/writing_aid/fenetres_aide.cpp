@@ -32,8 +32,8 @@ std::unique_ptr<fenetre_image>& g_f_image() {
 
 }  // namespace
 
-::ortho& ortho(const Hote_aide& hote) {
-  return ouvrir<::ortho>([&hote](::ortho& w) { w.set_hote(hote); });
+::ortho& ortho(const Liens_aide& liens) {
+  return ouvrir<::ortho>([&liens](::ortho& w) { w.set_liens(liens); });
 }
 ::ortho* ortho_existant() { return fenetre<::ortho>().get(); }
 

@@ -9,7 +9,7 @@
 
 namespace forms {
 // The aid: the host is set at every call, before the window's first load.
-::ortho& ortho(const Hote_aide& hote);
+::ortho& ortho(const Liens_aide& liens);
 ::ortho* ortho_existant();
 // The windows opened from the aid, each over the aid that opens it.
 ::change_text& change_text(::ortho& aide);

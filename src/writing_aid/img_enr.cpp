@@ -34,8 +34,8 @@ std::vector<std::string> index_images() {
 }
 
 int64_t taille_image_courante() {
-  BinaryFile f;
-  return f.open(chemin_programme(kFichierImageCourante), BinaryFile::Mode::Lecture) ? f.length() : 0;
+  Binary_file f;
+  return f.open(chemin_programme(kFichierImageCourante), Binary_file::Mode::Lecture) ? f.length() : 0;
 }
 
 }  // namespace

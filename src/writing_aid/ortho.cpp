@@ -247,16 +247,16 @@ void ortho::Form_Activate() {
 }
 
 void ortho::quitter_aide_texte() {
-  if (hote_.principale) {
-    hote_.principale->set_Enabled(true);
-    hote_.principale->Refresh();
+  if (liens_.principale) {
+    liens_.principale->set_Enabled(true);
+    liens_.principale->Refresh();
   }
   std::remove(chemin_programme(kFichierImageCourante).c_str());
   Unload();
 }
 
 void ortho::retour_editeur(const std::string& texte) {
-  ecrire_texte_hote(texte);
+  ecrire_texte_principal(texte);
   ListeModifiable1.set_Text("");
   ListeModifiable1.Clear();
   Liste1.Clear();
@@ -270,7 +270,7 @@ void ortho::retour_editeur(const std::string& texte) {
   for (auto* c : coches()) c->set_Visible(false);
   set_Enabled(true);
   Refresh();
-  for (const std::string& mot : ::liste_mots_texte(texte_hote())) ListeModifiable1.AddItem(mot);
+  for (const std::string& mot : ::liste_mots_texte(texte_principal())) ListeModifiable1.AddItem(mot);
   changer(Etiquette13, "0");
 }
 
@@ -282,10 +282,10 @@ void ortho::changer(platform::TextBox& t, const std::string& texte) {
   if (t.Text() != texte) t.set_Text(texte);
 }
 
-std::string ortho::texte_hote() const { return hote_.texte ? hote_.texte->Text() : std::string(); }
+std::string ortho::texte_principal() const { return liens_.texte ? liens_.texte->Text() : std::string(); }
 
-void ortho::ecrire_texte_hote(const std::string& texte) {
-  if (hote_.texte) hote_.texte->set_Text(texte);
+void ortho::ecrire_texte_principal(const std::string& texte) {
+  if (liens_.texte) liens_.texte->set_Text(texte);
 }
 
 long long ortho::valeur(const platform::Label& l) {

@@ -26,7 +26,7 @@ class change_text;
 
 // What the aid works on: the main window (enabled again by "&Quitter") and
 // its result text, read whole and written back whole.
-struct Hote_aide {
+struct Liens_aide {
   platform::Form* principale = nullptr;
   platform::TextBox* texte = nullptr;
 };
@@ -37,8 +37,8 @@ class ortho : public platform::Form {
   ~ortho() override;
 
   // Known before the first Load, which reads the text.
-  void set_hote(const Hote_aide& hote) { hote_ = hote; }
-  const Hote_aide& hote() const { return hote_; }
+  void set_liens(const Liens_aide& liens) { liens_ = liens; }
+  const Liens_aide& liens() const { return liens_; }
 
   // "&Quitter": the main window enabled and repainted, temp.bmp deleted, the
   // window unloaded. Unload() from code does none of the first two.
@@ -117,8 +117,8 @@ class ortho : public platform::Form {
   // Sets a worker's text, running its change only on a real change.
   void changer(platform::Label& l, const std::string& texte);
   void changer(platform::TextBox& t, const std::string& texte);
-  std::string texte_hote() const;
-  void ecrire_texte_hote(const std::string& texte);
+  std::string texte_principal() const;
+  void ecrire_texte_principal(const std::string& texte);
   // The whole number a label holds, 0 for any other text ("[Aucun]").
   static long long valeur(const platform::Label& l);
   long long position() const { return valeur(Etiquette13); }
@@ -160,7 +160,7 @@ class ortho : public platform::Form {
   void corriger_phrase();
   void ouvrir_editeur();
 
-  Hote_aide hote_;
+  Liens_aide liens_;
   int16_t cellule_animation_ = 0;  // kept from one opening to the next
   int16_t pas_animation_ = 1;
   bool recherche_en_cours_ = false;

@@ -25,7 +25,7 @@ constexpr int kHauteur = 6300;   // twips
 constexpr const char* kTitreMessages = "Base de mots";
 
 int64_t longueur_blocs() {
-  BinaryFile f;
+  Binary_file f;
   // Opened for writing as the original did, which creates a missing file.
   return f.open(chemin_programme(kFichierBlocs)) ? f.length() : 0;
 }

@@ -23,7 +23,7 @@ void ortho::extraire_phrase() {
   if (initialisation_) return;
   changer(Etiquette8, "");
   const long long p = position();
-  if (p >= 1) changer(Etiquette8, ::extraire_phrase(texte_hote(), p));
+  if (p >= 1) changer(Etiquette8, ::extraire_phrase(texte_principal(), p));
   relancer_homonymes();
 }
 
@@ -66,20 +66,20 @@ void ortho::parcourir_conseils(bool arriere) {
 
 void ortho::corriger_phrase() {
   const long long p = position();
-  const size_t b = occurrence_phrase(texte_hote(), Etiquette8.Caption(), p > 0 ? static_cast<size_t>(p) : 0);
+  const size_t b = occurrence_phrase(texte_principal(), Etiquette8.Caption(), p > 0 ? static_cast<size_t>(p) : 0);
   auto code = [this] { return codes_conseils_[std::clamp<long long>(valeur(Etiquette16), 1, kEmplacementsConseils)]; };
   if (code() == kConseilMajuscule) {
     const std::string phrase = Etiquette8.Caption();
     const size_t nombre = !phrase.empty() && phrase[0] == ' ' ? 2 : 1;
-    if (b != 0) ecrire_texte_hote(en_capitales(texte_hote(), b - 1, nombre));
+    if (b != 0) ecrire_texte_principal(en_capitales(texte_principal(), b - 1, nombre));
     changer(Etiquette8, en_capitales(phrase, 0, nombre));
   }
   if (code() == kConseilPointFinal) {
     const std::string phrase = Etiquette8.Caption();
     if (b != 0) {
-      const std::string texte = texte_hote();
+      const std::string texte = texte_principal();
       const size_t fin = std::min(texte.size(), b - 1 + phrase.size());
-      ecrire_texte_hote(texte.substr(0, fin) + "." + texte.substr(fin));
+      ecrire_texte_principal(texte.substr(0, fin) + "." + texte.substr(fin));
     }
     changer(Etiquette8, phrase + ".");
   }

@@ -28,7 +28,7 @@ void ortho::liste_mots_texte() {
   centre_on_screen();
   {
     platform::Hourglass sablier;
-    for (const std::string& mot : ::liste_mots_texte(texte_hote())) ListeModifiable1.AddItem(mot);
+    for (const std::string& mot : ::liste_mots_texte(texte_principal())) ListeModifiable1.AddItem(mot);
   }
   changer(Etiquette13, "0");
 }
@@ -68,7 +68,7 @@ void ortho::une_recherche() {
     changer(Etiquette6, "");
     Etiquette10.set_Caption("");
     Etiquette18.set_Caption("");
-    const std::string texte = texte_hote();
+    const std::string texte = texte_principal();
     const size_t p = premiere_occurrence(texte, mot);
     if (p != 0) montrer_contexte(static_cast<long long>(p), mot.size());
     longueur_occurrence_ = mot.size();

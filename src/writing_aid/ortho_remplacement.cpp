@@ -15,12 +15,12 @@ constexpr int kEtapeFinie = 11;
 }  // namespace
 
 void ortho::montrer_contexte(long long p, size_t longueur) {
-  Etiquette10.set_Caption("..." + contexte_mot(texte_hote(), static_cast<size_t>(p), longueur) + "...");
+  Etiquette10.set_Caption("..." + contexte_mot(texte_principal(), static_cast<size_t>(p), longueur) + "...");
 }
 
 void ortho::parcourir_occurrences(bool suivante) {
   const std::string mot = ListeModifiable1.Text();
-  const std::string texte = texte_hote();
+  const std::string texte = texte_principal();
   const long long p = std::max(0LL, position());
   const size_t q = suivante ? occurrence_suivante(texte, mot, static_cast<size_t>(p))
                             : occurrence_precedente(texte, mot, static_cast<size_t>(p));
@@ -44,10 +44,10 @@ void ortho::remplacer_mot() {
   const std::string r = liste.Text();
   const long long p = position();
   if (p > 0) {
-    std::string texte = texte_hote();
+    std::string texte = texte_principal();
     const size_t debut = std::min(texte.size(), static_cast<size_t>(p) - 1);
     texte.replace(debut, longueur_occurrence_, r);
-    ecrire_texte_hote(texte);
+    ecrire_texte_principal(texte);
   }
   const int choisi = ListeModifiable1.ListIndex();
   if (choisi >= 0 && ListeModifiable1.List(choisi) == ListeModifiable1.Text()) ListeModifiable1.set_List(choisi, r);

@@ -24,8 +24,8 @@ std::set<int> encre(const std::string& carte) {
   return p;
 }
 
-std::string binariser(const Picture& page, RectanglePage zone, EncreCouleur encre_, int taille = 100,
-                      TailleTuile tuile = {5, 4}) {
+std::string binariser(const Picture& page, Rectangle_page zone, Encre_couleur encre_, int taille = 100,
+                      Taille_tuile tuile = {5, 4}) {
   Entree_binarisation_auto e;
   e.page = view_of(page);
   e.zone = zone;
@@ -35,7 +35,7 @@ std::string binariser(const Picture& page, RectanglePage zone, EncreCouleur encr
   return binariser_auto(e);
 }
 
-constexpr EncreCouleur kNoir{0, 0, 0, 10};
+constexpr Encre_couleur kNoir{0, 0, 0, 10};
 
 TEST(BinarisationAuto, InkOfTheZoneAtItsPlace) {
   // A 12 x 6 page, ink in every other pixel; the map's rows stay 12 long.
@@ -52,7 +52,7 @@ TEST(BinarisationAuto, InkOfTheZoneAtItsPlace) {
   };
   struct Cas {
     const char* pourquoi;
-    RectanglePage zone;
+    Rectangle_page zone;
     std::set<int> encre;
   };
   const Cas cas[] = {
@@ -63,7 +63,7 @@ TEST(BinarisationAuto, InkOfTheZoneAtItsPlace) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    for (TailleTuile t : {TailleTuile{5, 4}, TailleTuile{1, 1}, TailleTuile{40, 40}}) {
+    for (Taille_tuile t : {Taille_tuile{5, 4}, Taille_tuile{1, 1}, Taille_tuile{40, 40}}) {
       const std::string carte = binariser(page, c.zone, kNoir, 100, t);
       EXPECT_EQ(carte.size(), 7u * 12 + 80);
       EXPECT_EQ(encre(carte), c.encre);
@@ -73,7 +73,7 @@ TEST(BinarisationAuto, InkOfTheZoneAtItsPlace) {
 
 TEST(BinarisationAuto, InkBounds) {
   struct Cas {
-    EncreCouleur encre;
+    Encre_couleur encre;
     platform::Colour pixel;
     bool est_encre;
   };
@@ -100,28 +100,28 @@ TEST(BinarisationAuto, AtNinetyPercentRowsAndColumnsAreSkipped) {
   EXPECT_EQ(encre(carte), attendu);
 }
 
-class PosteCopie : public PosteAuto {
+class Poste_copie : public Poste_auto {
  public:
   Picture page;
   int cessions = 0;
   bool videe = false;
   std::vector<std::pair<int, int>> tuiles;
-  PixelView copie() override { return view_of(page); }
-  RectanglePage zone() override { return {1, 1, 3, 2}; }
-  TailleTuile tuile() override { return {2, 2}; }
+  Pixel_view copie() override { return view_of(page); }
+  Rectangle_page zone() override { return {1, 1, 3, 2}; }
+  Taille_tuile tuile() override { return {2, 2}; }
   void montrer_tuile(int x0, int y0) override { tuiles.emplace_back(x0, y0); }
   void ceder() override { ++cessions; }
   void vider_copie() override { videe = true; }
 };
 
 TEST(BinarisationAuto, TheStageWritesOcrTmpAndDeletesOcr1Tmp) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("OCR1.tmp"), std::string(400, '\x01'));
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(valeur::kToleranceCouleur, 0);
-  PosteCopie poste;
+  Poste_copie poste;
   poste.page = Picture(6, 4, 0);
-  const PageBinarisee carte = analyse_image_auto(poste, r);
+  const Page_binarisee carte = analyse_image_auto(poste, r);
   EXPECT_FALSE(fixtures::file_exists(dossier.file("OCR1.tmp")));
   EXPECT_EQ(fixtures::read_file(dossier.file("OCR.tmp")), carte.octets);
   EXPECT_EQ(encre(carte.octets), (std::set<int>{8, 9, 10, 14, 15, 16}));

@@ -21,15 +21,15 @@ namespace {
 
 std::string w(std::string_view utf8) { return cp1252::from_utf8(utf8); }
 
-class Poste : public PosteAuto {
+class Poste : public Poste_auto {
  public:
   Poste() : page_(4, 4) {
     for (int x = 0; x < 4; ++x)
       for (int y = 0; y < 4; ++y) page_.set_pixel(x, y, platform::rgb(0, 0, 0));
   }
-  PixelView copie() override { return view_of(page_); }
-  RectanglePage zone() override { return {0, 0, 3, 3}; }
-  TailleTuile tuile() override { return {16, 16}; }
+  Pixel_view copie() override { return view_of(page_); }
+  Rectangle_page zone() override { return {0, 0, 3, 3}; }
+  Taille_tuile tuile() override { return {16, 16}; }
   void montrer_etiquette(const std::string& t) override { etiquette = t; }
   void fermer() override { ++fermetures; }
   void ceder() override {
@@ -45,16 +45,16 @@ class Poste : public PosteAuto {
 };
 
 // The program's trial, but for the raw text of each trial and its assembly.
-class Essais : public EssaiProgramme {
+class Essais : public Essai_programme {
  public:
-  Essais(ReglagesExtraction& r, EtatAuto& e, std::string assemble)
-      : EssaiProgramme(r, e), assemble_(std::move(assemble)) {}
-  ResultatEssai essai(PosteAuto&) override { return {"abc", 0}; }
-  std::string mise_en_texte(const ResultatEssai&) override { return assemble_; }
-  std::optional<std::string> orthographe(int niveau, const std::string& texte, PosteAuto& poste) override {
+  Essais(Reglages_extraction& r, Etat_auto& e, std::string assemble)
+      : Essai_programme(r, e), assemble_(std::move(assemble)) {}
+  Resultat_essai essai(Poste_auto&) override { return {"abc", 0}; }
+  std::string mise_en_texte(const Resultat_essai&) override { return assemble_; }
+  std::optional<std::string> orthographe(int niveau, const std::string& texte, Poste_auto& poste) override {
     niveaux.push_back(niveau);
     en_passe = true;
-    auto r = EssaiProgramme::orthographe(niveau, texte, poste);
+    auto r = Essai_programme::orthographe(niveau, texte, poste);
     en_passe = false;
     return r;
   }
@@ -67,9 +67,9 @@ class Essais : public EssaiProgramme {
 };
 
 struct Cloture {
-  fixtures::ProgramFolder dossier;
-  ReglagesExtraction r;
-  EtatAuto e;
+  fixtures::Program_folder dossier;
+  Reglages_extraction r;
+  Etat_auto e;
   Poste poste;
   Essais essais;
   platform::FixedClock horloge;

@@ -84,7 +84,7 @@ TEST(Configuration, BoxesOfTheBestTrialGiveTheLimitsWritten) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir(valeur::kTailleImage, c.taille_essai);
     Configuration_auto reg;
     enregistrer_reglages(reg, r);
@@ -98,7 +98,7 @@ TEST(Configuration, BoxesOfTheBestTrialGiveTheLimitsWritten) {
 }
 
 TEST(Configuration, RecordedSettingsAreWrittenBack) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(valeur::kFiltreAucun, -1);
   r.definir(valeur::kLargeurFiltre, 9);
   r.definir(valeur::kHauteurFiltre, 3);
@@ -119,7 +119,7 @@ TEST(Configuration, RecordedSettingsAreWrittenBack) {
   EXPECT_EQ(reg.reg_analyse_forme, 7);
 
   // Everything changes before "&Quitter" writes the record back.
-  ReglagesExtraction apres;
+  Reglages_extraction apres;
   apres.definir(valeur::kFiltreColler, -1);
   apres.definir(valeur::kSansEspaces, 1);
   apres.definir(valeur::kToleranceCouleur, 0);
@@ -150,7 +150,7 @@ TEST(Configuration, RecordedSettingsAreWrittenBack) {
 }
 
 TEST(Configuration, AnEmptyRecordLeavesTheGaugesThatRefuseZero) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   const Options_extraction avant = r.options();
   Configuration_auto vide;
   vide.reg_analyse_forme = 5;

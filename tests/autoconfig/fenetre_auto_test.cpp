@@ -12,7 +12,7 @@
 #include "page/apercu.h"
 #include "page/fenetre_principale.h"
 #include "page/filtre1.h"
-#include "page/porte_auto.h"
+#include "page/liens_auto.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
@@ -22,23 +22,23 @@ namespace {
 namespace script = platform::testing;
 
 // Trials that read "abc" for the first colour, and whatever the test adds.
-class Essais : public EtapesAuto {
+class Essais : public Etapes_auto {
  public:
   std::vector<std::string> journal;
   std::function<std::string()> texte = [] { return std::string("abc"); };
   std::function<void(int)> pendant;  // with the trial's number, from 1
-  ResultatEssai essai(PosteAuto& poste) override {
+  Resultat_essai essai(Poste_auto& poste) override {
     journal.push_back(reglages_extraction().texte_encre(0));
     zones.push_back(poste.zone());
     if (pendant) pendant(static_cast<int>(journal.size()));
     return {texte(), 0};
   }
-  std::vector<RectanglePage> zones;
+  std::vector<Rectangle_page> zones;
 };
 
 class FenetreAuto : public ::testing::Test {
  protected:
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   platform::Picture page{60, 40, 0xFFFFFF};
   Essais essais;
   fenetre_auto& f = forms::fenetre_auto();
@@ -46,7 +46,7 @@ class FenetreAuto : public ::testing::Test {
   void SetUp() override {
     for (int x = 20; x < 30; ++x)
       for (int y = 10; y < 20; ++y) page.set_pixel(x, y, platform::rgb(20, 30, 140));
-    etat_auto() = EtatAuto{};
+    etat_auto() = Etat_auto{};
     platform::set_application_title("SCRIVOK");
     liens_fenetre_principale().page = [this] { return page; };
     autoconfig::installer_auto_configuration();
@@ -58,7 +58,7 @@ class FenetreAuto : public ::testing::Test {
     f.etapes = nullptr;
     if (filtre1* o = forms::emplacement_filtre1().peek()) o->Hide();
     liens_fenetre_principale() = {};
-    porte_auto_configuration() = {};
+    liens_auto_configuration() = {};
     drapeau_extraction().arreter();
   }
   // The sample drawn with "&Auto." and two clicks on the program's options window.
@@ -113,7 +113,7 @@ TEST_F(FenetreAuto, TheSampleOfTheOptionsWindowStartsTheSearch) {
   EXPECT_EQ(f.Liste1.List(1), std::to_string(platform::rgb(20, 30, 140)));
   EXPECT_TRUE(o.Enabled());
   EXPECT_FALSE(o.Forme8.Visible());
-  EXPECT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
+  EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
   EXPECT_EQ(etat_auto().auto_en_cours, 0);
 }
 
@@ -128,7 +128,7 @@ TEST_F(FenetreAuto, NoBestShowsTheMessageOnceAndCloses) {
   EXPECT_TRUE(o.Enabled());
   EXPECT_FALSE(o.Forme8.Visible());
   EXPECT_EQ(etat_auto().auto_en_cours, 0);
-  EXPECT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
+  EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
   EXPECT_EQ(reglages_extraction().valeur(valeur::kToleranceCouleur), 33) << "put back";
 }
 
@@ -204,7 +204,7 @@ TEST_F(FenetreAuto, TheMacroEntryPlacesTheSampleAndWaits) {
   autoconfig::auto_configuration_macro(18, 8, 10, 12);
   EXPECT_FALSE(f.loaded());
   ASSERT_FALSE(essais.zones.empty());
-  const RectanglePage z = essais.zones.front();
+  const Rectangle_page z = essais.zones.front();
   EXPECT_EQ(z.x1, 18);
   EXPECT_EQ(z.y1, 8);
   EXPECT_EQ(z.x2, 28);

@@ -15,7 +15,7 @@ namespace {
 
 std::string w(std::string_view utf8) { return cp1252::from_utf8(utf8); }
 
-class Hote_enregistreur : public Hote_essai {
+class Poste_essai_enregistreur : public Poste_essai {
  public:
   void ceder() override { ++cessions; }
   bool arret_demande() override {
@@ -30,7 +30,7 @@ class Hote_enregistreur : public Hote_essai {
   std::vector<std::string> montres;
 };
 
-using Passe = std::string (*)(std::string, const Dico_orthographe&, Hote_essai&);
+using Passe = std::string (*)(std::string, const Dico_orthographe&, Poste_essai&);
 struct Niveau {
   int niveau;
   Passe passe;
@@ -52,8 +52,8 @@ void verifier(const std::vector<Cas>& cas) {
     for (const Cas& c : cas) {
       std::vector<std::string> entrees;
       for (const std::string& e : c.entrees) entrees.push_back(w(e));
-      Hote_enregistreur hote;
-      const std::string obtenu = n.passe(w(c.texte), Dico_orthographe::depuis_entrees(entrees), hote);
+      Poste_essai_enregistreur poste;
+      const std::string obtenu = n.passe(w(c.texte), Dico_orthographe::depuis_entrees(entrees), poste);
       EXPECT_EQ(cp1252::to_utf8(obtenu), c.attendu) << n.niveau << ": " << c.quoi;
     }
   }
@@ -86,20 +86,20 @@ TEST(OrthographeAuto, LeCadreAChaqueNiveau) {
 }
 
 TEST(OrthographeAuto, SansDictionnaireLeTexteSeVide) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const auto absent = dico_orthographe(chemin_dico());
   ASSERT_TRUE(absent->vide());
   for (const Niveau& n : kNiveaux) {
-    Hote_enregistreur hote;
-    EXPECT_EQ(n.passe(w("le chat mange"), *absent, hote), "") << n.niveau;
+    Poste_essai_enregistreur poste;
+    EXPECT_EQ(n.passe(w("le chat mange"), *absent, poste), "") << n.niveau;
   }
   // The same text against the dictionary file once it is there.
   std::string contenu;
   for (const std::string& e : kMots) contenu += ligne_dico_pleine(e) + "\r\n";
   fixtures::write_file(chemin_dico(), contenu);
   const auto livre = dico_orthographe(chemin_dico());
-  Hote_enregistreur hote;
-  EXPECT_EQ(orthographe_100_auto(w("lc chat mange"), *livre, hote), "le chat mange");
+  Poste_essai_enregistreur poste;
+  EXPECT_EQ(orthographe_100_auto(w("lc chat mange"), *livre, poste), "le chat mange");
 }
 
 TEST(OrthographeAuto, UnArretLaisseLeTexteEnCours) {
@@ -107,20 +107,20 @@ TEST(OrthographeAuto, UnArretLaisseLeTexteEnCours) {
   for (const Niveau& n : kNiveaux) {
     // The first word's scan reads every line; the stop comes at the first
     // line of the second word's.
-    Hote_enregistreur hote;
-    hote.arret = [](long n) { return n > static_cast<long>(kMots.size()); };
-    const std::string partiel = n.passe(w("lc chat¤noir mange"), dico, hote);
+    Poste_essai_enregistreur poste;
+    poste.arret = [](long n) { return n > static_cast<long>(kMots.size()); };
+    const std::string partiel = n.passe(w("lc chat¤noir mange"), dico, poste);
     EXPECT_EQ(cp1252::to_utf8(partiel), "le  chat¤noir mange") << n.niveau;
-    ASSERT_FALSE(hote.montres.empty()) << n.niveau;
-    EXPECT_EQ(hote.montres.back(), partiel) << n.niveau;
+    ASSERT_FALSE(poste.montres.empty()) << n.niveau;
+    EXPECT_EQ(poste.montres.back(), partiel) << n.niveau;
   }
 }
 
 TEST(OrthographeAuto, LeNettoyageNaPasDeLimiteDeLongueur) {
   std::string texte;
   while (texte.size() <= 30000) texte += w("le chat¤noir mange\r\n");
-  Hote_enregistreur hote;
-  const std::string obtenu = orthographe_100_auto(texte, Dico_orthographe::depuis_entrees(kMots), hote);
+  Poste_essai_enregistreur poste;
+  const std::string obtenu = orthographe_100_auto(texte, Dico_orthographe::depuis_entrees(kMots), poste);
   EXPECT_EQ(obtenu.find('\xA4'), std::string::npos);
   EXPECT_EQ(obtenu.find("  "), std::string::npos);
   EXPECT_GT(obtenu.size(), 30000u);

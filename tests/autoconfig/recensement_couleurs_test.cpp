@@ -26,9 +26,9 @@ Picture bandes(const std::vector<Colour>& couleurs, int largeur, int hauteur) {
   return p;
 }
 
-RectanglePage tout(const Picture& p) { return {0, 0, static_cast<double>(p.width() - 1), static_cast<double>(p.height() - 1)}; }
+Rectangle_page tout(const Picture& p) { return {0, 0, static_cast<double>(p.width() - 1), static_cast<double>(p.height() - 1)}; }
 
-ResultatRecensement recenser(const Picture& p, const RectanglePage& zone, TailleTuile tuile) {
+Resultat_recensement recenser(const Picture& p, const Rectangle_page& zone, Taille_tuile tuile) {
   return recensement_couleurs(view_of(p), zone, tuile);
 }
 
@@ -63,7 +63,7 @@ TEST(Recensement, DrawnZones) {
   struct Cas {
     const char* pourquoi;
     std::vector<Colour> couleurs;
-    TailleTuile tuile;
+    Taille_tuile tuile;
     std::vector<std::string> liste;
     std::optional<int> tolerance;
   };
@@ -79,7 +79,7 @@ TEST(Recensement, DrawnZones) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     const Picture p = bandes(c.couleurs, 3, 4);
-    const ResultatRecensement r = recenser(p, tout(p), c.tuile);
+    const Resultat_recensement r = recenser(p, tout(p), c.tuile);
     EXPECT_EQ(r.liste, c.liste);
     EXPECT_EQ(r.tolerance, c.tolerance);
   }
@@ -104,15 +104,15 @@ TEST(Recensement, ColourRepeatedWithinFourReadsOfTheSameOutsideIsNotAdded) {
     SCOPED_TRACE(k.pourquoi);
     Picture p(static_cast<int>(k.ligne.size()), 1);
     for (int x = 0; x < p.width(); ++x) p.set_pixel(x, 0, k.ligne[static_cast<size_t>(x)]);
-    const RectanglePage zone{1, 0, static_cast<double>(p.width() - 1), 0};
+    const Rectangle_page zone{1, 0, static_cast<double>(p.width() - 1), 0};
     EXPECT_EQ(recenser(p, zone, {16, 1}).liste, k.liste);
   }
 }
 
 TEST(Recensement, ZoneOffThePageGivesNothing) {
   const Picture p = bandes({0, 255, 65280}, 4, 4);
-  for (const RectanglePage& zone : {RectanglePage{20, 0, 30, 3}, RectanglePage{0, 10, 11, 20}, RectanglePage{-9, -9, -1, -1}}) {
-    const ResultatRecensement r = recenser(p, zone, {5, 5});
+  for (const Rectangle_page& zone : {Rectangle_page{20, 0, 30, 3}, Rectangle_page{0, 10, 11, 20}, Rectangle_page{-9, -9, -1, -1}}) {
+    const Resultat_recensement r = recenser(p, zone, {5, 5});
     EXPECT_TRUE(r.liste.empty());
     EXPECT_EQ(r.tolerance, std::nullopt);
   }
@@ -161,7 +161,7 @@ struct Litteral {
       }
     }
   }
-  void recenser(const Picture& p, const RectanglePage& z, TailleTuile tuile) {
+  void recenser(const Picture& p, const Rectangle_page& z, Taille_tuile tuile) {
     long derniers[4] = {-1, -1, -1, -1};
     for (int y0 = 0; y0 <= p.height(); y0 += tuile.hauteur) {
       if (y0 + tuile.hauteur < z.y1 || y0 > z.y2) continue;
@@ -201,8 +201,8 @@ TEST(Recensement, SeededRandomZonesMatchTheLiteralCensus) {
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x) p.set_pixel(x, y, palette[alea() % palette.size()]);
   struct Cas {
-    RectanglePage zone;
-    TailleTuile tuile;
+    Rectangle_page zone;
+    Taille_tuile tuile;
   };
   std::vector<Cas> cas = {{{0, 0, 299, 219}, {36, 35}}};  // more than 30000 additions
   for (int k = 0; k < 12; ++k) {
@@ -217,7 +217,7 @@ TEST(Recensement, SeededRandomZonesMatchTheLiteralCensus) {
     if (&c == &cas[0]) {
       EXPECT_GT(l.ajouts, 30000);
     }
-    const ResultatRecensement r = recenser(p, c.zone, c.tuile);
+    const Resultat_recensement r = recenser(p, c.zone, c.tuile);
     EXPECT_EQ(r.liste, l.liste);
     EXPECT_EQ(r.tolerance, l.jauge);
   }

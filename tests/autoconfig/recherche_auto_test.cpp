@@ -21,9 +21,9 @@ namespace {
 using platform::Picture;
 
 // A window that records what the search shows it.
-class PosteTest : public PosteAuto {
+class Poste_test : public Poste_auto {
  public:
-  explicit PosteTest(Picture page) : page_(std::move(page)) {}
+  explicit Poste_test(Picture page) : page_(std::move(page)) {}
   Picture page_;
   std::vector<std::string> messages;
   int fermetures = 0;
@@ -33,9 +33,9 @@ class PosteTest : public PosteAuto {
   std::function<void()> pendant_cession;
 
   void activer_quitter(bool actif) override { quitter_actif = actif; }
-  PixelView copie() override { return view_of(page_); }
-  RectanglePage zone() override { return {0, 0, static_cast<double>(page_.width() - 1), static_cast<double>(page_.height() - 1)}; }
-  TailleTuile tuile() override { return {16, 16}; }
+  Pixel_view copie() override { return view_of(page_); }
+  Rectangle_page zone() override { return {0, 0, static_cast<double>(page_.width() - 1), static_cast<double>(page_.height() - 1)}; }
+  Taille_tuile tuile() override { return {16, 16}; }
   void activer_options(bool actif) override { options_actives = actif; }
   void masquer_echantillon() override { echantillon_masque = true; }
   void message(const std::string& texte) override { messages.push_back(texte); }
@@ -47,14 +47,14 @@ class PosteTest : public PosteAuto {
 
 // Trials scripted from the settings they see: each logs those settings and
 // gives the text the script says, with one box per character.
-class Script : public EtapesAuto {
+class Script : public Etapes_auto {
  public:
-  Script(ReglagesExtraction& r, std::function<std::string(const ReglagesExtraction&)> texte)
+  Script(Reglages_extraction& r, std::function<std::string(const Reglages_extraction&)> texte)
       : r_(r), texte_(std::move(texte)) {}
   std::vector<std::string> journal;
   std::function<void()> apres_essai;
 
-  ResultatEssai essai(PosteAuto&) override {
+  Resultat_essai essai(Poste_auto&) override {
     std::ostringstream o;
     const int filtre = r_.valeur(valeur::kFiltreAucun)   ? 1
                        : r_.valeur(valeur::kFiltreEt)     ? 2
@@ -73,8 +73,8 @@ class Script : public EtapesAuto {
   }
 
  private:
-  ReglagesExtraction& r_;
-  std::function<std::string(const ReglagesExtraction&)> texte_;
+  Reglages_extraction& r_;
+  std::function<std::string(const Reglages_extraction&)> texte_;
 };
 
 // A page of vertical bands of pure reds, one per colour wanted.
@@ -86,14 +86,14 @@ Picture rouges(std::vector<int> r) {
 }
 
 struct Recherche {
-  ReglagesExtraction r;
-  EtatAuto e;
-  PosteTest poste;
+  Reglages_extraction r;
+  Etat_auto e;
+  Poste_test poste;
   Script script;
   platform::FixedClock horloge;
   platform::Clock* avant = nullptr;
 
-  Recherche(Picture page, std::function<std::string(const ReglagesExtraction&)> texte)
+  Recherche(Picture page, std::function<std::string(const Reglages_extraction&)> texte)
       : poste(std::move(page)), script(r, std::move(texte)) {
     avant = platform::use_clock(&horloge);
   }
@@ -105,7 +105,7 @@ struct Recherche {
 };
 
 // Texts by image size, maxi tolerance, shape option.
-std::string selon_forme(const ReglagesExtraction& r) { return r.valeur(valeur::kFormeApres) ? "abcd" : "abc"; }
+std::string selon_forme(const Reglages_extraction& r) { return r.valeur(valeur::kFormeApres) ? "abcd" : "abc"; }
 
 TEST(Echelle, NewBestAtBatchThreeSkipsFourAndFiveAndRaisesTheMaxiTolerance) {
   Recherche s(rouges({0}), selon_forme);
@@ -124,7 +124,7 @@ TEST(Echelle, NewBestAtBatchThreeSkipsFourAndFiveAndRaisesTheMaxiTolerance) {
 }
 
 TEST(Echelle, NothingNewInPhaseBPutsOption5AndTheMaxiToleranceBack) {
-  Recherche s(rouges({0}), [](const ReglagesExtraction&) { return "abc"; });
+  Recherche s(rouges({0}), [](const Reglages_extraction&) { return "abc"; });
   s.executer();
   const std::vector<std::string> attendu = {
       "j3=98 j2=99 t=0 f=1 1x1 s=5 c4=1 i=100 c=0",  // 1
@@ -139,7 +139,7 @@ TEST(Echelle, NothingNewInPhaseBPutsOption5AndTheMaxiToleranceBack) {
 }
 
 TEST(Echelle, NothingFoundTriesEveryColourThroughPhaseD) {
-  const auto rien = [](const ReglagesExtraction&) { return ""; };
+  const auto rien = [](const Reglages_extraction&) { return ""; };
   {
     SCOPED_TRACE("three colours");
     Recherche s(rouges({0, 60, 200}), rien);
@@ -173,7 +173,7 @@ TEST(Echelle, NothingFoundTriesEveryColourThroughPhaseD) {
 }
 
 TEST(Echelle, PhaseEThatFindsNothingPutsTheToleranceBackAndSelectsAucun) {
-  Recherche s(rouges({0}), [](const ReglagesExtraction&) { return "ab?"; });
+  Recherche s(rouges({0}), [](const Reglages_extraction&) { return "ab?"; });
   s.executer();
   const std::vector<std::string> attendu = {
       "j3=98 j2=99 t=0 f=1 1x1 s=5 c4=1 i=100 c=0",  // 1
@@ -215,7 +215,7 @@ TEST(Echelle, LowerInkTolerancesRunOnlyAbove20) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    Recherche s(bandes(c.couleurs), [&](const ReglagesExtraction& r) {
+    Recherche s(bandes(c.couleurs), [&](const Reglages_extraction& r) {
       return r.valeur(valeur::kToleranceCouleur) >= 18 && r.texte_encre(0) == c.rouge_lu ? "abc" : "";
     });
     s.executer();
@@ -245,7 +245,7 @@ TEST(Echelle, ImageSizeLadder) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    Recherche s(rouges({0}), [&](const ReglagesExtraction& r) { return c.texte_a(r.valeur(valeur::kTailleImage)); });
+    Recherche s(rouges({0}), [&](const Reglages_extraction& r) { return c.texte_a(r.valeur(valeur::kTailleImage)); });
     s.executer();
     std::vector<int> tailles;
     for (const std::string& l : s.script.journal) {
@@ -260,7 +260,7 @@ TEST(Echelle, ImageSizeLadder) {
 
 TEST(Echelle, ARefusedRaiseIsUndoneToTheValueBeforeIt) {
   // Batch 3 and batch 6 (98 + 2 = 100) give new bests, batch 7's 102 is refused.
-  Recherche s(rouges({0}), [](const ReglagesExtraction& r) {
+  Recherche s(rouges({0}), [](const Reglages_extraction& r) {
     if (!r.valeur(valeur::kFormeApres)) return "abc";
     return r.valeur(valeur::kToleranceMaxi) == 100 && r.valeur(valeur::kRechercherExistants) == 0 ? "abcde" : "abcd";
   });
@@ -274,7 +274,7 @@ TEST(Echelle, ARefusedRaiseIsUndoneToTheValueBeforeIt) {
 TEST(Echelle, TheMaxiToleranceNeverStepsBelow1) {
   // From a user's 10: batch 4 tries 5; batch 5's 0 is refused, so it runs at
   // 5 again; a trial at 0 would have read without "?" and been kept.
-  Recherche s(rouges({0}), [](const ReglagesExtraction& r) { return r.valeur(valeur::kToleranceMaxi) < 1 ? "abcx" : "abc?"; });
+  Recherche s(rouges({0}), [](const Reglages_extraction& r) { return r.valeur(valeur::kToleranceMaxi) < 1 ? "abcx" : "abc?"; });
   s.r.definir(valeur::kToleranceMaxi, 10);
   s.executer();
   ASSERT_GE(s.script.journal.size(), 5u);
@@ -286,7 +286,7 @@ TEST(Echelle, TheMaxiToleranceNeverStepsBelow1) {
 
 TEST(Recherche, SetupAndTheTrialsJudged) {
   // A slower trial with the same text is not best; a faster one is.
-  Recherche s(rouges({0}), [](const ReglagesExtraction&) { return "abc"; });
+  Recherche s(rouges({0}), [](const Reglages_extraction&) { return "abc"; });
   int essais = 0;
   std::vector<bool> quitter_actif;
   s.script.apres_essai = [&] {
@@ -308,7 +308,7 @@ TEST(Recherche, SetupAndTheTrialsJudged) {
   EXPECT_EQ(s.poste.fermetures, 1);
   EXPECT_TRUE(s.poste.messages.empty());
   EXPECT_EQ(s.e.auto_en_cours, 0);
-  EXPECT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
+  EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
 }
 
 TEST(Recherche, DurationAcrossMidnight) {
@@ -319,7 +319,7 @@ TEST(Recherche, DurationAcrossMidnight) {
 TEST(Recherche, NoBest) {
   {
     SCOPED_TRACE("first search of the run: the settings go back");
-    Recherche s(rouges({0, 80, 200}), [](const ReglagesExtraction&) { return ""; });
+    Recherche s(rouges({0, 80, 200}), [](const Reglages_extraction&) { return ""; });
     s.r.definir(valeur::kToleranceCouleur, 35);
     s.r.definir_texte_encre(0, "12");
     s.r.definir(valeur::kTailleImage, 70);
@@ -338,7 +338,7 @@ TEST(Recherche, NoBest) {
   }
   {
     SCOPED_TRACE("the page was read at 88 %, then the driver showed 100 %: 88 comes back");
-    Recherche s(rouges({0}), [](const ReglagesExtraction&) { return ""; });
+    Recherche s(rouges({0}), [](const Reglages_extraction&) { return ""; });
     s.r.definir(valeur::kTailleImage, 100);
     etat_extraction().taille_binarisation = 88;
     etat_page().page_separee = 1;
@@ -349,11 +349,11 @@ TEST(Recherche, NoBest) {
     s.e.auto_en_cours = 0;
     s.executer();
     EXPECT_EQ(s.r.valeur(valeur::kTailleImage), 100) << "a page not yet separated keeps the size it shows";
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
   }
   {
     SCOPED_TRACE("after an earlier search found a best: its settings are written");
-    Recherche s(rouges({0}), [](const ReglagesExtraction& r) { return r.texte_encre(0) == "0" ? "abc" : ""; });
+    Recherche s(rouges({0}), [](const Reglages_extraction& r) { return r.texte_encre(0) == "0" ? "abc" : ""; });
     s.executer();
     EXPECT_TRUE(s.poste.messages.empty());
     Picture autre = rouges({90});
@@ -369,7 +369,7 @@ TEST(Recherche, NoBest) {
 }
 
 TEST(Recherche, StopDuringBatchTwo) {
-  Recherche s(rouges({0}), [](const ReglagesExtraction& r) {
+  Recherche s(rouges({0}), [](const Reglages_extraction& r) {
     return r.valeur(valeur::kRechercherExistants) ? "abc" : "abcdef";
   });
   // "&Quitter" clicked during the yield after the first trial of batch 2.
@@ -389,7 +389,7 @@ TEST(Recherche, StopDuringBatchTwo) {
   EXPECT_EQ(s.e.meilleur_texte, "abc");
 
   // A trial running when "&Quitter" is clicked is neither judged nor recorded.
-  Recherche t(rouges({0}), [](const ReglagesExtraction&) { return "abc"; });
+  Recherche t(rouges({0}), [](const Reglages_extraction&) { return "abc"; });
   t.script.apres_essai = [&] { quitter_auto(t.e, t.r, t.poste); };
   t.executer();
   EXPECT_TRUE(t.e.meilleur_texte.empty());
@@ -404,13 +404,13 @@ TEST(Recherche, StopDuringBatchTwo) {
 namespace {
 
 // Trials that read one text, and spelling passes that give their level's text.
-class Sondage : public EtapesAuto {
+class Sondage : public Etapes_auto {
  public:
   std::string texte;
   std::map<int, std::string> corrige;  // by level
   std::vector<int> passes;
-  ResultatEssai essai(PosteAuto&) override { return {texte, 0}; }
-  std::optional<std::string> orthographe(int niveau, const std::string& t, PosteAuto&) override {
+  Resultat_essai essai(Poste_auto&) override { return {texte, 0}; }
+  std::optional<std::string> orthographe(int niveau, const std::string& t, Poste_auto&) override {
     EXPECT_EQ(t, texte) << "each pass starts from the best text";
     passes.push_back(niveau);
     return corrige.count(niveau) ? corrige[niveau] : t;
@@ -436,10 +436,10 @@ TEST(Cloture, TheLowestLevelThatGivesTheFullPassesText) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir(valeur::kOrthographe, 10);
-    EtatAuto e;
-    PosteTest poste(rouges({0}));
+    Etat_auto e;
+    Poste_test poste(rouges({0}));
     Sondage s;
     s.texte = c.texte;
     s.corrige = c.corrige;

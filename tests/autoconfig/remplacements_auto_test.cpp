@@ -13,8 +13,8 @@ namespace {
 std::string w(std::string_view utf8) { return cp1252::from_utf8(utf8); }
 
 TEST(RemplacementsAuto, LesTablesOntLeursReglesEtLeursComparaisons) {
-  const TableRegles& confusions = table_confusions_auto();
-  const TableRegles& casse = table_casse_auto();
+  const Table_regles& confusions = table_confusions_auto();
+  const Table_regles& casse = table_casse_auto();
   ASSERT_EQ(confusions.size(), 135u);
   ASSERT_EQ(casse.size(), 68u);
   for (std::size_t i = 0; i < confusions.size(); ++i) {
@@ -110,7 +110,7 @@ TEST(RemplacementsAuto, ExemplesDesDeuxTables) {
 //   "sE" -> "SE", then "eS" -> "es"; "eU" -> "eu", then "uR" -> "UR".
 TEST(RemplacementsAuto, LesPairesQuiSeDefontFinissentSurLeTexteDUnBalayage) {
   struct Cycle {
-    const TableRegles& table;
+    const Table_regles& table;
     const char* entree;
     const char* attendu;
   };

@@ -83,10 +83,10 @@ TEST(SeparationAuto, RecordsAreDrawnAsTheMainSeparationDrawsThem) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     Carte m = carte_vide(60, 20);
     encrer(m, 5, 3, c.w, c.h);
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir(valeur::kPointsMini, 100);  // below 25001 points no limit drops a patch
     const Resultat_separation_auto s = separation_caracteres_auto(m.octets, r, m.largeur, m.hauteur);
     ASSERT_EQ(s.caracteres, 1);
@@ -173,8 +173,8 @@ TEST(SeparationAuto, SizeLimitsOnlyBeyond25000Points) {
 }
 
 TEST(SeparationAuto, NoInkAndTooManySpecks) {
-  fixtures::ProgramFolder dossier;
-  ReglagesExtraction r;
+  fixtures::Program_folder dossier;
+  Reglages_extraction r;
   const Carte vide = carte_vide(30, 10);
   EXPECT_EQ(separation_caracteres_auto(vide.octets, r, vide.largeur, vide.hauteur).caracteres, 0);
   EXPECT_EQ(fixtures::read_file(dossier.file("OCR1.tmp")), "");

@@ -103,13 +103,13 @@ Trois trois_caracteres() {
   return t;
 }
 
-fixtures::PreciseEntry entree(const Image_car& image, const std::string& code) {
+fixtures::Precise_entry entree(const Image_car& image, const std::string& code) {
   return {image.lignes(), code};
 }
 
 class SortieAutoMemoire : public ::testing::Test {
  protected:
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Trois t = trois_caracteres();
   void SetUp() override {
     ASSERT_EQ(t.images.size(), 3u);
@@ -130,7 +130,7 @@ TEST_F(SortieAutoMemoire, TheTrialsOwnRecords) {
   exact.rechercher_existants = 1;
   struct Cas {
     const char* pourquoi;
-    std::vector<fixtures::PreciseEntry> memoire;
+    std::vector<fixtures::Precise_entry> memoire;
     Options_extraction options;
     std::string texte;
   };
@@ -162,7 +162,7 @@ TEST_F(SortieAutoMemoire, AMemoryShorterThanOneRecordFindsNothing) {
 TEST_F(SortieAutoMemoire, ARecordPastThe15000thIsFoundByBothStages) {
   // 15000 records of the banks match nothing; record 15001 is the bar, its
   // image one cell off for the nearest stage.
-  std::vector<fixtures::PreciseEntry> memoire(15000, fixtures::PreciseEntry{{"!"}, "x"});
+  std::vector<fixtures::Precise_entry> memoire(15000, fixtures::Precise_entry{{"!"}, "x"});
   memoire.push_back(entree(t.images[0], "l"));
   fixtures::write_precise_file(dossier.file("ocr.zub"), memoire);
   Options_extraction exact;
@@ -183,7 +183,7 @@ TEST_F(SortieAutoMemoire, OnlyTheCodedRecordsPastThe15000thAreKept) {
   // of freed records, the bar, more freed records and a tail cut short. The
   // freed records cannot match, so the trials keep the bar alone, read in
   // several blocks, and still find it.
-  std::vector<fixtures::PreciseEntry> memoire(15000, fixtures::PreciseEntry{{"!"}, "x"});
+  std::vector<fixtures::Precise_entry> memoire(15000, fixtures::Precise_entry{{"!"}, "x"});
   const size_t libres = static_cast<size_t>(2 * Memoire_essai::kBlocLecture / Enr_precis::kTaille);
   for (size_t k = 0; k < libres; ++k) memoire.push_back({{}, ""});
   memoire.push_back(entree(t.images[0], "l"));

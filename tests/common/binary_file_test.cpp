@@ -10,10 +10,10 @@
 namespace {
 
 TEST(BinaryFile, PartialRecordReadsItsBytesThenZeros) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   // 2.5 records of 4 bytes.
   fixtures::write_file(folder.file("f.bin"), std::string("abcdefghij"));
-  BinaryFile f;
+  Binary_file f;
   ASSERT_TRUE(f.open(folder.file("f.bin")));
   EXPECT_EQ(f.read_record(3, 4), std::string("ij\0\0", 4));
   EXPECT_EQ(f.read_record(4, 4), std::string(4, '\0'));
@@ -24,9 +24,9 @@ TEST(BinaryFile, PartialRecordReadsItsBytesThenZeros) {
 }
 
 TEST(BinaryFile, WritingPastTheEndExtendsTheFileWithZeros) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   fixtures::write_file(folder.file("f.bin"), std::string("aaaabbbb"));
-  BinaryFile f;
+  Binary_file f;
   ASSERT_TRUE(f.open(folder.file("f.bin")));
   ASSERT_TRUE(f.write_record(5, "eeee"));
   f.close();
@@ -34,16 +34,16 @@ TEST(BinaryFile, WritingPastTheEndExtendsTheFileWithZeros) {
 }
 
 TEST(BinaryFile, OpeningAMissingFile) {
-  fixtures::ProgramFolder folder;
-  BinaryFile f;
-  EXPECT_FALSE(f.open(folder.file("absent.bin"), BinaryFile::Mode::Lecture));
+  fixtures::Program_folder folder;
+  Binary_file f;
+  EXPECT_FALSE(f.open(folder.file("absent.bin"), Binary_file::Mode::Lecture));
   EXPECT_FALSE(fixtures::file_exists(folder.file("absent.bin")));
   ASSERT_TRUE(f.open(folder.file("absent.bin")));
   EXPECT_EQ(f.length(), 0);
   f.close();
   EXPECT_EQ(fixtures::read_file(folder.file("absent.bin")), "");
-  for (const auto mode : {BinaryFile::Mode::LectureEcriture, BinaryFile::Mode::Lecture}) {
-    BinaryFile dossier;
+  for (const auto mode : {Binary_file::Mode::LectureEcriture, Binary_file::Mode::Lecture}) {
+    Binary_file dossier;
     EXPECT_FALSE(dossier.open(folder.path(), mode)) << "a folder is no file";
     EXPECT_EQ(dossier.error(), EISDIR);
     EXPECT_FALSE(dossier.is_open());
@@ -51,11 +51,11 @@ TEST(BinaryFile, OpeningAMissingFile) {
 }
 
 TEST(BinaryFile, CopyFromAnotherFileTakesWhatItHolds) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   fixtures::write_file(folder.file("de"), "0123456789");
   fixtures::write_file(folder.file("vers"), "abcdef");
-  BinaryFile de, vers;
-  ASSERT_TRUE(de.open(folder.file("de"), BinaryFile::Mode::Lecture));
+  Binary_file de, vers;
+  ASSERT_TRUE(de.open(folder.file("de"), Binary_file::Mode::Lecture));
   ASSERT_TRUE(vers.open(folder.file("vers")));
   EXPECT_TRUE(vers.copy_from(de, 3, 2, 4));
   EXPECT_TRUE(vers.copy_from(de, 9, 8, 100)) << "fewer at the source's end";
@@ -65,7 +65,7 @@ TEST(BinaryFile, CopyFromAnotherFileTakesWhatItHolds) {
 }
 
 TEST(BinaryFile, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::string path = folder.file("ocr.zub");
   struct Case {
     int64_t position;
@@ -83,10 +83,10 @@ TEST(BinaryFile, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
   };
   for (const Case& c : cases) {
     fixtures::write_file(path, "aaaa");
-    BinaryFile f;
+    Binary_file f;
     ASSERT_TRUE(f.open(path));
     {
-      const fixtures::FullDisk full(6);
+      const fixtures::Full_disk full(6);
       EXPECT_EQ(f.write(c.position, c.bytes), c.written) << c.pourquoi;
     }
     EXPECT_EQ(f.error(), c.written ? 0 : EFBIG) << c.pourquoi;
@@ -96,12 +96,12 @@ TEST(BinaryFile, AWriteThatFindsTheDiskFullLeavesTheFileAsItWas) {
 }
 
 TEST(BinaryFile, AFileThatCannotBeWrittenIsStillRead) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::string path = folder.file("ocr.zub");
   fixtures::write_file(path, "abcd");
   const fixtures::Unwritable protection(path);
   if (!protection.works()) GTEST_SKIP() << "this user can write any file";
-  BinaryFile f;
+  Binary_file f;
   ASSERT_TRUE(f.open(path));
   EXPECT_FALSE(f.writable());
   EXPECT_EQ(f.read(1, 4), "abcd");
@@ -115,11 +115,11 @@ TEST(BinaryFile, AFileThatCannotBeWrittenIsStillRead) {
 // count moved: it must move with every change, and a reader of one file must
 // not be sent to look at it by the openings and writes of another.
 TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::string la = folder.file("la.bin"), autre = folder.file("autre.bin"), non = folder.file("non.bin");
   fixtures::write_file(la, "abcd");
   fixtures::write_file(autre, "efgh");
-  BinaryFile f;
+  Binary_file f;
   const struct {
     const char* quoi;
     std::function<void()> faire;
@@ -128,11 +128,11 @@ TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
       {"the file opened for writing", [&] { ASSERT_TRUE(f.open(la)); }, true, true},
       {"a read", [&] { EXPECT_EQ(f.read(1, 4), "abcd"); }, false, false},
       {"a write", [&] { ASSERT_TRUE(f.write(2, "x")); }, true, true},
-      {"the file opened for reading", [&] { ASSERT_TRUE(f.open(la, BinaryFile::Mode::Lecture)); }, false, false},
+      {"the file opened for reading", [&] { ASSERT_TRUE(f.open(la, Binary_file::Mode::Lecture)); }, false, false},
       {"a write refused", [&] { EXPECT_FALSE(f.write(1, "y")); }, false, false},
       {"another file opened for writing", [&] { ASSERT_TRUE(f.open(autre)); }, true, false},
       {"a write to it", [&] { ASSERT_TRUE(f.write(1, "z")); }, true, false},
-      {"a missing file not opened for writing", [&] { EXPECT_FALSE(f.open(non, BinaryFile::Mode::Lecture)); }, false, false},
+      {"a missing file not opened for writing", [&] { EXPECT_FALSE(f.open(non, Binary_file::Mode::Lecture)); }, false, false},
       {"a missing file created", [&] { ASSERT_TRUE(f.open(non)); }, true, true},
       {"the file just created opened again", [&] { ASSERT_TRUE(f.open(non)); }, true, false},
   };
@@ -147,7 +147,7 @@ TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
 }
 
 TEST(OpenFiles, NumberedFilesAreSharedAndClosedTogether) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   auto& files = fichiers_ouverts();
   ASSERT_TRUE(files.open(1, folder.file("un.bin")));
   ASSERT_TRUE(files.open(2, folder.file("deux.bin")));

@@ -15,9 +15,9 @@ std::string pattern(int64_t size) {
 
 class BufferedRead : public ::testing::Test {
  protected:
-  fixtures::ProgramFolder folder;
-  BinaryFile file;
-  FenetreLecture window;
+  fixtures::Program_folder folder;
+  Binary_file file;
+  Fenetre_lecture window;
   std::string content;
   void make(int64_t size) {
     content = pattern(size);
@@ -79,10 +79,10 @@ TEST_F(BufferedRead, ResetAlwaysRefillsAndShowsNewBytes) {
 }
 
 TEST(BufferedWrite, BlocksReachTheFileAsSpecified) {
-  fixtures::ProgramFolder folder;
-  BinaryFile file;
+  fixtures::Program_folder folder;
+  Binary_file file;
   ASSERT_TRUE(file.open(folder.file("OCR1.tmp")));
-  TamponEcriture buffer;
+  Tampon_ecriture buffer;
   const std::string record(400, 'r');
   for (int t = 0; t < 75; ++t) buffer.ecrire(file, record, t * 400 + 1);
   EXPECT_EQ(file.length(), 0) << "75 records stay pending";
@@ -95,10 +95,10 @@ TEST(BufferedWrite, BlocksReachTheFileAsSpecified) {
 }
 
 TEST(BufferedWrite, JumpWritesThePendingBlockFirstAndLaterBytesWin) {
-  fixtures::ProgramFolder folder;
-  BinaryFile file;
+  fixtures::Program_folder folder;
+  Binary_file file;
   ASSERT_TRUE(file.open(folder.file("OCR.tmp")));
-  TamponEcriture buffer;
+  Tampon_ecriture buffer;
   buffer.ecrire(file, "abc", 1);
   buffer.ecrire(file, "def", 4);
   EXPECT_EQ(file.length(), 0);
@@ -110,10 +110,10 @@ TEST(BufferedWrite, JumpWritesThePendingBlockFirstAndLaterBytesWin) {
 }
 
 TEST(BufferedWrite, ResetDropsThePendingBytes) {
-  fixtures::ProgramFolder folder;
-  BinaryFile file;
+  fixtures::Program_folder folder;
+  Binary_file file;
   ASSERT_TRUE(file.open(folder.file("OCR.tmp")));
-  TamponEcriture buffer;
+  Tampon_ecriture buffer;
   buffer.ecrire(file, "lost", 1);
   buffer.reset();
   buffer.ecrire(file, "kept", 1);
@@ -122,7 +122,7 @@ TEST(BufferedWrite, ResetDropsThePendingBytes) {
 }
 
 TEST(BufferedFiles, NumberedFunctionsUseTheRegistry) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   fixtures::write_file(folder.file("ocr.zub"), "hello");
   ASSERT_TRUE(fichiers_ouverts().open(1, folder.file("ocr.zub")));
   ASSERT_TRUE(fichiers_ouverts().open(2, folder.file("OCR1.tmp")));

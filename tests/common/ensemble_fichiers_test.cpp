@@ -8,7 +8,7 @@
 namespace {
 
 struct Jeu {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   std::vector<Remplacement_fichier> ensemble;
   std::string marqueur = dossier.file("jeu.mrq");
   Jeu() {

@@ -106,7 +106,7 @@ TEST(Records, SignaturePacksFourCellsABytePerLowBitsFirst) {
 }
 
 TEST(Records, FixtureWritersProduceExactRecords) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   fixtures::write_precise_file(folder.file("ocr.zub"), {{{"!"}, "a"}, {{" !"}, "bc"}});
   const auto bytes = fixtures::read_file(folder.file("ocr.zub"));
   ASSERT_EQ(bytes.size(), 810u);

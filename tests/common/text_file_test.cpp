@@ -32,7 +32,7 @@ TEST(TextFile, SplitsLines) {
 }
 
 TEST(TextFile, TheFirstLinesAreReadWithoutTheRest) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto path = folder.file("multific.zub");
   // A CR that ends a piece of the reading, its LF starting the next one.
   const std::string long_line(65535, 'x');
@@ -54,7 +54,7 @@ TEST(TextFile, TheFirstLinesAreReadWithoutTheRest) {
 }
 
 TEST(TextFile, ABoundedReadingRefusesALongerFile) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto path = folder.file("macro.ini");
   fixtures::write_file(path, "ab\r\ncd\r\n");
   EXPECT_EQ(read_lines(path, 8), (std::vector<std::string>{"ab", "cd"})) << "exactly the limit";
@@ -64,12 +64,12 @@ TEST(TextFile, ABoundedReadingRefusesALongerFile) {
 }
 
 TEST(TextFile, ReadingAMissingFileGivesNothing) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   EXPECT_FALSE(read_lines(folder.file("absent.txt")).has_value());
 }
 
 TEST(TextFile, AtomicRewriteReplacesTheFileAndLeavesNoTemporary) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto path = folder.file("scrivok.ini"), tmp = folder.file("scrivok.tmp");
   fixtures::write_file(path, "old\r\n");
   ASSERT_TRUE(write_lines_atomically(path, tmp, {"new", "lines"}));
@@ -78,15 +78,15 @@ TEST(TextFile, AtomicRewriteReplacesTheFileAndLeavesNoTemporary) {
 }
 
 TEST(TextFile, RewriteThatFailsHalfWayLeavesTheOldFileWhole) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto path = folder.file("dico.zub"), tmp = folder.file("dico.tmp");
   const std::string old = "one\r\ntwo\r\n";
   fixtures::write_file(path, old);
-  const auto fails_half_way = [](const ContentSink& sink) { return sink("partial\r\n") && false; };
+  const auto fails_half_way = [](const Content_sink& sink) { return sink("partial\r\n") && false; };
   EXPECT_FALSE(rewrite_atomically(path, tmp, fails_half_way));
   EXPECT_EQ(fixtures::read_file(path), old);
   EXPECT_FALSE(fixtures::file_exists(tmp));
-  const auto throws = [](const ContentSink& sink) -> bool { sink("x"); throw std::runtime_error("disk"); };
+  const auto throws = [](const Content_sink& sink) -> bool { sink("x"); throw std::runtime_error("disk"); };
   EXPECT_FALSE(rewrite_atomically(path, tmp, throws));
   EXPECT_EQ(fixtures::read_file(path), old);
   // A temporary that cannot be made (its folder is missing) changes nothing either.
@@ -95,8 +95,8 @@ TEST(TextFile, RewriteThatFailsHalfWayLeavesTheOldFileWhole) {
 }
 
 TEST(TextFile, ARewriteNeverWritesThroughWhatHoldsTheTemporarysName) {
-  fixtures::ProgramFolder folder;
-  fixtures::ProgramFolder outside;  // another folder: what a planted link points into
+  fixtures::Program_folder folder;
+  fixtures::Program_folder outside;  // another folder: what a planted link points into
   const auto path = folder.file("scrivok.ini"), tmp = folder.file("scrivok.tmp");
   const auto target = outside.file("victim.txt");
   struct Case {
@@ -132,11 +132,11 @@ TEST(TextFile, ARewriteNeverWritesThroughWhatHoldsTheTemporarysName) {
 }
 
 TEST(TextFile, AFailedRewriteSaysWhy) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto path = folder.file("scrivok.ini"), tmp = folder.file("scrivok.tmp");
   fixtures::write_file(path, "old\r\n");
   {
-    const fixtures::FullDisk full;
+    const fixtures::Full_disk full;
     EXPECT_FALSE(rewrite_atomically(path, tmp, std::string_view("new\r\n")));
     EXPECT_EQ(errno, EFBIG) << "no room for the file";
   }
@@ -159,7 +159,7 @@ mode_t mode_of(const std::string& path) {
 }  // namespace
 
 TEST(TextFile, ARewriteKeepsTheFilesPermissions) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto path = folder.file("multific.zub"), tmp = folder.file("multific.tmp");
   struct Case { mode_t mode; const char* pourquoi; };
   const Case cases[] = {{0666, "a file shared by the users of the program folder"}, {0600, "a private file"}};
@@ -172,8 +172,8 @@ TEST(TextFile, ARewriteKeepsTheFilesPermissions) {
 }
 
 TEST(TextFile, SavingADocumentKeepsItsModeItsLinkAndItsNeighbours) {
-  fixtures::ProgramFolder folder;
-  fixtures::ProgramFolder elsewhere;  // where a link points
+  fixtures::Program_folder folder;
+  fixtures::Program_folder elsewhere;  // where a link points
   const auto doc = folder.file("lettre.txt");
   const auto target = elsewhere.file("vraie lettre.txt");
   struct Case {
@@ -223,13 +223,13 @@ TEST(TextFile, SavingADocumentKeepsItsModeItsLinkAndItsNeighbours) {
   // A save that fails leaves the document as it was, and no temporary.
   for (const auto& p : {doc, doc + ".tmp", doc + ".tmp~"}) std::filesystem::remove(p);
   fixtures::write_file(doc, "old\r\n");
-  EXPECT_FALSE(save_document(doc, [](const ContentSink& sink) { return sink("half") && false; }));
+  EXPECT_FALSE(save_document(doc, [](const Content_sink& sink) { return sink("half") && false; }));
   EXPECT_EQ(fixtures::read_file(doc), "old\r\n");
   EXPECT_EQ(fixtures::folder_contents(folder.path()).size(), 1u);
 }
 
 TEST(TextFile, ANamedPipeIsRefusedAtOnceByEveryReading) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto fifo = folder.file("multific.zub");
   fixtures::make_fifo(fifo);
   // Each gives the errno of its refusal, 0 when it read.
@@ -242,13 +242,13 @@ TEST(TextFile, ANamedPipeIsRefusedAtOnceByEveryReading) {
       {[&] { return erreur(read_first_lines(fifo, 11).has_value()); }, "read_first_lines"},
       {[&] { return erreur(read_whole_file(fifo, out)); }, "read_whole_file"},
       {[&] {
-         BinaryFile f;
-         return f.open(fifo, BinaryFile::Mode::Lecture) ? 0 : f.error();
+         Binary_file f;
+         return f.open(fifo, Binary_file::Mode::Lecture) ? 0 : f.error();
        },
        "an opening for reading"},
       {[&] {
-         BinaryFile f;
-         return f.open(fifo, BinaryFile::Mode::LectureEcriture) ? 0 : f.error();
+         Binary_file f;
+         return f.open(fifo, Binary_file::Mode::LectureEcriture) ? 0 : f.error();
        },
        "an opening for reading and writing"},
   };

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct CasJonction {
+struct Cas_jonction {
   table_car_t boites;
   std::vector<std::string> attendu;  // codes of each row after the step ("" = joined mark)
   const char* pourquoi;
@@ -23,8 +23,8 @@ std::vector<std::string> apres_jonctions(table_car_t t) {
   return v;
 }
 
-void verifier(const std::vector<CasJonction>& cas) {
-  for (const CasJonction& c : cas) EXPECT_EQ(apres_jonctions(c.boites), c.attendu) << c.pourquoi;
+void verifier(const std::vector<Cas_jonction>& cas) {
+  for (const Cas_jonction& c : cas) EXPECT_EQ(apres_jonctions(c.boites), c.attendu) << c.pourquoi;
 }
 
 // A full stop 2 pixels tall (bottom - top = 1) at rows 10..11; five stop
@@ -173,7 +173,7 @@ TEST(CaracteresComposes, LesJonctionsNeDependentPasDeLaPlaceSurLaPage) {
 }
 
 TEST(CaracteresComposes, AvancementEtArret) {
-  struct CasArret {
+  struct Cas_arret {
     int n;
     long arret_a;  // the yield at which the user stops (-1: never)
     std::vector<std::string> attendu;
@@ -183,7 +183,7 @@ TEST(CaracteresComposes, AvancementEtArret) {
   // Row 0 joins row 1 as i, row 2 joins row 3 as i.
   const table_car_t page = {boite(5, 10, 6, 11, "."), boite(4, 14, 7, 40, "l"), boite(25, 10, 26, 11, "."),
                             boite(24, 14, 27, 40, "l")};
-  const std::vector<CasArret> cas = {
+  const std::vector<Cas_arret> cas = {
       {4, -1, {"", "i", "", "i"}, {0, 25, 50, 75}, "the bar grows to 75 at the last of 4 rows"},
       {4, 1, {"", "i", ".", "l"}, {0}, "a stop after the first row keeps its join and skips the rest"},
       {0, -1, {".", "l", ".", "l"}, {0}, "no row: only the caption and 0"},
@@ -191,7 +191,7 @@ TEST(CaracteresComposes, AvancementEtArret) {
       {9, -1, {"", "i", "", "i"}, {0, 25, 50, 75}, "a count beyond the table is cut to it"},
       {-3, -1, {".", "l", ".", "l"}, {0}, "a negative count is no row"},
   };
-  for (const CasArret& c : cas) {
+  for (const Cas_arret& c : cas) {
     Avancement_enregistre suivi;
     Extraction_en_cours run(c.arret_a);
     table_car_t t = page;

@@ -32,7 +32,7 @@ std::vector<std::string> codes(const table_car_t& t) {
   return v;
 }
 
-struct CasEquivoque {
+struct Cas_equivoque {
   table_car_t boites;
   std::vector<std::string> attendu;  // codes by row after the step
   const char* pourquoi;
@@ -40,7 +40,7 @@ struct CasEquivoque {
 
 TEST(CaracteresEquivoques, ReglesDesVoisins) {
   const Caractere vide = boite_code(0, 90, 2, 100, 0);  // a mark already joined
-  const std::vector<CasEquivoque> cas = {
+  const std::vector<Cas_equivoque> cas = {
       {ligne({lettre(0, "h", 14), lettre(0, "O", 10)}), {"h", "o"}, "O after a taller h: 12 < 14 < 16"},
       {ligne({lettre(0, "d", 12), lettre(0, "O", 10)}), {"d", "O"}, "after a d of 12: 12 < 12 fails"},
       {ligne({lettre(0, "O", 10), lettre(0, "d", 14)}), {"o", "d"}, "O before a taller d"},
@@ -97,7 +97,7 @@ TEST(CaracteresEquivoques, ReglesDesVoisins) {
       {ligne({lettre(0, "a", 10), lettre(0, "k", 10), lettre(0, "l", 10)}), {"a", "k", "l"},
        "a k is not passed over"},
   };
-  for (const CasEquivoque& c : cas) {
+  for (const Cas_equivoque& c : cas) {
     Extraction_en_cours run;
     table_car_t t = c.boites;
     EXPECT_TRUE(caracteres_equivoques(t, static_cast<int>(t.size())));
@@ -109,7 +109,7 @@ TEST(CaracteresEquivoques, AvancementEtArret) {
   // The wide l is a t by the proportions of its run.
   const table_car_t page = ligne({lettre(0, "l", 20), lettre(0, "l", 20), lettre(0, "l", 20, 100, 6),
                                   lettre(0, "a", 10), lettre(0, "a", 10)});
-  struct CasArret {
+  struct Cas_arret {
     int n;
     long arret_a;
     std::vector<std::string> attendu;
@@ -117,13 +117,13 @@ TEST(CaracteresEquivoques, AvancementEtArret) {
     long cessions;
     const char* pourquoi;
   };
-  const std::vector<CasArret> cas = {
+  const std::vector<Cas_arret> cas = {
       {5, -1, {"l", "l", "t", "a", "a"}, {0, 20, 40, 60, 80}, 4, "one yield per rank from 1; then the proportions"},
       {5, 2, {"l", "l", "l", "a", "a"}, {0, 20}, 2, "a stop skips the proportions and keeps the bar"},
       {1, -1, {"l", "l", "l", "a", "a"}, {0}, 0, "one box: no pair, no yield"},
       {0, -1, {"l", "l", "l", "a", "a"}, {0}, 0, "no box"},
   };
-  for (const CasArret& c : cas) {
+  for (const Cas_arret& c : cas) {
     Avancement_enregistre suivi;
     Extraction_en_cours run(c.arret_a);
     table_car_t t = page;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/langue.h"
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "correction/rules_en/chaines.h"
 #include "mise_en_texte_cas.h"
 #include "support/fixtures.h"
@@ -21,8 +21,8 @@ void fr_2(std::string& t) { noter("fr_2:" + t); t += "2"; }
 void fr_13(std::string& t) { noter("fr_13:" + t); t += "3"; }
 void ang_2(std::string& t) { noter("ang_2:" + t); t += "e"; }
 
-const EtapeChaine kChaineFr[] = {{2, "fr_2", &fr_2}, {13, "fr_13", &fr_13}};
-const EtapeChaine kChaineAng[] = {{2, "ang_2", &ang_2}};
+const Etape_chaine kChaineFr[] = {{2, "fr_2", &fr_2}, {13, "fr_13", &fr_13}};
+const Etape_chaine kChaineAng[] = {{2, "ang_2", &ang_2}};
 
 // The chain with every step recording its call and the text it was given.
 class Chaine_enregistree {
@@ -35,7 +35,7 @@ class Chaine_enregistree {
       t += "f";
     };
     etapes.regles = [](int francais) {
-      return francais ? std::span<const EtapeChaine>(kChaineFr) : std::span<const EtapeChaine>(kChaineAng);
+      return francais ? std::span<const Etape_chaine>(kChaineFr) : std::span<const Etape_chaine>(kChaineAng);
     };
     etapes.remplacements = [](std::string& t, int francais) {
       noter(std::string("remplacements ") + (francais ? "fr" : "en") + ":" + t);
@@ -62,14 +62,14 @@ class Chaine_enregistree {
 };
 
 TEST(ChaineCorrection, OrdreDesEtapes) {
-  struct CasOrdre {
+  struct Cas_ordre {
     int francais;
     int niveau;
     std::vector<std::string> journal;
     const char* resultat;
     const char* pourquoi;
   };
-  const std::vector<CasOrdre> cas = {
+  const std::vector<Cas_ordre> cas = {
       {1, 35,
        {"fichier fr:x", "fr_2:xf", "fr_13:xf2", "fichier fr:xf23", "fr_2:xf23f", "fr_13:xf23f2",
         "remplacements fr:xf23f23", "orthographe 35:xf23f23", "mise_en_forme:xf23f23"},
@@ -82,7 +82,7 @@ TEST(ChaineCorrection, OrdreDesEtapes) {
         "remplacements fr:xf23f23", "orthographe 100:xf23f23", "mise_en_forme:xf23f23"},
        "xf23f23!", "-1 is French too"},
   };
-  for (const CasOrdre& c : cas) {
+  for (const Cas_ordre& c : cas) {
     Avancement_enregistre suivi;
     Chaine_enregistree ch;
     langue_correction().francais = static_cast<int16_t>(c.francais);
@@ -147,7 +147,7 @@ TEST(ChaineCorrection, UnEcartDouteuxDesReglesSansPasseDevientUnEspace) {
   for (const Cas& c : cas) {
     Chaine_enregistree ch;
     ch.etapes.fichier_regles = [](std::string&, int) {};
-    ch.etapes.regles = [](int) { return std::span<const EtapeChaine>(); };
+    ch.etapes.regles = [](int) { return std::span<const Etape_chaine>(); };
     ch.etapes.remplacements = [](std::string& t, int) {
       if (t == "lesmots") t = "les\xA4mots";
     };
@@ -162,21 +162,21 @@ TEST(ChaineCorrection, UnEcartDouteuxDesReglesSansPasseDevientUnEspace) {
 }
 
 TEST(ChaineCorrection, MajusculesAccentuees) {
-  struct CasAccents {
+  struct Cas_accents {
     const char* entree;
     const char* attendu;
     const char* pourquoi;
   };
-  const std::vector<CasAccents> cas = {
+  const std::vector<Cas_accents> cas = {
       {"ÉÉÉ", "EEE", "three É in a row all become E"},
       {"éÉ", "éE", "a small é stays, the capital loses its accent"},
       {"ÀÁÂÄÇÈÉÊËÍÌÏÎÒÓÔÖÙÚÛÜ", "AAAACEEEEIIIIOOOOUUUU", "the 21 accented capitals"},
       {"ÃÅÑÕÝ àç", "ÃÅÑÕÝ àç", "other capitals and small letters are kept"},
   };
-  for (const CasAccents& c : cas) {
+  for (const Cas_accents& c : cas) {
     Chaine_enregistree ch;
     ch.etapes.fichier_regles = [](std::string&, int) {};
-    ch.etapes.regles = [](int) { return std::span<const EtapeChaine>(); };
+    ch.etapes.regles = [](int) { return std::span<const Etape_chaine>(); };
     ch.etapes.mise_en_forme = [](Texte_resultat&) {};
     std::string travail = cp1252::from_utf8(c.entree);
     chaine_correction(travail, ch.resultat, 0, ch.etapes);
@@ -187,10 +187,10 @@ TEST(ChaineCorrection, MajusculesAccentuees) {
 TEST(ChaineCorrection, EtapesDuProgramme) {
   // The program's steps: the real built-in chain of the language, the real
   // replacements and case restoration, the window given the final text.
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("rempls_f.zub"), "chien=chat\r\n");
   Extraction_en_cours run;
-  testing_dico::Dialogue_script dialogue;
+  testing_dico::Poste_dico_script dialogue;
   const Etapes_correction e = etapes_correction_programme(dialogue);
   for (int francais : {1, 0}) {
     EXPECT_EQ(e.regles(francais).data(), etapes_regles(francais).data());

@@ -29,15 +29,15 @@ constexpr Options_construction kNiveau0{false, 0};
 constexpr Options_construction kNiveau35{false, 35};
 constexpr Options_construction kSansEspaces{true, 35};
 
-struct CasTexte {
+struct Cas_texte {
   std::vector<Ligne> boites;
   Options_construction options;
   const char* attendu;  // UTF-8
   const char* pourquoi;
 };
 
-void verifier(const std::vector<CasTexte>& cas) {
-  for (const CasTexte& c : cas) EXPECT_EQ(construire(c.boites, c.options), c.attendu) << c.pourquoi;
+void verifier(const std::vector<Cas_texte>& cas) {
+  for (const Cas_texte& c : cas) EXPECT_EQ(construire(c.boites, c.options), c.attendu) << c.pourquoi;
 }
 
 TEST(ConstruireTexte, CaracteresEtLignes) {

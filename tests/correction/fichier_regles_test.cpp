@@ -67,7 +67,7 @@ TEST(FichierRegles, EachModeReplacesWhereItAnchors) {
       {"s", "", "3 fin de mot", "les", "le", "the number ends at the first other character"},
       {"a", "b", " 4", " a ", " b ", "blanks before the number are ignored"},
   };
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   for (const Cas& c : cas)
     EXPECT_EQ(appliquer(record(c.cherche, c.remplace, c.mode), c.entree), c.attendu)
         << c.pourquoi << " (" << c.cherche << " -> " << c.remplace << ", mode '" << c.mode << "')";
@@ -127,7 +127,7 @@ TEST(FichierRegles, OneScanPerPatternAgreesWithTheScanInPlace) {
     const std::string r = tirer("aAb .\r", 0, 3);
     const std::string texte = tirer("aAbB .,\r\n\xA4", 0, 14);
     std::string obtenu = texte;
-    appliquer_regle_fichier(obtenu, f, r, static_cast<ModeRegle>(mode));
+    appliquer_regle_fichier(obtenu, f, r, static_cast<Mode_regle>(mode));
     ASSERT_EQ(obtenu, reference(texte, f, r, mode)) << "mode " << mode << " '" << f << "' -> '" << r << "' on '" << texte << "'";
   }
 }
@@ -135,13 +135,13 @@ TEST(FichierRegles, OneScanPerPatternAgreesWithTheScanInPlace) {
 TEST(FichierRegles, ModeLineReadsAsANumberFromItsStart) {
   struct Cas {
     std::string_view ligne;
-    std::optional<ModeRegle> mode;
+    std::optional<Mode_regle> mode;
   };
   const Cas cas[] = {
-      {"0", ModeRegle::partout_sans_casse}, {"1", ModeRegle::partout_exact}, {"2", ModeRegle::debut_mot},
-      {"3", ModeRegle::fin_mot},           {"4", ModeRegle::mot_entier},    {"5", ModeRegle::debut_mot_blanc},
-      {"", ModeRegle::partout_sans_casse}, {"x3", ModeRegle::partout_sans_casse},
-      {"4.0", ModeRegle::mot_entier},      {"+2", ModeRegle::debut_mot},    {"6", std::nullopt},
+      {"0", Mode_regle::partout_sans_casse}, {"1", Mode_regle::partout_exact}, {"2", Mode_regle::debut_mot},
+      {"3", Mode_regle::fin_mot},           {"4", Mode_regle::mot_entier},    {"5", Mode_regle::debut_mot_blanc},
+      {"", Mode_regle::partout_sans_casse}, {"x3", Mode_regle::partout_sans_casse},
+      {"4.0", Mode_regle::mot_entier},      {"+2", Mode_regle::debut_mot},    {"6", std::nullopt},
       {"1 2", std::nullopt} /* blanks are taken out: twelve */,           {"99999999999999999999", std::nullopt},
   };
   for (const Cas& c : cas) EXPECT_EQ(lire_mode_regle(c.ligne), c.mode) << "'" << c.ligne << "'";
@@ -164,12 +164,12 @@ TEST(FichierRegles, RecordsApplyInFileOrderAndOddEndingsFinishAtOnce) {
       {record("chat", "chien", "0") + "chien\r\nloup\r\n1", "a last line without its line end"},
       {"chat\nchien\n0\nchien\nloup\n1\n", "lines ended by a lone line feed"},
   };
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   for (const Cas& c : cas) EXPECT_EQ(appliquer(c.fichier, "un chat, un Chien"), "un loup, un Chien") << c.pourquoi;
 }
 
 TEST(FichierRegles, EachLanguageReadsItsOwnFileAndAMissingFileChangesNothing) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   std::string texte = w("le chat");
   appliquer_fichier_regles(texte, 1);
   appliquer_fichier_regles(texte, 0);
@@ -228,7 +228,7 @@ std::string source_donnees(const char* nom) {
 }
 
 void chaine_integree(std::string& texte, int francais) {
-  for (const EtapeChaine& etape : etapes_regles(francais)) etape.executer(texte);
+  for (const Etape_chaine& etape : etapes_regles(francais)) etape.executer(texte);
 }
 
 template <std::size_t N>
@@ -238,7 +238,7 @@ void verifier_fichier_livre(const char* nom, int francais, const Correction (&co
   const std::string livre = fixtures::read_file(source_donnees(nom));
   EXPECT_EQ(livre, attendu) << nom << " holds exactly the records below, Windows-1252 and CR LF";
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file(nom), livre);
   for (const Correction& c : corrections) {
     const std::string phrase = w(c.phrase);

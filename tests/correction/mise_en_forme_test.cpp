@@ -60,7 +60,7 @@ class MiseEnForme : public ::testing::Test {
     return cp1252::to_utf8(texte);
   }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   int cessions = 0;
   int arret_a_la_cession = -1;
 };

@@ -34,12 +34,12 @@ void reference(table_car_t& t, int n) {
 
 TEST(HorsAlignement, LettreTrouveeApresLApostropheASaDroite) {
   Extraction_en_cours run;
-  struct CasApostrophe {
+  struct Cas_apostrophe {
     table_car_t boites;
     std::vector<std::string> attendu;  // codes by index after the step
     const char* pourquoi;
   };
-  const std::vector<CasApostrophe> cas = {
+  const std::vector<Cas_apostrophe> cas = {
       {{boite(0, 0, 4, 20, "l"), boite(12, 0, 13, 5, "'"), boite(6, 8, 10, 20, "a")},
        {"l", "a", "'"},
        "the small a, found after the apostrophe right of it, is moved before it"},
@@ -62,7 +62,7 @@ TEST(HorsAlignement, LettreTrouveeApresLApostropheASaDroite) {
        {"l", "a", "e", "'"},
        "two letters below and left of the apostrophe both come before it, in their order"},
   };
-  for (const CasApostrophe& c : cas) {
+  for (const Cas_apostrophe& c : cas) {
     table_car_t t = c.boites;
     initialiser_ordre(t);
     Texte_resultat resultat;
@@ -121,16 +121,16 @@ TEST(HorsAlignement, CommeLaRegleLigneParLigne) {
 }
 
 TEST(HorsAlignement, ArretEtAvancement) {
-  struct CasArret {
+  struct Cas_arret {
     long arret_a;
     bool termine;
     const char* pourquoi;
   };
-  const std::vector<CasArret> cas = {
+  const std::vector<Cas_arret> cas = {
       {-1, true, "no stop: one yield per printable row"},
       {1, false, "a stop at the first yield ends the step"},
   };
-  for (const CasArret& c : cas) {
+  for (const Cas_arret& c : cas) {
     Avancement_enregistre suivi;
     Extraction_en_cours run(c.arret_a);
     table_car_t t = {boite(0, 0, 4, 20, "l"), boite(12, 0, 13, 5, ""), boite(6, 8, 10, 20, "a"),

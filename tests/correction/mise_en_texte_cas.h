@@ -97,7 +97,7 @@ class Extraction_en_cours {
 inline Etapes_correction etapes_neutres() {
   Etapes_correction e;
   e.fichier_regles = [](std::string&, int) {};
-  e.regles = [](int) { return std::span<const EtapeChaine>(); };
+  e.regles = [](int) { return std::span<const Etape_chaine>(); };
   e.remplacements = [](std::string&, int) {};
   e.orthographe = [](int, Texte_resultat&) {};
   e.mise_en_forme = [](Texte_resultat&) {};

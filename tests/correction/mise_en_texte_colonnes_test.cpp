@@ -82,13 +82,13 @@ TEST(MiseEnColonne, SeulementQuandLeCompteNEstPasNul) {
 }
 
 TEST(MiseEnColonne, BordsDesZones) {
-  struct CasBord {
+  struct Cas_bord {
     Caractere boite;
     Coins attendu;
     const char* pourquoi;
   };
   // Zone 1 spans x 100..150, y 100..140; an outside box reaches y 30.
-  const std::vector<CasBord> cas = {
+  const std::vector<Cas_bord> cas = {
       {boite(100, 100, 150, 140), {0, 30, 50, 70}, "exactly on the zone's edges: moved"},
       {boite(100, 100, 150, 141), {100, 100, 150, 141}, "one pixel past the bottom: not moved"},
       {boite(100, 100, 151, 140), {100, 100, 151, 140}, "one pixel past the right: not moved"},
@@ -96,7 +96,7 @@ TEST(MiseEnColonne, BordsDesZones) {
       {boite(100, 99, 150, 140), {100, 99, 150, 140}, "one pixel above the zone: not moved"},
       {boite(120, 110, 125, 115), {20, 40, 25, 45}, "inside: left edge to 0, top to the outside bottom"},
   };
-  for (const CasBord& c : cas) {
+  for (const Cas_bord& c : cas) {
     Colonnes colonnes;
     colonnes.nombre = 1;
     colonnes.zones[0] = zone(100, 100, 50, 40);
@@ -111,13 +111,13 @@ TEST(MiseEnColonne, BordsDesZones) {
 }
 
 TEST(MiseEnColonne, OrdreEtPlacesDesZones) {
-  struct CasZones {
+  struct Cas_zones {
     std::vector<std::pair<int, Zone_colonne>> zones;  // zone number, rectangle
     table_car_t boites;
     std::vector<Coins> attendus;
     const char* pourquoi;
   };
-  const std::vector<CasZones> cas = {
+  const std::vector<Cas_zones> cas = {
       {{{2, zone(300, 90, 50, 50)}},
        {boite(0, 0, 10, 20), boite(310, 100, 320, 110)},
        {{0, 0, 10, 20}, {10, 10, 20, 20}},
@@ -139,7 +139,7 @@ TEST(MiseEnColonne, OrdreEtPlacesDesZones) {
        {{INT32_MAX, 10, INT32_MAX, 20}},
        "a zone farther than 32 bits reach: the coordinates kept within 32 bits"},
   };
-  for (const CasZones& c : cas) {
+  for (const Cas_zones& c : cas) {
     Colonnes colonnes;
     colonnes.nombre = 1;  // every zone is tested whatever the count
     for (auto& z : colonnes.zones) z = zone(-5000, -5000, 1, 1);

@@ -52,11 +52,11 @@ Etapes_assemblage assemblage_neutre() {
 
 TEST(MiseEnTexte, PageDeDeuxLignes) {
   Extraction_en_cours run;
-  struct CasPage {
+  struct Cas_page {
     int niveau;
     const char* attendu;
   };
-  for (const CasPage& c : {CasPage{0, "l'eau est\r\nclaire."}, CasPage{35, "l'eau\xA4" "est\r\nclaire."}}) {
+  for (const Cas_page& c : {Cas_page{0, "l'eau est\r\nclaire."}, Cas_page{35, "l'eau\xA4" "est\r\nclaire."}}) {
     table_car_t t = page({"l'eau est", "claire."});
     t.resize(32001);
     const int n = 15;
@@ -128,16 +128,16 @@ TEST(MiseEnTexte, ArretPendantLaMiseEnPage) {
   // The page's 15 boxes are all printable: the out-of-alignment step yields
   // 15 times, the sort once per row when nothing is left to move, the line
   // detection once per rank from 1.
-  struct CasArret {
+  struct Cas_arret {
     long arret_a;
     const char* derniere_etape;
     const char* pourquoi;
   };
-  const std::vector<CasArret> cas = {
+  const std::vector<Cas_arret> cas = {
       {5, "Caractères hors alignement", "a stop while rows out of alignment are moved"},
       {16, "Tri des caractères", "a stop at the first yield of the sort"},
   };
-  for (const CasArret& c : cas) {
+  for (const Cas_arret& c : cas) {
     Avancement_enregistre suivi;
     Extraction_en_cours run(c.arret_a);
     bool chaine = false;
@@ -190,13 +190,13 @@ TEST(MiseEnTexte, LesMarquesEtLesCaracteresEquivoquesDuProgramme) {
 }
 
 TEST(MiseEnTexte, NombreDeBoitesDuFichierDesImages) {
-  struct CasFichier {
+  struct Cas_fichier {
     int octets;  // -1: no file
     int attendu;
   };
-  for (const CasFichier& c : {CasFichier{-1, 0}, CasFichier{0, 0}, CasFichier{400, 1}, CasFichier{1200, 3},
-                              CasFichier{1000, 2}}) {
-    fixtures::ProgramFolder dossier;
+  for (const Cas_fichier& c : {Cas_fichier{-1, 0}, Cas_fichier{0, 0}, Cas_fichier{400, 1}, Cas_fichier{1200, 3},
+                              Cas_fichier{1000, 2}}) {
+    fixtures::Program_folder dossier;
     if (c.octets >= 0) fixtures::write_file(dossier.file("OCR1.tmp"), std::string(c.octets, '\0'));
     EXPECT_EQ(nombre_boites_ocr1(), c.attendu) << c.octets;
     EXPECT_TRUE(fixtures::file_exists(dossier.file("OCR1.tmp"))) << "a missing file is created empty";

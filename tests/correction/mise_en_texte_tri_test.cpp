@@ -138,12 +138,12 @@ TEST(TriCaracteres, ArretPendantLeTri) {
 
 TEST(TriLignes, DebutsDeLignes) {
   Extraction_en_cours run;
-  struct CasLignes {
+  struct Cas_lignes {
     table_car_t boites;  // in reading order
     std::vector<int16_t> attendu;
     const char* pourquoi;
   };
-  const std::vector<CasLignes> cas = {
+  const std::vector<Cas_lignes> cas = {
       {{boite(0, 0, 9, 10), boite(12, 2, 19, 10), boite(0, 20, 9, 30), boite(12, 22, 19, 30), boite(24, 20, 30, 30)},
        {0, 0, 1, 0, 0},
        "two lines: only the first box of the second starts a line"},
@@ -165,7 +165,7 @@ TEST(TriLignes, DebutsDeLignes) {
        {0, 0, 0},
        "a top on the bottom row of the box before continues the line"},
   };
-  for (const CasLignes& c : cas) {
+  for (const Cas_lignes& c : cas) {
     table_car_t t = c.boites;
     initialiser_ordre(t);
     ASSERT_TRUE(tri_lignes(t, static_cast<int>(t.size())));

@@ -33,19 +33,19 @@ const std::vector<Trait> kExemple = {{"l", 2, 20}, {"l", 2, 20}, {"i", 2, 14}, {
                                      {"l", 4, 20}, {"I", 4, 14}, {"c", 8, 20}};
 
 TEST(Proportions, MesuresDUneSerie) {
-  struct CasMesure {
+  struct Cas_mesure {
     std::vector<Trait> traits;
     Mesures_serie attendu;
     const char* pourquoi;
   };
-  const std::vector<CasMesure> cas = {
+  const std::vector<Cas_mesure> cas = {
       {kExemple, {6, 16.0f / 6, 3, 20, 3, 14, 7.5f, 5.25f}, "the thin group: l, i and I; the c is not measured"},
       {{{"l", 2, 20}, {"t", 8, 20}}, {2, 5, 1, 20, 0, 0, 4, 0}, "a t counts in the width only"},
       {{{"l", 2, 20}, {"lx", 9, 30}, {"ix", 9, 10}}, {1, 2, 1, 20, 0, 0, 10, 0}, "boxes of two characters are not measured"},
       {{{"c", 8, 20}, {"a", 8, 10}}, {}, "no thin stroke: nothing measured"},
       {{{"l", 0, 20}, {"i", 0, 14}}, {2, 0, 1, 20, 1, 14, 0, 0}, "strokes of zero width: no proportion"},
   };
-  for (const CasMesure& c : cas) {
+  for (const Cas_mesure& c : cas) {
     const table_car_t t = serie(c.traits);
     const Mesures_serie m = mesurer_serie(t, 0, static_cast<int>(t.size()));
     EXPECT_EQ(m.n_fins, c.attendu.n_fins) << c.pourquoi;
@@ -60,18 +60,18 @@ TEST(Proportions, MesuresDUneSerie) {
 }
 
 TEST(Proportions, DecoupageEnSeries) {
-  struct CasSeries {
+  struct Cas_series {
     std::vector<int> x1;
     std::vector<int> debuts;
     const char* pourquoi;
   };
-  const std::vector<CasSeries> cas = {
+  const std::vector<Cas_series> cas = {
       {{0, 5, 5, 9}, {0}, "x1 rising or equal: one run"},
       {{0, 5, 3, 9, 1}, {0, 2, 4}, "a run ends before each step back to the left"},
       {{7}, {0}, "one box, one run"},
       {{}, {}, "no box, no run"},
   };
-  for (const CasSeries& c : cas) {
+  for (const Cas_series& c : cas) {
     table_car_t t;
     for (int x : c.x1) t.push_back(boite(x, 0, x + 2, 10, "l"));
     EXPECT_EQ(debuts_series(t, static_cast<int>(t.size())), c.debuts) << c.pourquoi;
@@ -79,7 +79,7 @@ TEST(Proportions, DecoupageEnSeries) {
 }
 
 TEST(Proportions, TraitsTropEpais) {
-  struct CasReetiquetage {
+  struct Cas_reetiquetage {
     table_car_t boites;
     std::vector<std::string> attendu;
     const char* pourquoi;
@@ -87,7 +87,7 @@ TEST(Proportions, TraitsTropEpais) {
   table_car_t deux_series = serie({{"l", 2, 20}, {"l", 4, 20}});
   const table_car_t seconde = serie({{"l", 4, 20}, {"l", 4, 20}});  // starts left again
   deux_series.insert(deux_series.end(), seconde.begin(), seconde.end());
-  const std::vector<CasReetiquetage> cas = {
+  const std::vector<Cas_reetiquetage> cas = {
       {serie(kExemple),
        {"l", "l", "i", "i", "t", "r", "t"},
        "the wide l: 5 < 6.75 and 20 within [18, 22], a t; the wide I: 3.5 < 4.725 and 14 within [12.6, 15.4], an r; "
@@ -128,7 +128,7 @@ TEST(Proportions, TraitsTropEpais) {
        {"l", "i", "c"},
        "a thin group of zero width has no proportions: the run stays"},
   };
-  for (const CasReetiquetage& c : cas) {
+  for (const Cas_reetiquetage& c : cas) {
     table_car_t t = c.boites;
     equivoques_par_ligne(t, static_cast<int>(t.size()));
     EXPECT_EQ(codes(t), c.attendu) << c.pourquoi;

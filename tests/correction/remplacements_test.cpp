@@ -15,7 +15,7 @@ namespace {
 std::string w(std::string_view utf8) { return cp1252::from_utf8(utf8); }
 
 std::string appliquer(const std::string& liste, std::string_view texte_utf8) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("rempls_f.zub"), liste);
   std::string texte = w(texte_utf8);
   appliquer_remplacements(texte, 1);
@@ -81,7 +81,7 @@ TEST(RemplacementsStandard, AnEntryThatLengthensTheTextForEverIsCutShort) {
 }
 
 TEST(RemplacementsStandard, EachLanguageReadsItsOwnListAndAMissingListChangesNothing) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   std::string texte = "rn";
   appliquer_remplacements(texte, 1);
   appliquer_remplacements(texte, 0);

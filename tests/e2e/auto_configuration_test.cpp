@@ -38,7 +38,7 @@ class AutoConfiguration : public ::testing::Test {
  protected:
   void SetUp() override {
     e2e::etat_de_depart();
-    etat_auto() = EtatAuto{};
+    etat_auto() = Etat_auto{};
     f = e2e::demarrer_fenetres();
     ASSERT_NE(f, nullptr) << "the memory never finished loading";
     e2e::apprendre_police(*f, e2e::police_apprise());
@@ -48,21 +48,21 @@ class AutoConfiguration : public ::testing::Test {
     e2e::fermer_programme();
   }
 
-  e2e::DossierProgramme dossier;
+  e2e::Dossier_programme dossier;
   OCR* f = nullptr;
 };
 
 // The window's side of one trial: the page, the zone and the viewport's tiles.
-class PostePage : public PosteAuto {
+class Poste_page : public Poste_auto {
  public:
-  PostePage(const platform::Picture& page, RectanglePage zone) : page_(page), zone_(zone) {}
-  PixelView copie() override { return view_of(page_); }
-  RectanglePage zone() override { return zone_; }
-  TailleTuile tuile() override { return {36, 35}; }
+  Poste_page(const platform::Picture& page, Rectangle_page zone) : page_(page), zone_(zone) {}
+  Pixel_view copie() override { return view_of(page_); }
+  Rectangle_page zone() override { return zone_; }
+  Taille_tuile tuile() override { return {36, 35}; }
 
  private:
   const platform::Picture& page_;
-  RectanglePage zone_;
+  Rectangle_page zone_;
 };
 
 TEST_F(AutoConfiguration, ATrialReadsTheLearntFont) {
@@ -70,16 +70,16 @@ TEST_F(AutoConfiguration, ATrialReadsTheLearntFont) {
   platform::Picture page(400, 120, 0xFFFFFF);
   page.print_text(40, 40, "marchand", police, 0);
   const platform::FontMetrics m = platform::font_metrics(police);
-  PostePage poste(page, {30, 30, 360, 40.0 + m.height + 6});
-  ReglagesExtraction& r = reglages_extraction();
+  Poste_page poste(page, {30, 30, 360, 40.0 + m.height + 6});
+  Reglages_extraction& r = reglages_extraction();
   for (int k = 0; k < 3; ++k) r.definir_texte_encre(k, "0");
   r.definir(valeur::kToleranceCouleur, 0);
   drapeau_extraction().demarrer();
   for (const int exact : {0, 1}) {
     SCOPED_TRACE(exact ? "with the exact stage" : "nearest stage");
     r.definir(valeur::kRechercherExistants, exact);
-    EssaiProgramme etapes(r, etat_auto());
-    const ResultatEssai essai = etapes.essai(poste);
+    Essai_programme etapes(r, etat_auto());
+    const Resultat_essai essai = etapes.essai(poste);
     std::string lu = essai.texte;
     EXPECT_EQ(lu.find('?'), std::string::npos) << lu;
     std::string attendu = "marchand";
@@ -100,13 +100,13 @@ struct Ecrit {
   bool operator==(const Ecrit&) const = default;
 };
 Ecrit ecrit() {
-  const ReglagesExtraction& r = reglages_extraction();
+  const Reglages_extraction& r = reglages_extraction();
   return {r.options(), r.texte_encre(0) + "," + r.texte_encre(1) + "," + r.texte_encre(2)};
 }
 
 // What a search leaves: the settings it wrote, and the text its label showed
 // last, which after the closing probe is the text of the last pass it ran.
-struct FinRecherche {
+struct Fin_recherche {
   Ecrit ecrit;
   std::string etiquette;  // UTF-8
 };
@@ -115,7 +115,7 @@ struct FinRecherche {
 // and two clicks at the corners of the rectangle; once the auto-configuration
 // window has closed by itself, what it left is noted and the options window
 // confirmed with "&OK". False when a step never came.
-bool rechercher(OCR& f, const std::string& chemin, const e2e::RectanglePage& z, FinRecherche& resultat) {
+bool rechercher(OCR& f, const std::string& chemin, const e2e::Rectangle_page& z, Fin_recherche& resultat) {
   enum { Echantillon, Recherche, Fin } etape = Echantillon;
   const auto fin = e2e::Horloge::now() + std::chrono::milliseconds(e2e::kAttenteMaxi);
   std::function<void()> guet = [&] {
@@ -172,9 +172,9 @@ TEST_F(AutoConfiguration, DarkBlueOnOffWhiteFromAutoToExtraction) {
   EXPECT_GT(taux_defauts, 0.9);
 
   // Two lines, from a little above the first to below the second.
-  const e2e::RectanglePage deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
+  const e2e::Rectangle_page deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
                                        pas + hauteur_ligne + 6};
-  FinRecherche fin;
+  Fin_recherche fin;
   ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, fin));
   const Ecrit& premier = fin.ecrit;
   const double marge = premier.options.tolerance_couleur * 2.55;
@@ -190,7 +190,7 @@ TEST_F(AutoConfiguration, DarkBlueOnOffWhiteFromAutoToExtraction) {
   EXPECT_EQ(fin.etiquette, "");
 
   const std::string lu = e2e::extraire(*f).texte;
-  const e2e::MesureErreur erreur = e2e::mesurer_erreur(verite, lu);
+  const e2e::Mesure_erreur erreur = e2e::mesurer_erreur(verite, lu);
   // What the settings found on two lines reach over the whole page (at
   // 100 % the extraction's spelling pass would turn misread words into
   // others: 26.5 %).
@@ -200,7 +200,7 @@ TEST_F(AutoConfiguration, DarkBlueOnOffWhiteFromAutoToExtraction) {
 
   // From the same settings as the first, the search finds the same ones.
   reglages_extraction().appliquer(depart);
-  FinRecherche second;
+  Fin_recherche second;
   ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, second));
   EXPECT_EQ(second.ecrit, premier) << "a second search on the same zone writes the same settings";
 }
@@ -230,7 +230,7 @@ TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWi
   e2e::enseigner_pieces(*f, police, dossier.dossier().path());
   const Options_extraction depart = reglages_extraction().options();
   const std::string chemin = dossier.dossier().file("bleue.bmp");
-  const e2e::RectanglePage deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
+  const e2e::Rectangle_page deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
                                        pas + hauteur_ligne + 6};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.deuxieme_ligne);
@@ -246,7 +246,7 @@ TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWi
     fixtures::write_file(chemin_dico(), contenu);
 
     reglages_extraction().appliquer(depart);
-    FinRecherche fin;
+    Fin_recherche fin;
     ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, fin));
     EXPECT_EQ(fin.ecrit.options.niveau_orthographe, c.niveau >= 0 ? c.niveau : depart.niveau_orthographe);
     EXPECT_EQ(fin.etiquette, c.etiquette);

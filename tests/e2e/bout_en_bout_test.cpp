@@ -38,24 +38,24 @@ class BoutEnBout : public ::testing::Test {
   void TearDown() override { e2e::fermer_programme(); }
 
   struct Lu {
-    e2e::PageFaite page;
+    e2e::Page_faite page;
     e2e::Extraction extraction;
-    e2e::MesureErreur erreur;
+    e2e::Mesure_erreur erreur;
   };
-  Lu lire(e2e::GenrePage genre, const e2e::ReglagesPage& reglages, bool zones_colonnes = true) {
+  Lu lire(e2e::Genre_page genre, const e2e::Reglages_page& reglages, bool zones_colonnes = true) {
     Lu l;
     l.page = e2e::faire_page(genre, e2e::texte_francais(), e2e::police_page());
     const std::string chemin = dossier.dossier().file(std::string(e2e::nom_page(genre)) + ".bmp");
     EXPECT_TRUE(e2e::enregistrer_page(l.page, chemin));
-    e2e::ReglagesPage r = reglages;
-    r.colonnes = zones_colonnes ? l.page.colonnes : std::vector<e2e::RectanglePage>{};
+    e2e::Reglages_page r = reglages;
+    r.colonnes = zones_colonnes ? l.page.colonnes : std::vector<e2e::Rectangle_page>{};
     EXPECT_TRUE(e2e::charger_page(*f, chemin, r)) << "the options window showed";
     l.extraction = e2e::extraire(*f);
     l.erreur = e2e::mesurer_erreur(l.page.verite, l.extraction.texte);
     return l;
   }
 
-  e2e::DossierProgramme dossier;
+  e2e::Dossier_programme dossier;
   OCR* f = nullptr;
   std::string journal;
   int pieces = 0;
@@ -79,22 +79,22 @@ TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
   constexpr int kToleranceDefaut = Options_extraction{}.tolerance_ocr;
   struct Cas {
     const char* pourquoi;
-    e2e::GenrePage genre;
-    e2e::ReglagesPage reglages;
+    e2e::Genre_page genre;
+    e2e::Reglages_page reglages;
     double taux_maxi;
   } cas[] = {
-      {"clean page, default options", e2e::GenrePage::nette, {.orthographe = 0, .tolerance_ocr = kToleranceDefaut},
+      {"clean page, default options", e2e::Genre_page::nette, {.orthographe = 0, .tolerance_ocr = kToleranceDefaut},
        0.015},
-      {"clean page, a spelling level", e2e::GenrePage::nette,
+      {"clean page, a spelling level", e2e::Genre_page::nette,
        {.orthographe = kNiveauOrthographe, .tolerance_ocr = kToleranceDefaut}, 0.025},
-      {"grey paper with noise, default ink tolerance", e2e::GenrePage::grise,
+      {"grey paper with noise, default ink tolerance", e2e::Genre_page::grise,
        {.orthographe = 0, .tolerance_ocr = kToleranceDefaut}, 0.035},
-      {"two columns through column zones", e2e::GenrePage::colonnes,
+      {"two columns through column zones", e2e::Genre_page::colonnes,
        {.orthographe = 0, .tolerance_ocr = kToleranceDefaut}, 0.015},
       // Shrunk to the learnt size, the characters are resampled and never
       // quite the learnt images: even with a lower tolerance about a third
       // of them are misread. This bound only catches a page read worse.
-      {"300 dpi page through the image size and a lower tolerance", e2e::GenrePage::dpi300,
+      {"300 dpi page through the image size and a lower tolerance", e2e::Genre_page::dpi300,
        {.taille_image = kTailleImage300, .orthographe = 0, .tolerance_ocr = kToleranceOcr300}, 0.40},
   };
   for (const Cas& c : cas) {
@@ -136,7 +136,7 @@ TEST_F(BoutEnBout, CleanPageComesOutExactlyButForWhatTheLayoutRulesMake) {
       // and an apostrophe that opens a word is then taken for an l.
       {"jusqu'aux", "jusqu laux", "a gap before the apostrophe"},
   };
-  const Lu l = lire(e2e::GenrePage::nette, {});
+  const Lu l = lire(e2e::Genre_page::nette, {});
   std::string attendu = e2e::replier_blancs(l.page.verite);
   for (const Ecart& e : ecarts) {
     const std::string ecrit = cp1252::from_utf8(e.ecrit);
@@ -151,11 +151,11 @@ TEST_F(BoutEnBout, CleanPageComesOutExactlyButForWhatTheLayoutRulesMake) {
 // Without zones the two columns are read line across line; the zones put the
 // right column after the left one.
 TEST_F(BoutEnBout, ColumnZonesReadTheColumnsOneAfterTheOther) {
-  const double avec = lire(e2e::GenrePage::colonnes, {}).erreur.taux;
-  const Lu sans = lire(e2e::GenrePage::colonnes, {}, false);
+  const double avec = lire(e2e::Genre_page::colonnes, {}).erreur.taux;
+  const Lu sans = lire(e2e::Genre_page::colonnes, {}, false);
   EXPECT_LT(avec, sans.erreur.taux - 0.15);
   // The right column's first line follows its last on the left.
-  const std::string lu = e2e::replier_blancs(lire(e2e::GenrePage::colonnes, {}).extraction.texte);
+  const std::string lu = e2e::replier_blancs(lire(e2e::Genre_page::colonnes, {}).extraction.texte);
   EXPECT_NE(lu.find(cp1252::from_utf8("de lourds pan")), std::string::npos) << cp1252::to_utf8(lu);
 }
 
@@ -186,7 +186,7 @@ class BoutEnBout300 : public BoutEnBout {
 
 TEST_F(BoutEnBout300, A300DpiPageIsReadWithTheFontLearntAtItsSize) {
   constexpr int kToleranceALaTaille = 95;
-  const Lu l = lire(e2e::GenrePage::dpi300, {.taille_image = 100, .orthographe = 0, .tolerance_ocr = kToleranceALaTaille});
+  const Lu l = lire(e2e::Genre_page::dpi300, {.taille_image = 100, .orthographe = 0, .tolerance_ocr = kToleranceALaTaille});
   EXPECT_LE(l.erreur.taux, 0.09) << l.erreur.erreurs << " errors in " << l.erreur.caracteres_attendus << "\n"
                                  << cp1252::to_utf8(l.extraction.texte);
 }

@@ -21,16 +21,16 @@ std::string artefact(const std::string& nom) {
 }
 
 TEST(PremiersPas, MainWindowAfterAnExtraction) {
-  e2e::DossierProgramme dossier;
+  e2e::Dossier_programme dossier;
   OCR* f = e2e::demarrer_fenetres();
   ASSERT_NE(f, nullptr);
   f->Show();
   e2e::apprendre_police(*f, e2e::police_apprise());
   EXPECT_GT(e2e::enseigner_pieces(*f, e2e::police_page(), dossier.dossier().path()), 0);
-  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::nette, e2e::texte_francais(), e2e::police_page());
+  const e2e::Page_faite page = e2e::faire_page(e2e::Genre_page::nette, e2e::texte_francais(), e2e::police_page());
   const std::string chemin = dossier.dossier().file("page.bmp");
   ASSERT_TRUE(page.image.save_bmp(chemin));
-  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::Reglages_page{}));
   const e2e::Extraction x = e2e::extraire(*f);
   EXPECT_LT(e2e::taux_erreur_caracteres(page.verite, x.texte), 0.05) << "the window shows a page that was read";
   platform::testing::process_events(300);

@@ -179,7 +179,7 @@ class DispositionFenetres : public ::testing::Test {
  protected:
   void SetUp() override { e2e::etat_de_depart(); }
   void TearDown() override { e2e::fermer_programme(); }
-  e2e::DossierProgramme dossier_;
+  e2e::Dossier_programme dossier_;
 };
 
 TEST_F(DispositionFenetres, AucuneLegendeCoupeeNiControleRecouvert) {

@@ -38,13 +38,13 @@ inline platform::FontSpec police_page() { return police_dessin(police_apprise())
 // The program's state as a new process has it, before a test starts the
 // program again in the same process.
 inline void etat_de_depart() {
-  reglages_extraction() = ReglagesExtraction();
-  etat_extraction() = EtatExtraction();
+  reglages_extraction() = Reglages_extraction();
+  etat_extraction() = Etat_extraction();
   etat_page().page_separee = 0;
   // The preview lives as long as the process: no zone of an earlier test.
   apercu_page().zones = Zones{};
   etat_shell() = Etat_shell{};
-  ini::etat_reglages() = ini::EtatReglages{};
+  ini::etat_reglages() = ini::Etat_reglages{};
 }
 
 // The start of an end-to-end test: the program started as a new process
@@ -69,15 +69,15 @@ inline Apprentissage demarrer_et_apprendre(const Police& police, const std::stri
 inline void fermer_programme() {
   forms::detruire_tout();
   drapeau_extraction().arreter();
-  reglages_extraction() = ReglagesExtraction();
-  etat_extraction() = EtatExtraction();
+  reglages_extraction() = Reglages_extraction();
+  etat_extraction() = Etat_extraction();
 }
 
 // A fresh program folder (the current folder for the object's life) with the
 // rule files, replacement lists and dictionaries of the build's program folder.
-class DossierProgramme {
+class Dossier_programme {
  public:
-  DossierProgramme() {
+  Dossier_programme() {
     namespace fs = std::filesystem;
     for (const fs::directory_entry& e : fs::directory_iterator(SCRIVOK_PROGRAM_DIR)) {
       const std::string ext = e.path().extension().string();
@@ -86,10 +86,10 @@ class DossierProgramme {
       }
     }
   }
-  const fixtures::ProgramFolder& dossier() const { return dossier_; }
+  const fixtures::Program_folder& dossier() const { return dossier_; }
 
  private:
-  fixtures::ProgramFolder dossier_;
+  fixtures::Program_folder dossier_;
 };
 
 }  // namespace e2e

@@ -47,7 +47,7 @@ class MemoiresBase : public ::testing::Test {
   }
   std::string lire(const std::string& nom) { return fixtures::read_file(dossier.dossier().file(nom)); }
 
-  e2e::DossierProgramme dossier;
+  e2e::Dossier_programme dossier;
   OCR* f = nullptr;
 };
 
@@ -58,12 +58,12 @@ TEST_F(MemoiresBase, ASetMadeFromTheFactoryFilesReadsTheCleanPage) {
       "les compl\xE8ter.");
   EXPECT_EQ(etat_memoire().fichiers, jeu_fichiers::du_jeu(5));
   EXPECT_EQ(lire("ocr.zu5"), lire("ocr.bas"));
-  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::nette, e2e::texte_francais(), e2e::police_page());
+  const e2e::Page_faite page = e2e::faire_page(e2e::Genre_page::nette, e2e::texte_francais(), e2e::police_page());
   const std::string chemin = dossier.dossier().file("nette.bmp");
   ASSERT_TRUE(page.image.save_bmp(chemin));
   ASSERT_TRUE(e2e::charger_page(*f, chemin, {.orthographe = 0, .tolerance_ocr = Options_extraction{}.tolerance_ocr}));
   const e2e::Extraction x = e2e::extraire(*f);
-  const e2e::MesureErreur m = e2e::mesurer_erreur(page.verite, x.texte);
+  const e2e::Mesure_erreur m = e2e::mesurer_erreur(page.verite, x.texte);
   // The bound of the end-to-end suite's clean page with the default options.
   EXPECT_LE(m.taux, 0.015) << m.erreurs << " errors in " << m.caracteres_attendus << "\n" << cp1252::to_utf8(x.texte);
 }

@@ -40,17 +40,17 @@
 
 namespace e2e {
 
-enum class GenrePage { nette, dpi300, grise, colonnes };
-inline constexpr std::array<GenrePage, 4> kGenresPage = {GenrePage::nette, GenrePage::dpi300, GenrePage::grise,
-                                                         GenrePage::colonnes};
+enum class Genre_page { nette, dpi300, grise, colonnes };
+inline constexpr std::array<Genre_page, 4> kGenresPage = {Genre_page::nette, Genre_page::dpi300, Genre_page::grise,
+                                                         Genre_page::colonnes};
 
 // File-name stem of each kind.
-inline const char* nom_page(GenrePage genre) {
+inline const char* nom_page(Genre_page genre) {
   switch (genre) {
-    case GenrePage::nette: return "nette";
-    case GenrePage::dpi300: return "dpi300";
-    case GenrePage::grise: return "grise";
-    case GenrePage::colonnes: return "colonnes";
+    case Genre_page::nette: return "nette";
+    case Genre_page::dpi300: return "dpi300";
+    case Genre_page::grise: return "grise";
+    case Genre_page::colonnes: return "colonnes";
   }
   return "";
 }
@@ -77,28 +77,28 @@ inline constexpr int kEncreEcart = 64;
 // One paper pixel in kTacheUnSur becomes a dark speck.
 inline constexpr uint32_t kTacheUnSur = 1500;
 
-struct RectanglePage {
+struct Rectangle_page {
   int gauche = 0;
   int haut = 0;
   int largeur = 0;
   int hauteur = 0;
 };
 
-struct PageFaite {
+struct Page_faite {
   platform::Picture image;
   // Windows-1252, lines joined by CR LF.
   std::string verite;
   // Pixels of the picture per pixel of the learnt size: 1, or 300 / 96.
   double echelle = 1;
   // The two columns' rectangles in the picture's pixels (two-column page only).
-  std::vector<RectanglePage> colonnes;
+  std::vector<Rectangle_page> colonnes;
   // Every character of `verite` that is not white space, in its order.
-  std::vector<fixtures::BoiteCaractere> boites;
+  std::vector<fixtures::Boite_caractere> boites;
 };
 
 // The page saved as a 24-bit BMP with its box file beside it; false when
 // either cannot be written.
-inline bool enregistrer_page(const PageFaite& page, const std::string& chemin_bmp) {
+inline bool enregistrer_page(const Page_faite& page, const std::string& chemin_bmp) {
   return page.image.save_bmp(chemin_bmp) && fixtures::ecrire_boites(fixtures::chemin_boites(chemin_bmp), page.boites);
 }
 
@@ -157,7 +157,7 @@ inline int a_echelle(double pixels, double echelle) { return static_cast<int>(st
 
 // Draws the lines in black from (gauche, haut), one pitch apart, and adds
 // their boxes, the first line numbered `premiere`.
-inline void tracer_lignes(PageFaite& page, const std::vector<std::string>& lignes, const platform::FontSpec& police,
+inline void tracer_lignes(Page_faite& page, const std::vector<std::string>& lignes, const platform::FontSpec& police,
                           int gauche, int haut, int pas, int premiere) {
   fixtures::Glyphes glyphes(police);
   for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -196,10 +196,10 @@ inline void salir_page(platform::Picture& page, uint32_t graine) {
 
 // One page of the given kind from a Windows-1252 text, in the learnt font
 // (its size in points at 96 dots per inch). `graine` seeds the grey page's noise.
-inline PageFaite faire_page(GenrePage genre, std::string_view texte, const platform::FontSpec& police,
+inline Page_faite faire_page(Genre_page genre, std::string_view texte, const platform::FontSpec& police,
                             uint32_t graine = 1) {
-  PageFaite page;
-  page.echelle = genre == GenrePage::dpi300 ? kDpiScanner / kDpiEcran : 1.0;
+  Page_faite page;
+  page.echelle = genre == Genre_page::dpi300 ? kDpiScanner / kDpiEcran : 1.0;
   const double e = page.echelle;
   // The lines are settled at the learnt size, so that every kind holds the same lines.
   const platform::FontSpec a_taille = detail::police_nette(police, 1.0);
@@ -208,7 +208,7 @@ inline PageFaite faire_page(GenrePage genre, std::string_view texte, const platf
   const int pas = std::max(1, static_cast<int>(std::lround(hauteur_ligne * kInterligne)));
   const int largeur_texte = kLargeurA4 - 2 * kMarge;
 
-  if (genre == GenrePage::colonnes) {
+  if (genre == Genre_page::colonnes) {
     const int largeur_colonne = (largeur_texte - kGouttiere) / 2;
     const std::vector<std::string> lignes = couper_lignes(texte, a_taille, largeur_colonne);
     const std::size_t moitie = (lignes.size() + 1) / 2;
@@ -244,13 +244,13 @@ inline PageFaite faire_page(GenrePage genre, std::string_view texte, const platf
     page.image.print_text(marge, y, lignes[i], dessin, 0);
     glyphes.boites_ligne_dessinee(page.image, lignes[i], marge, y, static_cast<int>(i) + 1, page.boites);
   }
-  if (genre == GenrePage::grise) detail::salir_page(page.image, graine);
+  if (genre == Genre_page::grise) detail::salir_page(page.image, graine);
   page.verite = joindre_lignes(lignes);
   return page;
 }
 
 // How a scanner-like page looks.
-struct ReglagesScan {
+struct Reglages_scan {
   double dpi = kDpiScanner;
   // Grey, slightly uneven paper and dark grey ink, left grey for the
   // program's own binarisation; otherwise thresholded to black and white.
@@ -317,8 +317,8 @@ inline void flouter(std::vector<uint8_t>& plan, int largeur, int hauteur) {
 // A scanner-like page of the text in the font as printed (`police.size` in
 // points), on an A4 sheet at `r.dpi`; the page grows downwards when the text
 // needs more room. The lines are settled in the drawing font itself.
-inline PageFaite faire_page_scan(std::string_view texte, const platform::FontSpec& police, const ReglagesScan& r = {}) {
-  PageFaite page;
+inline Page_faite faire_page_scan(std::string_view texte, const platform::FontSpec& police, const Reglages_scan& r = {}) {
+  Page_faite page;
   page.echelle = r.dpi / kDpiEcran;
   platform::FontSpec dessin = police;
   dessin.size = points_a_la_resolution(police.size, r.dpi);

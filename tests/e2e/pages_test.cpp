@@ -66,22 +66,22 @@ TEST(PagesFaites, LinesStayWithinTheWidthAndKeepEveryWord) {
 TEST(PagesFaites, EveryKindHoldsTheWholeTextOnAtLeastAnA4Sheet) {
   const std::string texte = texte_essai();
   struct Cas {
-    e2e::GenrePage genre;
+    e2e::Genre_page genre;
     double echelle;
   } cas[] = {
-      {e2e::GenrePage::nette, 1.0},
-      {e2e::GenrePage::dpi300, 300.0 / 96.0},
-      {e2e::GenrePage::grise, 1.0},
-      {e2e::GenrePage::colonnes, 1.0},
+      {e2e::Genre_page::nette, 1.0},
+      {e2e::Genre_page::dpi300, 300.0 / 96.0},
+      {e2e::Genre_page::grise, 1.0},
+      {e2e::Genre_page::colonnes, 1.0},
   };
   for (const Cas& c : cas) {
-    const e2e::PageFaite page = e2e::faire_page(c.genre, texte, police_essai());
+    const e2e::Page_faite page = e2e::faire_page(c.genre, texte, police_essai());
     SCOPED_TRACE(e2e::nom_page(c.genre));
     EXPECT_DOUBLE_EQ(page.echelle, c.echelle);
     EXPECT_EQ(page.image.width(), static_cast<int>(std::lround(e2e::kLargeurA4 * c.echelle)));
     EXPECT_GE(page.image.height(), static_cast<int>(std::lround(e2e::kHauteurA4 * c.echelle)));
     EXPECT_EQ(e2e::replier_blancs(page.verite), e2e::replier_blancs(texte)) << "the same words, in reading order";
-    if (c.genre != e2e::GenrePage::grise) {  // the grey page's specks lie anywhere
+    if (c.genre != e2e::Genre_page::grise) {  // the grey page's specks lie anywhere
       const int marge = static_cast<int>(e2e::kMarge * c.echelle) - 1;
       EXPECT_FALSE(encre_dans(page.image, 0, 0, page.image.width(), marge)) << "nothing above the top margin";
       EXPECT_FALSE(encre_dans(page.image, 0, 0, marge, page.image.height())) << "nothing left of the margin";
@@ -91,8 +91,8 @@ TEST(PagesFaites, EveryKindHoldsTheWholeTextOnAtLeastAnA4Sheet) {
 }
 
 TEST(PagesFaites, CleanPagesAreBilevelAndTheGreyPageIsNot) {
-  for (const e2e::GenrePage genre : e2e::kGenresPage) {
-    const e2e::PageFaite page = e2e::faire_page(genre, texte_essai(), police_essai());
+  for (const e2e::Genre_page genre : e2e::kGenresPage) {
+    const e2e::Page_faite page = e2e::faire_page(genre, texte_essai(), police_essai());
     int blancs = 0;
     int noirs = 0;
     for (int y = 0; y < page.image.height(); ++y) {
@@ -103,7 +103,7 @@ TEST(PagesFaites, CleanPagesAreBilevelAndTheGreyPageIsNot) {
       }
     }
     const int tous = page.image.width() * page.image.height();
-    if (genre == e2e::GenrePage::grise) {
+    if (genre == e2e::Genre_page::grise) {
       EXPECT_EQ(blancs, 0) << "paper is grey";
       EXPECT_LT(noirs, tous / 100) << "ink is grey too";
     } else {
@@ -114,18 +114,18 @@ TEST(PagesFaites, CleanPagesAreBilevelAndTheGreyPageIsNot) {
 
 TEST(PagesFaites, GreyPageNoiseFollowsTheSeed) {
   const std::string texte = texte_essai();
-  const std::string une = e2e::faire_page(e2e::GenrePage::grise, texte, police_essai(), 7).image.bmp_bytes();
-  const std::string encore = e2e::faire_page(e2e::GenrePage::grise, texte, police_essai(), 7).image.bmp_bytes();
-  const std::string autre = e2e::faire_page(e2e::GenrePage::grise, texte, police_essai(), 8).image.bmp_bytes();
+  const std::string une = e2e::faire_page(e2e::Genre_page::grise, texte, police_essai(), 7).image.bmp_bytes();
+  const std::string encore = e2e::faire_page(e2e::Genre_page::grise, texte, police_essai(), 7).image.bmp_bytes();
+  const std::string autre = e2e::faire_page(e2e::Genre_page::grise, texte, police_essai(), 8).image.bmp_bytes();
   EXPECT_EQ(une, encore);
   EXPECT_NE(une, autre);
 }
 
 TEST(PagesFaites, TwoColumnsEachInItsZoneWithAnEmptyGutter) {
-  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::colonnes, texte_essai(), police_essai());
+  const e2e::Page_faite page = e2e::faire_page(e2e::Genre_page::colonnes, texte_essai(), police_essai());
   ASSERT_EQ(page.colonnes.size(), 2u);
-  const e2e::RectanglePage& g = page.colonnes[0];
-  const e2e::RectanglePage& d = page.colonnes[1];
+  const e2e::Rectangle_page& g = page.colonnes[0];
+  const e2e::Rectangle_page& d = page.colonnes[1];
   EXPECT_EQ(g.haut, d.haut);
   EXPECT_LT(g.gauche + g.largeur, d.gauche + e2e::kGouttiere) << "zones side by side";
   EXPECT_TRUE(encre_dans(page.image, g.gauche, g.haut, g.gauche + g.largeur, g.haut + g.hauteur));
@@ -145,9 +145,9 @@ platform::FontSpec police_imprimee() {
   return p;
 }
 
-struct PageEssai {
+struct Page_essai {
   const char* nom;
-  e2e::PageFaite page;
+  e2e::Page_faite page;
   bool bilevel;  // black and white only, noise-free: the boxes hold every ink pixel
   // Pixels by which a character's ink may pass its box: the kinds drawn a
   // line at a time put some characters at a fraction of a pixel and join
@@ -156,10 +156,10 @@ struct PageEssai {
   int debord = 0;
 };
 
-std::vector<PageEssai> toutes_les_pages(const std::string& texte) {
-  std::vector<PageEssai> pages;
-  for (const e2e::GenrePage g : e2e::kGenresPage) {
-    pages.push_back({e2e::nom_page(g), e2e::faire_page(g, texte, police_essai()), g != e2e::GenrePage::grise,
+std::vector<Page_essai> toutes_les_pages(const std::string& texte) {
+  std::vector<Page_essai> pages;
+  for (const e2e::Genre_page g : e2e::kGenresPage) {
+    pages.push_back({e2e::nom_page(g), e2e::faire_page(g, texte, police_essai()), g != e2e::Genre_page::grise,
                      fixtures::Glyphes::kCalage});
   }
   pages.push_back({"scan 300 dpi", e2e::faire_page_scan(texte, police_imprimee()), true});
@@ -172,8 +172,8 @@ std::vector<PageEssai> toutes_les_pages(const std::string& texte) {
 }
 
 // Whether the pixel lies in a box widened by `marge` pixels on each side.
-bool dans_une_boite(const std::vector<fixtures::BoiteCaractere>& boites, int x, int y, int marge) {
-  for (const fixtures::BoiteCaractere& b : boites) {
+bool dans_une_boite(const std::vector<fixtures::Boite_caractere>& boites, int x, int y, int marge) {
+  for (const fixtures::Boite_caractere& b : boites) {
     if (x >= b.x0 - marge && x < b.x1 + marge && y >= b.y0 - marge && y < b.y1 + marge) return true;
   }
   return false;
@@ -184,7 +184,7 @@ bool dans_une_boite(const std::vector<fixtures::BoiteCaractere>& boites, int x, 
 // ink and each touches ink on its four sides (they are the ink's own boxes).
 TEST(PagesFaites, EveryPageHasTheBoxOfEachOfItsCharacters) {
   const std::string texte = texte_essai();
-  for (const PageEssai& p : toutes_les_pages(texte)) {
+  for (const Page_essai& p : toutes_les_pages(texte)) {
     SCOPED_TRACE(p.nom);
     std::string attendu;
     for (const char c : p.page.verite) {
@@ -215,7 +215,7 @@ TEST(PagesFaites, EveryPageHasTheBoxOfEachOfItsCharacters) {
     }
     EXPECT_EQ(hors, 0) << "ink pixels outside every box";
     int laches = 0;
-    for (const fixtures::BoiteCaractere& b : p.page.boites) {
+    for (const fixtures::Boite_caractere& b : p.page.boites) {
       if (b.vide()) continue;
       laches += !encre_dans(im, b.x0, b.y0, b.x0 + 1, b.y1) || !encre_dans(im, b.x1 - 1, b.y0, b.x1, b.y1) ||
                 !encre_dans(im, b.x0, b.y0, b.x1, b.y0 + 1) || !encre_dans(im, b.x0, b.y1 - 1, b.x1, b.y1);
@@ -225,7 +225,7 @@ TEST(PagesFaites, EveryPageHasTheBoxOfEachOfItsCharacters) {
 }
 
 TEST(PagesFaites, BoxFileComesBackAsWrittenAndRefusesWhatIsNotOne) {
-  const std::vector<fixtures::BoiteCaractere> boites = {
+  const std::vector<fixtures::Boite_caractere> boites = {
       {'L', 10, 20, 30, 60, 1}, {'\xE9', 32, 25, 50, 60, 1}, {'\xAB', 0, 0, 0, 0, 2}};
   const std::string texte = fixtures::texte_boites(boites);
   EXPECT_EQ(texte, "char\tx0\ty0\tx1\ty1\tline\nL\t10\t20\t30\t60\t1\n\xC3\xA9\t32\t25\t50\t60\t1\n\xC2\xAB\t0\t0\t0\t0\t2\n");
@@ -247,8 +247,8 @@ TEST(PagesFaites, BoxFileComesBackAsWrittenAndRefusesWhatIsNotOne) {
   };
   for (const Cas& c : cas) EXPECT_EQ(fixtures::analyser_boites(c.texte).has_value(), c.lu) << c.pourquoi;
 
-  const fixtures::ProgramFolder dossier;
-  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::nette, "Un mot", police_essai());
+  const fixtures::Program_folder dossier;
+  const e2e::Page_faite page = e2e::faire_page(e2e::Genre_page::nette, "Un mot", police_essai());
   const std::string chemin = dossier.file("page.bmp");
   ASSERT_TRUE(e2e::enregistrer_page(page, chemin));
   EXPECT_EQ(fixtures::chemin_boites(chemin), dossier.file("page.boxes.tsv"));
@@ -260,7 +260,7 @@ TEST(PagesFaites, ScannerLikePagesAreA4AtTheirResolutionAndThresholdedUnlessGrey
   const std::string texte = texte_essai().substr(0, 300);
   struct Cas {
     const char* pourquoi;
-    e2e::ReglagesScan reglages;
+    e2e::Reglages_scan reglages;
     int largeur, hauteur;
     bool noir_et_blanc;
   } cas[] = {
@@ -271,7 +271,7 @@ TEST(PagesFaites, ScannerLikePagesAreA4AtTheirResolutionAndThresholdedUnlessGrey
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    const e2e::PageFaite page = e2e::faire_page_scan(texte, police_imprimee(), c.reglages);
+    const e2e::Page_faite page = e2e::faire_page_scan(texte, police_imprimee(), c.reglages);
     EXPECT_EQ(page.image.width(), c.largeur);
     EXPECT_EQ(page.image.height(), c.hauteur);
     EXPECT_DOUBLE_EQ(page.echelle, c.reglages.dpi / 96.0);
@@ -293,7 +293,7 @@ TEST(PagesFaites, ScannerLikePagesAreA4AtTheirResolutionAndThresholdedUnlessGrey
     EXPECT_GT(noirs + (c.noir_et_blanc ? 0 : 1), 0);
   }
   // The same seed draws the same noise.
-  const e2e::ReglagesScan bruit{.papier_gris = true, .bruit = true, .graine = 3};
+  const e2e::Reglages_scan bruit{.papier_gris = true, .bruit = true, .graine = 3};
   EXPECT_EQ(e2e::faire_page_scan("abc", police_imprimee(), bruit).image.bmp_bytes(),
             e2e::faire_page_scan("abc", police_imprimee(), bruit).image.bmp_bytes());
 }
@@ -301,13 +301,13 @@ TEST(PagesFaites, ScannerLikePagesAreA4AtTheirResolutionAndThresholdedUnlessGrey
 // The letters of a scanner-like page are not those font learning draws: the
 // text is smoothed, then cut at half grey.
 TEST(PagesFaites, ScannerLikeLettersDifferFromTheFontLearningDrawing) {
-  const e2e::PageFaite scan = e2e::faire_page_scan("mot", police_imprimee());
+  const e2e::Page_faite scan = e2e::faire_page_scan("mot", police_imprimee());
   platform::FontSpec dure = police_imprimee();
   dure.size = e2e::points_a_la_resolution(dure.size, e2e::kDpiScanner);
   dure.antialias = false;
   fixtures::Glyphes glyphes(dure);
-  const fixtures::BoiteCaractere& m = scan.boites.at(0);
-  const fixtures::BoiteCaractere d = glyphes.boite('m', 0, 0);
+  const fixtures::Boite_caractere& m = scan.boites.at(0);
+  const fixtures::Boite_caractere d = glyphes.boite('m', 0, 0);
   platform::Picture dessin(d.x1 + 4, d.y1 + 4, platform::rgb(255, 255, 255));
   dessin.print_text(0, 0, "m", dure, 0);
   int differents = 0;

@@ -18,11 +18,11 @@ platform::FontSpec police_de_la_page() {
   return p;
 }
 
-constexpr e2e::ReglagesScan kDessinLisse{.dpi = e2e::kDpiEcran, .bords_lisses = true};
+constexpr e2e::Reglages_scan kDessinLisse{.dpi = e2e::kDpiEcran, .bords_lisses = true};
 
 std::string texte(const char* nom) { return e2e::lire_texte_utf8(std::string(SCRIVOK_E2E_DATA) + "/" + nom); }
 
-using PremiersPas = e2e::SeancePages;
+using PremiersPas = e2e::Seance_pages;
 
 // Steps 2 to 8 of the README: the figures it gives are the bounds here.
 TEST_F(PremiersPas, APageDrawnByAnotherProgramReadsWithTheReadmeSettings) {
@@ -30,19 +30,19 @@ TEST_F(PremiersPas, APageDrawnByAnotherProgramReadsWithTheReadmeSettings) {
   const std::string journal = e2e::apprendre_police(*f, apprise);
   EXPECT_NE(journal.find(cp1252::from_utf8("Caractères connus:")), std::string::npos) << journal;
 
-  const e2e::PageFaite premiere = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_de_la_page(), kDessinLisse);
-  const e2e::PageFaite autre = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_de_la_page(), kDessinLisse);
-  const e2e::ReglagesPage par_defaut{.taille_image = 100, .orthographe = 0,
+  const e2e::Page_faite premiere = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_de_la_page(), kDessinLisse);
+  const e2e::Page_faite autre = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_de_la_page(), kDessinLisse);
+  const e2e::Reglages_page par_defaut{.taille_image = 100, .orthographe = 0,
                                      .tolerance_ocr = Options_extraction{}.tolerance_ocr,
                                      .tolerance_maxi = Options_extraction{}.tolerance_maxi};
   struct Cas {
     const char* pourquoi;
-    const e2e::PageFaite* page;
-    e2e::ReglagesPage reglages;
+    const e2e::Page_faite* page;
+    e2e::Reglages_page reglages;
     double taux_mini, taux_maxi;
   };
   const auto mesurer = [this](const Cas& c) {
-    const e2e::MesureErreur m = lire(*c.page, "page", c.reglages);
+    const e2e::Mesure_erreur m = lire(*c.page, "page", c.reglages);
     std::cout << "[ figures  ] " << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus << " ("
               << 100 * m.taux << " %)\n";
     EXPECT_LE(m.taux, c.taux_maxi) << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus;
@@ -58,7 +58,7 @@ TEST_F(PremiersPas, APageDrawnByAnotherProgramReadsWithTheReadmeSettings) {
   // Taught at the default tolerances, so that the panel stops on each group
   // of ink no record comes within 3 % of: at the README's reading settings
   // the nearest record is always taken and the panel never stops.
-  const e2e::BilanEnseignement b =
+  const e2e::Bilan_enseignement b =
       e2e::enseigner_page(*f, ecrire(premiere, "premiere"), premiere.boites, e2e::reglages_enseignement());
   std::cout << "[ figures  ] step mode on the first page: " << b.arrets << " stops for " << premiere.boites.size()
             << " characters, " << b.enregistres << " stored\n";

@@ -29,9 +29,9 @@ e2e::Police police_du_scan() {
 std::string texte(const char* nom) { return e2e::lire_texte_utf8(std::string(SCRIVOK_E2E_DATA) + "/" + nom); }
 
 // The grey kind of a scanner-like page: grey paper, a blur, noise and specks.
-constexpr e2e::ReglagesScan kPapierGris{.papier_gris = true, .flou = 1, .bruit = true};
+constexpr e2e::Reglages_scan kPapierGris{.papier_gris = true, .flou = 1, .bruit = true};
 
-class BoutEnBoutScan : public e2e::SeancePages {
+class BoutEnBoutScan : public e2e::Seance_pages {
  protected:
   void SetUp() override {
     f = e2e::demarrer_et_apprendre(police_du_scan(), dossier.dossier().path()).f;
@@ -44,10 +44,10 @@ class BoutEnBoutScan : public e2e::SeancePages {
 // read it badly. The bounds are the figures the README gives for these
 // pages: a change that reads them worse makes the README wrong.
 TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSettings) {
-  const e2e::PageFaite page = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_imprimee());
+  const e2e::Page_faite page = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_imprimee());
   struct Cas {
     const char* pourquoi;
-    e2e::ReglagesPage reglages;
+    e2e::Reglages_page reglages;
     double taux_mini, taux_maxi;
   } cas[] = {
       {"the README's settings for a scan", e2e::reglages_lecture_scan(), 0, 0.021},
@@ -57,7 +57,7 @@ TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSet
        0.5, 1},
   };
   for (const Cas& c : cas) {
-    const e2e::MesureErreur m = lire(page, "verger", c.reglages);
+    const e2e::Mesure_erreur m = lire(page, "verger", c.reglages);
     EXPECT_LE(m.taux, c.taux_maxi) << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus;
     EXPECT_GE(m.taux, c.taux_mini) << c.pourquoi;
   }
@@ -69,22 +69,22 @@ TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSet
 // page of other text in the same font then reads as the README says, on
 // white and on grey paper.
 TEST_F(BoutEnBoutScan, APageTaughtFromItsBoxesReadsAnotherPageOfOtherText) {
-  const e2e::PageFaite appris = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_imprimee());
+  const e2e::Page_faite appris = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_imprimee());
   const std::string chemin = ecrire(appris, "atelier");
-  const e2e::BilanEnseignement b = e2e::enseigner_page(*f, chemin, appris.boites, e2e::reglages_enseignement());
+  const e2e::Bilan_enseignement b = e2e::enseigner_page(*f, chemin, appris.boites, e2e::reglages_enseignement());
   EXPECT_GT(b.arrets, 50);
   EXPECT_EQ(b.repondus, b.arrets) << "every stop holds a character of the page";
   EXPECT_EQ(b.enregistres, b.repondus);
-  const e2e::BilanEnseignement encore = e2e::enseigner_page(*f, chemin, appris.boites, e2e::reglages_enseignement());
+  const e2e::Bilan_enseignement encore = e2e::enseigner_page(*f, chemin, appris.boites, e2e::reglages_enseignement());
   EXPECT_EQ(encore.enregistres, 0) << "the page holds nothing the memory does not know now";
 
   const std::string autre = texte("texte_fr_verger.txt");
-  e2e::ReglagesPage gris = e2e::reglages_lecture_scan();
+  e2e::Reglages_page gris = e2e::reglages_lecture_scan();
   gris.tolerance_encre = e2e::kToleranceEncrePapierGris;
   struct Cas {
     const char* pourquoi;
-    e2e::PageFaite page;
-    e2e::ReglagesPage reglages;
+    e2e::Page_faite page;
+    e2e::Reglages_page reglages;
     double taux_maxi;
   } cas[] = {
       // What remains on the taught page comes from the layout rules and the
@@ -95,7 +95,7 @@ TEST_F(BoutEnBoutScan, APageTaughtFromItsBoxesReadsAnotherPageOfOtherText) {
       {"the same on grey paper", e2e::faire_page_scan(autre, police_imprimee(), kPapierGris), gris, 0.024},
   };
   for (const Cas& c : cas) {
-    const e2e::MesureErreur m = lire(c.page, "page", c.reglages);
+    const e2e::Mesure_erreur m = lire(c.page, "page", c.reglages);
     EXPECT_LE(m.taux, c.taux_maxi) << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus;
   }
 }
@@ -104,13 +104,13 @@ TEST_F(BoutEnBoutScan, APageTaughtFromItsBoxesReadsAnotherPageOfOtherText) {
 // what the run stores is searched by the rest of that same run, so the
 // panel stops about once per distinct shape of the scan instead of on each
 // of its characters, and the page then reads back with the README's figure.
-using ScanSansPolice = e2e::SeancePages;
+using ScanSansPolice = e2e::Seance_pages;
 
 TEST_F(ScanSansPolice, APageTaughtIntoAnEmptyMemoryStopsAboutOncePerShape) {
-  const e2e::PageFaite page = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_imprimee());
+  const e2e::Page_faite page = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_imprimee());
   const std::string chemin = dossier.dossier().file("atelier.bmp");
   ASSERT_TRUE(e2e::enregistrer_page(page, chemin));
-  const e2e::BilanEnseignement b = e2e::enseigner_page(*f, chemin, page.boites, e2e::reglages_enseignement());
+  const e2e::Bilan_enseignement b = e2e::enseigner_page(*f, chemin, page.boites, e2e::reglages_enseignement());
   EXPECT_EQ(b.repondus, b.arrets) << "every stop holds a character of the page";
   EXPECT_EQ(b.enregistres, b.repondus);
   EXPECT_EQ(static_cast<int64_t>(fixtures::read_file(dossier.dossier().file("ocr.zub")).size()),
@@ -120,7 +120,7 @@ TEST_F(ScanSansPolice, APageTaughtIntoAnEmptyMemoryStopsAboutOncePerShape) {
   EXPECT_LE(b.arrets, 240) << "of " << page.boites.size() << " characters";
 
   EXPECT_TRUE(e2e::charger_page(*f, chemin, e2e::reglages_lecture_scan()));
-  const e2e::MesureErreur m = e2e::mesurer_erreur(page.verite, e2e::extraire(*f).texte);
+  const e2e::Mesure_erreur m = e2e::mesurer_erreur(page.verite, e2e::extraire(*f).texte);
   EXPECT_LE(m.taux, 0.022) << m.erreurs << " errors in " << m.caracteres_attendus;
 }
 

@@ -126,7 +126,7 @@ inline std::string apprendre_police(OCR& f, const Police& p) {
 
 // What a user sets in the options window before confirming a page, and the
 // ink tolerance of the main window. A value below 0 leaves the setting as it is.
-struct ReglagesPage {
+struct Reglages_page {
   int taille_image = -1;     // percent, "Taille de l'image"
   int orthographe = -1;      // spelling level, 0..100
   int tolerance_ocr = -1;    // percent, "Tolérance OCR"
@@ -134,7 +134,7 @@ struct ReglagesPage {
   int tolerance_encre = -1;  // percent, the main window's ink-colour tolerance
   // Column zones in page pixels, drawn in place of those of the preview; an
   // empty list takes the column count to 0; nothing leaves the zones as they are.
-  std::optional<std::vector<RectanglePage>> colonnes;
+  std::optional<std::vector<Rectangle_page>> colonnes;
 };
 
 // The settings that read a scan, as the README gives them: the image size
@@ -143,7 +143,7 @@ struct ReglagesPage {
 // scan is never quite the learnt image: the nearest record must be taken,
 // not the first one in file order within a tight tolerance), and no
 // spelling pass.
-inline ReglagesPage reglages_lecture_scan() {
+inline Reglages_page reglages_lecture_scan() {
   return {.taille_image = 100, .orthographe = 0, .tolerance_ocr = 97, .tolerance_maxi = 40};
 }
 // A scan on grey paper: the ink tolerance that cuts at about half-way
@@ -151,7 +151,7 @@ inline ReglagesPage reglages_lecture_scan() {
 inline constexpr int kToleranceEncrePapierGris = 50;
 // What a page is taught with: the default tolerances, so that the panel
 // stops on each character no record lies within 3 % of.
-inline ReglagesPage reglages_enseignement() {
+inline Reglages_page reglages_enseignement() {
   return {.tolerance_ocr = Options_extraction{}.tolerance_ocr, .tolerance_maxi = Options_extraction{}.tolerance_maxi};
 }
 
@@ -162,11 +162,11 @@ namespace detail {
 // click there. The page is at actual size in the preview once it is shown;
 // the preview takes points beyond its visible part, so the page is not
 // zoomed out first (a zoom would also scale the empty slots).
-inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colonnes) {
+inline void tracer_colonnes(filtre1& f1, const std::vector<Rectangle_page>& colonnes) {
   Apercu& a = f1.apercu();
-  a.changer_compteur(GenreZone::Colonne, 0);
-  for (const RectanglePage& c : colonnes) {
-    a.monter_compteur(GenreZone::Colonne);
+  a.changer_compteur(Genre_zone::Colonne, 0);
+  for (const Rectangle_page& c : colonnes) {
+    a.monter_compteur(Genre_zone::Colonne);
     const double x = a.page().gauche;
     const double y = a.page().haut;
     a.appui(x + c.gauche, y + c.haut);
@@ -178,7 +178,7 @@ inline void tracer_colonnes(filtre1& f1, const std::vector<RectanglePage>& colon
   f1.afficher_zones();
 }
 
-inline void regler_options(filtre1& f1, const ReglagesPage& r) {
+inline void regler_options(filtre1& f1, const Reglages_page& r) {
   if (r.taille_image >= 0) f1.jauge1.set_Value(r.taille_image);
   if (r.tolerance_ocr >= 0) f1.jauge2.set_Value(r.tolerance_ocr);
   if (r.tolerance_maxi >= 0) f1.jauge3.set_Value(r.tolerance_maxi);
@@ -188,14 +188,14 @@ inline void regler_options(filtre1& f1, const ReglagesPage& r) {
 
 // The wait for the options window during one load, shared by the polls
 // that the event loop runs.
-struct GuetOptions {
+struct Guet_options {
   bool actif = true;
   bool vu = false;
-  ReglagesPage reglages;
+  Reglages_page reglages;
   Horloge::time_point fin;
 };
 
-inline void guetter_options(const std::shared_ptr<GuetOptions>& g) {
+inline void guetter_options(const std::shared_ptr<Guet_options>& g) {
   if (!g->actif) return;
   filtre1* f1 = forms::emplacement_filtre1().peek();
   if (f1 && f1->Visible()) {
@@ -216,8 +216,8 @@ inline void guetter_options(const std::shared_ptr<GuetOptions>& g) {
 // The page picture opened through "Ouvrir un fichier"; the options window
 // that the load shows gets the settings and its "&OK". False when the
 // options window never showed (the picture could not be read).
-inline bool charger_page(OCR& f, const std::string& chemin, const ReglagesPage& r) {
-  auto guet = std::make_shared<detail::GuetOptions>();
+inline bool charger_page(OCR& f, const std::string& chemin, const Reglages_page& r) {
+  auto guet = std::make_shared<detail::Guet_options>();
   guet->reglages = r;
   guet->fin = Horloge::now() + std::chrono::milliseconds(kAttenteMaxi);
   {
@@ -359,12 +359,12 @@ inline Extraction extraire(OCR& f) {
 // î ô û, a diaeresis ä ë ö ü; two dots make a colon). The join always makes
 // a small letter: a capital's body is its letter without the accent, and
 // the case restoration puts the capital back where a sentence starts. UTF-8.
-struct CaractereEnPieces {
+struct Caractere_en_pieces {
   const char* caractere;
   const char* corps;
   const char* marque;
 };
-inline constexpr CaractereEnPieces kCaracteresEnPieces[] = {
+inline constexpr Caractere_en_pieces kCaracteresEnPieces[] = {
     {"i", "i", "."},  {"j", "j", "."},  {"à", "a", "`"},  {"â", "a", "^"},  {"ä", "a", "¨"},  {"é", "e", "'"},
     {"è", "e", "`"},  {"ê", "e", "^"},  {"ë", "e", "¨"},  {"î", "i", "^"},  {"ï", "i", "¨"},  {"ô", "o", "^"},
     {"ö", "o", "¨"},  {"ù", "u", "`"},  {"û", "u", "^"},  {"ü", "u", "¨"},  {"ÿ", "y", "¨"},  {"À", "A", "`"},
@@ -392,31 +392,31 @@ inline constexpr std::size_t kTextePasMax = std::tuple_size_v<decltype(Caractere
 // character itself on its first piece (the one at its left edge) and nothing
 // on the others. Nothing for noise, and for a text longer than the step text
 // box takes.
-inline std::optional<std::string> reponse_du_groupe(const std::vector<fixtures::BoiteCaractere>& boites,
-                                                    const fixtures::BoiteCaractere& groupe, int marge) {
-  const auto en_pieces = [](char c) -> const CaractereEnPieces* {
-    for (const CaractereEnPieces& p : kCaracteresEnPieces) {
+inline std::optional<std::string> reponse_du_groupe(const std::vector<fixtures::Boite_caractere>& boites,
+                                                    const fixtures::Boite_caractere& groupe, int marge) {
+  const auto en_pieces = [](char c) -> const Caractere_en_pieces* {
+    for (const Caractere_en_pieces& p : kCaracteresEnPieces) {
       if (cp1252::from_utf8(p.caractere) == std::string(1, c)) return &p;
     }
     return nullptr;
   };
   std::string texte;
-  for (const fixtures::BoiteCaractere& b : boites) {
+  for (const fixtures::Boite_caractere& b : boites) {
     if (b.vide()) continue;
     const int cx2 = b.x0 + b.x1;  // twice the centre
     const int cy2 = b.y0 + b.y1;
     if (cx2 < 2 * groupe.x0 || cx2 >= 2 * groupe.x1 || cy2 < 2 * groupe.y0 || cy2 >= 2 * groupe.y1) continue;
     const bool entier = groupe.x0 <= b.x0 + marge && groupe.x1 >= b.x1 - marge && groupe.y0 <= b.y0 + marge &&
                         groupe.y1 >= b.y1 - marge;
-    const CaractereEnPieces* p = en_pieces(b.caractere);
+    const Caractere_en_pieces* p = en_pieces(b.caractere);
     texte += entier || !p ? std::string(1, b.caractere) : cp1252::from_utf8(p->corps);
   }
   if (texte.empty()) {
     const int gx2 = groupe.x0 + groupe.x1;
     const int gy2 = groupe.y0 + groupe.y1;
-    for (const fixtures::BoiteCaractere& b : boites) {
+    for (const fixtures::Boite_caractere& b : boites) {
       if (b.vide() || gx2 < 2 * b.x0 || gx2 >= 2 * b.x1 || gy2 < 2 * b.y0 || gy2 >= 2 * b.y1) continue;
-      if (const CaractereEnPieces* p = en_pieces(b.caractere)) {
+      if (const Caractere_en_pieces* p = en_pieces(b.caractere)) {
         texte = cp1252::from_utf8(p->marque);
       } else if (groupe.x0 <= b.x0 + marge) {
         texte = std::string(1, b.caractere);
@@ -429,7 +429,7 @@ inline std::optional<std::string> reponse_du_groupe(const std::vector<fixtures::
 }
 
 // What one teaching did.
-struct BilanEnseignement {
+struct Bilan_enseignement {
   int arrets = 0;       // characters the panel stopped on
   int repondus = 0;     // of them, those the box file answered
   int enregistres = 0;  // records "&Mémoire" stored
@@ -437,7 +437,7 @@ struct BilanEnseignement {
   std::string texte;    // the result text of the teaching run
   // Each stop: the group's box in page pixels and the answer typed, if any.
   struct Reponse {
-    fixtures::BoiteCaractere groupe;
+    fixtures::Boite_caractere groupe;
     std::optional<std::string> texte;
   };
   std::vector<Reponse> reponses;
@@ -450,19 +450,19 @@ namespace detail {
 // stops on is answered from the page's boxes; "&Mémoire" stores the answer
 // (in the exact memory, or the script memory for 6 to 10 characters: Yes to
 // its question), then "&Ok" goes on.
-struct GuetEnseignement {
+struct Guet_enseignement {
   bool actif = true;
-  std::vector<fixtures::BoiteCaractere> boites;
-  BilanEnseignement bilan;
+  std::vector<fixtures::Boite_caractere> boites;
+  Bilan_enseignement bilan;
 };
 
-inline void repondre_depuis_boites(OCR& f, const std::shared_ptr<GuetEnseignement>& g) {
+inline void repondre_depuis_boites(OCR& f, const std::shared_ptr<Guet_enseignement>& g) {
   if (!g->actif) return;
   if (f.Commande5.Enabled()) {
     ++g->bilan.arrets;
     const Caractere& c = table_car()[static_cast<std::size_t>(etat_panneau().car_affiche)];
     // The group's box in page pixels: the work picture is the page at 100 %.
-    fixtures::BoiteCaractere groupe;
+    fixtures::Boite_caractere groupe;
     groupe.x0 = c.car_x1 - 1;
     groupe.y0 = c.car_y1;
     groupe.x1 = c.car_x2;
@@ -494,15 +494,15 @@ inline void repondre_depuis_boites(OCR& f, const std::shared_ptr<GuetEnseignemen
 // panel stops on each character nothing in memory comes near, and each one
 // answered from `boites` (reponse_du_groupe). Step mode is off again at the
 // end. An unreadable page teaches nothing and takes no time.
-inline BilanEnseignement enseigner_page(OCR& f, const std::string& chemin,
-                                        const std::vector<fixtures::BoiteCaractere>& boites, ReglagesPage r = {}) {
+inline Bilan_enseignement enseigner_page(OCR& f, const std::string& chemin,
+                                        const std::vector<fixtures::Boite_caractere>& boites, Reglages_page r = {}) {
   const auto debut = Horloge::now();
   r.taille_image = 100;
   if (!f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
   f.Coche2.set_Value(1);
-  BilanEnseignement bilan;
+  Bilan_enseignement bilan;
   if (charger_page(f, chemin, r)) {
-    auto guet = std::make_shared<detail::GuetEnseignement>();
+    auto guet = std::make_shared<detail::Guet_enseignement>();
     guet->boites = boites;
     platform::testing::after(0, [&f, guet] { detail::repondre_depuis_boites(f, guet); });
     const Extraction x = extraire(f);
@@ -528,7 +528,7 @@ inline int enseigner_pieces(OCR& f, const platform::FontSpec& police, const std:
   int appris = 0;
   for (const char* t : kTextesEnPieces) {
     const std::string texte = "  " + cp1252::from_utf8(t) + "  ";
-    PageFaite page;
+    Page_faite page;
     page.image = platform::Picture(platform::text_width(texte, nette) + 2 * hauteur, 3 * hauteur,
                                    platform::rgb(255, 255, 255));
     page.image.print_text(hauteur, hauteur, texte, nette, 0);

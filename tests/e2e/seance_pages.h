@@ -13,7 +13,7 @@
 
 namespace e2e {
 
-class SeancePages : public ::testing::Test {
+class Seance_pages : public ::testing::Test {
  protected:
   // The program started on an empty memory; a fixture that teaches a font
   // first starts it its own way.
@@ -25,18 +25,18 @@ class SeancePages : public ::testing::Test {
   void TearDown() override { fermer_programme(); }
 
   // The page written into the program folder with its box file.
-  std::string ecrire(const PageFaite& page, const std::string& nom) {
+  std::string ecrire(const Page_faite& page, const std::string& nom) {
     const std::string chemin = dossier.dossier().file(nom + ".bmp");
     EXPECT_TRUE(enregistrer_page(page, chemin));
     return chemin;
   }
   // The page opened with the settings, extracted and measured.
-  MesureErreur lire(const PageFaite& page, const std::string& nom, const ReglagesPage& r) {
+  Mesure_erreur lire(const Page_faite& page, const std::string& nom, const Reglages_page& r) {
     EXPECT_TRUE(charger_page(*f, ecrire(page, nom), r)) << nom;
     return mesurer_erreur(page.verite, extraire(*f).texte);
   }
 
-  DossierProgramme dossier;
+  Dossier_programme dossier;
   OCR* f = nullptr;
 };
 

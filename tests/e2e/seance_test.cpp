@@ -35,7 +35,7 @@ TEST(Seance, EveryStageCaptionNamesItsStage) {
 // What the teacher types at the panel for a group of ink, from the page's
 // boxes (left, top, right and bottom exclusive, page pixels).
 TEST(Seance, EachGroupIsAnsweredFromTheBoxesItHolds) {
-  using B = fixtures::BoiteCaractere;
+  using B = fixtures::Boite_caractere;
   // "fil", the f and i touching, the i's dot apart; then "é", "«" (two
   // chevrons apart), ":" (two dots) and a long word of 11 letters.
   const std::vector<B> boites = {
@@ -75,56 +75,56 @@ TEST(Seance, EachGroupIsAnsweredFromTheBoxesItHolds) {
 class SeanceFenetres : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     apercu_page().zones = Zones{};
     f = e2e::demarrer_fenetres();
     ASSERT_NE(f, nullptr);
   }
   void TearDown() override {
     forms::detruire_tout();
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
   }
-  e2e::DossierProgramme dossier;
+  e2e::Dossier_programme dossier;
   OCR* f = nullptr;
 };
 
 TEST_F(SeanceFenetres, OptionsWindowTakesTheSettingsAndTheColumnZones) {
-  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::colonnes, e2e::texte_francais(), e2e::police_page());
+  const e2e::Page_faite page = e2e::faire_page(e2e::Genre_page::colonnes, e2e::texte_francais(), e2e::police_page());
   const std::string chemin = dossier.dossier().file("page.bmp");
   ASSERT_TRUE(page.image.save_bmp(chemin));
-  e2e::ReglagesPage r;
+  e2e::Reglages_page r;
   r.taille_image = 64;
   r.orthographe = 35;
   r.tolerance_encre = 55;
   r.colonnes = page.colonnes;
   ASSERT_TRUE(e2e::charger_page(*f, chemin, r));
-  const ReglagesExtraction& reg = reglages_extraction();
+  const Reglages_extraction& reg = reglages_extraction();
   EXPECT_EQ(reg.valeur(valeur::kTailleImage), 64);
   EXPECT_EQ(reg.valeur(valeur::kOrthographe), 35);
   EXPECT_EQ(reg.valeur(valeur::kToleranceCouleur), 55);
-  const std::vector<::RectanglePage> zones = apercu_page().zones_en_pixels_page(GenreZone::Colonne);
+  const std::vector<::Rectangle_page> zones = apercu_page().zones_en_pixels_page(Genre_zone::Colonne);
   ASSERT_EQ(zones.size(), page.colonnes.size());
-  ASSERT_EQ(apercu_page().zones.compteur(GenreZone::Colonne), 2);
+  ASSERT_EQ(apercu_page().zones.compteur(Genre_zone::Colonne), 2);
   for (size_t k = 0; k < zones.size(); ++k) {
-    const e2e::RectanglePage& c = page.colonnes[k];
+    const e2e::Rectangle_page& c = page.colonnes[k];
     EXPECT_DOUBLE_EQ(zones[k].x1, c.gauche) << k;
     EXPECT_DOUBLE_EQ(zones[k].y1, c.haut) << k;
     EXPECT_DOUBLE_EQ(zones[k].x2, c.gauche + c.largeur) << k;
     EXPECT_DOUBLE_EQ(zones[k].y2, c.haut + c.hauteur) << k;
   }
-  EXPECT_EQ(apercu_page().zones.compteur(GenreZone::Extraction), 0) << "the clicks drew no extraction zone";
+  EXPECT_EQ(apercu_page().zones.compteur(Genre_zone::Extraction), 0) << "the clicks drew no extraction zone";
 
   // A second page without zones asked for keeps the ones drawn, as the
   // options window does; a settings value below 0 is left alone.
-  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::Reglages_page{}));
   EXPECT_EQ(reg.valeur(valeur::kTailleImage), 64);
-  EXPECT_EQ(apercu_page().zones_en_pixels_page(GenreZone::Colonne).size(), page.colonnes.size());
+  EXPECT_EQ(apercu_page().zones_en_pixels_page(Genre_zone::Colonne).size(), page.colonnes.size());
   // An empty list takes the column count back to 0.
-  e2e::ReglagesPage sans;
+  e2e::Reglages_page sans;
   sans.colonnes.emplace();
   ASSERT_TRUE(e2e::charger_page(*f, chemin, sans));
-  EXPECT_EQ(apercu_page().zones.compteur(GenreZone::Colonne), 0);
-  EXPECT_TRUE(apercu_page().zones_en_pixels_page(GenreZone::Colonne).empty());
+  EXPECT_EQ(apercu_page().zones.compteur(Genre_zone::Colonne), 0);
+  EXPECT_TRUE(apercu_page().zones_en_pixels_page(Genre_zone::Colonne).empty());
 }
 
 TEST_F(SeanceFenetres, AnUnreadablePictureNeverShowsTheOptionsWindow) {
@@ -146,10 +146,10 @@ TEST_F(SeanceFenetres, AnUnreadablePictureNeverShowsTheOptionsWindow) {
 }
 
 TEST_F(SeanceFenetres, StagesOfARunAddUpToItsTimeAndTheWindowStillShowsThem) {
-  const e2e::PageFaite page = e2e::faire_page(e2e::GenrePage::nette, e2e::texte_francais(), e2e::police_page());
+  const e2e::Page_faite page = e2e::faire_page(e2e::Genre_page::nette, e2e::texte_francais(), e2e::police_page());
   const std::string chemin = dossier.dossier().file("page.bmp");
   ASSERT_TRUE(page.image.save_bmp(chemin));
-  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::ReglagesPage{}));
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, e2e::Reglages_page{}));
   const Avancement* fenetre = &avancement();
   const e2e::Extraction x = e2e::extraire(*f);
   const e2e::Chronologie& t = x.temps;

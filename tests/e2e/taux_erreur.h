@@ -55,7 +55,7 @@ inline std::size_t distance_edition(std::string_view a, std::string_view b) {
   return precedente[b.size()];
 }
 
-struct MesureErreur {
+struct Mesure_erreur {
   std::size_t caracteres_attendus = 0;  // length of the folded expected text
   std::size_t erreurs = 0;              // edit distance between the folded texts
   // erreurs / caracteres_attendus; with nothing expected, 0 when nothing was
@@ -63,10 +63,10 @@ struct MesureErreur {
   double taux = 0;
 };
 
-inline MesureErreur mesurer_erreur(std::string_view attendu, std::string_view obtenu) {
+inline Mesure_erreur mesurer_erreur(std::string_view attendu, std::string_view obtenu) {
   const std::string a = replier_blancs(attendu);
   const std::string o = replier_blancs(obtenu);
-  MesureErreur m;
+  Mesure_erreur m;
   m.caracteres_attendus = a.size();
   m.erreurs = distance_edition(a, o);
   if (a.empty()) {

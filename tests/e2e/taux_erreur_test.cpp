@@ -9,7 +9,7 @@
 
 namespace {
 
-struct CasTaux {
+struct Cas_taux {
   std::string attendu;  // UTF-8, converted to Windows-1252 before measuring
   std::string obtenu;
   std::size_t erreurs;
@@ -18,7 +18,7 @@ struct CasTaux {
 };
 
 TEST(TauxErreur, FoldsWhiteSpaceAndCountsOneEditPerCharacter) {
-  const CasTaux cas[] = {
+  const Cas_taux cas[] = {
       {"le chat dort", "le chat dort", 0, 12, "same text"},
       {"le chat\r\ndort", "le chat dort", 0, 12, "a line end is a word gap"},
       {"le chat dort", "le   chat\tdort", 0, 12, "the width of a gap costs nothing"},
@@ -33,8 +33,8 @@ TEST(TauxErreur, FoldsWhiteSpaceAndCountsOneEditPerCharacter) {
       {"le chat dort", "", 12, 12, "nothing read: every character is missing"},
       {"abc", "abcxyzuvw", 6, 3, "text beyond the page counts too"},
   };
-  for (const CasTaux& c : cas) {
-    const e2e::MesureErreur m = e2e::mesurer_erreur(cp1252::from_utf8(c.attendu), cp1252::from_utf8(c.obtenu));
+  for (const Cas_taux& c : cas) {
+    const e2e::Mesure_erreur m = e2e::mesurer_erreur(cp1252::from_utf8(c.attendu), cp1252::from_utf8(c.obtenu));
     EXPECT_EQ(m.erreurs, c.erreurs) << c.pourquoi;
     EXPECT_EQ(m.caracteres_attendus, c.caracteres) << c.pourquoi;
     EXPECT_DOUBLE_EQ(m.taux, static_cast<double>(c.erreurs) / static_cast<double>(c.caracteres)) << c.pourquoi;

@@ -54,7 +54,7 @@ class Aide : public ::testing::Test {
     EXPECT_EQ(liens(a), std::vector<std::string>{"Cliquez ici..."});
   }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
 };
 
 TEST_F(Aide, FirstOpeningShowsTheFirstTitleAsTheOnlyHistoryEntry) {

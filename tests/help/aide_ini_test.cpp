@@ -36,7 +36,7 @@ TEST(AideIni, ReadsValuesEntriesAndTheShortFilesRule) {
 }
 
 TEST(AideIni, WrittenByteForByteAndAMissingFileReadsAsNothing) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   EXPECT_FALSE(lire_aide_ini(dossier.file(kFichierAide)).has_value());
   ASSERT_TRUE(ecrire_aide_ini(dossier.path(), Fichier_aide{1200, 300, {"Page : 01", "Page : 26"}}));
   EXPECT_EQ(fixtures::read_file(dossier.file(kFichierAide)),

@@ -10,10 +10,10 @@
 namespace {
 
 // The program's generator, under a clock that stays in one second.
-class HorlogeFigee {
+class Horloge_figee {
  public:
-  HorlogeFigee() : avant_(platform::use_clock(&horloge_)) {}
-  ~HorlogeFigee() { platform::use_clock(avant_ == &horloge_ ? nullptr : avant_); }
+  Horloge_figee() : avant_(platform::use_clock(&horloge_)) {}
+  ~Horloge_figee() { platform::use_clock(avant_ == &horloge_ ? nullptr : avant_); }
   static double tirage() {
     platform::random().randomize();
     return platform::random().rnd();
@@ -25,11 +25,11 @@ class HorlogeFigee {
 };
 
 TEST(InfosJour, WithinOneSecondEveryTipComesOnceBeforeAnyComesAgain) {
-  HorlogeFigee h;
+  Horloge_figee h;
   Infos_vues vues;
   std::set<int> vus;
   for (int k = 0; k < kInfosEcrites; ++k) {
-    const int n = info_suivante(vues, HorlogeFigee::tirage);
+    const int n = info_suivante(vues, Horloge_figee::tirage);
     EXPECT_GE(n, 1);
     EXPECT_LE(n, kInfosEcrites) << "a number without a text is never shown";
     EXPECT_FALSE(texte_info(n).empty());
@@ -37,24 +37,24 @@ TEST(InfosJour, WithinOneSecondEveryTipComesOnceBeforeAnyComesAgain) {
   }
   EXPECT_EQ(vus.size(), static_cast<size_t>(kInfosEcrites));
   // Every tip shown: the next request walks the numbers left and starts afresh.
-  const int n = info_suivante(vues, HorlogeFigee::tirage);
+  const int n = info_suivante(vues, Horloge_figee::tirage);
   EXPECT_GE(n, 1);
   EXPECT_LE(n, kInfosEcrites);
   EXPECT_FALSE(vues.toutes_vues());
 }
 
 TEST(InfosJour, TheLastTipLeftIsFoundAndThenTheFlagsClear) {
-  HorlogeFigee h;
+  Horloge_figee h;
   Infos_vues vues;
   vues.vue.fill(true);
   vues.vue[150] = false;
-  EXPECT_EQ(info_suivante(vues, HorlogeFigee::tirage), 150);
+  EXPECT_EQ(info_suivante(vues, Horloge_figee::tirage), 150);
   for (int i = 0; i <= kNumerosInfos; ++i) EXPECT_FALSE(vues.vue[i]) << "flag " << i;
 
   // Every number flagged already (only a test can leave them so): the walk
   // clears them and shows a tip.
   vues.vue.fill(true);
-  const int n = info_suivante(vues, HorlogeFigee::tirage);
+  const int n = info_suivante(vues, Horloge_figee::tirage);
   EXPECT_GE(n, 1);
   EXPECT_LE(n, kInfosEcrites);
   EXPECT_TRUE(vues.vue[n]);

@@ -41,8 +41,8 @@ class FenetreMacros : public ::testing::Test {
  protected:
   void SetUp() override {
     forms::detruire_Charger();
-    LiensMacros& l = liens_macros();
-    l = LiensMacros{};
+    Liens_macros& l = liens_macros();
+    l = Liens_macros{};
     l.fenetre_principale = &principale;
     l.dialogue_principal = &dialogue;
     l.police_apprentissage = [this] { return police; };
@@ -52,8 +52,8 @@ class FenetreMacros : public ::testing::Test {
   }
   void TearDown() override {
     forms::detruire_Charger();
-    liens_macros() = LiensMacros{};
-    porte_execution_macro() = nullptr;
+    liens_macros() = Liens_macros{};
+    lien_execution_macro() = nullptr;
     definir_fenetre_macros(nullptr);
     fichier_macros_internal::definir_remplacement({});
   }
@@ -69,7 +69,7 @@ class FenetreMacros : public ::testing::Test {
     return {w.ListeModifiable2[i].ListIndex(), w.Etiquette1[i].Caption()};
   }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   platform::Form principale;
   platform::CommonDialog dialogue;
   platform::FontSpec police;
@@ -618,7 +618,7 @@ TEST_F(FenetreMacros, RunningHandsTheRowsToTheInterpreterOnce) {
   int executions = 0;
   Etapes_macro recues{};
   Charger& w = ouvrir(kModeExecuter);
-  porte_execution_macro() = [&](Charger& f, const Etapes_macro& e) {
+  lien_execution_macro() = [&](Charger& f, const Etapes_macro& e) {
     ++executions;
     recues = e;
     EXPECT_TRUE(f.execution_en_cours());
@@ -638,7 +638,7 @@ TEST_F(FenetreMacros, RunningHandsTheRowsToTheInterpreterOnce) {
 
   // Fourteen empty rows: closed, main window enabled; the list read afresh on reopening.
   ecrire_macros(kA + kB);
-  porte_execution_macro() = nullptr;
+  lien_execution_macro() = nullptr;
   ouvrir(kModeExecuter);
   EXPECT_EQ(w.ListeModifiable1.ListCount(), 2);
   w.ListeModifiable1.set_ListIndex(-1);

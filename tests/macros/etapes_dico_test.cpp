@@ -44,7 +44,7 @@ class EtapesDico : public ::testing::Test {
   void dico(const std::string& contenu) { fixtures::write_file(dossier.file("dico.zub"), contenu); }
   std::string dico() const { return fixtures::read_file(dossier.file("dico.zub")); }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Barre barre;
 };
 

@@ -14,8 +14,8 @@ using namespace macros;
 using namespace valeur;
 
 // Values that no step below writes, so that each change shows.
-ReglagesExtraction depart() {
-  ReglagesExtraction r;
+Reglages_extraction depart() {
+  Reglages_extraction r;
   r.definir(kRechercheMinimale, 0);
   r.definir(kRechercherExistants, 0);
   r.definir(kFormeApres, -1);
@@ -66,13 +66,13 @@ TEST(EtapesReglages, EachCommandWritesTheValueItsLabelNames) {
       {10, "75%", kOrthographe, 75, "Correction texte 75%"},
   };
   for (const Cas& c : cas) {
-    ReglagesExtraction r = depart();
+    Reglages_extraction r = depart();
     r.definir(kToleranceOcr, 99);
     r.definir(kToleranceMaxi, 70);
     ASSERT_TRUE(appliquer_etape_reglage(c.commande, c.parametre, r)) << c.pourquoi;
     EXPECT_EQ(r.valeur(c.valeur), c.attendu) << c.pourquoi;
   }
-  ReglagesExtraction r = depart();
+  Reglages_extraction r = depart();
   const int minimale = r.valeur(kRechercheMinimale);
   appliquer_etape_reglage(4, "Oui", r);
   EXPECT_EQ(r.valeur(kRechercheMinimale), minimale) << "Rercherche minimale is left alone";
@@ -82,7 +82,7 @@ TEST(EtapesReglages, EachCommandWritesTheValueItsLabelNames) {
 
 TEST(EtapesReglages, OnlyExactlyOuiIsYes) {
   for (const char* p : {"Non", "", "oui", "OUI", " Oui", "Oui "}) {
-    ReglagesExtraction r = depart();
+    Reglages_extraction r = depart();
     r.definir(kSansEspaces, 1);
     appliquer_etape_reglage(47, p, r);
     EXPECT_EQ(r.valeur(kSansEspaces), 0) << p;
@@ -100,18 +100,18 @@ TEST(EtapesReglages, AValueTheControlRefusesKeepsTheOldOne) {
       {10, "50", kOrthographe, "without its sign"},
   };
   for (const Cas& c : cas) {
-    ReglagesExtraction r = depart();
+    Reglages_extraction r = depart();
     const int avant = r.valeur(c.valeur);
     appliquer_etape_reglage(c.commande, c.parametre, r);
     EXPECT_EQ(r.valeur(c.valeur), avant) << c.pourquoi;
   }
-  ReglagesExtraction r = depart();
+  Reglages_extraction r = depart();
   appliquer_etape_reglage(20, "90", r);
   EXPECT_EQ(r.valeur(kFiltreEt), -1) << "And is chosen all the same";
 }
 
 TEST(EtapesReglages, TheTwoTolerancesTakeTheirDefaultsTogether) {
-  ReglagesExtraction r = depart();
+  Reglages_extraction r = depart();
   appliquer_etape_reglage(53, "95", r);
   appliquer_etape_reglage(54, "90", r);
   EXPECT_EQ(r.valeur(kToleranceOcr), 95);
@@ -124,7 +124,7 @@ TEST(EtapesReglages, Colour) {
                      {"16777215", "255", "255", "255"}, {"-1", "1", "2", "3"}, {"16777216", "1", "2", "3"},
                      {"abc", "0", "0", "0"}};
   for (const Cas& c : cas) {
-    ReglagesExtraction r = depart();
+    Reglages_extraction r = depart();
     for (int i = 0; i < 3; ++i) r.definir_texte_encre(i, std::to_string(i + 1));
     appliquer_etape_reglage(11, c.parametre, r);
     EXPECT_EQ(r.texte_encre(0), c.r) << c.parametre;
@@ -136,9 +136,9 @@ TEST(EtapesReglages, Colour) {
 }
 
 TEST(EtapesReglages, NamedConfigurations) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("scrivok.ini"), fixtures::avec_fins(fixtures::fichier_complet()));
-  ReglagesExtraction r = depart();
+  Reglages_extraction r = depart();
   const Options_extraction avant = r.options();
   for (const char* p : {"11\xb0 Configuration", " 3\xb0 Configuration", "3\xb0 configuration", "3"}) {
     appliquer_etape_reglage(9, p, r);
@@ -149,12 +149,12 @@ TEST(EtapesReglages, NamedConfigurations) {
 }
 
 TEST(EtapesReglages, OtherCommandsAreLeftToTheInterpreter) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   for (int c : {0, 1, 5, 19, 28, 46, 50, 55}) EXPECT_FALSE(appliquer_etape_reglage(c, "", r)) << c;
 }
 
 TEST(EtapesReglages, DefaultFilterIsStandardButSansEspaces) {
-  ReglagesExtraction r = depart();
+  Reglages_extraction r = depart();
   r.definir(kSansEspaces, 1);
   r.definir(kToleranceOcr, 50);
   r.definir_page(4400, 6000);

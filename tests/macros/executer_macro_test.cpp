@@ -52,9 +52,9 @@ std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
 class Interpreteur : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     apercu_page().zones = Zones{};
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
     forms::detruire_Charger();
     f = e2e::demarrer_fenetres();
@@ -66,8 +66,8 @@ class Interpreteur : public ::testing::Test {
     forms::detruire_Charger();
     forms::detruire_tout();
     forms::emplacement_filtre1().destroy();
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
     platform::set_hourglass(false);
   }
@@ -91,7 +91,7 @@ class Interpreteur : public ::testing::Test {
     return p;
   }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   OCR* f = nullptr;
 };
 
@@ -235,7 +235,7 @@ TEST_F(Interpreteur, HelpOpensAndClosesWithoutKeystrokes) {
   drapeau_extraction().demarrer();
   lancer({{1, ""}});
   EXPECT_FALSE(extraction_en_cours()) << "the caption reset";
-  platform::Form& aide = commandes::fenetres_outils().aide1();
+  platform::Form& aide = commandes::liens_outils().aide1();
   EXPECT_TRUE(aide.Visible());
   EXPECT_TRUE(f->Enabled());
   lancer({{39, ""}});
@@ -261,7 +261,7 @@ TEST_F(Interpreteur, LoadingAPictureFile) {
   lancer({{5, fichier("page.bmp")}});
   EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), p));
   EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, p));
-  const CadrePage c = ajuster_page(40, 30, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
+  const Cadre_page c = ajuster_page(40, 30, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
   EXPECT_EQ(f->Dessin1.Width(), c.largeur);
   EXPECT_EQ(f->Dessin1.Left(), c.gauche);
   EXPECT_TRUE(f->Dessin1.Stretch());
@@ -398,7 +398,7 @@ TEST_F(Interpreteur, FontStep) {
   EXPECT_EQ(forms::filtre1().Etiquette18.Caption(), "0");
   EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), dessiner_echantillon_police(shell::police_apprentissage(*f)).page))
       << "the page shows \"  A  \" in that face";
-  const CadrePage c = ajuster_page(f->Image4.picture().width(), f->Image4.picture().height(), f->Image1.ScaleWidth(),
+  const Cadre_page c = ajuster_page(f->Image4.picture().width(), f->Image4.picture().height(), f->Image1.ScaleWidth(),
                                    f->Image1.ScaleHeight(), {});
   EXPECT_EQ(f->Dessin1.Width(), c.largeur) << "fitted into the pane";
 
@@ -461,7 +461,7 @@ TEST_F(Interpreteur, TheTurnedPageIsTheOneTheNextExtractionReads) {
   EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, f->Image4.picture()));
   EXPECT_EQ(etat_page().page_separee, 0);
   EXPECT_EQ(f->Image4.picture().pixel(29, 19), platform::rgb(0, 0, 3));
-  const CadrePage c = ajuster_page(30, 20, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
+  const Cadre_page c = ajuster_page(30, 20, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
   EXPECT_EQ(f->Dessin1.Width(), c.largeur) << "a half turn fits the view too";
 }
 
@@ -472,14 +472,14 @@ TEST_F(Interpreteur, ZonesDrawnAtAnyZoomCoverTheSamePartAfterAQuarterTurn) {
     Apercu& a = apercu_page();
     a.definir_zoom(zoom);
     a.appliquer_zoom();
-    a.changer_compteur(GenreZone::Extraction, 1);
+    a.changer_compteur(Genre_zone::Extraction, 1);
     const double k = facteur_zoom(zoom);
     // Page pixels (10, 20) to (40, 60).
-    a.zones.emplacement(GenreZone::Extraction, 1) = {a.page().gauche + 10 * k, a.page().haut + 20 * k, 30 * k, 40 * k,
+    a.zones.emplacement(Genre_zone::Extraction, 1) = {a.page().gauche + 10 * k, a.page().haut + 20 * k, 30 * k, 40 * k,
                                                      true};
     lancer({{46, "-90\xb0"}});
     // In preview pixels from the page's corner: page pixels times the zoom factor.
-    const RectanglePage z = a.zone_en_pixels_page(GenreZone::Extraction, 1);
+    const Rectangle_page z = a.zone_en_pixels_page(Genre_zone::Extraction, 1);
     // A quarter turn to the left takes the top edge to the left edge: page
     // columns 10..40 of 200 become rows 160..190.
     EXPECT_NEAR(z.x1 / k, 20, 1e-9) << zoom;
@@ -556,7 +556,7 @@ TEST_F(SuppressionParForme, EachPassShowsTheRecordReachedAndAHideThereStopsBefor
   constexpr int kRecords = 4000;
   const std::vector<std::string> bloc(5, "!!!!!");
   fixtures::write_precise_file(fichier(etat_memoire().fichiers.fichier_precis),
-                               std::vector<fixtures::PreciseEntry>(kRecords, {bloc, "a"}));
+                               std::vector<fixtures::Precise_entry>(kRecords, {bloc, "a"}));
   memoire_precise().vider_tout();
   charger_memoire_precise();
   const std::string avant = precis();
@@ -592,11 +592,11 @@ TEST_F(SuppressionParForme, EachPassShowsTheRecordReachedAndAHideThereStopsBefor
 
 // --- auto-configuration ---------------------------------------------------------------------
 
-class EssaisAuto : public EtapesAuto {
+class Essais_auto : public Etapes_auto {
  public:
-  std::vector<RectanglePage> zones;
+  std::vector<Rectangle_page> zones;
   std::function<void()> pendant;
-  ResultatEssai essai(PosteAuto& poste) override {
+  Resultat_essai essai(Poste_auto& poste) override {
     zones.push_back(poste.zone());
     if (pendant) pendant();
     return {"abc", 0};
@@ -608,7 +608,7 @@ TEST_F(Interpreteur, AutoPlacesTheSampleAndWaits) {
   for (int x = 20; x < 30; ++x)
     for (int y = 10; y < 20; ++y) p.set_pixel(x, y, platform::rgb(20, 30, 140));
   ASSERT_TRUE(p.save_bmp(fichier("p.bmp")));
-  struct Cas { const char* parametre; RectanglePage zone; const char* pourquoi; };
+  struct Cas { const char* parametre; Rectangle_page zone; const char* pourquoi; };
   const Cas cas[] = {
       {"", {0, 0, 60, 40}, "the whole preview picture"},
       {"18 10", {18, 0, 18 + 60, 40}, "two numbers: the left offset only"},
@@ -617,18 +617,18 @@ TEST_F(Interpreteur, AutoPlacesTheSampleAndWaits) {
       {"18  8 12", {18, 8, 18, 20}, "a double blank reads 0"},
   };
   for (const Cas& c : cas) {
-    EssaisAuto essais;
+    Essais_auto essais;
     fenetre_auto& w = forms::fenetre_auto();
     w.etapes = &essais;
     bool fenetre_desactivee = false;
     essais.pendant = [&] { fenetre_desactivee = !fenetre().Enabled(); };
-    etat_auto() = EtatAuto{};
+    etat_auto() = Etat_auto{};
     script::Dialogs d;
     // An empty sample gives no trial, and the search ends on its message.
     if (c.zone.x2 == c.zone.x1) d.expect_message(message_sans_configuration(), platform::vbOK);
     lancer({{5, fichier("p.bmp")}, {3, c.parametre}});
     w.etapes = nullptr;
-    const RectanglePage z = apercu_page().echantillon_en_pixels_page();
+    const Rectangle_page z = apercu_page().echantillon_en_pixels_page();
     EXPECT_EQ(z.x1, c.zone.x1) << c.pourquoi;
     EXPECT_EQ(z.y1, c.zone.y1) << c.pourquoi;
     EXPECT_EQ(z.x2, c.zone.x2) << c.pourquoi;

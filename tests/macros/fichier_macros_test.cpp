@@ -125,7 +125,7 @@ TEST(FichierMacros, RemovalByPosition) {
 class FichierMacrosDisque : public ::testing::Test {
  protected:
   void TearDown() override { fichier_macros_internal::definir_remplacement({}); }
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
 };
 
 TEST_F(FichierMacrosDisque, MissingReadsEmptyAndAWriteCreatesIt) {

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(FichiersProgramme, TheProgramsOwnFilesAreKnownByNameAndFolder) {
-  fixtures::ProgramFolder ailleurs;  // another folder; the one made last is the program folder
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder ailleurs;  // another folder; the one made last is the program folder
+  fixtures::Program_folder dossier;
   std::filesystem::create_directory(dossier.file("textes"));
   std::filesystem::create_symlink(dossier.file("macro.ini"), ailleurs.file("lien.txt"));
   struct Cas {

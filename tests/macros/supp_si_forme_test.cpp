@@ -46,8 +46,8 @@ class SuppSiForme : public ::testing::Test {
  protected:
   void SetUp() override {
     etat_memoire() = Etat_memoire{};
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
     memoire_formes().invalider();
     memoire_precise().vider_tout();
     fichiers_ouverts().close_all();
@@ -55,7 +55,7 @@ class SuppSiForme : public ::testing::Test {
   void TearDown() override {
     memoire_precise().vider_tout();
     fichiers_ouverts().close_all();
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     // The run's table back to the rows the program has, for the next test.
     table_car().assign(kCaracteresMax, Caractere{});
   }
@@ -69,7 +69,7 @@ class SuppSiForme : public ::testing::Test {
   }
   std::string precis() const { return fixtures::read_file(dossier.file("ocr.zub")); }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
 };
 
 TEST_F(SuppSiForme, AnExactMatchOfTheSameTextIsBlanked) {

@@ -42,7 +42,7 @@ TEST(DerniereForme, HighestUsedSlotOr19999) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     etat_memoire() = Etat_memoire{};
     const std::string chemin = dossier.file("forme.zub");
     if (c.fichier) fixtures::write_file(chemin, c.contenu);
@@ -58,7 +58,7 @@ TEST(DerniereForme, HighestUsedSlotOr19999) {
 }
 
 TEST(DerniereForme, ReadsTheActiveSetsShapeFile) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   etat_memoire().fichiers = jeu_fichiers::du_jeu(4);
   fixtures::write_file(dossier.file("forme.zub"), fichier_formes(10, {{10, "a"}}));
   fixtures::write_file(dossier.file("forme.zu4"), fichier_formes(10, {{6, "a"}}));
@@ -67,7 +67,7 @@ TEST(DerniereForme, ReadsTheActiveSetsShapeFile) {
 }
 
 TEST(DerniereForme, UnreadableFileGives19999) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   etat_memoire() = Etat_memoire{};
   std::filesystem::create_directory(dossier.file("forme.zub"));
   EXPECT_EQ(derniere_forme(), 19999);

@@ -42,7 +42,7 @@ std::string octets_de(const Enr_precis& r) { return {reinterpret_cast<const char
 bool slot_vide(int k) { return octets_de(memoire_precise().enregistrement(k)) == std::string(Enr_precis::kTaille, '\0'); }
 
 // The main window's progress as the loader sees it.
-class BarreTest : public Avancement {
+class Barre_test : public Avancement {
  public:
   void pourcentage(int v) override {
     valeur = v;
@@ -74,8 +74,8 @@ class MemoireTest : public ::testing::Test {
   }
   void ecrire_memoire(const std::string& octets) { fixtures::write_file(dossier.file("ocr.zub"), octets); }
 
-  fixtures::ProgramFolder dossier;
-  BarreTest barre;
+  fixtures::Program_folder dossier;
+  Barre_test barre;
   int cessions = 0;
 };
 
@@ -149,7 +149,7 @@ TEST_F(MemoireTest, RecordsLandInTheirArrayAndColumn) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     memoire_precise().vider_tout();
-    barre = BarreTest{};
+    barre = Barre_test{};
     cessions = 0;
     ecrire_memoire(fichier_numerote(c.enregistrements));
     charger_memoire_precise();
@@ -277,9 +277,9 @@ TEST_F(MemoireTest, OtherFramesLoadTheSameRecordsIntoTheirOwnBar) {
     // Records of another set, to be gone afterwards wherever the file has none.
     for (int k = 1; k <= kEnregistrementsEnMemoire; k += 997)
       memoire_precise().poser(k, reinterpret_cast<const uint8_t*>(enregistrement_numerote(k, 7).data()));
-    barre = BarreTest{};
+    barre = Barre_test{};
     barre.reduite = true;
-    BarreTest propre;
+    Barre_test propre;
     propre.reduite = true;
     cessions = 0;
     ecrire_memoire(fichier_numerote(c.enregistrements));
@@ -302,13 +302,13 @@ TEST_F(MemoireTest, OtherFramesLoadTheSameRecordsIntoTheirOwnBar) {
 TEST_F(MemoireTest, EmptyingClimbsTheBarOverTheValuePositions) {
   ecrire_memoire(fichier_numerote(20));
   charger_memoire_precise();
-  BarreTest propre;
+  Barre_test propre;
   vider_memoire_precise(propre);
   for (int k = 1; k <= 20; ++k) ASSERT_TRUE(slot_vide(k)) << k;
   ASSERT_EQ(propre.valeurs.size(), 100u) << "every whole percentage from 1 to 100 once";
   EXPECT_EQ(propre.valeurs.front(), 1) << "after position 5: 5 x 100 / 405";
   EXPECT_EQ(propre.valeurs.back(), 100);
-  BarreTest pleine;
+  Barre_test pleine;
   pleine.valeur = 100;
   vider_memoire_precise(pleine);
   EXPECT_TRUE(pleine.valeurs.empty()) << "a full bar is left alone";

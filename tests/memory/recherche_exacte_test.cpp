@@ -30,7 +30,7 @@ struct Enr {
   std::string code;
 };
 
-struct CasExact {
+struct Cas_exact {
   const char* pourquoi;
   std::vector<Enr> enregistrements;
   int banque;
@@ -49,7 +49,7 @@ Caractere ligne_avant() {
 TEST(RechercheExacte, CasesOfOneBank) {
   const Image_car blanc;
   const std::vector<int16_t> avant = {90, 91, 92, 93, 94};
-  const CasExact cas[] = {
+  const Cas_exact cas[] = {
       {"a twin with an all-NUL code is skipped, the later twin found",
        {{1, kLettre, ""}, {2, kLettre, "B"}}, 1, kLettre, 0, {'B', 0, 0, 0, 0}},
       {"of two duplicates the earlier code wins",

@@ -39,7 +39,7 @@ struct Enr {
   std::string code;
 };
 
-struct CasProche {
+struct Cas_proche {
   const char* pourquoi;
   std::vector<Enr> enregistrements;
   int banque;
@@ -75,7 +75,7 @@ Caractere ligne_avant(float score) {
 
 TEST_F(RechercheProche, CasesOfSmallBanks) {
   const float rien = Caractere::kRienTrouve;
-  const CasProche cas[] = {
+  const Cas_proche cas[] = {
       {"a free record is never chosen, even identical", {{1, 0, ""}}, 1, rien, 0, 48, rien, 'Z', 30},
       {"an identical record with a code wins at 0 and ends the search at once",
        {{1, 0, "A"}, {2, 0, "B"}}, 1, rien, 0, 48, 0, 'A', 0},

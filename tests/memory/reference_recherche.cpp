@@ -78,7 +78,7 @@ void recherche_proche(const Memoire& m, int b, const Image& img, Caractere& car,
       if (nb_differences <= tol_ocr) return;
     }
     ceder();
-    if (drapeau_extraction().caption() == DrapeauExtraction::kRepos) return;
+    if (drapeau_extraction().caption() == Drapeau_extraction::kRepos) return;
   }
 }
 

@@ -79,7 +79,7 @@ TEST_F(Consolidation, TwentyThousandRecordsStayAndTheMemoryHoldsFifteenThousand)
 }
 
 TEST_F(Consolidation, TheBarMeasuresTheShareOfFifteenThousandRecords) {
-  std::vector<fixtures::PreciseEntry> entrees(1500, enregistrement(1, "a"));
+  std::vector<fixtures::Precise_entry> entrees(1500, enregistrement(1, "a"));
   fixtures::write_precise_file(precis(), entrees);
   barre.valeur = 40;  // what an earlier stage left
   ASSERT_TRUE(consolider_fichier_precis());

@@ -169,7 +169,7 @@ TEST_F(Editer, DeletingTheLastRecordShowsNothingNew) {
 }
 
 TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
-  std::vector<fixtures::PreciseEntry> entrees;
+  std::vector<fixtures::Precise_entry> entrees;
   for (int i = 1; i <= 10; ++i) entrees.push_back(enregistrement(i, i == 2 || i == 5 || i == 9 ? "a" : i == 7 ? "" : "b"));
   fixtures::write_precise_file(precis(), entrees);
   const std::string aucune = cp1252::from_utf8("Il n'existe plus de correspondance au texte recherché");
@@ -231,7 +231,7 @@ TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
 }
 
 TEST_F(Editer, ArrowsAndActivationSetTheNumber) {
-  std::vector<fixtures::PreciseEntry> entrees;
+  std::vector<fixtures::Precise_entry> entrees;
   for (int i = 1; i <= 4; ++i) entrees.push_back(enregistrement(i, "a"));
   fixtures::write_precise_file(precis(), entrees);
   editer& e = ouvrir();
@@ -267,7 +267,7 @@ TEST_F(Editer, ArrowsAndActivationSetTheNumber) {
 // repainted at once (no event pass just before, as between two keys).
 TEST_F(Editer, TheRecordReachedIsOnTheScreen) {
   // Record i: one ink cell in the middle row, at column 10 i.
-  std::vector<fixtures::PreciseEntry> entrees;
+  std::vector<fixtures::Precise_entry> entrees;
   for (int i = 1; i <= 4; ++i) {
     std::vector<std::string> art(21);
     art[20] = std::string(static_cast<size_t>(10 * i), ' ') + "!";

@@ -51,7 +51,7 @@ class Suppression : public editeurs_test::Editeurs {
   }
   // Slots 1..n - 1 with grids that match nothing of ours, slot n the block's grid.
   void emplacement_bloc(int n, const std::string& code) {
-    std::vector<fixtures::ShapeEntry> e;
+    std::vector<fixtures::Shape_entry> e;
     for (int s = 1; s < n; ++s) e.push_back({{std::string(static_cast<size_t>(s), ' ') + "!"}, "x"});
     e.push_back({kGrille, code});
     fixtures::write_shape_file(formes(), e);
@@ -119,7 +119,7 @@ TEST_F(Suppression, TheShapeTestDeletesOnlyAnExactMatchOfTheSameText) {
       {3, "e", false, "", 0, false, &lettre_3, false, "a blank record the shapes know"},
   };
   for (const Cas& c : cas) {
-    std::vector<fixtures::PreciseEntry> entrees;
+    std::vector<fixtures::Precise_entry> entrees;
     for (int i = 1; i <= 9; ++i) entrees.push_back(enregistrement(i + 20, "r"));
     entrees[6] = {bloc(c.faibles), c.texte};
     fixtures::write_precise_file(precis(), entrees);
@@ -176,7 +176,7 @@ TEST_F(Suppression, PlusTestsEveryRecordFromTheOneShownThenConsolidates) {
       {"5", platform::vbNo, {3, 6, 9}, 10, "No changes nothing"},
   };
   for (const Cas& c : cas) {
-    std::vector<fixtures::PreciseEntry> entrees;
+    std::vector<fixtures::Precise_entry> entrees;
     for (int i = 1; i <= 10; ++i) entrees.push_back(enregistrement(i + 20, "a"));
     entrees[0].code = "";  // a free record: the consolidation takes it out
     for (int k : c.connus) entrees[static_cast<size_t>(k - 1)].art = bloc();

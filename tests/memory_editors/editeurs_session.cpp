@@ -20,7 +20,7 @@ Principale::Principale() {
 
 void Editeurs::SetUp() {
   etat_memoire() = Etat_memoire{};
-  reglages_extraction() = ReglagesExtraction();
+  reglages_extraction() = Reglages_extraction();
   etat_extraction().formes_adaptees = 0;
   memoire_formes().invalider();
   memoire_precise().vider_tout();
@@ -31,17 +31,17 @@ void Editeurs::SetUp() {
 
 void Editeurs::TearDown() {
   forms::detruire_fenetres_memoire();
-  reglages_extraction() = ReglagesExtraction();
+  reglages_extraction() = Reglages_extraction();
   definir_avancement(nullptr);
   fichiers_ouverts().close_all();
 }
 
 std::vector<std::string> art_numero(int i) { return {std::string(static_cast<size_t>(i % 80), ' ') + "!"}; }
 
-fixtures::PreciseEntry enregistrement(int i, const std::string& code) { return {art_numero(i), code}; }
+fixtures::Precise_entry enregistrement(int i, const std::string& code) { return {art_numero(i), code}; }
 
 void ecrire_formes(const std::string& chemin, const std::vector<std::string>& codes) {
-  std::vector<fixtures::ShapeEntry> entrees;
+  std::vector<fixtures::Shape_entry> entrees;
   for (size_t s = 1; s <= codes.size(); ++s) {
     // Slot s's grid: a full cell at s mod 128 on an empty grid.
     std::vector<std::string> art(8, std::string(16, ' '));

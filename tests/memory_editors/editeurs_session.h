@@ -45,7 +45,7 @@ class Editeurs : public ::testing::Test {
   std::string precis() const { return dossier.file("ocr.zub"); }
   std::string formes() const { return dossier.file("forme.zub"); }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Principale principale;
   Barre barre;
 };
@@ -53,7 +53,7 @@ class Editeurs : public ::testing::Test {
 // Record i's picture: one ink pixel at column i of row 0, so that each
 // record of a file holds a picture of its own.
 std::vector<std::string> art_numero(int i);
-fixtures::PreciseEntry enregistrement(int i, const std::string& code);
+fixtures::Precise_entry enregistrement(int i, const std::string& code);
 
 // A shape file whose slot s holds the code codes[s - 1] ("" = free) and a
 // grid of its own.

@@ -18,7 +18,7 @@ class Tolerances : public editeurs_test::Editeurs {
  protected:
   // The editor on record 2 of 3, then "!".
   ::Filtre3& ouvrir() {
-    std::vector<fixtures::PreciseEntry> e;
+    std::vector<fixtures::Precise_entry> e;
     for (int i = 1; i <= 3; ++i) e.push_back(editeurs_test::enregistrement(i, "a"));
     fixtures::write_precise_file(precis(), e);
     editer& ed = forms::editer();
@@ -75,7 +75,7 @@ TEST_F(Tolerances, OkWritesOcrThenMaxiAndCancelWritesNothing) {
       {false, 50, 80, 99, 98, "\"&Annuler\": the options as they were"},
   };
   for (const Cas& c : cas) {
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     ::Filtre3& f = ouvrir();
     f.Jauge2.set_Value(c.ocr);
     f.Jauge3.set_Value(c.maxi);

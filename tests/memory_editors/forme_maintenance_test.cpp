@@ -63,7 +63,7 @@ class Maintenance : public editeurs_test::Editeurs {
     std::string code;
   };
   void ecrire(const std::vector<Slot>& slots) {
-    std::vector<fixtures::ShapeEntry> e;
+    std::vector<fixtures::Shape_entry> e;
     for (const Slot& s : slots) e.push_back({s.art, s.code});
     fixtures::write_shape_file(formes(), e);
   }

@@ -26,7 +26,7 @@ TEST(MemoiresUsine, TheBuildShipsAWholeCharacterFileAndThreeEmptyFiles) {
 }
 
 TEST(MemoiresUsine, FilesAlreadyThereAreNeverMadeAnew) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const std::string mien(Enr_precis::kTaille, 'x');
   fixtures::write_file(dossier.file("ocr.bas"), mien);
   fixtures::write_file(dossier.file("forme.bas"), "mes formes");

@@ -140,7 +140,7 @@ TEST(JeuDe, TheSetOfACharacterFile) {
 }
 
 TEST(EcrireFichierJeux, ReplacesTheFileWholeOrNotAtAll) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("multific.zub"), "ancien\r\n");
   EXPECT_TRUE(jeux::ecrire_fichier_jeux({"-1", "1Fichiers standard"}));
   EXPECT_EQ(fixtures::read_file(dossier.file("multific.zub")), "-1\r\n1Fichiers standard\r\n");
@@ -224,7 +224,7 @@ class FichiersJeu : public ::testing::Test {
       EXPECT_FALSE(n.size() > 4 && n.substr(n.size() - 4) == ".tmp" && e.is_regular_file()) << n;
     }
   }
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
 };
 
 TEST_F(FichiersJeu, DeletionsTakeTheirFilesOfTheSelectedSet) {
@@ -428,10 +428,10 @@ TEST_F(FichiersJeu, ACopyTowardsSetZeroOrOneCopiesNothingAndSaysSo) {
 
 // --- The reload -------------------------------------------------------------
 
-using PanneauTest = editeurs_test::Barre;
+using Panneau_test = editeurs_test::Barre;
 
 TEST(RechargerMemoire, EmptiesThenLoadsTheActiveSetWithoutYielding) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   etat_memoire() = Etat_memoire{};
   // 15001 records, each with its number as its code; the file's record
   // 15001 stays out.
@@ -444,9 +444,9 @@ TEST(RechargerMemoire, EmptiesThenLoadsTheActiveSetWithoutYielding) {
   etat_memoire().fichiers = jeu_fichiers::du_jeu(3);
   int cessions = 0;
   definir_ceder([&] { ++cessions; });
-  PanneauTest principale;
+  Panneau_test principale;
   definir_avancement(&principale);
-  PanneauTest panneau;
+  Panneau_test panneau;
   jeux::recharger_memoire(panneau);
   definir_ceder(nullptr);
   definir_avancement(nullptr);

@@ -38,7 +38,7 @@ std::string fichier_jeux(int francais = 1, int actif = 0, const std::string& sta
 class Principale : public platform::Form {};
 
 // Counts what reaches the main window's bar and caption.
-class BarrePrincipale : public Avancement {
+class Barre_principale : public Avancement {
  public:
   void etape(const std::string&) override { ++ecritures; }
   void pourcentage(int) override { ++ecritures; }
@@ -91,9 +91,9 @@ class Multific : public ::testing::Test {
   }
   std::string lire(const std::string& nom) { return read_file(dossier.file(nom)); }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Principale principale;
-  BarrePrincipale barre_principale;
+  Barre_principale barre_principale;
   int cessions = 0;
 };
 

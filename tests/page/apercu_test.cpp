@@ -8,16 +8,16 @@
 namespace {
 
 using namespace valeur;
-constexpr GenreZone kExt = GenreZone::Extraction;
-constexpr GenreZone kExc = GenreZone::Exclusion;
-constexpr GenreZone kCol = GenreZone::Colonne;
+constexpr Genre_zone kExt = Genre_zone::Extraction;
+constexpr Genre_zone kExc = Genre_zone::Exclusion;
+constexpr Genre_zone kCol = Genre_zone::Colonne;
 // The preview area's inner size in pixels.
 constexpr double kVW = 286;
 constexpr double kVH = 438;
 
 class ApercuTest : public ::testing::Test {
  protected:
-  ReglagesExtraction r;
+  Reglages_extraction r;
   Apercu a{r, kVW, kVH};
 
   // Every shape that follows the page, with distinct places and sizes.
@@ -29,10 +29,10 @@ class ApercuTest : public ::testing::Test {
     }
     a.zones.echantillon = {a.page().gauche + 11, a.page().haut + 13, 17, 19, true};
   }
-  std::vector<RectangleVue> formes() const {
-    std::vector<RectangleVue> v;
+  std::vector<Rectangle_vue> formes() const {
+    std::vector<Rectangle_vue> v;
     for (const auto& genre : a.zones.emplacements)
-      for (const RectangleVue& z : genre) v.push_back(z);
+      for (const Rectangle_vue& z : genre) v.push_back(z);
     v.push_back(a.zones.echantillon);
     return v;
   }
@@ -77,7 +77,7 @@ TEST_F(ApercuTest, ActivationCentresThePageAtActualSizeAndClearsTwoKinds) {
   a.definir_zoom(70);
   a.appliquer_zoom();
   r.afficher_panneau(Panneau::Rotation);
-  const RectangleVue echantillon = a.zones.echantillon;
+  const Rectangle_vue echantillon = a.zones.echantillon;
 
   a.activer(300, 500);
   EXPECT_EQ(a.page().gauche, (kVW - 300) / 2);
@@ -91,7 +91,7 @@ TEST_F(ApercuTest, ActivationCentresThePageAtActualSizeAndClearsTwoKinds) {
   EXPECT_EQ(a.zones.bord_gauche_mobile, 0);
   EXPECT_EQ(a.zones.bord_haut_mobile, 0);
   EXPECT_EQ(r.panneau(), Panneau::Aucun);
-  const RectanglePage c = a.zone_en_pixels_page(kCol, 1);
+  const Rectangle_page c = a.zone_en_pixels_page(kCol, 1);
   EXPECT_DOUBLE_EQ(c.x1, 10) << "column slots keep the part of the page they cover, in page pixels";
   EXPECT_DOUBLE_EQ(c.y1, 20);
   EXPECT_DOUBLE_EQ(c.x2, 40);
@@ -143,17 +143,17 @@ TEST_F(ApercuTest, ZoomArrowsWaitForTheApplyButton) {
 TEST_F(ApercuTest, ZoomingInAndBackPutsEveryShapeBackInPlace) {
   a.activer(200, 100);
   dessiner_formes();
-  const std::vector<RectangleVue> avant = formes();
-  const RectanglePage z1 = a.zone_en_pixels_page(kExt, 4);
+  const std::vector<Rectangle_vue> avant = formes();
+  const Rectangle_page z1 = a.zone_en_pixels_page(kExt, 4);
   a.glisser(17, -9);
   a.definir_zoom(60);
   a.appliquer_zoom();
-  const RectanglePage z2 = a.zone_en_pixels_page(kExt, 4);
+  const Rectangle_page z2 = a.zone_en_pixels_page(kExt, 4);
   EXPECT_DOUBLE_EQ(z2.x1, 2 * z1.x1) << "at twice the size the shapes are twice as far from the origin";
   EXPECT_DOUBLE_EQ(z2.y2, 2 * z1.y2);
   a.definir_zoom(50);
   a.appliquer_zoom();
-  const std::vector<RectangleVue> apres = formes();
+  const std::vector<Rectangle_vue> apres = formes();
   ASSERT_EQ(apres.size(), avant.size());
   for (size_t i = 0; i < avant.size(); ++i) {
     EXPECT_NEAR(apres[i].gauche, avant[i].gauche, 1e-9) << "shape " << i;
@@ -166,13 +166,13 @@ TEST_F(ApercuTest, ZoomingInAndBackPutsEveryShapeBackInPlace) {
 TEST_F(ApercuTest, ADragMovesPageAndShapesByExactlyItsDistance) {
   a.activer(200, 100);
   dessiner_formes();
-  const std::vector<RectangleVue> avant = formes();
+  const std::vector<Rectangle_vue> avant = formes();
   const Cadre page = a.page();
   a.appui(100, 100);
-  EXPECT_EQ(a.relache(130, 88), SuiteClic::Glisse);
+  EXPECT_EQ(a.relache(130, 88), Suite_clic::Glisse);
   EXPECT_EQ(a.page().gauche, page.gauche + 30);
   EXPECT_EQ(a.page().haut, page.haut - 12);
-  const std::vector<RectangleVue> apres = formes();
+  const std::vector<Rectangle_vue> apres = formes();
   for (size_t i = 0; i < avant.size(); ++i) {
     EXPECT_EQ(apres[i].gauche, avant[i].gauche + 30) << "shape " << i;
     EXPECT_EQ(apres[i].haut, avant[i].haut - 12) << "shape " << i;
@@ -182,7 +182,7 @@ TEST_F(ApercuTest, ADragMovesPageAndShapesByExactlyItsDistance) {
 
   // A press and release at one point, off the page, is a click: no pan.
   a.appui(2, 2);
-  EXPECT_EQ(a.relache(2, 2), SuiteClic::Rien);
+  EXPECT_EQ(a.relache(2, 2), Suite_clic::Rien);
   EXPECT_EQ(a.page().gauche, page.gauche + 30);
 }
 
@@ -225,14 +225,14 @@ TEST_F(ApercuTest, ClicksAndMovesOffThePageDoNothing) {
   a.changer_compteur(kExt, 1);
   const Cadre p = a.page();
   a.clic(p.gauche - 1, p.haut + 10);
-  EXPECT_EQ(a.zones.etat(kExt), EtatDessin::Attente) << "a click off the page starts nothing";
+  EXPECT_EQ(a.zones.etat(kExt), Etat_dessin::Attente) << "a click off the page starts nothing";
   a.clic(p.gauche, p.haut);
-  EXPECT_EQ(a.zones.etat(kExt), EtatDessin::Dessin) << "the page's edges belong to it";
+  EXPECT_EQ(a.zones.etat(kExt), Etat_dessin::Dessin) << "the page's edges belong to it";
   a.deplacement(p.gauche + 40, p.haut + 30);
   a.deplacement(p.gauche + 101, p.haut + 60);
   EXPECT_EQ(a.zones.emplacement(kExt, 1).largeur, 40) << "a move off the page leaves the slot";
   a.clic(p.gauche + 200, p.haut);
-  EXPECT_EQ(a.zones.etat(kExt), EtatDessin::Dessin) << "nor does a click off the page end it";
+  EXPECT_EQ(a.zones.etat(kExt), Etat_dessin::Dessin) << "nor does a click off the page end it";
   r.afficher_panneau(Panneau::Defaut);
   a.deplacement(p.gauche + 60, p.haut + 60);
   EXPECT_EQ(a.zones.emplacement(kExt, 1).largeur, 40) << "no stretching while a panel is shown";
@@ -247,16 +247,16 @@ TEST_F(ApercuTest, ASampleDrawnAtTwiceTheSizeReachesTheAutoConfigurationInPagePi
   const Cadre p = a.page();
   EXPECT_FALSE(a.auto_bouton());
   // Page pixel (60, 30) and then (100, 70), at twice the size.
-  EXPECT_EQ(a.clic(p.gauche + 120, p.haut + 60), SuiteClic::Rien);
-  EXPECT_EQ(a.zones.mode_echantillon, ModeEchantillon::Etirement);
+  EXPECT_EQ(a.clic(p.gauche + 120, p.haut + 60), Suite_clic::Rien);
+  EXPECT_EQ(a.zones.mode_echantillon, Mode_echantillon::Etirement);
   EXPECT_TRUE(a.zones.echantillon.visible);
   a.deplacement(p.gauche + 200, p.haut + 140);
-  EXPECT_EQ(a.clic(p.gauche + 200, p.haut + 140), SuiteClic::AutoConfiguration);
-  EXPECT_EQ(a.zones.mode_echantillon, ModeEchantillon::Aucun);
+  EXPECT_EQ(a.clic(p.gauche + 200, p.haut + 140), Suite_clic::AutoConfiguration);
+  EXPECT_EQ(a.zones.mode_echantillon, Mode_echantillon::Aucun);
   EXPECT_EQ(a.zoom(), 50);
   EXPECT_EQ(a.page().largeur, 200) << "back at actual size";
   EXPECT_EQ(r.panneau(), Panneau::Defaut) << "the presets panel is shown";
-  const RectanglePage e = a.echantillon_en_pixels_page();
+  const Rectangle_page e = a.echantillon_en_pixels_page();
   EXPECT_DOUBLE_EQ(e.x1, 60);
   EXPECT_DOUBLE_EQ(e.y1, 30);
   EXPECT_DOUBLE_EQ(e.x2, 100);
@@ -306,7 +306,7 @@ TEST_F(ApercuTest, TransformsCarryEveryZoneWithThePage) {
     a.appliquer_zoom();
     const double f = facteur_zoom(c.zoom);
     a.changer_compteur(kCol, 1);
-    for (GenreZone g : kGenres) a.zones.emplacement(g, 3) = {a.page().gauche + 10 * f, a.page().haut + 20 * f, 30 * f, 40 * f, true};
+    for (Genre_zone g : kGenres) a.zones.emplacement(g, 3) = {a.page().gauche + 10 * f, a.page().haut + 20 * f, 30 * f, 40 * f, true};
     a.zones.echantillon = a.zones.emplacement(kExt, 3);
     a.glisser(13, 7);
     r.afficher_panneau(Panneau::Rotation);
@@ -314,9 +314,9 @@ TEST_F(ApercuTest, TransformsCarryEveryZoneWithThePage) {
     EXPECT_EQ(r.panneau(), Panneau::Aucun) << c.pourquoi;
     const bool quart = est_quart_de_tour(c.t);
     EXPECT_EQ(a.largeur_image(), quart ? 100 : 200);
-    const std::vector<RectangleVue> formes = {a.zones.emplacement(kExt, 3), a.zones.emplacement(kExc, 3),
+    const std::vector<Rectangle_vue> formes = {a.zones.emplacement(kExt, 3), a.zones.emplacement(kExc, 3),
                                               a.zones.emplacement(kCol, 3), a.zones.echantillon};
-    for (const RectangleVue& z : formes) {
+    for (const Rectangle_vue& z : formes) {
       EXPECT_DOUBLE_EQ(z.gauche - a.page().gauche, c.gauche) << c.pourquoi;
       EXPECT_DOUBLE_EQ(z.haut - a.page().haut, c.haut) << c.pourquoi;
       EXPECT_DOUBLE_EQ(z.largeur, c.largeur) << c.pourquoi;
@@ -343,7 +343,7 @@ TEST_F(ApercuTest, ReplacingTheZonesAfterATransform) {
     replacer_zones(a, 200, 100);
     EXPECT_NEAR(a.page().largeur, 200 * f, 1e-9) << z;
     EXPECT_NEAR(a.page().gauche, (kVW - 200 * f) / 2, 1e-9) << z << ": centred";
-    const RectangleVue& e = a.zones.emplacement(kExt, 1);
+    const Rectangle_vue& e = a.zones.emplacement(kExt, 1);
     EXPECT_NEAR(e.gauche - a.page().gauche, 10 * f, 1e-9) << z << ": the zone about the page's corner";
     EXPECT_NEAR(e.hauteur, 40 * f, 1e-9) << z;
   }

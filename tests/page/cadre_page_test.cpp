@@ -8,10 +8,10 @@ namespace {
 TEST(AjusterPage, FitsThePageIntoA400By300Pane) {
   struct Case {
     int w, h;
-    CadrePage attendu;
+    Cadre_page attendu;
     const char* pourquoi;
   };
-  const CadrePage avant{7, 9, 100, 100};
+  const Cadre_page avant{7, 9, 100, 100};
   const Case cases[] = {
       // k = 800 / 400 = 2: 400 x 100, centred vertically at (300 - 100) / 2.
       {800, 200, {0, 100, 400, 100}, "wider in proportion: fitted to the width"},
@@ -24,7 +24,7 @@ TEST(AjusterPage, FitsThePageIntoA400By300Pane) {
       {0, 50, {200, 0, 0, 300}, "zero width, some height: fitted to the height"},
   };
   for (const Case& c : cases) EXPECT_EQ(ajuster_page(c.w, c.h, 400, 300, avant), c.attendu) << c.pourquoi;
-  EXPECT_EQ(ajuster_page(80, 60, 0, 0, avant), (CadrePage{-50, -50, 100, 100})) << "an empty pane divides by nothing";
+  EXPECT_EQ(ajuster_page(80, 60, 0, 0, avant), (Cadre_page{-50, -50, 100, 100})) << "an empty pane divides by nothing";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(EchantillonPoliceTest, PageIsTheWidestTripleCaptionByTwoLinesWithABlackAAtT
   police.name = "DejaVu Sans";
   police.size = 12;
   police.bold = true;
-  const EchantillonPolice e = dessiner_echantillon_police(police);
+  const Echantillon_police e = dessiner_echantillon_police(police);
   platform::FontSpec sans_lissage = police;
   sans_lissage.antialias = false;
   int largeur = 0;

@@ -18,7 +18,7 @@ bool attendre(const std::function<bool()>& condition) { return platform::testing
 class FeuilOle : public ::testing::Test {
  protected:
   void TearDown() override { forms::emplacement_feuil_ole().destroy(); }
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
 };
 
 TEST_F(FeuilOle, CreateEditUpdateAndHandOver) {

@@ -19,8 +19,8 @@ class FichierOptions : public ::testing::Test {
   std::string ini() const { return folder.file("scrivok.ini"); }
   void ecrire_complet() { fixtures::write_file(ini(), fixtures::avec_fins(fixtures::fichier_complet())); }
 
-  fixtures::ProgramFolder folder;
-  ReglagesExtraction r;
+  fixtures::Program_folder folder;
+  Reglages_extraction r;
 };
 
 TEST_F(FichierOptions, LoadingAppliesTheSavedBlockOncePerRun) {

@@ -30,8 +30,8 @@ class Filtre1 : public ::testing::Test {
   }
   void TearDown() override { ini::etat_reglages().options_lues = 0; }
 
-  fixtures::ProgramFolder folder;
-  ReglagesExtraction r;
+  fixtures::Program_folder folder;
+  Reglages_extraction r;
 };
 
 TEST_F(Filtre1, AfterLoadTheControlsHoldTheLoadValues) {
@@ -177,7 +177,7 @@ TEST_F(Filtre1, PresetButtonsApplyTheirPreset) {
 }
 
 // The macro editor as "&OK" sees it: open, with rows not saved.
-class EditeurMacros : public Fenetre_macros {
+class Editeur_macros : public Fenetre_macros {
  public:
   bool ouverte() const override { return ouverte_; }
   bool lignes_non_enregistrees() const override { return true; }
@@ -200,14 +200,14 @@ TEST_F(Filtre1, OkConfirmsAndTidies) {
   f.load();
   f.Show();
   r.definir(kToleranceOcr, 93);
-  f.zones.emplacement(GenreZone::Extraction, 1) = {10, 10, 1, 80, true};
-  f.zones.emplacement(GenreZone::Extraction, 2) = {20, 20, 40, 30, true};
-  f.zones.emplacement(GenreZone::Exclusion, 3) = {20, 20, 40, 1, true};
-  f.zones.emplacement(GenreZone::Colonne, 9) = {5, 5, 1, 1, true};
+  f.zones.emplacement(Genre_zone::Extraction, 1) = {10, 10, 1, 80, true};
+  f.zones.emplacement(Genre_zone::Extraction, 2) = {20, 20, 40, 30, true};
+  f.zones.emplacement(Genre_zone::Exclusion, 3) = {20, 20, 40, 1, true};
+  f.zones.emplacement(Genre_zone::Colonne, 9) = {5, 5, 1, 1, true};
   f.afficher_zones();
   f.Dessin1.set_Picture(platform::Picture(200, 300));
   etat_page().page_separee = 1;
-  EditeurMacros editeur;
+  Editeur_macros editeur;
   definir_fenetre_macros(&editeur);
   script::click(f.Commande3);
 
@@ -425,7 +425,7 @@ TEST_F(Filtre1, TheMouseDrawsAZoneAndDragsThePage) {
   EXPECT_EQ(f.Forme7[1].Height(), 30);
   EXPECT_EQ(f.Forme7[1].BorderColor(), platform::rgb(255, 0, 0));
   EXPECT_TRUE(f.Forme7[1].Visible());
-  const RectanglePage z = f.apercu().zone_en_pixels_page(GenreZone::Extraction, 1);
+  const Rectangle_page z = f.apercu().zone_en_pixels_page(Genre_zone::Extraction, 1);
   EXPECT_EQ(z.x1, 10);
   EXPECT_EQ(z.y2, 50);
 
@@ -473,7 +473,7 @@ TEST_F(Filtre1, AutoAsksForASampleOnTheSecondPressAndTheSampleStartsTheAutoConfi
   f.Image1.MouseUp(platform::vbLeftButton, 0, pl + 80, pt + 40);
   EXPECT_EQ(auto_configuration, 1);
   EXPECT_TRUE(f.defaut.Visible()) << "the presets panel comes with the auto-configuration";
-  const RectanglePage e = f.apercu().echantillon_en_pixels_page();
+  const Rectangle_page e = f.apercu().echantillon_en_pixels_page();
   EXPECT_EQ(e.x1, 20);
   EXPECT_EQ(e.y2, 40);
   f.Hide();
@@ -490,7 +490,7 @@ TEST_F(Filtre1, ARotationButtonTurnsThePageEverywhereAndCarriesTheZones) {
   f.spin14.press_up();
   const int pl = f.Dessin1.Left();
   const int pt = f.Dessin1.Top();
-  f.zones.emplacement(GenreZone::Colonne, 1) = {pl + 1.0, pt + 2.0, 3, 4, true};
+  f.zones.emplacement(Genre_zone::Colonne, 1) = {pl + 1.0, pt + 2.0, 3, 4, true};
   std::vector<std::pair<int, int>> recus;
   f.page_transformee = [&](const platform::Picture& p, Transformation t) {
     recus.emplace_back(p.width(), p.height());
@@ -510,7 +510,7 @@ TEST_F(Filtre1, ARotationButtonTurnsThePageEverywhereAndCarriesTheZones) {
   EXPECT_EQ(f.Dessin1.Width(), 20);
   EXPECT_GT(f.jauge10.Value(), 0);
   EXPECT_EQ(etat_page().page_separee, 0) << "the next extraction separates the new page";
-  const RectanglePage c = f.apercu().zone_en_pixels_page(GenreZone::Colonne, 1);
+  const Rectangle_page c = f.apercu().zone_en_pixels_page(Genre_zone::Colonne, 1);
   EXPECT_EQ(c.x1, 2) << "a column zone is carried like the others";
   EXPECT_EQ(c.y1, 30 - 1 - 3);
   EXPECT_EQ(f.Image4.picture().width(), 30) << "the panel keeps the source page";

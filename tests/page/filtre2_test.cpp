@@ -45,9 +45,9 @@ class Filtre2 : public ::testing::Test {
   // `n` stored characters in OCR1.tmp.
   void stocker(int n) { fixtures::write_file(folder.file("OCR1.tmp"), std::string(400 * n, '\0')); }
 
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   Suivi suivi;
-  ReglagesExtraction r;
+  Reglages_extraction r;
 };
 
 TEST_F(Filtre2, LoadCopiesTheTwelveSettings) {
@@ -192,8 +192,8 @@ TEST_F(Filtre2, EachRecordGetsItsCodesBesideItsOwnBox) {
   for (int rec = 0; rec < 3; ++rec) table[boites_separation().ligne(rec)].car_codes[0] = codes[rec];
   for (int rec = 0; rec < 3; ++rec) {
     const Caractere& c = table[boites_separation().ligne(rec)];
-    const BoiteCar& b = boites_separation().par_enregistrement[rec];
-    EXPECT_EQ((BoiteCar{c.car_x1, c.car_y1, c.car_x2, c.car_y2}), b) << "record " << rec;
+    const Boite_car& b = boites_separation().par_enregistrement[rec];
+    EXPECT_EQ((Boite_car{c.car_x1, c.car_y1, c.car_x2, c.car_y2}), b) << "record " << rec;
     EXPECT_EQ(c.car_codes[0], codes[rec]);
   }
   EXPECT_EQ(table[0].car_codes[0], 'u') << "reading order: record 1 first";

@@ -24,16 +24,16 @@ const platform::Colour kBleuVert = 64 + 256 * 128 + 65536 * 255;
 class Filtre4 : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
-    liens_filtre4() = LiensFiltre4{};
+    reglages_extraction() = Reglages_extraction();
+    liens_filtre4() = Liens_filtre4{};
     liens_filtre4().page_principale = [this] { return page; };
     liens_filtre4().abandon = [this] { ++abandons; };
     liens_filtre4().reglages_avances = [this] { ++avances; };
   }
   void TearDown() override {
     forms::emplacement_filtre4().destroy();
-    liens_filtre4() = LiensFiltre4{};
-    reglages_extraction() = ReglagesExtraction();
+    liens_filtre4() = Liens_filtre4{};
+    reglages_extraction() = Reglages_extraction();
   }
   filtre4& ouvrir(int largeur, int hauteur) {
     page = platform::Picture(largeur, hauteur, 0xFFFFFF);
@@ -208,7 +208,7 @@ TEST_F(Filtre4, OkWritesThePickedColourBlueFirstAndTheTolerance) {
     EXPECT_EQ(ordre, (std::vector<std::string>{"26", "25", "24", "23"})) << c.pourquoi << ": blue, green, red, tolerance";
     EXPECT_EQ(abandons, 0);
     f.Unload();
-    r = ReglagesExtraction();
+    r = Reglages_extraction();
   }
 }
 

@@ -32,7 +32,7 @@ const std::vector<Attendu> kAttendus = {
 
 // A state unlike every preset: other filter and shape options, the pairs at
 // their extremes, step mode on, a coloured ink, a panel open.
-void etat_contraire(ReglagesExtraction& r) {
+void etat_contraire(Reglages_extraction& r) {
   r.definir(kFiltreOu, -1);
   r.definir(kFormeApres, -1);
   r.definir(kLargeurFiltre, 80);
@@ -56,7 +56,7 @@ TEST(Prereglages, EveryPresetWritesEveryValueFromAnyPriorState) {
   ASSERT_EQ(prereglages().size(), kAttendus.size());
   for (bool contraire : {false, true}) {
     for (size_t i = 0; i < kAttendus.size(); ++i) {
-      ReglagesExtraction r;
+      Reglages_extraction r;
       if (contraire) etat_contraire(r);
       appliquer_prereglage(r, static_cast<int>(i));
       EXPECT_EQ(cp1252::from_utf8(prereglages()[i].legende), cp1252::from_utf8(kAttendus[i].legende));
@@ -70,14 +70,14 @@ TEST(Prereglages, EveryPresetWritesEveryValueFromAnyPriorState) {
 }
 
 TEST(Prereglages, StandardWritesTheDefaultsApartFromTheLimit) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   etat_contraire(r);
   appliquer_prereglage(r, 0);
   EXPECT_EQ(r.options(), Options_extraction{});
 }
 
 TEST(Prereglages, LabelsAreRightEvenWhenTheSizeDidNotChange) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir_page(3000, 4000);
   appliquer_prereglage(r, 3);  // no limit, size stays 100
   EXPECT_EQ(r.libelle(1), "100%");
@@ -117,7 +117,7 @@ TEST(Prereglages, OnlyStandardAndLowQualityPrintLimitTheSize) {
   };
   const std::vector<Cas> cases = {{0, 50}, {2, 50}, {1, 100}, {9, 100}};
   for (const auto& c : cases) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir_page(4400, 3000);
     appliquer_prereglage(r, c.index);
     EXPECT_EQ(r.valeur(kTailleImage), c.attendu) << prereglages()[c.index].legende;
@@ -126,11 +126,11 @@ TEST(Prereglages, OnlyStandardAndLowQualityPrintLimitTheSize) {
 }
 
 TEST(Prereglages, ChoosingAPresetMarksTheInkToleranceChangedOnlyWhenItMoves) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   appliquer_prereglage(r, 0);
   EXPECT_EQ(r.tolerance_modifiee(), 0) << "40 was already there";
   r.definir(kToleranceCouleur, 10);
-  ReglagesExtraction s;
+  Reglages_extraction s;
   s.definir(kToleranceCouleur, 10);
   appliquer_prereglage(s, 4);
   EXPECT_EQ(s.valeur(kToleranceCouleur), 40);

@@ -7,7 +7,7 @@ namespace {
 using namespace valeur;
 
 TEST(ReglagesExtraction, LoadValuesAndTheirLabels) {
-  const ReglagesExtraction r;
+  const Reglages_extraction r;
   const std::array<int, 28> load = {-1, 0, 0, 0, -1, 0, 0, 6, 6, 100, 99, 98, 4, 5000,
                                     1, 1000, 1, 0, 0, 1, 1, 0, 40, 0, 0, 0, 0, 1};
   EXPECT_EQ(r.options().valeurs(), load);
@@ -37,7 +37,7 @@ TEST(ReglagesExtraction, PairRulesLetTheGaugeJustChangedWin) {
       {{{kRapportMaxi, 3}, {kRapportMini, 2}}, 2, 3, {kRapportMini, kRapportMaxi}, "in order stays"},
   };
   for (const auto& c : cases) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     for (auto [n, v] : c.changes) r.definir(n, v);
     EXPECT_EQ(r.valeur(c.paire.first), c.premier) << c.pourquoi;
     EXPECT_EQ(r.valeur(c.paire.second), c.second) << c.pourquoi;
@@ -45,7 +45,7 @@ TEST(ReglagesExtraction, PairRulesLetTheGaugeJustChangedWin) {
 }
 
 TEST(ReglagesExtraction, MovedGaugeShowsItsNewValue) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(kToleranceOcr, 90);
   EXPECT_EQ(r.libelle(2), "90%");
   EXPECT_EQ(r.libelle(3), "90%");
@@ -68,7 +68,7 @@ TEST(ReglagesExtraction, ArrowsStopAtTheirBounds) {
       {7, 0, false, 0},          {6, 0, true, 1},
   };
   for (const auto& c : cases) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     const int n = kTailleImage + c.spin - 1;
     // Keep the pair partner out of the way so the rule does not hide the step.
     if (n == kToleranceMaxi) r.definir(kToleranceOcr, 100);
@@ -90,7 +90,7 @@ TEST(ReglagesExtraction, SpellingArrowsFollowTheLadder) {
       {2, false, 0},  {50, false, 35}, {5, false, 2},  {0, false, 0},    {40, true, 40}, {40, false, 40},
   };
   for (const auto& c : cases) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir(kOrthographe, c.depart);
     c.monter ? r.monter(8) : r.baisser(8);
     EXPECT_EQ(r.valeur(kOrthographe), c.attendu) << c.depart << (c.monter ? " up" : " down");
@@ -108,7 +108,7 @@ TEST(ReglagesExtraction, RepeatDelayOfTheLargeGauges) {
                                   {149, kDelaiRepetitionMini}, {32000, kDelaiRepetitionMini}};
   for (const auto& c : cases) EXPECT_EQ(delai_repetition_pour(c.v), c.attendu) << c.v;
 
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(kPointsMini, 1);
   EXPECT_EQ(r.delai_repetition(4), 500);
   r.definir(kPointsMini, 10);
@@ -126,7 +126,7 @@ TEST(ReglagesExtraction, PageSizeLabelDropsTheFraction) {
   const std::vector<Cas> cases = {{3000, 4000, 50, "1500x2000"}, {1001, 2001, 50, "500x1000"},
                                   {0, 0, 100, "0x0"}};
   for (const auto& c : cases) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir_page(c.w, c.h);
     r.definir(kTailleImage, c.taille);
     EXPECT_EQ(r.etiquette2(), c.attendu);
@@ -145,7 +145,7 @@ TEST(ReglagesExtraction, ValuesOutsideTheControlRangeAreRefused) {
                                     {kEncreRouge, 256},   {kEncreBleu, -1},     {0, 1},
                                     {29, 1}};
   for (const auto& c : refused) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     int notes = 0;
     r.on_change([&](int) { ++notes; });
     const auto avant = r.options();
@@ -153,7 +153,7 @@ TEST(ReglagesExtraction, ValuesOutsideTheControlRangeAreRefused) {
     EXPECT_EQ(r.options(), avant);
     EXPECT_EQ(notes, 0) << "a refused value runs no handling";
   }
-  ReglagesExtraction r;
+  Reglages_extraction r;
   EXPECT_TRUE(r.definir(kLargeurFiltre, 80));
   EXPECT_TRUE(r.definir(kHauteurFiltre, 1));
   EXPECT_EQ(r.etiquette1(), "80x1");
@@ -162,7 +162,7 @@ TEST(ReglagesExtraction, ValuesOutsideTheControlRangeAreRefused) {
 }
 
 TEST(ReglagesExtraction, OptionGroupsKeepOneMemberSet) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(kFiltreColler, 1);
   EXPECT_EQ(r.valeur(kFiltreAucun), 0);
   EXPECT_EQ(r.valeur(kFiltreColler), -1) << "any nonzero sets the option, stored as -1";
@@ -195,19 +195,19 @@ TEST(ReglagesExtraction, SettingsActionsCloseThePanels) {
       {kOrthographe, 10, false},    {kToleranceForme0, 0, false}, {kToleranceCouleur, 10, false},
   };
   for (const auto& c : cases) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.afficher_panneau(Panneau::OcrIni);
     r.definir(c.n, c.v);
     EXPECT_EQ(r.panneau() == Panneau::Aucun, c.ferme) << "value " << c.n;
   }
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.afficher_panneau(Panneau::Defaut);
   r.monter(8);
   EXPECT_EQ(r.panneau(), Panneau::Aucun) << "the spelling arrows close the panels, the gauge alone does not";
 }
 
 TEST(ReglagesExtraction, InkToleranceMarksItselfChangedOnlyOnARealChange) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(kToleranceCouleur, 40);
   EXPECT_EQ(r.tolerance_modifiee(), 0);
   r.definir(kToleranceCouleur, 41);
@@ -223,7 +223,7 @@ TEST(ReglagesExtraction, InkBoxesHoldTextAndSaveTheLeadingNumber) {
   };
   const std::vector<Cas> cases = {{"12", 12}, {" 7abc", 7}, {"abc", 0}, {"", 0}, {"2.5", 2}, {"3.5", 4}, {"-3", -3}};
   for (const auto& c : cases) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir_texte_encre(2, c.texte);
     EXPECT_EQ(r.texte_encre(2), c.texte);
     EXPECT_EQ(r.valeur(kEncreBleu), c.nombre) << c.texte;
@@ -232,7 +232,7 @@ TEST(ReglagesExtraction, InkBoxesHoldTextAndSaveTheLeadingNumber) {
 }
 
 TEST(ReglagesExtraction, ListenersHearEachValueAfterItsLabels) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   std::vector<std::pair<int, std::string>> heard;
   r.on_change([&](int n) { heard.emplace_back(n, n == kToleranceOcr ? r.libelle(2) : n == kToleranceMaxi ? r.libelle(3) : ""); });
   r.definir(kToleranceOcr, 90);

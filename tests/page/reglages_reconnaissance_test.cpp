@@ -7,7 +7,7 @@ namespace {
 using namespace valeur;
 
 TEST(ReglagesReconnaissance, CopiesTheTwelveSettingsInAndOut) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(kToleranceMaxi, 90);
   r.definir(kToleranceOcr, 95);
   r.definir(kFormeApres, -1);
@@ -15,9 +15,9 @@ TEST(ReglagesReconnaissance, CopiesTheTwelveSettingsInAndOut) {
   r.definir(kFormesAdaptees, 1);
   r.definir(kOrthographe, 40);
   r.definir(kToleranceForme0, 0);
-  ReglagesReconnaissance f;
+  Reglages_reconnaissance f;
   f.copier_depuis(r);
-  for (int n : ReglagesReconnaissance::kCopies) EXPECT_EQ(f.valeur(n), r.valeur(n)) << "value " << n;
+  for (int n : Reglages_reconnaissance::kCopies) EXPECT_EQ(f.valeur(n), r.valeur(n)) << "value " << n;
   EXPECT_EQ(f.libelle(2), "95%");
   EXPECT_EQ(f.libelle(3), "90%");
   EXPECT_EQ(f.libelle(8), "40%");
@@ -37,9 +37,9 @@ TEST(ReglagesReconnaissance, CopiesTheTwelveSettingsInAndOut) {
 }
 
 TEST(ReglagesReconnaissance, SansEspacesGoesBackAtOnce) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   r.definir(kSansEspaces, 1);
-  ReglagesReconnaissance f;
+  Reglages_reconnaissance f;
   f.copier_depuis(r);
   f.cocher_sans_espaces(0, r);
   EXPECT_EQ(r.valeur(kSansEspaces), 0) << "unticked before any OK or cancel";
@@ -61,7 +61,7 @@ TEST(ReglagesReconnaissance, TolerancePairAndArrows) {
       {1, 1, 2, false, 1, 1, "at 1 the down arrow stops"},
   };
   for (const auto& c : cases) {
-    ReglagesReconnaissance f;
+    Reglages_reconnaissance f;
     f.definir(kToleranceOcr, c.ocr);
     f.definir(kToleranceMaxi, c.maxi);
     c.monter ? f.monter(c.spin) : f.baisser(c.spin);
@@ -79,7 +79,7 @@ TEST(ReglagesReconnaissance, SpellingLadder) {
   const std::vector<Cas> cases = {{40, true, 40}, {40, false, 40}, {35, true, 50}, {50, false, 35},
                                   {2, false, 0},  {100, true, 100}, {0, false, 0}};
   for (const auto& c : cases) {
-    ReglagesReconnaissance f;
+    Reglages_reconnaissance f;
     f.definir(kOrthographe, c.depart);
     c.monter ? f.monter(8) : f.baisser(8);
     EXPECT_EQ(f.valeur(kOrthographe), c.attendu) << c.depart;
@@ -87,7 +87,7 @@ TEST(ReglagesReconnaissance, SpellingLadder) {
 }
 
 TEST(ReglagesReconnaissance, OneShapeOptionIsSet) {
-  ReglagesReconnaissance f;
+  Reglages_reconnaissance f;
   f.definir(kFormeCommencer, -1);
   f.definir(kFormeApres, -1);
   EXPECT_EQ(f.valeur(kFormeCommencer), 0);

@@ -131,11 +131,11 @@ TEST(Transformations, TheProgressBarRisesOncePerRowOfTiles) {
 
 TEST(Transformations, SavedGeometryIsRoundedHalfToEvenAndSaturated) {
   Zones z;
-  z.emplacement(GenreZone::Extraction, 1) = {10.5, 11.5, 2.5, 40000, true};
-  z.emplacement(GenreZone::Extraction, 2) = {0, 0, 3e9, -3e9, true};
-  z.emplacement(GenreZone::Colonne, 9) = {-40000, 3, 4, 5, false};
-  const GeometrieZones g = sauver_geometrie(z, Cadre{0.0, 0.0, 100.0, 100.0});
-  const GeometrieZone& e = g.emplacements[0][0];
+  z.emplacement(Genre_zone::Extraction, 1) = {10.5, 11.5, 2.5, 40000, true};
+  z.emplacement(Genre_zone::Extraction, 2) = {0, 0, 3e9, -3e9, true};
+  z.emplacement(Genre_zone::Colonne, 9) = {-40000, 3, 4, 5, false};
+  const Geometrie_zones g = sauver_geometrie(z, Cadre{0.0, 0.0, 100.0, 100.0});
+  const Geometrie_zone& e = g.emplacements[0][0];
   EXPECT_EQ(e.gauche, 10);
   EXPECT_EQ(e.haut, 12);
   EXPECT_EQ(e.largeur, 2);
@@ -149,10 +149,10 @@ TEST(Transformations, ThePageViewOfTheMainWindowIsFittedOrCentred) {
   struct Cas {
     T t;
     int l, h;
-    CadrePage attendu;
+    Cadre_page attendu;
     std::string pourquoi;
   };
-  const CadrePage avant{5, 6, 70, 80};
+  const Cadre_page avant{5, 6, 70, 80};
   const std::vector<Cas> cas = {
       {T::QuartGauche, 300, 600, {(400 - 150) / 2, 0, 150, 300}, "taller than the pane: fitted to its height"},
       {T::QuartDroite, 800, 100, {0, (300 - 50) / 2, 400, 50}, "wider: fitted to its width"},
@@ -165,7 +165,7 @@ TEST(Transformations, ThePageViewOfTheMainWindowIsFittedOrCentred) {
       {T::InversionCouleurs, 800, 100, avant, "the inversion keeps the view's place"},
   };
   for (const Cas& c : cas) EXPECT_EQ(placer_vue_principale(c.t, c.l, c.h, 400, 300, avant), c.attendu) << c.pourquoi;
-  EXPECT_EQ(placer_vue_principale(T::QuartGauche, 100, 50, 0, 0, avant), (CadrePage{-50, -25, 100, 50}))
+  EXPECT_EQ(placer_vue_principale(T::QuartGauche, 100, 50, 0, 0, avant), (Cadre_page{-50, -25, 100, 50}))
       << "no pane: no scaling, no division by zero";
 }
 
@@ -173,10 +173,10 @@ TEST(Transformations, ThePageViewAfterTheSimpleModeWindowKeepsItsPlaceForTheMirr
   struct Cas {
     T t;
     int l, h;
-    CadrePage attendu;
+    Cadre_page attendu;
     std::string pourquoi;
   };
-  const CadrePage avant{5, 6, 70, 80};
+  const Cadre_page avant{5, 6, 70, 80};
   const std::vector<Cas> cas = {
       {T::QuartGauche, 300, 600, {125, 0, 150, 300}, "\"Pivoter\": fitted and centred"},
       {T::QuartDroite, 800, 100, {0, 125, 400, 50}, "\"+\": fitted and centred"},
@@ -185,7 +185,7 @@ TEST(Transformations, ThePageViewAfterTheSimpleModeWindowKeepsItsPlaceForTheMirr
   };
   for (const Cas& c : cas)
     EXPECT_EQ(placer_vue_principale_simple(c.t, c.l, c.h, 400, 300, avant), c.attendu) << c.pourquoi;
-  EXPECT_EQ(placer_vue_principale_simple(T::QuartDroite, 100, 50, 0, 0, avant), (CadrePage{-50, -25, 100, 50}))
+  EXPECT_EQ(placer_vue_principale_simple(T::QuartDroite, 100, 50, 0, 0, avant), (Cadre_page{-50, -25, 100, 50}))
       << "no pane: no scaling, no division by zero";
 }
 

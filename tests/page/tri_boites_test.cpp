@@ -81,7 +81,7 @@ TEST(TriBoites, OnlyTheStoredCharactersAreSorted) {
 // assembly; recognising again must put each record's codes beside its own box.
 TEST(TriBoites, RecognisingAgainGivesEachRecordItsOwnBox) {
   table_car_t t = {boite(40, 12, 50, 30), boite(10, 12, 20, 30), boite(10, 40, 20, 60)};
-  BoitesSeparation gardees;
+  Boites_separation gardees;
   gardees.noter(t, 3);
   // Text assembly moves whole rows (boxes with codes) into reading order.
   t = {t[1], t[0], t[2]};
@@ -99,7 +99,7 @@ TEST(TriBoites, RecognisingAgainGivesEachRecordItsOwnBox) {
   for (int r = 0; r < 3; ++r) t[lignes[r]].car_codes[0] = codes[r];
   for (int r = 0; r < 3; ++r) {
     const Caractere& c = t[lignes[r]];
-    EXPECT_EQ((BoiteCar{c.car_x1, c.car_y1, c.car_x2, c.car_y2}), gardees.par_enregistrement[r]) << "record " << r;
+    EXPECT_EQ((Boite_car{c.car_x1, c.car_y1, c.car_x2, c.car_y2}), gardees.par_enregistrement[r]) << "record " << r;
     EXPECT_EQ(c.car_codes[0], codes[r]);
   }
   EXPECT_EQ(t[0].car_codes[0], 'a') << "rows in reading order: a b c";
@@ -109,7 +109,7 @@ TEST(TriBoites, RecognisingAgainGivesEachRecordItsOwnBox) {
 
 TEST(TriBoites, RecordsWithoutAKeptBoxKeepTheirRow) {
   table_car_t t = {boite(30, 5, 31, 6), boite(10, 5, 11, 6)};
-  BoitesSeparation rien;
+  Boites_separation rien;
   const auto lignes = preparer_nouvelle_reconnaissance(t, rien, 3);
   ASSERT_EQ(t.size(), 3u) << "the table grows to the stored count";
   EXPECT_EQ(t[0].car_x1, 10);
@@ -124,7 +124,7 @@ TEST(TriBoites, StoredCharactersCountFromTheFileLength) {
   };
   const std::vector<Cas> cases = {{-1, 0}, {0, 0}, {1200, 3}, {600, 2}, {1000, 2}, {1400, 4}, {399, 1}};
   for (const auto& c : cases) {
-    fixtures::ProgramFolder folder;
+    fixtures::Program_folder folder;
     const auto chemin = folder.file("OCR1.tmp");
     if (c.octets >= 0) fixtures::write_file(chemin, std::string(c.octets, '\0'));
     EXPECT_EQ(caracteres_stockes(chemin), c.attendu) << c.octets << " bytes";

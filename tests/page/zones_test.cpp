@@ -8,24 +8,24 @@
 
 namespace {
 
-constexpr GenreZone kExt = GenreZone::Extraction;
-constexpr GenreZone kExc = GenreZone::Exclusion;
-constexpr GenreZone kCol = GenreZone::Colonne;
-constexpr EtatDessin A = EtatDessin::Attente;
-constexpr EtatDessin D = EtatDessin::Dessin;
-constexpr EtatDessin V = EtatDessin::Verrouille;
+constexpr Genre_zone kExt = Genre_zone::Extraction;
+constexpr Genre_zone kExc = Genre_zone::Exclusion;
+constexpr Genre_zone kCol = Genre_zone::Colonne;
+constexpr Etat_dessin A = Etat_dessin::Attente;
+constexpr Etat_dessin D = Etat_dessin::Dessin;
+constexpr Etat_dessin V = Etat_dessin::Verrouille;
 
 // One user action on the zones.
 struct Pas {
   enum Op { Compteur, Monter, Baisser, Bascule, Clic, Deplace, Double, Auto } op;
-  GenreZone genre = kExt;
+  Genre_zone genre = kExt;
   double a = 0;  // counter value, or x
   double b = 0;  // y
 };
-Pas compteur(GenreZone g, int n) { return {Pas::Compteur, g, static_cast<double>(n)}; }
-Pas monter(GenreZone g) { return {Pas::Monter, g}; }
-Pas baisser(GenreZone g) { return {Pas::Baisser, g}; }
-Pas bascule(GenreZone g) { return {Pas::Bascule, g}; }
+Pas compteur(Genre_zone g, int n) { return {Pas::Compteur, g, static_cast<double>(n)}; }
+Pas monter(Genre_zone g) { return {Pas::Monter, g}; }
+Pas baisser(Genre_zone g) { return {Pas::Baisser, g}; }
+Pas bascule(Genre_zone g) { return {Pas::Bascule, g}; }
 Pas clic(double x, double y) { return {Pas::Clic, kExt, x, y}; }
 Pas deplace(double x, double y) { return {Pas::Deplace, kExt, x, y}; }
 
@@ -46,12 +46,12 @@ void jouer(Zones& z, const std::vector<Pas>& pas) {
 
 Zones neuves() {
   Zones z;
-  for (GenreZone g : kGenres) changer_compteur(z, g, 0);
+  for (Genre_zone g : kGenres) changer_compteur(z, g, 0);
   return z;
 }
 
 struct Rouge {
-  GenreZone genre;
+  Genre_zone genre;
   int emplacement;
 };
 
@@ -60,7 +60,7 @@ TEST(Zones, CountersLocksAndSlashButtons) {
     std::string pourquoi;
     std::vector<Pas> pas;
     std::array<int, 3> compteurs;
-    std::array<EtatDessin, 3> etats;  // of the kinds in use (a kind's state means nothing at counter 0)
+    std::array<Etat_dessin, 3> etats;  // of the kinds in use (a kind's state means nothing at counter 0)
     std::array<bool, 3> bascules;
     std::optional<Rouge> rouge;  // the one red slot
   };
@@ -110,16 +110,16 @@ TEST(Zones, CountersLocksAndSlashButtons) {
     Zones z = neuves();
     jouer(z, c.pas);
     EXPECT_EQ(z.compteurs, c.compteurs) << c.pourquoi;
-    for (GenreZone g : kGenres)
+    for (Genre_zone g : kGenres)
       if (z.compteur(g) != 0) {
         EXPECT_EQ(z.etat(g), c.etats[static_cast<int>(g)]) << c.pourquoi << " kind " << int(g);
       }
     EXPECT_EQ(z.bascules, c.bascules) << c.pourquoi;
-    for (GenreZone g : kGenres)
+    for (Genre_zone g : kGenres)
       for (int k = 1; k <= Zones::kEmplacements; ++k) {
-        const RectangleVue& r = z.emplacement(g, k);
+        const Rectangle_vue& r = z.emplacement(g, k);
         const bool rouge = c.rouge && c.rouge->genre == g && c.rouge->emplacement == k;
-        const CouleurZone attendu = rouge ? kBordCourant
+        const Couleur_zone attendu = rouge ? kBordCourant
                                     : g == kExt ? kBordExtraction
                                     : g == kExc ? kBordExclusion
                                                 : kBordColonne;
@@ -139,7 +139,7 @@ TEST(Zones, AKindSetToZeroEmptiesEverySlot) {
   Zones z = neuves();
   jouer(z, {compteur(kExc, 4), clic(20, 30), deplace(60, 90), compteur(kExc, 0)});
   for (int k = 1; k <= Zones::kEmplacements; ++k) {
-    const RectangleVue& r = z.emplacement(kExc, k);
+    const Rectangle_vue& r = z.emplacement(kExc, k);
     EXPECT_EQ(r.gauche, 0);
     EXPECT_EQ(r.haut, 0);
     EXPECT_EQ(r.largeur, 1);
@@ -151,7 +151,7 @@ TEST(Zones, AKindSetToZeroEmptiesEverySlot) {
 TEST(Zones, ClicksDrawTheCurrentSlotAndAThirdClickStartsItAgain) {
   Zones z = neuves();
   jouer(z, {compteur(kExt, 1), clic(110, 60), deplace(210, 160), clic(210, 160)});
-  const RectangleVue& r = z.emplacement(kExt, 1);
+  const Rectangle_vue& r = z.emplacement(kExt, 1);
   EXPECT_EQ(z.etat(kExt), A);
   EXPECT_EQ(r.gauche, 110);
   EXPECT_EQ(r.haut, 60);
@@ -182,7 +182,7 @@ TEST(Zones, TheRubberBandMovesTheEdgeThePointerLastCrossed) {
       {"left, then far right: the right edge follows again", {4, 40}, 4, 40},
   };
   for (const Cas& c : cas) {
-    RectangleVue r{10, 10, 1, 1, true};
+    Rectangle_vue r{10, 10, 1, 1, true};
     int gauche_mobile = 0;
     int haut_mobile = 0;
     for (double x : c.xs) etirer(r, x, 20, gauche_mobile, haut_mobile);
@@ -196,13 +196,13 @@ TEST(Zones, TheRubberBandMovesTheEdgeThePointerLastCrossed) {
 TEST(Zones, AutoShowsItsMessageOnlyOnTheSecondPress) {
   Zones z = neuves();
   EXPECT_FALSE(bouton_auto(z));
-  EXPECT_EQ(z.mode_echantillon, ModeEchantillon::PremierCoin);
+  EXPECT_EQ(z.mode_echantillon, Mode_echantillon::PremierCoin);
   EXPECT_TRUE(bouton_auto(z));
-  EXPECT_EQ(z.mode_echantillon, ModeEchantillon::PremierCoin);
-  z.mode_echantillon = ModeEchantillon::Etirement;
+  EXPECT_EQ(z.mode_echantillon, Mode_echantillon::PremierCoin);
+  z.mode_echantillon = Mode_echantillon::Etirement;
   z.echantillon.visible = true;
   EXPECT_FALSE(bouton_auto(z)) << "the sample being stretched is given up";
-  EXPECT_EQ(z.mode_echantillon, ModeEchantillon::Aucun);
+  EXPECT_EQ(z.mode_echantillon, Mode_echantillon::Aucun);
   EXPECT_FALSE(z.echantillon.visible);
   EXPECT_FALSE(bouton_auto(z)) << "from no sample again: no message";
 }
@@ -212,15 +212,15 @@ TEST(Zones, ADoubleClickWaitingForTheSampleLeavesTheSampleMode) {
   changer_compteur(z, kExt, 2);
   bouton_auto(z);
   double_clic_zones(z);
-  EXPECT_EQ(z.mode_echantillon, ModeEchantillon::Aucun);
+  EXPECT_EQ(z.mode_echantillon, Mode_echantillon::Aucun);
   EXPECT_FALSE(z.echantillon.visible);
   EXPECT_EQ(z.compteur(kExt), 2) << "the counters stay";
 }
 
 TEST(Zones, ReadersTakeSlotsRelativeToThePageOrigin) {
   // Drawn from view (110, 60) to (210, 160) with the page's origin at (-40, 20).
-  const RectangleVue r{110, 60, 100, 100, true};
-  const RectanglePage p = rectangle_page(r, -40, 20);
+  const Rectangle_vue r{110, 60, 100, 100, true};
+  const Rectangle_page p = rectangle_page(r, -40, 20);
   EXPECT_EQ(p.x1, 150);
   EXPECT_EQ(p.x2, 250);
   EXPECT_EQ(p.y1, 40);
@@ -228,7 +228,7 @@ TEST(Zones, ReadersTakeSlotsRelativeToThePageOrigin) {
   EXPECT_TRUE(p.contient(150, 40)) << "both ends belong to the zone";
   EXPECT_TRUE(p.contient(250, 140));
   EXPECT_FALSE(p.contient(251, 100));
-  const RectanglePage t = rectangle_travail(r, -40, 20, 50);
+  const Rectangle_page t = rectangle_travail(r, -40, 20, 50);
   EXPECT_EQ(t.x1, 150 * 0.5);
   EXPECT_EQ(t.y2, 140 * 0.5);
 

@@ -54,7 +54,7 @@ TEST(FileLists, PlacesAreHomeRootAndRealVolumes) {
 }
 
 TEST(FileLists, FoldersShowTheParentsThenTheSubfoldersWithoutDotFolders) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   for (const char* s : {"base/b", "base/A", "base/.cache", "base/c/d"}) fs::create_directories(d.file(s));
   fixtures::write_file(d.file("base/fichier"), "x");
   Fenetre f;
@@ -82,7 +82,7 @@ TEST(FileLists, FoldersShowTheParentsThenTheSubfoldersWithoutDotFolders) {
 }
 
 TEST(FileLists, FilesMatchTheirPatternsWithoutRegardToCase) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   for (const char* n : {"a.bmp", "PHOTO.BMP", "b.png", ".cache.bmp"}) fixtures::write_file(d.file(n), "x");
   fs::create_directory(d.file("dossier.bmp"));
   ASSERT_EQ(::mkfifo(d.file("tube.bmp").c_str(), 0644), 0);

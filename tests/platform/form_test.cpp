@@ -441,7 +441,7 @@ TEST(Form, ClientSizeIsSetBeforeAndAfterShowing) {
 }
 
 TEST(Form, ScreenshotIsWritten) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   Every f;
   f.set_Caption("Essai");
   f.Move(0, 0, 6000, 4500);

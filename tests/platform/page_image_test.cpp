@@ -27,7 +27,7 @@ TEST(PageImage, LinesOfHardEdgedBlackTextInsideTheMargins) {
   platform::FontSpec font;
   font.size = 14;
   font.antialias = true;  // the page ignores it: pages are always hard-edged
-  const fixtures::PageLayout layout{30, 2.0};
+  const fixtures::Page_layout layout{30, 2.0};
   const platform::Picture page = fixtures::draw_page({"Premi\xE8re ligne", "", "Trois"}, font, layout);
   ASSERT_FALSE(page.empty());
   EXPECT_EQ(page.width(), platform::text_width("Premi\xE8re ligne", font) + 60);
@@ -51,7 +51,7 @@ TEST(PageImage, LinesOfHardEdgedBlackTextInsideTheMargins) {
 }
 
 TEST(PageImage, SavedPageReadsBackTheSame) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const platform::FontSpec font;
   ASSERT_TRUE(fixtures::save_page_bmp(folder.file("page.bmp"), {"abc"}, font));
   platform::Picture back;

@@ -93,7 +93,7 @@ void expect_same(const QImage& expected, const Picture& got, const std::string& 
 }
 
 TEST(PictureBmp, PixelsAreTheGeneralReadersForEveryPlainKind) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   std::vector<std::pair<std::string, Bmp>> cases;
   for (const int bits : {1, 4, 8, 24, 32})
     for (const int width : {1, 2, 3, 5, 8, 9, 13, 33})  // every row padding, and whole bytes of 1-bit pixels
@@ -134,7 +134,7 @@ TEST(PictureBmp, PixelsAreTheGeneralReadersForEveryPlainKind) {
 
 // A page is read in pieces: rows that straddle the pieces, and many of them.
 TEST(PictureBmp, ALargePageReadInPiecesIsWhole) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   for (const int bits : {1, 24}) {
     const Bmp b{.width = 2481, .height = 700, .bits = bits, .dots_per_metre = 0};
     const std::string bytes = bmp_file(b);
@@ -148,7 +148,7 @@ TEST(PictureBmp, ALargePageReadInPiecesIsWhole) {
 // What the general reader refuses is refused for the same reason; a file it
 // takes although it is short is still taken, as large as it says.
 TEST(PictureBmp, DamagedFilesGetTheGeneralReadersAnswer) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const struct {
     const char* what;
     Bmp bmp;

@@ -282,7 +282,7 @@ TEST(Picture, TextStartsAtItsTopLeftCornerAndLineEndsGoDown) {
 }
 
 TEST(Picture, BmpSavedAndLoadedIsPixelExact) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   for (const int w : {1, 3, 4, 7}) {  // every row padding
     const Picture p = pattern(w, 5);
     const std::string path = folder.file("p.bmp");
@@ -306,7 +306,7 @@ TEST(Picture, BmpSavedAndLoadedIsPixelExact) {
 }
 
 TEST(Picture, GifJpegIconAndMetafileLoad) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const Colour white = rgb(255, 255, 255);
   const Colour red = rgb(255, 0, 0);
   struct Case {
@@ -346,7 +346,7 @@ TEST(Picture, GifJpegIconAndMetafileLoad) {
 
 TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
   using platform::LoadError;
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   std::string truncated_bmp = pattern(4, 4).bmp_bytes();
   truncated_bmp.resize(20);
   const std::string truncated_wmf = metafile().substr(0, 30);
@@ -399,7 +399,7 @@ TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
 TEST(Picture, AScanOfAnA4PageAt600DotsPerInchLoads) {
   constexpr int kW = 4961;
   constexpr int kH = 7016;
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const int stride = (kW + 31) / 32 * 4;
   std::string mono = bmp_header(kW, kH, 1);
   std::string rows(static_cast<size_t>(stride) * kH, '\0');

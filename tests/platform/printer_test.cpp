@@ -31,7 +31,7 @@ std::string inflated_streams(const std::string& pdf) {
 }
 
 TEST(Printer, PdfBackendWritesEveryPage) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::string path = folder.file("sortie.pdf");
   {
     const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(path);
@@ -56,7 +56,7 @@ TEST(Printer, PdfBackendWritesEveryPage) {
 }
 
 TEST(Printer, TextMeasuresInTwipsFollowTheFont) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(folder.file("m.pdf"));
   platform::FontSpec f;
   f.size = 12;
@@ -92,7 +92,7 @@ TEST(Printer, TheDoubleRecordsPagesAndDocuments) {
 }
 
 TEST(Printer, TextPrintsInItsColour) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::string path = folder.file("couleurs.pdf");
   {
     const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(path);
@@ -111,7 +111,7 @@ TEST(Printer, TextPrintsInItsColour) {
 }
 
 TEST(Printer, APdfFileThatCannotBeMadeSaysWhy) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   struct Cas {
     std::string path;
     platform::PrintFailure failure;
@@ -135,7 +135,7 @@ TEST(Printer, APdfFileThatCannotBeMadeSaysWhy) {
 }
 
 TEST(Printer, ADocumentThatCannotStartFailsOnceAndTheNextOneTriesAgain) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::unique_ptr<platform::Printer> p = platform::make_pdf_printer(folder.file("absent/sortie.pdf"));
   EXPECT_EQ(p->name(), "PDF");
   p->print_text(0, 0, "perdu", {});
@@ -155,7 +155,7 @@ TEST(Printer, ADocumentThatCannotStartFailsOnceAndTheNextOneTriesAgain) {
 }
 
 TEST(Printer, ThePrinterDialogSetsUpTheProgramsPrinter) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::unique_ptr<platform::Printer> own = platform::make_pdf_printer("");
   platform::Printer* before = platform::use_printer(own.get());
   const std::string path = folder.file("choisi.pdf");

@@ -63,7 +63,7 @@ TEST(Programs, TheDoubleRecordsAndStartsNothing) {
 // The real starter passes the arguments straight to the program: no shell
 // sees them, so a ";" or "$(...)" does nothing.
 TEST(Programs, TheSystemStarterNeverGoesThroughAShell) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const std::string out = folder.file("out.txt");
   const std::string marker = folder.file("injected");
   const std::unique_ptr<platform::Programs> p = platform::make_system_programs();

@@ -88,7 +88,7 @@ TEST(Scanner, ChoosingASourceSelectsItsDevice) {
 // SANE's own test device, named in a configuration of the test's own so
 // that the machine's scanners are never touched.
 TEST(Scanner, SaneTestDeviceDeliversAPicture) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   fixtures::write_file(folder.file("dll.conf"), "test\n");
   fixtures::write_file(folder.file("test.conf"), "number_of_devices 1\nresolution 25\n");
   setenv("SANE_CONFIG_DIR", folder.path().c_str(), 1);

@@ -42,7 +42,7 @@ std::string joindre(const std::vector<std::string>& v) {
   return s;
 }
 
-std::vector<Lecteur> lecteurs(const fixtures::ProgramFolder& dossier) {
+std::vector<Lecteur> lecteurs(const fixtures::Program_folder& dossier) {
   const std::string jeux_zub = "-1\r\n0Fichier standard\r\n1Lettres\r\n0Chiffres\r\n";
   return {
       {"multific.zub", jeux_zub,
@@ -78,7 +78,7 @@ std::vector<Lecteur> lecteurs(const fixtures::ProgramFolder& dossier) {
 }
 
 TEST(LecteursFichiers, AFileOfCrOnlyLineEndsReadsAsItsCrLfTwin) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   for (const Lecteur& l : lecteurs(dossier)) {
     fixtures::write_file(dossier.file(l.fichier), l.contenu);
     const std::string attendu = l.lire();
@@ -89,7 +89,7 @@ TEST(LecteursFichiers, AFileOfCrOnlyLineEndsReadsAsItsCrLfTwin) {
 }
 
 TEST(LecteursFichiers, ANamedPipeInPlaceOfAFileIsRefusedAtOnce) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   std::vector<Lecteur> tous = lecteurs(dossier);
   tous.push_back({"ocr.zub", "", [&dossier] {
                     return std::to_string(Memoire_essai::lire(dossier.file("ocr.zub")).longueur);

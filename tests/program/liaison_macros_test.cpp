@@ -170,7 +170,7 @@ class MacrosApresExecution : public MacrosProgramme {
  protected:
   void SetUp() override {
     MacrosProgramme::SetUp();
-    porte_execution_macro() = [](Charger&, const Etapes_macro&) { return false; };
+    lien_execution_macro() = [](Charger&, const Etapes_macro&) { return false; };
   }
 };
 
@@ -191,7 +191,7 @@ TEST_F(MacrosApresExecution, AfterLoadingAPageTheOptionsWindowShowsAndTheButtonW
   });
   script::click(w.Commande12);
   EXPECT_TRUE(attendue) << "the button waited while the options window was shown";
-  const CadrePage c = ::ajuster_page(300, 40, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
+  const Cadre_page c = ::ajuster_page(300, 40, f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
   EXPECT_EQ(f->Dessin1.Width(), c.largeur) << "the page fitted";
   EXPECT_EQ(f->Dessin1.Left(), c.gauche);
   EXPECT_TRUE(f->Dessin1.Stretch());

@@ -17,11 +17,11 @@ namespace {
 
 // The memory set and counts a test sets, given back to the defaults when it
 // ends, so that the next test reads the standard set's files.
-struct EtatMemoireDuTest {
-  EtatMemoireDuTest() { etat_memoire() = Etat_memoire{}; }
-  ~EtatMemoireDuTest() { etat_memoire() = Etat_memoire{}; }
-  EtatMemoireDuTest(const EtatMemoireDuTest&) = delete;
-  EtatMemoireDuTest& operator=(const EtatMemoireDuTest&) = delete;
+struct Etat_memoire_du_test {
+  Etat_memoire_du_test() { etat_memoire() = Etat_memoire{}; }
+  ~Etat_memoire_du_test() { etat_memoire() = Etat_memoire{}; }
+  Etat_memoire_du_test(const Etat_memoire_du_test&) = delete;
+  Etat_memoire_du_test& operator=(const Etat_memoire_du_test&) = delete;
 };
 
 using Lignes = std::vector<std::string>;
@@ -63,7 +63,7 @@ Art art_de(const grille_forme& g) {
   return a;
 }
 
-void ecrire_compressees(const std::string& chemin, const std::vector<fixtures::ShapeEntry>& entrees) {
+void ecrire_compressees(const std::string& chemin, const std::vector<fixtures::Shape_entry>& entrees) {
   std::string s;
   for (const auto& e : entrees) {
     Enr_compresse r;
@@ -244,12 +244,12 @@ struct Cas {
 
 void verifier(const Cas& c) {
   SCOPED_TRACE(c.pourquoi);
-  fixtures::ProgramFolder dossier;
-  EtatMemoireDuTest memoire;
-  std::vector<fixtures::ShapeEntry> slots;
+  fixtures::Program_folder dossier;
+  Etat_memoire_du_test memoire;
+  std::vector<fixtures::Shape_entry> slots;
   for (const auto& e : c.emplacements) slots.push_back({e.art, e.code});
   if (!slots.empty()) fixtures::write_shape_file(dossier.file("forme.zub"), slots);
-  std::vector<fixtures::ShapeEntry> comp;
+  std::vector<fixtures::Shape_entry> comp;
   for (const auto& e : c.compressees) comp.push_back({e.art, e.code});
   if (!comp.empty()) ecrire_compressees(dossier.file("forme.cmp"), comp);
   etat_memoire().nb_formes = static_cast<int16_t>(c.nb_formes >= 0 ? c.nb_formes : static_cast<int>(slots.size()));
@@ -456,8 +456,8 @@ TEST(AnalyseForme, AdaptedPasses) {
 }
 
 TEST(AnalyseForme, IrregularCellBytesAlwaysDiffer) {
-  fixtures::ProgramFolder dossier;
-  EtatMemoireDuTest memoire;
+  fixtures::Program_folder dossier;
+  Etat_memoire_du_test memoire;
   Enr_forme slot;
   slot.grille = fixtures::grid_from_art(kCar);
   slot.code.poser("a");
@@ -483,8 +483,8 @@ TEST(AnalyseForme, IrregularCellBytesAlwaysDiffer) {
 }
 
 TEST(AnalyseForme, PartialLastCompressedRecord) {
-  fixtures::ProgramFolder dossier;
-  EtatMemoireDuTest memoire;
+  fixtures::Program_folder dossier;
+  Etat_memoire_du_test memoire;
   ecrire_compressees(dossier.file("forme.cmp"), {{kUnFaibleVide, "a"}, {kCar, "c"}});
   std::string s = fixtures::read_file(dossier.file("forme.cmp"));
   s.resize(37 + 20);  // the second record loses its end, code included
@@ -501,11 +501,11 @@ TEST(AnalyseForme, PartialLastCompressedRecord) {
 }
 
 TEST(MemoireFormes, ReadOnceAndAgainWhenChanged) {
-  fixtures::ProgramFolder dossier;
-  EtatMemoireDuTest memoire;
+  fixtures::Program_folder dossier;
+  Etat_memoire_du_test memoire;
   etat_memoire().nb_formes = 1;
   fixtures::write_shape_file(dossier.file("forme.zub"), {{kCar, "a"}});
-  MemoireFormes& m = memoire_formes();
+  Memoire_formes& m = memoire_formes();
   m.invalider();
   Options_extraction o;
   const auto code = [&] {
@@ -531,13 +531,13 @@ TEST(MemoireFormes, ReadOnceAndAgainWhenChanged) {
   etat_memoire().nb_formes = 2;
   EXPECT_EQ(code(), 'b');
   {
-    BinaryFile autre;
+    Binary_file autre;
     ASSERT_TRUE(autre.open(dossier.file("ocr.zub")));
     ASSERT_TRUE(autre.write(1, "x"));
   }
   EXPECT_EQ(code(), 'b');
   {
-    BinaryFile scratch;
+    Binary_file scratch;
     ASSERT_TRUE(scratch.open(dossier.file("OCR.tmp")));
   }
   EXPECT_EQ(code(), 'c') << "a file that changed length is seen without being told";
@@ -545,7 +545,7 @@ TEST(MemoireFormes, ReadOnceAndAgainWhenChanged) {
   etat_memoire().nb_formes = 3;
   EXPECT_EQ(code(), 'c');
   {
-    BinaryFile formes;
+    Binary_file formes;
     ASSERT_TRUE(formes.open(dossier.file("forme.zub")));
   }
   EXPECT_EQ(code(), 'd');

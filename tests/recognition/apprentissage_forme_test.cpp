@@ -47,7 +47,7 @@ class ApprendreForme : public ::testing::Test {
   void SetUp() override { etat_memoire() = Etat_memoire(); }
   void TearDown() override { etat_memoire() = Etat_memoire(); }
   std::string fichier() const { return fixtures::read_file(dossier.file("forme.zub")); }
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
 };
 
 TEST_F(ApprendreForme, CodeBytesOfASingleCharacterAndOfAPair) {
@@ -86,7 +86,7 @@ TEST_F(ApprendreForme, NoInkStoresEveryCellEmpty) {
 }
 
 TEST_F(ApprendreForme, FullMemorySwitchesTheRunToTheExactMemory) {
-  std::vector<fixtures::ShapeEntry> pleins(Enr_forme::kDernierEmplacement, {{"!"}, "a"});
+  std::vector<fixtures::Shape_entry> pleins(Enr_forme::kDernierEmplacement, {{"!"}, "a"});
   fixtures::write_shape_file(dossier.file("forme.zub"), pleins);
   const std::string avant = fichier();
   int16_t mode = 2;

@@ -28,19 +28,19 @@ std::vector<int> positions_encre(const std::string& octets) {
   return p;
 }
 
-PageBinarisee binariser_page(const Page& page, const ParametresBinarisation& p) {
+Page_binarisee binariser_page(const Page& page, const Parametres_binarisation& p) {
   Suivi suivi;
   return binariser(page.view(), p, suivi);
 }
 
-ParametresBinarisation noir(int tolerance, int taille = 100) {
-  ParametresBinarisation p;
+Parametres_binarisation noir(int tolerance, int taille = 100) {
+  Parametres_binarisation p;
   p.encre = {0, 0, 0, tolerance};
   p.taille_image = taille;
   return p;
 }
 
-struct CasOcrTmp {
+struct Cas_ocr_tmp {
   const char* pourquoi;
   int w, h;
   bool tout_noir;
@@ -52,7 +52,7 @@ struct CasOcrTmp {
 };
 
 TEST(Binarisation, OcrTmpBytes) {
-  const std::vector<CasOcrTmp> cas = {
+  const std::vector<Cas_ocr_tmp> cas = {
       {"two black pixels at actual size: (1,1) at 1 + 1*4 + 1, (3,2) at 3 + 2*4 + 1", 4, 3, false,
        {{1, 1}, {3, 2}}, 100, 4 * 4 + 80, {6, 12}, 4, 3},
       {"actual size reads row 0 and column 0", 4, 3, true, {}, 100, 96, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 4, 3},
@@ -68,7 +68,7 @@ TEST(Binarisation, OcrTmpBytes) {
     Page page(c.w, c.h);
     if (c.tout_noir) page.fill(kNoir);
     for (const auto& p : c.noirs) page.set(p.x, p.y, kNoir);
-    const PageBinarisee r = binariser_page(page, noir(0, c.taille));
+    const Page_binarisee r = binariser_page(page, noir(0, c.taille));
     EXPECT_EQ(r.octets.size(), c.longueur) << c.pourquoi;
     EXPECT_EQ(positions_encre(r.octets), c.encre) << c.pourquoi;
     EXPECT_EQ(r.largeur_travail, c.w5) << c.pourquoi;
@@ -93,7 +93,7 @@ TEST(Binarisation, ScaleOfTheWorkPicture) {
 
 TEST(Binarisation, InkBounds) {
   struct Cas {
-    EncreCouleur encre;
+    Encre_couleur encre;
     int32_t couleur;
     bool encre_attendue;
     const char* pourquoi;
@@ -112,14 +112,14 @@ TEST(Binarisation, InkBounds) {
   };
   for (const auto& c : cas) EXPECT_EQ(est_encre(bornes_encre(c.encre), c.couleur), c.encre_attendue) << c.pourquoi;
 
-  const BornesEncre b = bornes_encre({200, 10, 10, 10});
+  const Bornes_encre b = bornes_encre({200, 10, 10, 10});
   EXPECT_FLOAT_EQ(b.bas[0], 174.5f);
   EXPECT_FLOAT_EQ(b.haut[0], 225.5f);
   for (int c : {1, 2}) {
     EXPECT_FLOAT_EQ(b.bas[c], 0.0f) << "a negative lower bound is raised to 0";
     EXPECT_FLOAT_EQ(b.haut[c], 35.5f);
   }
-  const BornesEncre n = bornes_encre({0, 0, 0, 40});
+  const Bornes_encre n = bornes_encre({0, 0, 0, 40});
   EXPECT_FLOAT_EQ(n.haut[0], 102.0f);
 }
 
@@ -127,13 +127,13 @@ TEST(Binarisation, InkBounds) {
 // get the answer of the bounds, at each channel's edges, past the last whole
 // step of a row, and when a channel admits nothing.
 TEST(Binarisation, EveryPixelOfAFullSizeRowAgainstTheBounds) {
-  const EncreCouleur encres[] = {
+  const Encre_couleur encres[] = {
       {0, 0, 0, 40}, {200, 10, 10, 10}, {250, 250, 250, 10}, {128, 64, 192, 0}, {0, 0, 0, 100}, {300, 0, 0, 10},
   };
   // Values round each bound that these inks give, on each channel in turn.
   const int valeurs[] = {0, 1, 34, 35, 36, 50, 51, 52, 63, 64, 65, 101, 102, 103, 127, 128, 129,
                          174, 175, 191, 192, 193, 224, 225, 226, 254, 255};
-  for (const EncreCouleur& e : encres) {
+  for (const Encre_couleur& e : encres) {
     const int n = static_cast<int>(std::size(valeurs));
     Page page(3 * n + 5, 3);  // three channels, and a width that is no multiple of sixteen
     for (int y = 0; y < 3; ++y)
@@ -143,10 +143,10 @@ TEST(Binarisation, EveryPixelOfAFullSizeRowAgainstTheBounds) {
         const int canal = (x / n + y) % 3;
         page.set(x, y, rgb(canal == 0 ? v : autre, canal == 1 ? v : autre, canal == 2 ? v : autre));
       }
-    ParametresBinarisation p;
+    Parametres_binarisation p;
     p.encre = e;
-    const PageBinarisee r = binariser_page(page, p);
-    const BornesEncre b = bornes_encre(e);
+    const Page_binarisee r = binariser_page(page, p);
+    const Bornes_encre b = bornes_encre(e);
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < page.width(); ++x)
         ASSERT_EQ(r.encre(x, y), est_encre(b, page.get(x, y)))
@@ -159,29 +159,29 @@ TEST(Binarisation, InkColourOfThePageRuns) {
   Page page(6, 1);
   const int32_t rangee[6] = {kNoir, kNoir, kBlanc, rgb(30, 30, 30), rgb(30, 30, 30), rgb(90, 0, 0)};
   for (int x = 0; x < 6; ++x) page.set(x, 0, rangee[x]);
-  const PageBinarisee r = binariser_page(page, noir(20));  // 0 .. 51
+  const Page_binarisee r = binariser_page(page, noir(20));  // 0 .. 51
   EXPECT_EQ(positions_encre(r.octets), (std::vector<int>{1, 2, 4, 5}));
 }
 
-ZonePage zone(double gauche, double haut, double largeur, double hauteur) { return {gauche, haut, largeur, hauteur}; }
+Zone_page zone(double gauche, double haut, double largeur, double hauteur) { return {gauche, haut, largeur, hauteur}; }
 
-struct CasZones {
+struct Cas_zones {
   const char* pourquoi;
-  ZonesPage zones;
+  Zones_page zones;
   std::vector<Point> encre;  // the ink pixels expected, row by row
 };
 
 TEST(Binarisation, ZonesDecideWhichInkIsKept) {
   // A 10 x 8 all-black page; strips of 3 rows so that zones cross strips.
-  auto z = [](std::vector<ZonePage> ext, int n_ext, std::vector<ZonePage> exc, int n_exc) {
-    ZonesPage zp;
+  auto z = [](std::vector<Zone_page> ext, int n_ext, std::vector<Zone_page> exc, int n_exc) {
+    Zones_page zp;
     for (size_t k = 0; k < ext.size(); ++k) zp.extraction[k] = ext[k];
     for (size_t k = 0; k < exc.size(); ++k) zp.exclusion[k] = exc[k];
     zp.nb_extraction = n_ext;
     zp.nb_exclusion = n_exc;
     return zp;
   };
-  const std::vector<CasZones> cas = {
+  const std::vector<Cas_zones> cas = {
       {"an extraction zone keeps its borders: x 2..4, y 1..3", z({zone(2, 1, 2, 2)}, 1, {}, 0),
        {{2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}}},
       {"an exclusion zone loses its borders", z({zone(0, 0, 9, 1)}, 1, {zone(1, 0, 7, 1)}, 1),
@@ -196,10 +196,10 @@ TEST(Binarisation, ZonesDecideWhichInkIsKept) {
   };
   for (const auto& c : cas) {
     Page page(10, 8, kNoir);
-    ParametresBinarisation p = noir(0);
+    Parametres_binarisation p = noir(0);
     p.zones = c.zones;
     p.hauteur_bande = 3;
-    const PageBinarisee r = binariser_page(page, p);
+    const Page_binarisee r = binariser_page(page, p);
     std::vector<int> attendu;
     for (const auto& q : c.encre) attendu.push_back(q.x + q.y * 10 + 1);
     EXPECT_EQ(positions_encre(r.octets), attendu) << c.pourquoi;
@@ -208,10 +208,10 @@ TEST(Binarisation, ZonesDecideWhichInkIsKept) {
 
 TEST(Binarisation, ZonesOfThePreviewAreMovedByThePicturesCorner) {
   Zones z;
-  z.emplacement(GenreZone::Extraction, 2) = {30, 40, 5, 6, true};
-  z.emplacement(GenreZone::Exclusion, 1) = {12, 14, 2, 3, true};
+  z.emplacement(Genre_zone::Extraction, 2) = {30, 40, 5, 6, true};
+  z.emplacement(Genre_zone::Exclusion, 1) = {12, 14, 2, 3, true};
   z.compteurs = {2, 1, 4};
-  const ZonesPage p = zones_page(z, 10, 20);
+  const Zones_page p = zones_page(z, 10, 20);
   EXPECT_EQ(p.nb_extraction, 2);
   EXPECT_EQ(p.nb_exclusion, 1);
   EXPECT_DOUBLE_EQ(p.extraction[1].gauche, 20);
@@ -226,10 +226,10 @@ TEST(Binarisation, ProgressOncePerStripNeverDividingByZero) {
   struct Cas {
     const char* pourquoi;
     int w, h, bande;
-    ZonesPage zones;
+    Zones_page zones;
     std::vector<int> pourcentages;
   };
-  ZonesPage bas;  // a zone only in rows 8..9
+  Zones_page bas;  // a zone only in rows 8..9
   bas.extraction[0] = zone(0, 8, 3, 1);
   bas.nb_extraction = 1;
   const std::vector<Cas> cas = {
@@ -241,7 +241,7 @@ TEST(Binarisation, ProgressOncePerStripNeverDividingByZero) {
   };
   for (const auto& c : cas) {
     Page page(c.w, c.h, kNoir);
-    ParametresBinarisation p = noir(0);
+    Parametres_binarisation p = noir(0);
     p.hauteur_bande = c.bande;
     p.zones = c.zones;
     Suivi suivi;
@@ -252,13 +252,13 @@ TEST(Binarisation, ProgressOncePerStripNeverDividingByZero) {
 }
 
 TEST(Binarisation, OcrTmpIsWrittenByteForByteAsFileTwo) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   fixtures::write_file(folder.file("OCR.tmp"), std::string(500, '\x07'));
   fichiers_ouverts().open(1, folder.file("autre.bin"));
   Page page(4, 3);
   page.set(1, 1, kNoir);
   page.set(3, 2, kNoir);
-  const PageBinarisee r = binariser_page(page, noir(0));
+  const Page_binarisee r = binariser_page(page, noir(0));
   ASSERT_TRUE(ecrire_ocr_tmp(r));
   std::string attendu(96, '\0');
   attendu[5] = 1;
@@ -268,7 +268,7 @@ TEST(Binarisation, OcrTmpIsWrittenByteForByteAsFileTwo) {
 }
 
 TEST(Binarisation, OcrTmpThatCannotBeWritten) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   definir_dossier_programme(folder.path() + "missing-folder/");
   EXPECT_FALSE(ecrire_ocr_tmp(binariser_page(Page(2, 2, kNoir), noir(0))));
   definir_dossier_programme(folder.path());
@@ -279,7 +279,7 @@ TEST(Binarisation, WorkPictureIsBlackInkOnWhite) {
   page.set(0, 0, kNoir);
   page.set(2, 2, kNoir);
   page.set(3, 3, kNoir);
-  const PageBinarisee r = binariser_page(page, noir(0, 50));  // reads (2,2) only, onto (1,1)
+  const Page_binarisee r = binariser_page(page, noir(0, 50));  // reads (2,2) only, onto (1,1)
   ASSERT_EQ(r.largeur_travail, 2);
   Page travail(2, 2, rgb(255, 0, 0));
   peindre_travail(r, travail.mutable_view());
@@ -301,7 +301,7 @@ TEST(Binarisation, WorkPictureIsBlackInkOnWhite) {
   // A wide row: ink met after runs of background, and in the last bytes.
   Page large(21, 2);
   for (int x : {0, 9, 17, 20}) large.set(x, 1, kNoir);
-  const PageBinarisee rl = binariser_page(large, noir(0));
+  const Page_binarisee rl = binariser_page(large, noir(0));
   Page dessin(21, 2, kBlanc);
   peindre_encre(rl, dessin.mutable_view());
   for (int y = 0; y < 2; ++y)

@@ -33,8 +33,8 @@ class Page {
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) set(x, y, c);
   }
-  PixelView view() const { return {pixels_.data(), w_, h_, w_ + kMarge}; }
-  MutablePixelView mutable_view() { return {pixels_.data(), w_, h_, w_ + kMarge}; }
+  Pixel_view view() const { return {pixels_.data(), w_, h_, w_ + kMarge}; }
+  Mutable_pixel_view mutable_view() { return {pixels_.data(), w_, h_, w_ + kMarge}; }
   int width() const { return w_; }
   int height() const { return h_; }
 

@@ -115,7 +115,7 @@ class Cascade : public ::testing::Test {
     float tol_ocr, tol_maxi;
   };
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Etat_sortie e;
   Caractere car;
   std::string etapes;

@@ -10,7 +10,7 @@ namespace {
 using namespace valeur;
 namespace script = platform::testing;
 
-void boites(ReglagesExtraction& r, const char* rouge, const char* vert, const char* bleu) {
+void boites(Reglages_extraction& r, const char* rouge, const char* vert, const char* bleu) {
   r.definir_texte_encre(0, rouge);
   r.definir_texte_encre(1, vert);
   r.definir_texte_encre(2, bleu);
@@ -36,7 +36,7 @@ TEST(Encre, ArrowsOfTheBoxes) {
       {0, true, "300", "300", "a typed value above 255 is not stepped"},
   };
   for (const auto& c : cas) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir_texte_encre(c.boite, c.avant);
     if (c.haut)
       encre_fleche_haut(r, c.boite);
@@ -59,7 +59,7 @@ TEST(Encre, ArrowsOfTheToleranceGauge) {
       {true, 100, 100, "100%"},
   };
   for (const auto& c : cas) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     r.definir(kToleranceCouleur, c.avant);
     c.haut ? encre_fleche_haut(r, 3) : encre_fleche_bas(r, 3);
     EXPECT_EQ(r.valeur(kToleranceCouleur), c.apres) << c.avant;
@@ -82,17 +82,17 @@ TEST(Encre, SwatchOfTheBoxes) {
       {"999", "-5", "0", 255, "out of range shows as the nearer end"},
   };
   for (const auto& c : cas) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     boites(r, c.r, c.g, c.b);
     EXPECT_EQ(couleur_echantillon(r), c.couleur) << c.pourquoi;
   }
 }
 
 TEST(Encre, InkColourReadForBinarisation) {
-  ReglagesExtraction r;
+  Reglages_extraction r;
   boites(r, "200", "10.5", "");
   r.definir(kToleranceCouleur, 12);
-  const EncreCouleur e = encre_courante(r);
+  const Encre_couleur e = encre_courante(r);
   EXPECT_DOUBLE_EQ(e.rouge, 200);
   EXPECT_DOUBLE_EQ(e.vert, 10.5) << "binarisation uses the numbers as they are";
   EXPECT_DOUBLE_EQ(e.bleu, 0);
@@ -111,7 +111,7 @@ TEST(Encre, ColourDialog) {
       {std::nullopt, "7", "8", "9", "cancel rewrites the swatch's own values"},
   };
   for (const auto& c : cas) {
-    ReglagesExtraction r;
+    Reglages_extraction r;
     boites(r, "7.4", "8", "9abc");
     std::vector<int> ordre;
     r.on_change([&](int n) { ordre.push_back(n); });

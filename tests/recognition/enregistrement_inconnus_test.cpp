@@ -20,7 +20,7 @@
 
 namespace {
 
-using panneau_test::VueEssai;
+using panneau_test::Poste_panneau_essai;
 using Lignes = std::vector<std::string>;
 
 Caractere resultat(float score, const std::string& codes) {
@@ -67,7 +67,7 @@ class ApprendreInconnu : public ::testing::Test {
  protected:
   void SetUp() override {
     etat_memoire() = Etat_memoire();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_apprentissage() = Etat_apprentissage();
     drapeau_extraction().demarrer();
     table_car().assign(4, Caractere{});
@@ -77,14 +77,14 @@ class ApprendreInconnu : public ::testing::Test {
   void TearDown() override {
     fichiers_ouverts().close_all();
     drapeau_extraction().arreter();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_apprentissage() = Etat_apprentissage();
     etat_memoire() = Etat_memoire();
     // The run's table back to the rows the program has, for the next test.
     table_car().assign(kCaracteresMax, Caractere{});
   }
   // The exact file as a run holds it: loaded, open as number 1, its length taken.
-  void ouvrir(const std::vector<fixtures::PreciseEntry>& entrees, const std::string& queue = "") {
+  void ouvrir(const std::vector<fixtures::Precise_entry>& entrees, const std::string& queue = "") {
     fixtures::write_file(dossier.file("ocr.zub"), "");
     if (!entrees.empty()) fixtures::write_precise_file(dossier.file("ocr.zub"), entrees);
     fixtures::write_file(dossier.file("ocr.zub"), fixtures::read_file(dossier.file("ocr.zub")) + queue);
@@ -106,8 +106,8 @@ class ApprendreInconnu : public ::testing::Test {
   }
   std::string fichier() const { return fixtures::read_file(dossier.file("ocr.zub")); }
 
-  fixtures::ProgramFolder dossier;
-  VueEssai vue;
+  fixtures::Program_folder dossier;
+  Poste_panneau_essai vue;
   int64_t long_memoire = 0;
   Lignes lignes_;
   Image_car chaine_;
@@ -140,7 +140,7 @@ TEST_F(ApprendreInconnu, NearCandidateUnderAnotherCodeCountsAsUnknown) {
 TEST_F(ApprendreInconnu, WhereAnUnknownCharacterGoes) {
   struct Cas {
     int16_t mode;
-    std::vector<fixtures::PreciseEntry> precis;
+    std::vector<fixtures::Precise_entry> precis;
     int slots_pris;  // shape slots already used
     Issue_apprentissage issue;
     int64_t position_precis;  // where it landed in the exact file, 0 = not there
@@ -148,7 +148,7 @@ TEST_F(ApprendreInconnu, WhereAnUnknownCharacterGoes) {
     std::string journal;
     const char* pourquoi;
   };
-  const std::vector<fixtures::PreciseEntry> trou = {{{"!"}, "a"}, {{"!!"}, ""}, {{"!!!"}, "c"}};
+  const std::vector<fixtures::Precise_entry> trou = {{{"!"}, "a"}, {{"!!"}, ""}, {{"!!!"}, "c"}};
   const Cas cas[] = {
       {1, trou, 0, Issue_apprentissage::Precis, 406, 1, "", "exact memory: the free middle record"},
       {1, {{{"!"}, "a"}}, 0, Issue_apprentissage::Precis, 406, 1, "", "exact memory, none free: appended"},
@@ -162,7 +162,7 @@ TEST_F(ApprendreInconnu, WhereAnUnknownCharacterGoes) {
     SetUp();
     vue.journal.clear();
     etat_apprentissage().enregistrement_inconnus = c.mode;
-    std::vector<fixtures::ShapeEntry> formes(c.slots_pris, {{"!"}, "z"});
+    std::vector<fixtures::Shape_entry> formes(c.slots_pris, {{"!"}, "z"});
     fixtures::write_shape_file(dossier.file("forme.zub"), formes);
     ouvrir(c.precis);
     EXPECT_EQ(apprendre(kFi, kRien, dessin(4)), c.issue);
@@ -203,10 +203,10 @@ TEST_F(ApprendreInconnu, AWriteThatFailsLeavesTheFileWholeAndSaysWhy) {
     etat_apprentissage().enregistrement_inconnus = 1;
     fichiers_ouverts().close_all();
     fixtures::write_precise_file(dossier.file("ocr.zub"), {{{"!"}, "a"}});
-    const fixtures::FolderContents avant = fixtures::folder_contents(dossier.path());
+    const fixtures::Folder_contents avant = fixtures::folder_contents(dossier.path());
     {
       // With a full disk, 55 bytes of the new record find room.
-      fixtures::FailingWrites echec(c.disque_plein, dossier.file("ocr.zub"), 405 + 55);
+      fixtures::Failing_writes echec(c.disque_plein, dossier.file("ocr.zub"), 405 + 55);
       if (!echec.possible()) {
         TearDown();
         continue;  // this user writes any file

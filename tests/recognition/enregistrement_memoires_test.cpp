@@ -12,7 +12,7 @@
 
 namespace {
 
-using fixtures::PreciseEntry;
+using fixtures::Precise_entry;
 
 // Distinct small images: a bar of `n` ink cells on the first row.
 std::vector<std::string> barre(int n) { return {std::string(n, '!')}; }
@@ -32,18 +32,18 @@ class MemoirePrecise : public ::testing::Test {
     etat_memoire() = Etat_memoire();
   }
   // Writes the file, loads it into memory and opens it as number 1, as a run holds it.
-  void preparer(const std::vector<PreciseEntry>& entrees, const std::string& queue = "") {
+  void preparer(const std::vector<Precise_entry>& entrees, const std::string& queue = "") {
     fixtures::write_precise_file(dossier.file("ocr.zub"), entrees);
     if (!queue.empty()) fixtures::write_file(dossier.file("ocr.zub"), fixtures::read_file(dossier.file("ocr.zub")) + queue);
     charger_memoire_precise();
     ASSERT_TRUE(fichiers_ouverts().open(1, dossier.file("ocr.zub")));
   }
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
 };
 
 TEST_F(MemoirePrecise, NewRecordGoesToTheFirstFreeOneElseAtTheEnd) {
   struct Cas {
-    std::vector<PreciseEntry> fichier;
+    std::vector<Precise_entry> fichier;
     std::string queue;  // bytes past the whole records
     std::optional<int64_t> position;
     const char* pourquoi;
@@ -108,7 +108,7 @@ TEST_F(MemoirePrecise, ErasingBlanksTheFirstRecordWithTheImageOnly) {
 }
 
 TEST(MemoireScript, FirstFreeRecordElseEndAndErase) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   etat_memoire() = Etat_memoire();
   const std::string chemin = dossier.file("script.zub");
   EXPECT_EQ(ecrire_script(image_barre(1), "bonjour"), 1) << "a missing file is created";
@@ -139,9 +139,9 @@ TEST(EcritureFormes, FirstFreeSlotRaisesTheScannedCount) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     etat_memoire() = Etat_memoire();
-    std::vector<fixtures::ShapeEntry> entrees;
+    std::vector<fixtures::Shape_entry> entrees;
     for (const auto& code : c.codes) entrees.push_back({{"!"}, code});
     if (!entrees.empty()) fixtures::write_shape_file(dossier.file("forme.zub"), entrees);
     etat_memoire().nb_formes = 2;
@@ -159,9 +159,9 @@ TEST(EcritureFormes, FirstFreeSlotRaisesTheScannedCount) {
 }
 
 TEST(EcritureFormes, AllSlotsUsedWritesNothing) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   etat_memoire() = Etat_memoire();
-  std::vector<fixtures::ShapeEntry> entrees(Enr_forme::kDernierEmplacement, {{"!"}, "a"});
+  std::vector<fixtures::Shape_entry> entrees(Enr_forme::kDernierEmplacement, {{"!"}, "a"});
   fixtures::write_shape_file(dossier.file("forme.zub"), entrees);
   const std::string avant = fixtures::read_file(dossier.file("forme.zub"));
   EXPECT_EQ(ecrire_forme(grille_forme{}, "b"), std::nullopt);

@@ -20,7 +20,7 @@ const std::string kTermine = cp1252::from_utf8("Terminé");
 
 // The windows and the later stages, recorded; each stage can act (stop the
 // run, keep characters) through its hook.
-class PosteEnregistre : public PosteExtraction {
+class Poste_enregistre : public Poste_extraction {
  public:
   void liberer_apercu() override { journal.push_back("apercu"); }
   void vider_texte_pas() override { journal.push_back("texte2"); }
@@ -29,7 +29,7 @@ class PosteEnregistre : public PosteExtraction {
     dessin1 = image;
     journal.push_back("montrer");
   }
-  ZonesPage zones() override { return zones_page; }
+  Zones_page zones() override { return zones_page; }
   void attendre_options_reconnaissance() override {
     journal.push_back("filtre2");
     if (pendant_attente) pendant_attente();
@@ -47,7 +47,7 @@ class PosteEnregistre : public PosteExtraction {
 
   std::vector<std::string> journal;
   platform::Picture dessin1;
-  ZonesPage zones_page;
+  Zones_page zones_page;
   std::function<void()> pendant_attente, pendant_separation, pendant_reconnaissance;
 };
 
@@ -61,9 +61,9 @@ class Extraction : public ::testing::Test {
       if (cessions == arret_a) commande_extraire(poste);
     });
     drapeau_extraction().arreter();
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     reglages_extraction().definir(kToleranceCouleur, 0);
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
   }
   void TearDown() override {
@@ -71,9 +71,9 @@ class Extraction : public ::testing::Test {
     definir_avancement(nullptr);
     drapeau_extraction().arreter();
     fichiers_ouverts().close_all();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
   }
 
   // A 4 x 3 white page with black pixels at (1,1) and (3,2).
@@ -85,9 +85,9 @@ class Extraction : public ::testing::Test {
   }
   std::string ocr_tmp_du_disque() const { return fixtures::read_file(folder.file("OCR.tmp")); }
 
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   Suivi suivi;
-  PosteEnregistre poste;
+  Poste_enregistre poste;
   int cessions = 0;
   int arret_a = -1;
 };
@@ -165,7 +165,7 @@ TEST_F(Extraction, StopsLeaveTheLaterStagesUnrun) {
   };
   for (const auto& c : cas) {
     SetUp();
-    poste = PosteEnregistre();
+    poste = Poste_enregistre();
     fixtures::write_file(folder.file("OCR1.tmp"), "old");
     etat_extraction().page_chargee = petite_page();
     arret_a = c.arret_a;
@@ -222,7 +222,7 @@ TEST_F(Extraction, TheNextNewPageGetsTheUsersInkToleranceBack) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     reglages_extraction().definir(kToleranceCouleur, 40);
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     for (int k = 0; k < c.relectures; ++k) {
       etat_page().page_separee = 1;
       extraction(poste);

@@ -38,7 +38,7 @@ class FiltreEtOu : public ::testing::Test {
     drapeau_extraction().arreter();
     fichiers_ouverts().close_all();
   }
-  void filtrer(Page& page, ChoixFiltre choix, int h, int v) {
+  void filtrer(Page& page, Choix_filtre choix, int h, int v) {
     filtre_et_ou(page.mutable_view(), {choix, h, v}, suivi, [this] { ++montrees; });
   }
 
@@ -48,20 +48,20 @@ class FiltreEtOu : public ::testing::Test {
   int montrees = 0;
 };
 
-struct CasBloc {
+struct Cas_bloc {
   const char* pourquoi;
-  ChoixFiltre choix;
+  Choix_filtre choix;
   int32_t a, b;
   int32_t attendu;
 };
 
 TEST_F(FiltreEtOu, MixedBlockTakesTheCombinedColour) {
-  const std::vector<CasBloc> cas = {
-      {"black and white with And", ChoixFiltre::Et, kNoir, kBlanc, kNoir},
-      {"black and white with Or", ChoixFiltre::Ou, kNoir, kBlanc, kBlanc},
-      {"red and green with And", ChoixFiltre::Et, kRouge, kVert, kNoir},
-      {"red and green with Or", ChoixFiltre::Ou, kRouge, kVert, kJaune},
-      {"each channel on its own", ChoixFiltre::Et, rgb(0xF0, 0x0F, 0x33), rgb(0x3C, 0xFF, 0x0F), rgb(0x30, 0x0F, 0x03)},
+  const std::vector<Cas_bloc> cas = {
+      {"black and white with And", Choix_filtre::Et, kNoir, kBlanc, kNoir},
+      {"black and white with Or", Choix_filtre::Ou, kNoir, kBlanc, kBlanc},
+      {"red and green with And", Choix_filtre::Et, kRouge, kVert, kNoir},
+      {"red and green with Or", Choix_filtre::Ou, kRouge, kVert, kJaune},
+      {"each channel on its own", Choix_filtre::Et, rgb(0xF0, 0x0F, 0x33), rgb(0x3C, 0xFF, 0x0F), rgb(0x30, 0x0F, 0x03)},
   };
   for (const auto& c : cas) {
     // An 8 x 8 page: one full 6 x 6 block at (1,1); the block at (7,7) has its
@@ -84,7 +84,7 @@ TEST_F(FiltreEtOu, MixedBlockTakesTheCombinedColour) {
 }
 
 TEST_F(FiltreEtOu, NoFilterChosenDoesNothingAtAll) {
-  for (ChoixFiltre choix : {ChoixFiltre::Aucun, ChoixFiltre::Coller}) {
+  for (Choix_filtre choix : {Choix_filtre::Aucun, Choix_filtre::Coller}) {
     Page page(8, 8, kBlanc);
     page.set(2, 2, kNoir);
     filtrer(page, choix, 6, 6);
@@ -98,7 +98,7 @@ TEST_F(FiltreEtOu, NoFilterChosenDoesNothingAtAll) {
 
 // The page's colours before the filter, block by block, as the filter must
 // combine them whatever order it walks the blocks in.
-Page reference(const Page& avant, ChoixFiltre choix, int h, int v) {
+Page reference(const Page& avant, Choix_filtre choix, int h, int v) {
   Page apres = avant;
   const int w = avant.width();
   const int ht = avant.height();
@@ -110,7 +110,7 @@ Page reference(const Page& avant, ChoixFiltre choix, int h, int v) {
         for (int i = x; i < std::min(x + h, w); ++i) {
           const int32_t c = avant.get(i, j);
           if (c != r) change = true;
-          r = choix == ChoixFiltre::Et ? (r & c) : (r | c);
+          r = choix == Choix_filtre::Et ? (r & c) : (r | c);
         }
       if (change)
         for (int j = y; j < std::min(y + v, ht); ++j)
@@ -134,7 +134,7 @@ TEST_F(FiltreEtOu, BlocksAreCombinedFromTheColoursBeforeTheFilter) {
   std::mt19937 aleatoire(7);
   const int32_t palette[4] = {kNoir, kBlanc, kRouge, kVert};
   for (const auto& c : cas)
-    for (ChoixFiltre choix : {ChoixFiltre::Et, ChoixFiltre::Ou}) {
+    for (Choix_filtre choix : {Choix_filtre::Et, Choix_filtre::Ou}) {
       Page page(c.w, c.h);
       for (int y = 0; y < c.h; ++y)
         for (int x = 0; x < c.w; ++x) page.set(x, y, palette[aleatoire() % 4]);
@@ -151,7 +151,7 @@ TEST_F(FiltreEtOu, OneByOneBlocksAgainstTheirLowerRightNeighbour) {
   page.set(1, 1, kRouge);
   page.set(2, 2, kVert);  // last row: keeps its colour
   page.set(3, 1, kNoir);  // last column: keeps its colour
-  filtrer(page, ChoixFiltre::Ou, 1, 1);
+  filtrer(page, Choix_filtre::Ou, 1, 1);
   EXPECT_EQ(page.get(1, 1), kJaune) << "red OR its neighbour green";
   EXPECT_EQ(page.get(2, 1), kBlanc) << "white OR white";
   EXPECT_EQ(page.get(2, 2), kVert);
@@ -177,7 +177,7 @@ TEST_F(FiltreEtOu, WalkOfTheRowsShowsProgress) {
     cessions = 0;
     Page page(20, c.h, kBlanc);
     page.set(1, c.h - 1, kNoir);  // on the page's last row, which a page of one row has
-    filtrer(page, ChoixFiltre::Et, c.bh, c.bv);
+    filtrer(page, Choix_filtre::Et, c.bh, c.bv);
     EXPECT_EQ(suivi.etapes, std::vector<std::string>{"Utilisation du filtre"}) << c.pourquoi;
     EXPECT_EQ(suivi.pourcentages, c.pourcentages) << c.pourquoi;
     EXPECT_EQ(montrees, static_cast<int>(c.pourcentages.size()) - 1) << c.pourquoi << ": the view once a row";
@@ -185,20 +185,20 @@ TEST_F(FiltreEtOu, WalkOfTheRowsShowsProgress) {
   }
   Page page(20, 20, kBlanc);
   page.set(1, 1, kNoir);
-  filtrer(page, ChoixFiltre::Et, 80, 6);
+  filtrer(page, Choix_filtre::Et, 80, 6);
   EXPECT_EQ(page.get(1, 1), kNoir);
   EXPECT_EQ(page.get(2, 2), kBlanc) << "no block fits a window 80 wide: the page is unchanged";
 }
 
 TEST_F(FiltreEtOu, StopKeepsTheRowsFilteredSoFar) {
   // Rows of windows at 1 and 37 (6 x 6 blocks); stop at the yield after the first.
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   fichiers_ouverts().open(2, folder.file("OCR.tmp"));
   Page page(20, 60, kBlanc);
   page.set(1, 1, kNoir);
   page.set(1, 37, kNoir);
   arret_a = 2;
-  filtrer(page, ChoixFiltre::Et, 6, 6);
+  filtrer(page, Choix_filtre::Et, 6, 6);
   EXPECT_EQ(page.get(2, 2), kNoir) << "the first row was filtered";
   EXPECT_EQ(page.get(2, 38), kBlanc) << "the second never was";
   EXPECT_EQ(montrees, 0) << "the view is not refreshed for the row the stop followed";
@@ -210,18 +210,18 @@ TEST_F(FiltreEtOu, StopBeforeTheFirstRow) {
   Page page(20, 20, kBlanc);
   page.set(1, 1, kNoir);
   arret_a = 1;
-  filtrer(page, ChoixFiltre::Ou, 6, 6);
+  filtrer(page, Choix_filtre::Ou, 6, 6);
   EXPECT_EQ(page.get(2, 2), kBlanc);
   EXPECT_EQ(page.get(1, 1), kNoir);
   EXPECT_TRUE(suivi.pourcentages.empty()) << "the bar is not reset before the first test";
 }
 
 TEST(ChoixFiltre, OptionValuesGiveTheChoice) {
-  EXPECT_EQ(choix_filtre(-1, 0, 0, 0), ChoixFiltre::Aucun);
-  EXPECT_EQ(choix_filtre(0, -1, 0, 0), ChoixFiltre::Et);
-  EXPECT_EQ(choix_filtre(0, 0, -1, 0), ChoixFiltre::Ou);
-  EXPECT_EQ(choix_filtre(0, 0, 0, -1), ChoixFiltre::Coller);
-  EXPECT_EQ(choix_filtre(0, 0, 0, 0), ChoixFiltre::Aucun);
+  EXPECT_EQ(choix_filtre(-1, 0, 0, 0), Choix_filtre::Aucun);
+  EXPECT_EQ(choix_filtre(0, -1, 0, 0), Choix_filtre::Et);
+  EXPECT_EQ(choix_filtre(0, 0, -1, 0), Choix_filtre::Ou);
+  EXPECT_EQ(choix_filtre(0, 0, 0, -1), Choix_filtre::Coller);
+  EXPECT_EQ(choix_filtre(0, 0, 0, 0), Choix_filtre::Aucun);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@
 
 namespace {
 
-using panneau_test::VueEssai;
-using Bouton = VuePanneau::Bouton;
+using panneau_test::Poste_panneau_essai;
+using Bouton = Poste_panneau::Bouton;
 using Lignes = std::vector<std::string>;
 
 Lignes vide() { return Lignes(Image_car::kLignes, std::string(Image_car::kColonnes, ' ')); }
@@ -59,9 +59,9 @@ class Panneau : public ::testing::Test {
 
   void SetUp() override {
     etat_memoire() = Etat_memoire();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_panneau() = Etat_panneau();
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     drapeau_extraction().demarrer();
     table_car().assign(6, Caractere{});
     forme_trouvee() = 0;
@@ -73,16 +73,16 @@ class Panneau : public ::testing::Test {
   void TearDown() override {
     fichiers_ouverts().close_all();
     drapeau_extraction().arreter();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_panneau() = Etat_panneau();
     etat_memoire() = Etat_memoire();
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     // The run's table back to the rows the program has, for the next test.
     table_car().assign(kCaracteresMax, Caractere{});
   }
   void ouvrir_precis() { ASSERT_TRUE(fichiers_ouverts().open(1, dossier.file("ocr.zub"))); }
   // The exact file written, loaded and held open as a run holds it.
-  void memoire_precise(const std::vector<fixtures::PreciseEntry>& e) {
+  void memoire_precise(const std::vector<fixtures::Precise_entry>& e) {
     fichiers_ouverts().close_all();
     fixtures::write_precise_file(dossier.file("ocr.zub"), e);
     charger_memoire_precise();
@@ -116,8 +116,8 @@ class Panneau : public ::testing::Test {
     return fixtures::file_exists(dossier.file(nom)) ? fixtures::read_file(dossier.file(nom)) : "";
   }
 
-  fixtures::ProgramFolder dossier;
-  VueEssai vue;
+  fixtures::Program_folder dossier;
+  Poste_panneau_essai vue;
 };
 
 TEST_F(Panneau, WaitOffersTheResultAndTheButtonItAllows) {
@@ -426,7 +426,7 @@ TEST_F(Panneau, KnownShapeAsksBeforeAnExactRecord) {
 }
 
 TEST_F(Panneau, FullShapeMemoryFallsBackToTheExactMemory) {
-  std::vector<fixtures::ShapeEntry> pleins(Enr_forme::kDernierEmplacement, {{"!"}, "z"});
+  std::vector<fixtures::Shape_entry> pleins(Enr_forme::kDernierEmplacement, {{"!"}, "z"});
   fixtures::write_shape_file(dossier.file("forme.zub"), pleins);
   const std::string formes = fichier("forme.zub");
   vue.schema = true;
@@ -476,9 +476,9 @@ TEST_F(Panneau, ExactRoadThatCannotWriteSaysWhyAndLosesNothing) {
     SCOPED_TRACE(c.raison);
     SetUp();
     memoire_precise({{{"!"}, "a"}});
-    const fixtures::FolderContents avant = fixtures::folder_contents(dossier.path());
+    const fixtures::Folder_contents avant = fixtures::folder_contents(dossier.path());
     fichiers_ouverts().close_all();
-    fixtures::FailingWrites echec(c.disque_plein, dossier.file("ocr.zub"), 405 + 100);
+    fixtures::Failing_writes echec(c.disque_plein, dossier.file("ocr.zub"), 405 + 100);
     if (!echec.possible()) continue;  // this user writes any file
     ouvrir_precis();
     platform::testing::Dialogs d;

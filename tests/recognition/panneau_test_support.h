@@ -10,7 +10,7 @@
 
 namespace panneau_test {
 
-class VueEssai : public VuePanneau {
+class Poste_panneau_essai : public Poste_panneau {
  public:
   std::string texte_pas() const override { return texte; }
   void definir_texte_pas(const std::string& t) override {

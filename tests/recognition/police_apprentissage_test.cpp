@@ -74,10 +74,10 @@ TEST(DessinEtape, TwoSpacesTheTextTwoSpacesInBlackAndWhiteOnly) {
 
 // The extraction's later stages, as a font-learning step sees them: the
 // recognition of the one character, replaced by a record of what was drawn.
-class PosteEssai : public PosteExtraction {
+class Poste_extraction_essai : public Poste_extraction {
  public:
   void sortie_caracteres() override {
-    EtatExtraction& e = etat_extraction();
+    Etat_extraction& e = etat_extraction();
     appris.push_back(e.code_police);
     reglages.push_back(reglages_extraction().options());
     pages.push_back(e.page_chargee);
@@ -93,7 +93,7 @@ class PosteEssai : public PosteExtraction {
   bool refuser = false;
 };
 
-class PorteEssai : public PortePolice {
+class Poste_police_essai : public Poste_police {
  public:
   int msgbox(const std::string& t, int boutons, const std::string& titre) override {
     return platform::msgbox(t, boutons, titre);
@@ -117,14 +117,14 @@ class Police : public ::testing::Test {
   void SetUp() override {
     // The standard set: the messages name its files.
     etat_memoire() = Etat_memoire();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_apprentissage() = Etat_apprentissage();
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     etat_page().page_separee = 0;
     drapeau_extraction().arreter();
     etat_extraction().code_police = 32;
     // The user's own settings, which the run must give back.
-    ReglagesExtraction& r = reglages_extraction();
+    Reglages_extraction& r = reglages_extraction();
     r.definir_texte_encre(0, "12");
     r.definir_texte_encre(1, "34");
     r.definir_texte_encre(2, "56");
@@ -136,9 +136,9 @@ class Police : public ::testing::Test {
   void TearDown() override {
     drapeau_extraction().arreter();
     fichiers_ouverts().close_all();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_apprentissage() = Etat_apprentissage();
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
   }
   // Answers to the three questions (or fewer, when one ends them).
   void repondre(platform::testing::Dialogs& d, std::vector<int> reponses) {
@@ -148,17 +148,17 @@ class Police : public ::testing::Test {
   }
   // The Extract command's own road while a font is being learnt.
   void lancer() {
-    ASSERT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
+    ASSERT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
     apprentissage_police(poste, porte);
   }
   bool reglages_rendus() const {
-    const ReglagesExtraction& r = reglages_extraction();
+    const Reglages_extraction& r = reglages_extraction();
     return r.options() == avant && r.texte_encre(0) == "12" && r.texte_encre(2) == "56";
   }
 
-  fixtures::ProgramFolder dossier;
-  PosteEssai poste;
-  PorteEssai porte;
+  fixtures::Program_folder dossier;
+  Poste_extraction_essai poste;
+  Poste_police_essai porte;
   Options_extraction avant;
 };
 
@@ -173,7 +173,7 @@ TEST_F(Police, CancelAtAnyQuestionDrawsNothing) {
     EXPECT_EQ(porte.montrees, 0);
     EXPECT_EQ(porte.resultat, "avant");
     EXPECT_EQ(etat_extraction().code_police, 32);
-    EXPECT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
+    EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
     EXPECT_TRUE(reglages_rendus());
   }
 }
@@ -207,7 +207,7 @@ TEST_F(Police, WholeRunLearnsTheListAndGivesTheSettingsBack) {
   EXPECT_EQ(poste.appris, liste_police());
   EXPECT_EQ(porte.montrees, 188);
   EXPECT_EQ(etat_extraction().code_police, 0) << "font-learning mode ends";
-  EXPECT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
+  EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
   EXPECT_TRUE(reglages_rendus());
   // Each step ran with black ink, tolerance 0, no filter and full size.
   for (const Options_extraction& o : poste.reglages) {
@@ -267,13 +267,13 @@ TEST_F(Police, StopAndResume) {
     poste.pendant = [] { drapeau_extraction().arreter(); };
     lancer();
     EXPECT_EQ(poste.appris.back(), c.reprise);
-    poste = PosteEssai();
-    porte = PorteEssai();
+    poste = Poste_extraction_essai();
+    porte = Poste_police_essai();
   }
 }
 
 TEST_F(Police, SwitchingStepModeStopsTheRun) {
-  panneau_test::VueEssai vue;
+  panneau_test::Poste_panneau_essai vue;
   vue.pas = false;
   platform::testing::Dialogs d;
   repondre(d, {vbNo, vbNo});
@@ -295,7 +295,7 @@ TEST_F(Police, FileThatRefusesRecordsStopsWithOneMessage) {
   lancer();
   EXPECT_EQ(poste.appris, std::vector<int16_t>{33});
   EXPECT_EQ(etat_extraction().code_police, 33);
-  EXPECT_EQ(drapeau_extraction().caption(), DrapeauExtraction::kRepos);
+  EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
   EXPECT_TRUE(reglages_rendus());
 }
 

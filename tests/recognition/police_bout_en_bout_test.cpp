@@ -35,11 +35,11 @@ platform::FontSpec police_essai() {
 
 // The main window's stages without its windows: real separation and
 // recognition, with the learning step and the panel over plain fields.
-class PosteComplet : public PosteExtraction {
+class Poste_complet : public Poste_extraction {
  public:
   void separation_caracteres() override { ::separation_caracteres(*this); }
   void sortie_caracteres() override {
-    PosteSortie p;
+    Poste_sortie p;
     p.ajouter_texte = [this](const std::string& t) { journal += t; };
     p.apprendre_caractere = [this] {
       Etat_sortie& s = etat_sortie();
@@ -49,7 +49,7 @@ class PosteComplet : public PosteExtraction {
   }
   void apprentissage_police() override { ::apprentissage_police(*this, porte); }
 
-  class Porte : public PortePolice {
+  class Poste_police_bout : public Poste_police {
    public:
     int msgbox(const std::string& t, int boutons, const std::string& titre) override {
       return platform::msgbox(t, boutons, titre);
@@ -58,22 +58,22 @@ class PosteComplet : public PosteExtraction {
     int largeur_page() const override { return 160; }
     int hauteur_page() const override { return 50; }
   } porte;
-  panneau_test::VueEssai vue;
+  panneau_test::Poste_panneau_essai vue;
   std::string journal;
 };
 
 TEST(PoliceBoutEnBout, ALearntFontIsReadBack) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   etat_memoire() = Etat_memoire();
-  etat_extraction() = EtatExtraction();
+  etat_extraction() = Etat_extraction();
   etat_apprentissage() = Etat_apprentissage();
-  reglages_extraction() = ReglagesExtraction();
+  reglages_extraction() = Reglages_extraction();
   etat_page().page_separee = 0;
   drapeau_extraction().arreter();
   fixtures::write_file(dossier.file("ocr.zub"), "");
   charger_memoire_precise();
 
-  PosteComplet poste;
+  Poste_complet poste;
   poste.vue.pas = false;
   etat_extraction().code_police = 32;  // as the font sample leaves it
   {
@@ -118,9 +118,9 @@ TEST(PoliceBoutEnBout, ALearntFontIsReadBack) {
 
   fichiers_ouverts().close_all();
   etat_memoire() = Etat_memoire();
-  etat_extraction() = EtatExtraction();
+  etat_extraction() = Etat_extraction();
   etat_apprentissage() = Etat_apprentissage();
-  reglages_extraction() = ReglagesExtraction();
+  reglages_extraction() = Reglages_extraction();
 }
 
 }  // namespace

@@ -464,7 +464,7 @@ TEST(Separation, StatusAndProgress) {
 }
 
 TEST(Separation, FilesOfOneSeparation) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Page p = page_vide(30, 20);
   encrer(p, 5, 5, 10, 10);
   encrer(p, 20, 5, 3, 1);
@@ -488,10 +488,10 @@ TEST(Separation, FilesOfOneSeparation) {
   EXPECT_EQ(ocr1.substr(400, 400), bloc(1, 26, 1, 79).chaine());
   const std::string ocr = fixtures::read_file(dossier.file("OCR.tmp"));
   EXPECT_EQ(ocr, std::string(p.octets.size() + 79 + 29, '\0'));
-  for (int n = 1; n <= OpenFiles::kNombre; ++n) EXPECT_FALSE(fichiers_ouverts().is_open(n));
+  for (int n = 1; n <= Open_files::kNombre; ++n) EXPECT_FALSE(fichiers_ouverts().is_open(n));
 }
 
-class PosteEnregistreur : public PosteExtraction {
+class Poste_enregistreur : public Poste_extraction {
  public:
   void montrer_page(const platform::Picture& image) override {
     ++montrees;
@@ -502,16 +502,16 @@ class PosteEnregistreur : public PosteExtraction {
 };
 
 TEST(Separation, StageOfTheDriverSeparatesTheKeptPage) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Page p = page_vide(30, 20);
   encrer(p, 5, 5, 10, 10);
   fixtures::write_file(dossier.file("OCR.tmp"), std::string(p.octets.size(), '\0'));  // not read
-  ocr_tmp() = PageBinarisee{p.octets, 30, 20};
-  EtatExtraction& etat = etat_extraction();
+  ocr_tmp() = Page_binarisee{p.octets, 30, 20};
+  Etat_extraction& etat = etat_extraction();
   etat.image5 = platform::Picture(30, 20, kBlanc);
   etat.code_police = 0;
   etat.reconnaissance_active = 0;
-  PosteEnregistreur poste;
+  Poste_enregistreur poste;
   drapeau_extraction().demarrer();
   const Resultat_separation r = separation_caracteres(poste);
   drapeau_extraction().arreter();

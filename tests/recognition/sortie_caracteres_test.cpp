@@ -58,9 +58,9 @@ class SortieCaracteres : public ::testing::Test {
     definir_avancement(&suivi);
     drapeau_extraction().demarrer();
     etat_memoire() = Etat_memoire();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
     reglages_extraction().appliquer(Options_extraction{});
     fixtures::write_file(dossier.file("ocr.zub"), fichier_precis(1, {{1, {image_de(Sorte::Lettre), "a"}}}));
     fixtures::write_file(dossier.file("script.zub"), fichier_script({{image_de(Sorte::Script), "abcdefg"}}));
@@ -80,9 +80,9 @@ class SortieCaracteres : public ::testing::Test {
     fixtures::write_file(dossier.file("ocr.zub"), "");
     charger_memoire_precise();
     for (Caractere& c : table_car()) c = Caractere();
-    etat_extraction() = EtatExtraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
-    reglages_extraction() = ReglagesExtraction();
+    reglages_extraction() = Reglages_extraction();
   }
 
   // OCR1.tmp with one record per character, each boxed 40 x 40 in table_car.
@@ -100,9 +100,9 @@ class SortieCaracteres : public ::testing::Test {
     fixtures::write_file(dossier.file("OCR1.tmp"), s);
   }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   page_test::Suivi suivi;
-  PosteSortie poste;
+  Poste_sortie poste;
   std::vector<std::string> texte1;
   int vidages = 0;
 };
@@ -150,7 +150,7 @@ TEST_F(SortieCaracteres, ResultsAndTheTrace) {
   }
   EXPECT_EQ(etat_page().page_separee, 1);
   EXPECT_EQ(suivi.etapes.back(), cp1252::from_utf8("Sortie des caractères"));
-  for (int n = 1; n <= OpenFiles::kNombre; ++n) EXPECT_FALSE(fichiers_ouverts().is_open(n));
+  for (int n = 1; n <= Open_files::kNombre; ++n) EXPECT_FALSE(fichiers_ouverts().is_open(n));
 }
 
 TEST_F(SortieCaracteres, ReRecognitionKeepsOnlyTheNewCodes) {
@@ -230,7 +230,7 @@ TEST_F(SortieCaracteres, StopKeepsWhatWasDone) {
       EXPECT_EQ(codes(table_car()[t]), t < c.faits ? "a" : "");
     }
     EXPECT_TRUE(texte1.empty()) << "the pending trace is dropped";
-    for (int k = 1; k <= OpenFiles::kNombre; ++k) EXPECT_FALSE(fichiers_ouverts().is_open(k));
+    for (int k = 1; k <= Open_files::kNombre; ++k) EXPECT_FALSE(fichiers_ouverts().is_open(k));
     definir_ceder({});
     poste.attendre_caractere = {};
   }
@@ -393,15 +393,15 @@ TEST_F(SortieCaracteres, WhatTheStepPanelWritesIsSearchedByTheRestOfTheRun) {
     poste.attendre_caractere = [&] {
       const Etat_sortie& e = etat_sortie();
       arrets.push_back({e.car_courant, table_car()[static_cast<size_t>(e.car_courant)].car_score});
-      panneau_test::VueEssai v;
+      panneau_test::Poste_panneau_essai v;
       v.uniquement = c.uniquement;
       v.pendant_attente = [&] {
         platform::testing::Dialogs d;
-        if (c.geste == Geste::Enseigner && v.bouton_actif(VuePanneau::Bouton::Memoire)) {
+        if (c.geste == Geste::Enseigner && v.bouton_actif(Poste_panneau::Bouton::Memoire)) {
           v.texte = image_de(c.page[static_cast<size_t>(e.car_courant)]) == l ? "l" : "b";
           d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
           panneau_memoire(v);
-        } else if (c.geste == Geste::Supprimer && v.bouton_actif(VuePanneau::Bouton::Supprimer)) {
+        } else if (c.geste == Geste::Supprimer && v.bouton_actif(Poste_panneau::Bouton::Supprimer)) {
           d.expect_message(message_plus_detecte(), platform::vbOK);
           panneau_supprimer(v);
         }

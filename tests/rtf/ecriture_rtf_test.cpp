@@ -163,7 +163,7 @@ using essai_rtf::sortie_de;
 
 TEST(EcritureRtf, AnOutsideReaderFindsTheTextItsStylesItsColoursAndTheDocumentInformation) {
   if (sortie_de("command -v unrtf").empty()) GTEST_SKIP() << "unrtf is not installed (Debian package unrtf)";
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Document_rtf d = document("gras penche sous barre rouge\r\nfin");
   const auto habiller = [&](int debut, int fin, auto&& f) {
     for (int p = debut; p <= fin; ++p) f(d.cellules[static_cast<size_t>(p)]);
@@ -191,7 +191,7 @@ TEST(EcritureRtf, AnOutsideReaderFindsTheTextItsStylesItsColoursAndTheDocumentIn
 
 TEST(EcritureRtf, AnOutsideReaderReadsAccentsControlBytesAndLineBreaksBack) {
   if (sortie_de("command -v unrtf").empty()) GTEST_SKIP() << "unrtf is not installed (Debian package unrtf)";
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const std::string texte = std::string("pr\xE8s de l'\xE9t\xE9 \x01\x7F|\0apr\xE8s le nul\r\nligne1\nligne2", 45);
   const std::string chemin = dossier.file("accents.rtf");
   fixtures::write_file(chemin, contenu_fichier(document(texte), kPolices, chemin, kCreation));

@@ -55,7 +55,7 @@ class EditeurRtf : public ::testing::Test {
     };
   }
 
-  fixtures::ProgramFolder dossier_;
+  fixtures::Program_folder dossier_;
   platform::testing::Dialogs dialogues_;
   platform::Form principale_;
   platform::Form propos_;

@@ -363,7 +363,7 @@ TEST(ImpressionRtf, ThePrintedLinesBreakWhereTheScreensDo) {
       {"a page laid out from a 300 dpi scan: 2480 units wide, characters of 33 points", {2480, 3508, 0, 0, 0, 0}, 33,
        false},
   };
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Mesure_ecran mesure(polices);
   Cache_mesure cache(mesure);
   for (const Cas& c : cas) {
@@ -389,9 +389,9 @@ TEST(ImpressionRtf, ThePrintedLinesBreakWhereTheScreensDo) {
 namespace {
 
 // A printer that is ready but fails its document for the given reason.
-class ImprimanteEnEchec : public platform::RecordingPrinter {
+class Imprimante_en_echec : public platform::RecordingPrinter {
  public:
-  ImprimanteEnEchec(platform::PrintFailure raison, std::string fichier) : raison_(raison), fichier_(std::move(fichier)) {
+  Imprimante_en_echec(platform::PrintFailure raison, std::string fichier) : raison_(raison), fichier_(std::move(fichier)) {
     printer_name = "PDF";
   }
   platform::PrintFailure last_failure() const override { return raison_; }
@@ -420,7 +420,7 @@ TEST(ImpressionRtf, EveryReasonAPrintFailedReadsWhole) {
       {platform::PrintFailure::is_folder, debut + cp1252::from_utf8("« /x/page.pdf » est un dossier, pas un fichier.") + autre},
   };
   for (const Cas& c : cas) {
-    const ImprimanteEnEchec p(c.raison, "/x/page.pdf");
+    const Imprimante_en_echec p(c.raison, "/x/page.pdf");
     EXPECT_EQ(raison_echec(p), c.message);
   }
 }

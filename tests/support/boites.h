@@ -30,7 +30,7 @@
 
 namespace fixtures {
 
-struct BoiteCaractere {
+struct Boite_caractere {
   char caractere = 0;  // Windows-1252
   // Ink box in page pixels; x1 and y1 exclusive. Empty (all 0) without ink.
   int x0 = 0;
@@ -40,7 +40,7 @@ struct BoiteCaractere {
   int ligne = 0;  // line of the ground truth, from 1
 
   bool vide() const { return x1 <= x0 || y1 <= y0; }
-  bool operator==(const BoiteCaractere&) const = default;
+  bool operator==(const Boite_caractere&) const = default;
 };
 
 // White space, which has no box: what the error rate folds.
@@ -60,17 +60,17 @@ inline std::string chemin_boites(const std::string& chemin_page) {
 
 inline constexpr std::string_view kEnteteBoites = "char\tx0\ty0\tx1\ty1\tline";
 
-inline std::string texte_boites(const std::vector<BoiteCaractere>& boites) {
+inline std::string texte_boites(const std::vector<Boite_caractere>& boites) {
   std::ostringstream s;
   s << kEnteteBoites << '\n';
-  for (const BoiteCaractere& b : boites) {
+  for (const Boite_caractere& b : boites) {
     s << cp1252::to_utf8(std::string(1, b.caractere)) << '\t' << b.x0 << '\t' << b.y0 << '\t' << b.x1 << '\t'
       << b.y1 << '\t' << b.ligne << '\n';
   }
   return s.str();
 }
 
-inline bool ecrire_boites(const std::string& chemin, const std::vector<BoiteCaractere>& boites) {
+inline bool ecrire_boites(const std::string& chemin, const std::vector<Boite_caractere>& boites) {
   std::ofstream f(chemin, std::ios::binary);
   f << texte_boites(boites);
   return static_cast<bool>(f);
@@ -79,8 +79,8 @@ inline bool ecrire_boites(const std::string& chemin, const std::vector<BoiteCara
 // The rows of a box file's text; nothing when the header is missing or a row
 // is not a character (one Windows-1252 byte in UTF-8) and five whole numbers.
 // A CR before each LF is accepted.
-inline std::optional<std::vector<BoiteCaractere>> analyser_boites(std::string_view texte) {
-  std::vector<BoiteCaractere> boites;
+inline std::optional<std::vector<Boite_caractere>> analyser_boites(std::string_view texte) {
+  std::vector<Boite_caractere> boites;
   std::istringstream s{std::string(texte)};
   std::string ligne;
   bool entete = true;
@@ -96,7 +96,7 @@ inline std::optional<std::vector<BoiteCaractere>> analyser_boites(std::string_vi
     if (tab == std::string::npos) return std::nullopt;
     const std::string car = cp1252::from_utf8(ligne.substr(0, tab));
     if (car.size() != 1 || cp1252::to_utf8(car) != ligne.substr(0, tab)) return std::nullopt;
-    BoiteCaractere b;
+    Boite_caractere b;
     b.caractere = car[0];
     std::istringstream champs(ligne.substr(tab + 1));
     std::string reste;
@@ -107,7 +107,7 @@ inline std::optional<std::vector<BoiteCaractere>> analyser_boites(std::string_vi
   return boites;
 }
 
-inline std::optional<std::vector<BoiteCaractere>> lire_boites(const std::string& chemin) {
+inline std::optional<std::vector<Boite_caractere>> lire_boites(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return std::nullopt;
   std::ostringstream s;
@@ -138,9 +138,9 @@ class Glyphes {
   int hauteur_ligne() const { return platform::font_metrics(police_).height; }
 
   // The ink box of `c` drawn from (x, y), in f-ths of a pixel; empty without ink.
-  BoiteCaractere boite(char c, int x, int y) {
+  Boite_caractere boite(char c, int x, int y) {
     const Glyphe& g = glyphe(c, reste(x), reste(y));
-    BoiteCaractere b;
+    Boite_caractere b;
     b.caractere = c;
     if (g.vide) return b;
     b.x0 = entier(x) + g.x0;
@@ -166,11 +166,11 @@ class Glyphes {
 
   // The boxes of a line drawn from (x, y) (f-ths of a pixel) one character
   // at a time at plumes(), its white space left out.
-  void boites_ligne(std::string_view ligne, int x, int y, int numero, std::vector<BoiteCaractere>& sortie) {
+  void boites_ligne(std::string_view ligne, int x, int y, int numero, std::vector<Boite_caractere>& sortie) {
     const std::vector<int> p = plumes(ligne, x);
     for (std::size_t i = 0; i < ligne.size(); ++i) {
       if (blanc(ligne[i])) continue;
-      BoiteCaractere b = boite(ligne[i], p[i], y);
+      Boite_caractere b = boite(ligne[i], p[i], y);
       b.ligne = numero;
       sortie.push_back(b);
     }
@@ -180,7 +180,7 @@ class Glyphes {
   // (finesse 1): each character is put where its own drawing best matches
   // the page's ink, within kCalage pixels of its pen position.
   void boites_ligne_dessinee(const platform::Picture& page, std::string_view ligne, int x, int y, int numero,
-                             std::vector<BoiteCaractere>& sortie) {
+                             std::vector<Boite_caractere>& sortie) {
     const std::vector<int> p = plumes(ligne, x);
     for (std::size_t i = 0; i < ligne.size(); ++i) {
       if (blanc(ligne[i])) continue;
@@ -195,7 +195,7 @@ class Glyphes {
           meilleur_dx = dx;
         }
       }
-      BoiteCaractere b = boite(ligne[i], p[i] + meilleur_dx, y);
+      Boite_caractere b = boite(ligne[i], p[i] + meilleur_dx, y);
       b.ligne = numero;
       sortie.push_back(b);
     }
@@ -325,10 +325,10 @@ class Glyphes {
 };
 
 // The characters of the boxes in order: the ground truth without its white space.
-inline std::string caracteres_des_boites(const std::vector<BoiteCaractere>& boites) {
+inline std::string caracteres_des_boites(const std::vector<Boite_caractere>& boites) {
   std::string s;
   s.reserve(boites.size());
-  for (const BoiteCaractere& b : boites) s.push_back(b.caractere);
+  for (const Boite_caractere& b : boites) s.push_back(b.caractere);
   return s;
 }
 

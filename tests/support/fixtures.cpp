@@ -23,7 +23,7 @@
 
 namespace fixtures {
 
-ProgramFolder::ProgramFolder() {
+Program_folder::Program_folder() {
   std::string templ = (std::filesystem::temp_directory_path() / "scrivok-test-XXXXXX").string();
   if (!::mkdtemp(templ.data())) throw std::runtime_error("mkdtemp");
   path_ = templ + "/";
@@ -33,7 +33,7 @@ ProgramFolder::ProgramFolder() {
   definir_dossier_programme(path_);
 }
 
-ProgramFolder::~ProgramFolder() {
+Program_folder::~Program_folder() {
   fichiers_ouverts().close_all();
   std::error_code ec;
   std::filesystem::current_path(previous_cwd_, ec);
@@ -41,7 +41,7 @@ ProgramFolder::~ProgramFolder() {
   std::filesystem::remove_all(path_, ec);
 }
 
-FullDisk::FullDisk(int64_t room) {
+Full_disk::Full_disk(int64_t room) {
   // Past the limit the kernel would also send SIGXFSZ, which ends the process.
   previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
   rlimit r{};
@@ -51,7 +51,7 @@ FullDisk::FullDisk(int64_t room) {
   if (::setrlimit(RLIMIT_FSIZE, &r) != 0) throw std::runtime_error("setrlimit");
 }
 
-FullDisk::~FullDisk() {
+Full_disk::~Full_disk() {
   rlimit r{};
   ::getrlimit(RLIMIT_FSIZE, &r);
   r.rlim_cur = static_cast<rlim_t>(previous_soft_);
@@ -104,22 +104,22 @@ bool Unwritable::works() const {
   return false;
 }
 
-FailingWrites::FailingWrites(bool full_disk, const std::string& path, int64_t room) {
+Failing_writes::Failing_writes(bool full_disk, const std::string& path, int64_t room) {
   if (full_disk)
     full_.emplace(room);
   else
     unwritable_.emplace(path);
 }
 
-FolderContents folder_contents(const std::string& folder) {
-  FolderContents c;
+Folder_contents folder_contents(const std::string& folder) {
+  Folder_contents c;
   std::error_code ec;
   for (const auto& e : std::filesystem::directory_iterator(folder, ec))
     if (e.is_regular_file(ec)) c[e.path().filename().string()] = read_file(e.path().string());
   return c;
 }
 
-std::vector<std::string> changed_files(const FolderContents& before, const FolderContents& after) {
+std::vector<std::string> changed_files(const Folder_contents& before, const Folder_contents& after) {
   std::vector<std::string> names;
   for (const auto& [name, bytes] : before) {
     const auto it = after.find(name);
@@ -150,7 +150,7 @@ grille_forme grid_from_art(const std::vector<std::string>& art) {
   return g;
 }
 
-Enr_precis precise_record(const PreciseEntry& e) {
+Enr_precis precise_record(const Precise_entry& e) {
   Enr_precis r;
   r.image = image_from_art(e.art);
   r.code.poser(e.code);
@@ -164,13 +164,13 @@ std::string bytes_of(const Record& r) {
 }
 }  // namespace
 
-void write_precise_file(const std::string& path, const std::vector<PreciseEntry>& entries) {
+void write_precise_file(const std::string& path, const std::vector<Precise_entry>& entries) {
   std::string bytes;
   for (const auto& e : entries) bytes += bytes_of(precise_record(e));
   write_file(path, bytes);
 }
 
-void write_script_file(const std::string& path, const std::vector<ScriptEntry>& entries) {
+void write_script_file(const std::string& path, const std::vector<Script_entry>& entries) {
   std::string bytes;
   for (const auto& e : entries) {
     Enr_script r;
@@ -181,7 +181,7 @@ void write_script_file(const std::string& path, const std::vector<ScriptEntry>& 
   write_file(path, bytes);
 }
 
-void write_shape_file(const std::string& path, const std::vector<ShapeEntry>& entries) {
+void write_shape_file(const std::string& path, const std::vector<Shape_entry>& entries) {
   std::string bytes;
   for (const auto& e : entries) {
     Enr_forme r;

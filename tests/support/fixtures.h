@@ -23,12 +23,12 @@ inline constexpr int kTimeFactor = 1;
 
 // A fresh empty folder made the current folder and the program folder for the
 // object's life; the previous ones come back and the folder is removed after.
-class ProgramFolder {
+class Program_folder {
  public:
-  ProgramFolder();
-  ~ProgramFolder();
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
+  Program_folder();
+  ~Program_folder();
+  Program_folder(const Program_folder&) = delete;
+  Program_folder& operator=(const Program_folder&) = delete;
   const std::string& path() const { return path_; }  // with a trailing "/"
   std::string file(const std::string& name) const { return path_ + name; }
 
@@ -41,12 +41,12 @@ class ProgramFolder {
 // While it lives, the disk is full for this process: a write that would take
 // a file past `room` bytes fails (EFBIG: the room given to a file), as on a
 // full disk, whatever the user (root too) and the file system.
-class FullDisk {
+class Full_disk {
  public:
-  explicit FullDisk(int64_t room = 0);
-  ~FullDisk();
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
+  explicit Full_disk(int64_t room = 0);
+  ~Full_disk();
+  Full_disk(const Full_disk&) = delete;
+  Full_disk& operator=(const Full_disk&) = delete;
 
  private:
   int64_t previous_soft_ = 0;
@@ -73,12 +73,12 @@ class Unwritable {
 };
 
 // A write that cannot be made, of one of two kinds: the disk full (a write
-// past `room` bytes of a file fails, FullDisk) or the file `path` read-only
+// past `room` bytes of a file fails, Full_disk) or the file `path` read-only
 // (Unwritable). possible() is false when this user writes any file, for
 // which the read-only kind cannot be made.
-class FailingWrites {
+class Failing_writes {
  public:
-  FailingWrites(bool full_disk, const std::string& path, int64_t room = 0);
+  Failing_writes(bool full_disk, const std::string& path, int64_t room = 0);
   bool possible() const { return !unwritable_ || unwritable_->works(); }
   // Writes work again.
   void end() {
@@ -87,17 +87,17 @@ class FailingWrites {
   }
 
  private:
-  std::optional<FullDisk> full_;
+  std::optional<Full_disk> full_;
   std::optional<Unwritable> unwritable_;
 };
 
 // The bytes of every file directly in `folder` (sub-folders left out), by
 // name: what a step must leave as it was.
-using FolderContents = std::map<std::string, std::string>;
-FolderContents folder_contents(const std::string& folder);
+using Folder_contents = std::map<std::string, std::string>;
+Folder_contents folder_contents(const std::string& folder);
 // The names that one of the two holds and the other not, or whose bytes
 // differ, in order.
-std::vector<std::string> changed_files(const FolderContents& before, const FolderContents& after);
+std::vector<std::string> changed_files(const Folder_contents& before, const Folder_contents& after);
 
 // Text art of up to 40 rows of up to 80 columns; missing cells are background.
 Image_car image_from_art(const std::vector<std::string>& art);
@@ -106,25 +106,25 @@ Image_car image_from_art(const std::vector<std::string>& art);
 // "?" = indifferent (2), " " or missing = empty (3).
 grille_forme grid_from_art(const std::vector<std::string>& art);
 
-struct PreciseEntry {
+struct Precise_entry {
   std::vector<std::string> art;
   std::string code;  // up to 5 bytes, Windows-1252
 };
-struct ScriptEntry {
+struct Script_entry {
   std::vector<std::string> art;
   std::string text;  // up to 10 bytes
 };
-struct ShapeEntry {
+struct Shape_entry {
   std::vector<std::string> art;  // 8 x 16, see grid_from_art
   std::string code;
 };
 
-Enr_precis precise_record(const PreciseEntry& e);
+Enr_precis precise_record(const Precise_entry& e);
 
 // Each writer replaces the file with the records in order, from record 1.
-void write_precise_file(const std::string& path, const std::vector<PreciseEntry>& entries);
-void write_script_file(const std::string& path, const std::vector<ScriptEntry>& entries);
-void write_shape_file(const std::string& path, const std::vector<ShapeEntry>& entries);
+void write_precise_file(const std::string& path, const std::vector<Precise_entry>& entries);
+void write_script_file(const std::string& path, const std::vector<Script_entry>& entries);
+void write_shape_file(const std::string& path, const std::vector<Shape_entry>& entries);
 
 // Whole-file helpers for byte-exact checks.
 std::string read_file(const std::string& path);

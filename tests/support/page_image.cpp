@@ -8,7 +8,7 @@
 namespace fixtures {
 
 platform::Picture draw_page(const std::vector<std::string>& lines, const platform::FontSpec& font,
-                            const PageLayout& layout) {
+                            const Page_layout& layout) {
   platform::FontSpec hard = font;
   hard.antialias = false;
   const int line_height = platform::font_metrics(hard).height;
@@ -24,7 +24,7 @@ platform::Picture draw_page(const std::vector<std::string>& lines, const platfor
 }
 
 bool save_page_bmp(const std::string& path, const std::vector<std::string>& lines, const platform::FontSpec& font,
-                   const PageLayout& layout) {
+                   const Page_layout& layout) {
   return draw_page(lines, font, layout).save_bmp(path);
 }
 

@@ -15,7 +15,7 @@ using Fichiers = std::map<std::string, std::string>;
 
 const char* const kNoms[] = {"english1.zub", "english2.zub", "english3.zub", "english1.zu1"};
 
-Fichiers lire(const fixtures::ProgramFolder& d) {
+Fichiers lire(const fixtures::Program_folder& d) {
   Fichiers f;
   for (const char* n : kNoms)
     if (fixtures::file_exists(d.file(n))) f[n] = fixtures::read_file(d.file(n));
@@ -61,7 +61,7 @@ TEST(AjoutMotsTrad, EachPairGoesToTheFileItsShapeGives) {
       {{{"english3.zub", "a b\r\nc\r\n"}}, true, "a b", "c", {{"english3.zub", ""}}, "an expression removed"},
   };
   for (const Cas& k : cas) {
-    fixtures::ProgramFolder d;
+    fixtures::Program_folder d;
     for (const auto& [nom, contenu] : k.avant) fixtures::write_file(d.file(nom), contenu);
     const Noms_fichiers_trad noms;
     if (k.retrait) EXPECT_TRUE(retirer_paire_trad(d.path(), noms, k.f, k.a).ok) << k.pourquoi;
@@ -74,7 +74,7 @@ TEST(AjoutMotsTrad, EachPairGoesToTheFileItsShapeGives) {
 }
 
 TEST(AjoutMotsTrad, AFailedRewriteLeavesTheFileAndSaysSo) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   fixtures::write_file(d.file("english1.zub"), "chien\r\ndog\r\n");
   const Ecrivain_fichier panne = [](const std::string&, const std::string&, std::string_view) { return false; };
   const Bilan_ajout_trad b = ajouter_paire_trad(d.path(), Noms_fichiers_trad{}, "chat", "cat", panne);

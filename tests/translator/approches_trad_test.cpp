@@ -17,7 +17,7 @@ using reference_outils::Fenetre_liste;
 using Liste = std::vector<std::string>;
 
 struct Fichiers {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Fichiers(const Liste& mots, const Liste& identiques = {}, const Liste& expressions = {}) {
     fixtures::write_file(dossier.file("english1.zub"), join_lines(mots));
     fixtures::write_file(dossier.file("english2.zub"), join_lines(identiques));

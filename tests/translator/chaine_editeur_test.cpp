@@ -191,7 +191,7 @@ TEST(ChaineEditeur, TheButtonWritesWhatTheLiteralSaveWrites) {
     Chaine_editeur c;
     for (int i = 0, n = static_cast<int>(hasard() % 25); i < n; ++i)
       c.ajouter(entree_paire(cotes[hasard() % std::size(cotes)], cotes[hasard() % std::size(cotes)]));
-    fixtures::ProgramFolder d;
+    fixtures::Program_folder d;
     ASSERT_TRUE(reference_editeur::enregistrer_litteral(c, d.file("litteral")));
     EXPECT_EQ(join_lines(lignes_enregistrement(c, kListeMots, true)), fixtures::read_file(d.file("litteral")))
         << "try " << essai;

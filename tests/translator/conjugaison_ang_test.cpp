@@ -23,7 +23,7 @@ const std::vector<std::string> kGoBe = {"[go]", "present", "go", "go", "goes", "
 // The stage over `texte` in a folder whose english5.zub holds `lignes`
 // (none: no file), or over the shipped file when `dossier` is given.
 struct Essai {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   essai_trad::Fenetre_essai fenetre;
   Boites_trad boites;
   Etat_traducteur etat;

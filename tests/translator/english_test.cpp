@@ -26,12 +26,12 @@ class Traducteur {
   explicit Traducteur(const std::string& mots = "chat\r\ncat\r\nchien\r\ndog\r\n") : etapes_(etapes_trad()) {
     etapes_trad() = {};
     fixtures::write_file(dossier.file("english1.zub"), mots);
-    reinitialiser_portes_traducteur();
+    reinitialiser_liens_traducteur();
   }
   ~Traducteur() {
     if (auto* e = forms::english_existant(); e && e->loaded()) e->Unload();
     if (auto* t = forms::travail_existant(); t && t->loaded()) t->Unload();
-    reinitialiser_portes_traducteur();
+    reinitialiser_liens_traducteur();
     etapes_trad() = etapes_;
     etat_traducteur() = Etat_traducteur{};
   }
@@ -47,7 +47,7 @@ class Traducteur {
     EXPECT_TRUE(script::wait_for([&e] { return platform::Form::active_form() == &e; })) << "the translator is active";
     return e;
   }
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   platform::Form principale;
 
  private:

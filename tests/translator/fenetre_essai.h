@@ -53,7 +53,7 @@ class Fenetre_essai : public Fenetre_trad {
 // A folder with the word files given (lines joined with CR LF; a file left
 // empty in the table is not written), its list set and a context over them.
 struct Seance {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Fenetre_essai fenetre;
   Boites_trad boites;
   Etat_traducteur etat;

@@ -10,10 +10,10 @@
 
 namespace {
 
-using fixtures::ProgramFolder;
+using fixtures::Program_folder;
 
 TEST(FichiersTrad, PairFilesDropAnIncompleteLastRecord) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   fixtures::write_file(dossier.file("p.zub"), "chat\r\ncat\r\nchien\ndog\r\norphelin\r\n");
   const auto paires = lire_paires(dossier.file("p.zub"));
   ASSERT_TRUE(paires);
@@ -22,7 +22,7 @@ TEST(FichiersTrad, PairFilesDropAnIncompleteLastRecord) {
 }
 
 TEST(FichiersTrad, ConjugationWalkGivesRecordsAndPassedOverLines) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   fixtures::write_file(dossier.file("c.zub"),
                        "[go]\r\npresent\r\ngo\r\ngo\r\ngoes\r\ngo\r\ngo\r\ngo\r\n"
                        "stray\r\n"
@@ -66,7 +66,7 @@ TEST(FichiersTrad, ConjugationWalkGivesRecordsAndPassedOverLines) {
 }
 
 TEST(FichiersTrad, CorrectionsDropALastRecordWithoutItsReplacement) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   fixtures::write_file(dossier.file("corect.zub"), "je ai\r\nj'ai\r\n\r\nrien\r\nseul\r\n");
   const auto c = lire_corrections(dossier.file("corect.zub"));
   ASSERT_EQ(c.size(), 2u);
@@ -106,7 +106,7 @@ TEST(FichiersTrad, RewriteAppendsOrLeavesOutExactRecords) {
       {1, "chat\ncat\n", false, ajout(1, "chien", "dog"), "chat\r\ncat\r\nchien\r\ndog\r\n", "lines end with CR LF"},
   };
   for (const Cas& c : cas) {
-    ProgramFolder dossier;
+    Program_folder dossier;
     const std::string nom = "english" + std::to_string(c.fichier) + ".zub";
     if (!c.absent) fixtures::write_file(dossier.file(nom), c.avant);
     const Bilan_reecriture b = reecrire_fichier_mots(dossier.path(), noms, c.changement);
@@ -124,7 +124,7 @@ TEST(FichiersTrad, AFailedRewriteLeavesTheFileByteIdenticalAndSaysSo) {
   const std::string avant = "chat\r\ncat\r\n";
   // The temporary file cannot be created (a folder stands in its place).
   {
-    ProgramFolder dossier;
+    Program_folder dossier;
     fixtures::write_file(dossier.file("english1.zub"), avant);
     std::filesystem::create_directories(dossier.file("english1.tmp/x"));
     const auto b = reecrire_fichier_mots(dossier.path(), noms, ajout(1, "chien", "dog"));
@@ -134,7 +134,7 @@ TEST(FichiersTrad, AFailedRewriteLeavesTheFileByteIdenticalAndSaysSo) {
   }
   // The rename fails after the temporary file was written.
   {
-    ProgramFolder dossier;
+    Program_folder dossier;
     fixtures::write_file(dossier.file("english3.zub"), avant);
     const Ecrivain_fichier renommage_impossible = [](const std::string&, const std::string& tmp, std::string_view c) {
       fixtures::write_file(tmp, std::string(c));
@@ -148,7 +148,7 @@ TEST(FichiersTrad, AFailedRewriteLeavesTheFileByteIdenticalAndSaysSo) {
   }
   // A file that exists but cannot be read is never rewritten.
   {
-    ProgramFolder dossier;
+    Program_folder dossier;
     std::filesystem::create_directories(dossier.file("english2.zub/dedans"));
     int ecritures = 0;
     const Ecrivain_fichier compte = [&ecritures](const std::string&, const std::string&, std::string_view) {
@@ -189,7 +189,7 @@ TEST(FichiersTrad, ARewriteThatWouldLoseLinesIsRefusedAndSaysWhy) {
   // nothing and says why.
   const Noms_fichiers_trad noms;
   for (int fichier : {1, 3}) {
-    ProgramFolder dossier;
+    Program_folder dossier;
     const std::string nom = "english" + std::to_string(fichier) + ".zub";
     const std::string avant = "chat\r\ncat\r\norphelin\r\n";
     fixtures::write_file(dossier.file(nom), avant);
@@ -203,7 +203,7 @@ TEST(FichiersTrad, ARewriteThatWouldLoseLinesIsRefusedAndSaysWhy) {
 }
 
 TEST(FichiersTrad, AFileLargerThanTheTranslatorReadsGivesNothingAndIsNeverRewritten) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   std::string limite;
   while (limite.size() < kTailleMaxFichierTrad) limite += "chat\r\ncat\r\n";
   limite.resize(kTailleMaxFichierTrad - 2);

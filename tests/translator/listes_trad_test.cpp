@@ -79,7 +79,7 @@ TEST(ListesTrad, IndexColumnsGatherBothCasesAndSpanScatteredInitials) {
 }
 
 TEST(ListesTrad, AnEmptyOrMissingFileLeavesEveryIndexCellAtZero) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("english3.zub"), "");
   const auto l = charger_listes_trad(dossier.path(), Noms_fichiers_trad{});
   for (const Index_initiales* ix : {&l->index_expr_fr(), &l->index_mots_fr(), &l->index_expr_ang(), &l->index_mots_ang()})
@@ -89,7 +89,7 @@ TEST(ListesTrad, AnEmptyOrMissingFileLeavesEveryIndexCellAtZero) {
 }
 
 TEST(ListesTrad, AReloadReadsTheFilesAnewAndLeavesNoStaleElement) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   std::string grand;
   for (int i = 0; i < 17001; ++i) grand += "m" + std::to_string(i) + "\r\nw\r\n";
   fixtures::write_file(dossier.file("english1.zub"), grand);

@@ -13,7 +13,7 @@
 namespace {
 
 TEST(MotsTrad, AWordIsKnownAsAWholeLineOfItsSide) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   fixtures::write_file(d.file("english1.zub"), join_lines({"Paris", "Parigi", "chien", "dog", "", "lonely"}));
   fixtures::write_file(d.file("english2.zub"), join_lines({"radio"}));
   fixtures::write_file(d.file("english3.zub"), join_lines({"pomme de terre", "potato"}));
@@ -47,7 +47,7 @@ TEST(MotsTrad, TheIndexesKnowWhatReadingTheFilesKnows) {
     return m;
   };
   for (int essai = 0; essai < 20; ++essai) {
-    fixtures::ProgramFolder d;
+    fixtures::Program_folder d;
     std::vector<std::string> l1, l2, l3, mots;
     for (int i = 0, n = static_cast<int>(hasard() % 12); i < n; ++i) {
       l1.push_back(hasard() % 5 ? mot() : "");
@@ -74,7 +74,7 @@ TEST(MotsTrad, TheIndexesKnowWhatReadingTheFilesKnows) {
 }
 
 TEST(MotsTrad, AChangedFileIsReadAgain) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   const Noms_fichiers_trad noms;
   fixtures::write_file(d.file("english2.zub"), join_lines({"radio"}));
   const auto avant = mots_trad(d.path(), noms);

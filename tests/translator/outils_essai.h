@@ -41,7 +41,7 @@ class Outils {
  public:
   explicit Outils(const Fichiers& fichiers) : etapes_(etapes_trad()) {
     for (const auto& [nom, contenu] : fichiers) fixtures::write_file(dossier.file(nom), contenu);
-    reinitialiser_portes_traducteur();
+    reinitialiser_liens_traducteur();
     installer_outils_traducteur();
     oublier_mots_trad();
   }
@@ -54,7 +54,7 @@ class Outils {
     fermer(forms::eng_edi_existant());
     fermer(forms::english_existant());
     eng_edi::listes_enregistrees = 0;
-    reinitialiser_portes_traducteur();
+    reinitialiser_liens_traducteur();
     etapes_trad() = etapes_;
     etat_traducteur() = Etat_traducteur{};
     ecrivain_outils_trad() = {};
@@ -87,7 +87,7 @@ class Outils {
     return fixtures::file_exists(dossier.file(nom)) ? fixtures::read_file(dossier.file(nom)) : std::string("<absent>");
   }
 
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   platform::Form principale;
 
  private:

@@ -12,9 +12,9 @@
 
 namespace fixtures {
 
-class Hote : public platform::Form {
+class Principale_essai : public platform::Form {
  public:
-  Hote() {
+  Principale_essai() {
     Texte1.Change = [this] { ++changements; };
   }
   platform::TextBox Texte1{*this, true};
@@ -30,12 +30,12 @@ class Aide {
 
   // The aid opened over `texte`, as the main window's menu does.
   ortho& ouvrir(const std::string& texte) {
-    hote.Texte1.set_Text(texte);
-    hote.changements = 0;
-    hote.Show();
-    ortho& w = forms::ortho({&hote, &hote.Texte1});
+    principale.Texte1.set_Text(texte);
+    principale.changements = 0;
+    principale.Show();
+    ortho& w = forms::ortho({&principale, &principale.Texte1});
     w.Show();
-    hote.set_Enabled(false);
+    principale.set_Enabled(false);
     return w;
   }
   // The word typed in the box, looked up as typing does (its Change).
@@ -50,8 +50,8 @@ class Aide {
     return out;
   }
 
-  ProgramFolder dossier;
-  Hote hote;
+  Program_folder dossier;
+  Principale_essai principale;
 };
 
 }  // namespace fixtures

@@ -44,8 +44,8 @@ TEST(BaseLivree, SortedRecordsForEveryLineBlocksInsideTheStore) {
   ASSERT_TRUE(b->lisible());
   EXPECT_GT(b->nb_lignes(), 300000u);
   EXPECT_EQ(b->fiches().size(), 14u * b->nb_lignes());
-  BinaryFile blocs;
-  ASSERT_TRUE(blocs.open(dossier() + kFichierBlocs, BinaryFile::Mode::Lecture));
+  Binary_file blocs;
+  ASSERT_TRUE(blocs.open(dossier() + kFichierBlocs, Binary_file::Mode::Lecture));
   const int64_t taille = blocs.length();
   int hors = 0, desordre = 0;
   for (uint32_t n = 1; n <= b->nb_lignes(); ++n) {
@@ -97,7 +97,7 @@ TEST(BaseLivree, TheCheckerReadsASentenceWithIt) {
 }
 
 TEST(BaseLivree, ABaseAlreadyInTheFolderIsNeverMadeAnew) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   fixtures::write_file(d.file("ortho1.zub"), "mien\r\n");
   fixtures::write_file(d.file("ortho2.zub"), std::string(14, '\x01'));
   const std::string commande = std::string(SCRIVOK_GENERATEUR) + " --si-absent /usr/share/dict/french " +

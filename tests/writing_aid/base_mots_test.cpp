@@ -39,7 +39,7 @@ Lu lire(const std::string& dossier, uint32_t n) {
 }
 
 TEST(BaseMots, AWordAddedToAnEmptyBaseIsWrittenByteForByteAndReadBack) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const Ajout_mot a = ajouter_mot(dossier.path(), {"chat", "T", "a\r\nb", "x\r\ny", 3, 17});
   ASSERT_EQ(a.etat, Ecriture_base::faite);
   EXPECT_EQ(a.numero, 1);
@@ -56,7 +56,7 @@ TEST(BaseMots, AWordAddedToAnEmptyBaseIsWrittenByteForByteAndReadBack) {
 }
 
 TEST(BaseMots, EmptyFieldsGiveALineEndBlockAndSynonymsPastTheEnd) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   ASSERT_EQ(ajouter_mot(dossier.path(), {"a", "T", "", "", 5, 0}).numero, 1);
   const Ajout_mot a = ajouter_mot(dossier.path(), {"b", "", "", "", 5, 0});
   ASSERT_EQ(a.etat, Ecriture_base::faite);
@@ -110,7 +110,7 @@ TEST(BaseMots, ClassesAndTheirFlagCaptions) {
 }
 
 TEST(BaseMots, ADeletedEntryIsAnEmptyLineAndZerosAndTheOthersKeepTheirNumbers) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   for (const char* m : {"un", "deux", "trois"}) ajouter_mot(dossier.path(), {m, m, "", "s", 3, 1});
   const std::string blocs = fixtures::read_file(dossier.file("ortho3.zub"));
   const std::string fiches = fixtures::read_file(dossier.file("ortho2.zub"));
@@ -127,7 +127,7 @@ TEST(BaseMots, ADeletedEntryIsAnEmptyLineAndZerosAndTheOthersKeepTheirNumbers) {
 }
 
 TEST(BaseMots, ANewRecordLandsAtItsNumberWhenOrtho2IsOneRecordShort) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::ecrire_base(dossier.path(), {{"un", 3, 0, "U"}, {"deux", 3, 0, "D", "", "", false}});
   const Ajout_mot a = ajouter_mot(dossier.path(), {"trois", "T", "", "", 2, 0});
   ASSERT_EQ(a.numero, 3);
@@ -140,7 +140,7 @@ TEST(BaseMots, ANewRecordLandsAtItsNumberWhenOrtho2IsOneRecordShort) {
 
 TEST(BaseMots, AFailureAtEachWriteLeavesEveryWordItsOwnRecord) {
   for (const auto etape : {Etape_ecriture_base::blocs, Etape_ecriture_base::fiche, Etape_ecriture_base::ligne}) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     fixtures::ecrire_base(dossier.path(), {{"un", 3, 0, "U"}, {"deux", 4, 2, "D", "", "s"}});
     const std::string mots = fixtures::read_file(dossier.file("ortho1.zub"));
     injecter_panne_base([etape](Etape_ecriture_base e) { return e == etape; });
@@ -156,7 +156,7 @@ TEST(BaseMots, AFailureAtEachWriteLeavesEveryWordItsOwnRecord) {
     EXPECT_EQ(lire(dossier.path(), 3).titre, "Q") << static_cast<int>(etape);
     EXPECT_EQ(lire(dossier.path(), 3).mot, "quatre");
   }
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::ecrire_base(dossier.path(), {{"un", 3, 0, "U"}, {"deux", 3, 0, "D"}});
   injecter_panne_base([](Etape_ecriture_base e) { return e == Etape_ecriture_base::ligne; });
   EXPECT_FALSE(supprimer_mot(dossier.path(), 1));
@@ -165,7 +165,7 @@ TEST(BaseMots, AFailureAtEachWriteLeavesEveryWordItsOwnRecord) {
 }
 
 TEST(BaseMots, BlocksLongerThanSixteenBitsAreRefused) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   EXPECT_EQ(ajouter_mot(dossier.path(), {"a", "", std::string(65534, 'x'), "", 5, 0}).etat,
             Ecriture_base::bloc_trop_long)
       << "title + text + 2 is 65,536";
@@ -195,7 +195,7 @@ TEST(BaseMots, AStorePastWhatAThirtyTwoBitAddressNamesRefusesTheWord) {
       {k4Go + 10, Ecriture_base::base_pleine, "the address would wrap to byte 11"},
   };
   for (const Cas& c : cas) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     ASSERT_EQ(ajouter_mot(dossier.path(), {"un", "", "", "", 5, 0}).etat, Ecriture_base::faite);
     const std::string blocs = dossier.file("ortho3.zub");
     std::filesystem::resize_file(blocs, static_cast<uintmax_t>(c.longueur));
@@ -233,7 +233,7 @@ TEST(BaseMots, AListPastTheBoundIsNeitherGrownNorRewritten) {
       {kTailleMotsMaximale + 1, Ecriture_base::liste_trop_longue, "the list is past the bound already"},
   };
   for (const Cas& c : cas) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     const std::string mots = un + std::string(static_cast<size_t>(c.longueur) - un.size() - 2, 'x') + "\r\n";
     fixtures::write_file(dossier.file("ortho1.zub"), mots);
     fixtures::write_file(dossier.file("ortho2.zub"), std::string(28, '\0'));

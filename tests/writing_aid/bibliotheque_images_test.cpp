@@ -80,7 +80,7 @@ TEST(BibliothequeImages, TheWalkFindsThePictureAfterTheSizesBeforeIt) {
 }
 
 TEST(BibliothequeImages, PicturesComeOutByteForByte) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const std::string stock = dossier.file("imgbmp.zub");
   const std::string temp = dossier.file("temp.bmp");
   const std::string a = octets(1000, 1), b = octets(1001, 2), c = octets(2000, 3);
@@ -104,7 +104,7 @@ TEST(BibliothequeImages, PicturesComeOutByteForByte) {
 }
 
 TEST(BibliothequeImages, ACorruptSizeCopiesOnlyWhatTheStoreHolds) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const std::string stock = dossier.file("imgbmp.zub");
   const std::string temp = dossier.file("temp.bmp");
   const std::string contenu = octets(5000, 9);
@@ -119,17 +119,17 @@ TEST(BibliothequeImages, ACorruptSizeCopiesOnlyWhatTheStoreHolds) {
 
 // ---- The library window's operations on the files.
 
-std::vector<std::string> index_de(const fixtures::ProgramFolder& d) {
+std::vector<std::string> index_de(const fixtures::Program_folder& d) {
   return read_lines(d.file("imgini.zub")).value_or(std::vector<std::string>{});
 }
 
 // Adds `octets` as a picture under the boxes, through temp.bmp.
-Ajout_image ajouter(const fixtures::ProgramFolder& d, const Mots_cles& boites, const std::string& octets) {
+Ajout_image ajouter(const fixtures::Program_folder& d, const Mots_cles& boites, const std::string& octets) {
   fixtures::write_file(d.file("temp.bmp"), octets);
   return ajouter_image(d.path(), tasser_mots_cles(boites), d.file("temp.bmp"));
 }
 
-std::string extraite(const fixtures::ProgramFolder& d, const Mots_cles& boites) {
+std::string extraite(const fixtures::Program_folder& d, const Mots_cles& boites) {
   const auto t = parcourir_index(index_de(d), boites);
   if (!t) return "absente";
   extraire_image(d.file("imgbmp.zub"), t->position, t->taille, d.file("temp.bmp"));
@@ -137,7 +137,7 @@ std::string extraite(const fixtures::ProgramFolder& d, const Mots_cles& boites) 
 }
 
 TEST(BibliothequeImages, AddingAppendsTheLineAfterThePictureBytes) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   const std::string a = octets(700, 1), b = octets(1500, 2), c = octets(30, 3);
   ASSERT_EQ(ajouter(d, {"chat", "animal", "", "", "", ""}, a), Ajout_image::fait);
   ASSERT_EQ(ajouter(d, {"a", "", "b", "", "", ""}, b), Ajout_image::fait);
@@ -155,7 +155,7 @@ TEST(BibliothequeImages, AddingAppendsTheLineAfterThePictureBytes) {
 }
 
 TEST(BibliothequeImages, APictureThatCannotBeWrittenLeavesNoIndexLine) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   ASSERT_EQ(ajouter(d, {"un", "", "", "", "", ""}, "12345"), Ajout_image::fait);
   std::filesystem::rename(d.file("imgbmp.zub"), d.file("garde"));
   std::filesystem::create_directory(d.file("imgbmp.zub"));
@@ -189,7 +189,7 @@ TEST(BibliothequeImages, EveryPictureMustLieWithinTheStore) {
 }
 
 TEST(BibliothequeImages, ADamagedIndexIsNeitherAddedToNorCompacted) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   const std::vector<std::string> index = {ligne({"chat"}, "5000000000"), ligne({}, "10")};
   write_lines_atomically(d.file("imgini.zub"), d.file("imgini.tmp"), index);
   fixtures::write_file(d.file("imgbmp.zub"), octets(310, 4));
@@ -204,7 +204,7 @@ TEST(BibliothequeImages, ADamagedIndexIsNeitherAddedToNorCompacted) {
 }
 
 TEST(BibliothequeImages, DeletionKeepsThePlacesCompactionRemovesTheBytes) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   const std::string p1 = octets(1200, 1), p2 = octets(800, 2), p3 = octets(2500, 3), p4 = octets(90, 4);
   ajouter(d, {"un", "", "", "", "", ""}, p1);
   ajouter(d, {"deux", "", "", "", "", ""}, p2);
@@ -231,7 +231,7 @@ TEST(BibliothequeImages, DeletionKeepsThePlacesCompactionRemovesTheBytes) {
 
 TEST(BibliothequeImages, AStopAtEachStepOfTheCompactionLeavesOneLibraryWhole) {
   for (int etape = 0; etape <= 3; ++etape) {
-    fixtures::ProgramFolder d;
+    fixtures::Program_folder d;
     const std::string p1 = octets(300, 1), p2 = octets(400, 2), p3 = octets(500, 3);
     ajouter(d, {"un", "", "", "", "", ""}, p1);
     ajouter(d, {"deux", "", "", "", "", ""}, p2);
@@ -275,7 +275,7 @@ TEST(BibliothequeImages, TheKeywordBoxesDecideTheCommands) {
 }
 
 TEST(BibliothequeImages, TheProgramFolderAndBelowListNoFile) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   const std::string prog = d.file("prog/");
   std::filesystem::create_directories(prog + "sous");
   std::filesystem::create_directories(d.file("prog2"));
@@ -301,7 +301,7 @@ TEST(BibliothequeImages, TheProgramFolderAndBelowListNoFile) {
 }
 
 TEST(BibliothequeImages, OnlyARegularFileOtherThanTheCurrentPictureIsCopied) {
-  fixtures::ProgramFolder d;
+  fixtures::Program_folder d;
   fixtures::write_file(d.file("a.bmp"), "BMa");
   EXPECT_EQ(copier_image_choisie(d.file("a.bmp"), d.file("temp.bmp"), 1000), Copie_image::faite);
   EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "BMa");
@@ -335,7 +335,7 @@ TEST(BibliothequeImages, AChosenFileIsMeasuredAndItsHeaderReadBeforeItIsCopied) 
       {"\0"s, int64_t{1} << 30, Copie_image::format_incorrect, "1 GB of zeros"},
   };
   for (const Cas& c : cas) {
-    fixtures::ProgramFolder d;
+    fixtures::Program_folder d;
     fixtures::write_file(d.file("choisie"), c.debut);
     std::filesystem::resize_file(d.file("choisie"), static_cast<uintmax_t>(c.taille));
     fixtures::write_file(d.file("temp.bmp"), "avant");

@@ -27,11 +27,11 @@ TEST(ChangeText, QuitWritesTheTextBackAndResetsTheAid) {
   script::activate(*e);
   EXPECT_FALSE(w.Enabled()) << "the aid is disabled while the editor is active";
 
-  const int changements = a.hote.changements;
+  const int changements = a.principale.changements;
   script::click(e->Commande4);
   EXPECT_FALSE(e->loaded());
-  EXPECT_EQ(a.hote.Texte1.Text(), "le chat dort. Le chat") << "written back unchanged";
-  EXPECT_GT(a.hote.changements, changements) << "the result text's Change runs";
+  EXPECT_EQ(a.principale.Texte1.Text(), "le chat dort. Le chat") << "written back unchanged";
+  EXPECT_GT(a.principale.changements, changements) << "the result text's Change runs";
   EXPECT_TRUE(w.Enabled());
   EXPECT_EQ(w.ListeModifiable1.Text(), "");
   EXPECT_EQ(Aide::liste(w.ListeModifiable1), (std::vector<std::string>{"le", "chat", "dort", "Le"}))
@@ -58,7 +58,7 @@ TEST(ChangeText, AnEmptiedTextLeavesNoWords) {
   ASSERT_NE(e, nullptr);
   e->Texte1.set_Text("");
   script::click(e->Commande4);
-  EXPECT_EQ(a.hote.Texte1.Text(), "");
+  EXPECT_EQ(a.principale.Texte1.Text(), "");
   EXPECT_EQ(w.ListeModifiable1.ListCount(), 0);
 }
 

@@ -59,7 +59,7 @@ TEST(CompactageBase, WordsSortedWithTheirRecordsAndSpacesGone) {
        {"ETE", "ete", "\xE9t\xE9", "\xC9T\xC9S"}, {"F", "G", "E", "H"}, "capitals fold, then byte order"},
   };
   for (const Cas& c : cas) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     fixtures::ecrire_base(dossier.path(), c.base);
     const Resultat_compactage r = compacter_base_mots(dossier.path());
     ASSERT_EQ(r.etat, Etat_compactage::fait) << c.pourquoi;
@@ -73,7 +73,7 @@ TEST(CompactageBase, WordsSortedWithTheirRecordsAndSpacesGone) {
 }
 
 TEST(CompactageBase, BlocksAreSharedDefinitionsAndSynonymsApart) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   std::vector<Mot> base;
   for (int k = 0; k < 10; ++k) base.push_back({"m" + std::to_string(k), 3, 0, "Titre", "Texte", "syn" + std::to_string(k)});
   base.push_back({"s1", 3, 0, "T1", "", "x\r\ny"});
@@ -96,7 +96,7 @@ TEST(CompactageBase, BlocksAreSharedDefinitionsAndSynonymsApart) {
 }
 
 TEST(CompactageBase, AFreshRecordByteForByteAndEmptySynonymsShareTheirAddress) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   ajouter_mot(dossier.path(), {"b", "", "", "", 5, 0});
   ajouter_mot(dossier.path(), {"a", "", "", "", 3, 17});
   supprimer_mot(dossier.path(), 1);
@@ -108,7 +108,7 @@ TEST(CompactageBase, AFreshRecordByteForByteAndEmptySynonymsShareTheirAddress) {
 }
 
 TEST(CompactageBase, ABaseOfDeletedEntriesOnlyLeavesNoFile) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::ecrire_base(dossier.path(), {{"a", 3, 0, "A"}, {"b", 3, 0, "B"}});
   supprimer_mot(dossier.path(), 1);
   supprimer_mot(dossier.path(), 2);
@@ -119,14 +119,14 @@ TEST(CompactageBase, ABaseOfDeletedEntriesOnlyLeavesNoFile) {
   EXPECT_EQ(compacter_base_mots(dossier.path()).etat, Etat_compactage::aucun_mot) << "no base at all";
 }
 
-std::string base_entiere(const fixtures::ProgramFolder& d) {
+std::string base_entiere(const fixtures::Program_folder& d) {
   return fixtures::read_file(d.file("ortho1.zub")) + "|" + fixtures::read_file(d.file("ortho2.zub")) + "|" +
          fixtures::read_file(d.file("ortho3.zub"));
 }
 
 TEST(CompactageBase, AnUnreadableFileOrATemporaryThatCannotBeMadeChangesNothing) {
   for (const char* obstacle : {"ortho2.zub", "ortho1.tmp", "ortho3.tmp"}) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     fixtures::ecrire_base(dossier.path(), {{"b", 3, 0, "B"}, {"a", 3, 0, "A"}});
     const std::string avant = base_entiere(dossier);
     const std::string chemin = dossier.file(obstacle);
@@ -162,7 +162,7 @@ TEST(CompactageBase, AFileMissingOrUnexaminableBesideTheOthersChangesNothing) {
       {"ortho1.zub", "boucle", Etat_compactage::illisible, "a link loop is not a missing file"},
   };
   for (const Cas& c : cas) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     fixtures::ecrire_base(dossier.path(), {{"b", 3, 0, "B"}, {"a", 3, 0, "A"}});
     const std::string chemin = dossier.file(c.fichier);
     std::filesystem::remove(chemin);
@@ -183,7 +183,7 @@ TEST(CompactageBase, AFileMissingOrUnexaminableBesideTheOthersChangesNothing) {
 
 TEST(CompactageBase, AStopAtEachStepOfTheCommitThenAnOpeningLeavesOneBaseWhole) {
   for (int etape = 0; etape <= 4; ++etape) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     fixtures::ecrire_base(dossier.path(), {{"b", 3, 0, "B", "", "sb"}, {"a", 3, 0, "A", "", "sa"}});
     const std::string avant = base_entiere(dossier);
     injecter_arret_ensemble([etape](int e) { return e == etape; });
@@ -210,7 +210,7 @@ namespace {
 // Compacting would drop the lines without a record and rewrite the rest: a
 // file far longer than a word list is left as it is.
 TEST(CompactageBase, AWordListPastTheBoundChangesNothing) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::ecrire_base(dossier.path(), {{"b", 3, 0, "B"}, {"a", 3, 0, "A"}});
   fixtures::write_file(dossier.file("ortho1.zub"), "b\r\na\r\n" + std::string(kTailleMotsMaximale, 'x') + "\r\n");
   const std::string avant = base_entiere(dossier);

@@ -53,7 +53,7 @@ TEST(InstantaneBase, AListLongerThanAWordListIsRefusedAndALongLineCut) {
       {"un\rdeux\rtrois\r", 3, true, 3, 4, 42, "a lone CR ends a line, as for every line reader"},
   };
   for (const Cas& c : cas) {
-    fixtures::ProgramFolder dossier;
+    fixtures::Program_folder dossier;
     fixtures::write_file(dossier.file("ortho1.zub"), c.mots);
     fixtures::write_file(dossier.file("ortho2.zub"), std::string(c.fiches * 14, '\x03'));
     const auto base = instantane_base(dossier.path());
@@ -68,7 +68,7 @@ TEST(InstantaneBase, AListLongerThanAWordListIsRefusedAndALongLineCut) {
 }
 
 TEST(InstantaneBase, TakenAgainWhenAFileChanges) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   EXPECT_FALSE(instantane_base(dossier.path())->lisible()) << "no ortho1.zub";
   fixtures::ecrire_base(dossier.path(), fixtures::lignes({"un", "deux"}));
   const auto premier = instantane_base(dossier.path());
@@ -80,7 +80,7 @@ TEST(InstantaneBase, TakenAgainWhenAFileChanges) {
   EXPECT_EQ(instantane_base(dossier.path())->nb_lignes(), 3u);
   // This program writes a record in place, same size.
   {
-    BinaryFile f;
+    Binary_file f;
     ASSERT_TRUE(f.open(dossier.file("ortho2.zub")));
     ASSERT_TRUE(f.write(13, "\x04"));
   }
@@ -88,7 +88,7 @@ TEST(InstantaneBase, TakenAgainWhenAFileChanges) {
   // A write elsewhere changes nothing here: the snapshot stays.
   const auto avant = instantane_base(dossier.path());
   {
-    BinaryFile f;
+    Binary_file f;
     ASSERT_TRUE(f.open(dossier.file("autre.zub")));
     ASSERT_TRUE(f.write(1, "x"));
   }

@@ -72,10 +72,10 @@ TEST(OrthoPhrase, OneCorrigerMendsTheCapitalThenTheFullStop) {
   EXPECT_EQ(w.Etiquette16.Caption(), "1");
 
   int* verifications = compter_verifications(w);
-  const int changements = a.hote.changements;
+  const int changements = a.principale.changements;
   script::click(w.Commande3);
-  EXPECT_EQ(a.hote.Texte1.Text(), "Il pleut.  Le chat dort.");
-  EXPECT_EQ(a.hote.changements, changements + 2) << "each fix writes the whole text once";
+  EXPECT_EQ(a.principale.Texte1.Text(), "Il pleut.  Le chat dort.");
+  EXPECT_EQ(a.principale.changements, changements + 2) << "each fix writes the whole text once";
   EXPECT_EQ(*verifications, 2) << "each fix re-runs the check in the middle";
   EXPECT_EQ(w.Etiquette8.Caption(), " Le chat dort.");
   EXPECT_EQ(w.Etiquette7[1].Caption(), message_conseil(0));
@@ -95,7 +95,7 @@ TEST(OrthoPhrase, OtherAdviceOpensTheTextEditor) {
   EXPECT_TRUE(forms::change_text_existant()->Visible());
   EXPECT_EQ(forms::change_text_existant()->Texte1.Text(), "Xa chat xb.");
   EXPECT_TRUE(w.Commande3.Enabled()) << "the button stays";
-  EXPECT_EQ(a.hote.Texte1.Text(), "Xa chat xb.");
+  EXPECT_EQ(a.principale.Texte1.Text(), "Xa chat xb.");
 }
 
 TEST(OrthoPhrase, ASentenceNoLongerInTheTextOnlyChangesTheLabel) {
@@ -104,9 +104,9 @@ TEST(OrthoPhrase, ASentenceNoLongerInTheTextOnlyChangesTheLabel) {
   ortho& w = a.ouvrir("le chat dort.");
   Aide::chercher(w, "chat");
   ASSERT_EQ(w.codes_conseils()[1], 1);
-  a.hote.Texte1.set_Text("autre chose");
+  a.principale.Texte1.set_Text("autre chose");
   script::click(w.Commande3);
-  EXPECT_EQ(a.hote.Texte1.Text(), "autre chose");
+  EXPECT_EQ(a.principale.Texte1.Text(), "autre chose");
   EXPECT_EQ(w.Etiquette8.Caption(), "Le chat dort.");
   EXPECT_FALSE(w.Commande3.Enabled());
 }

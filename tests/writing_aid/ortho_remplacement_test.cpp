@@ -51,7 +51,7 @@ TEST(OrthoRemplacement, ASynonymReplacesTheOccurrenceShownOnly) {
   EXPECT_EQ(w.Commande2.Caption(), "Remplacer (S)");
   ASSERT_TRUE(w.Commande2.Enabled());
   script::click(w.Commande2);
-  EXPECT_EQ(a.hote.Texte1.Text(), "Un f\xE9lin, un chat. Le f\xE9lin dort.");
+  EXPECT_EQ(a.principale.Texte1.Text(), "Un f\xE9lin, un chat. Le f\xE9lin dort.");
   EXPECT_EQ(w.Commande2.Caption(), "Remplacer");
   EXPECT_FALSE(w.Commande2.Enabled());
   EXPECT_EQ(w.ListeModifiable1.Text(), "f\xE9lin");
@@ -110,7 +110,7 @@ TEST(OrthoRemplacement, AReplacementWithoutASelectionChangesNothing) {
   ASSERT_TRUE(w.Commande2.Enabled());
   w.Liste1.set_ListIndex(-1);
   script::click(w.Commande2);
-  EXPECT_EQ(a.hote.Texte1.Text(), "un chat");
+  EXPECT_EQ(a.principale.Texte1.Text(), "un chat");
   EXPECT_EQ(w.ListeModifiable1.Text(), "chat");
 }
 
@@ -153,7 +153,7 @@ TEST(OrthoRemplacement, AWordTypedWhileThePictureStepYieldsIsLookedUpAfterIt) {
   EXPECT_EQ(w.Etiquette6.Caption(), "Chats");
   w.Liste1.set_ListIndex(0);
   script::click(w.Commande2);
-  EXPECT_EQ(a.hote.Texte1.Text(), "Le chat et les matous dorment.") << "the whole occurrence shown, nothing beside it";
+  EXPECT_EQ(a.principale.Texte1.Text(), "Le chat et les matous dorment.") << "the whole occurrence shown, nothing beside it";
 }
 
 }  // namespace

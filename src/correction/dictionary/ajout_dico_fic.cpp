@@ -3,7 +3,7 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "correction/dictionary/ajout_dico.h"
-#include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/poste_dico_fenetres.h"
 
 namespace {
 constexpr platform::Colour kGrisFonce = 0x404040;
@@ -80,7 +80,7 @@ void ajout_dico_fic::Command2_Click() {
   const std::string fichier = CommonDialog1.FileName;
   if (fichier.empty() || fichier.rfind("*.", 0) == 0) return;
 
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   Suivi_fenetre suivi(*this);
   bilan_ = ajouter_fichier_dico(fichier, dialogue, suivi);
   if (bilan_.issue == Bilan_ajout_fichier::Issue::refuse ||

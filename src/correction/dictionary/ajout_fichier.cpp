@@ -55,16 +55,16 @@ std::string compteur_ajout_fichier(long ajoutes, long lus) {
   return std::to_string(ajoutes) + "/" + std::to_string(lus);
 }
 
-Bilan_ajout_fichier ajouter_fichier_dico(const std::string& chemin_fichier, Dialogue_dico& dialogue,
+Bilan_ajout_fichier ajouter_fichier_dico(const std::string& chemin_fichier, Poste_dico& dialogue,
                                          Suivi_ajout_fichier& suivi) {
   Bilan_ajout_fichier bilan;
-  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Dialogue_dico::Icone::information))
+  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Poste_dico::Icone::information))
     return bilan;
   Fichier_dico dico = lire_fichier_dico(chemin_dico());
   if (!dico.utilisable()) {
     bilan.issue = Bilan_ajout_fichier::Issue::dico_illisible;
     dialogue.informer(message_dico_illisible(langue_correction().nom_dico()), titre_envoi_dico(),
-                      Dialogue_dico::Icone::exclamation);
+                      Poste_dico::Icone::exclamation);
     avancement().etape("Attente");
     return bilan;
   }
@@ -90,13 +90,13 @@ Bilan_ajout_fichier ajouter_fichier_dico(const std::string& chemin_fichier, Dial
   if (!ecrit) {
     bilan.issue = Bilan_ajout_fichier::Issue::echec_ecriture;
     dialogue.informer(message_echec_ecriture(langue_correction().nom_dico()), titre_enregistrer(),
-                      Dialogue_dico::Icone::exclamation);
+                      Poste_dico::Icone::exclamation);
   } else {
     bilan.issue = Bilan_ajout_fichier::Issue::termine;
   }
   // On a failed batch only the entries of the batches before it are in the file.
   dialogue.informer(message_enregistres(ecrit ? bilan.ajoutes : bilan.ecrits), titre_enregistrer(),
-                    Dialogue_dico::Icone::aucune);
+                    Poste_dico::Icone::aucune);
   avancement().etape("Attente");
   return bilan;
 }

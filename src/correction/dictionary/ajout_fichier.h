@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 
 // The pending list is written out once it holds more than this many entries,
 // so that one rewrite carries at most kLotMaxi + 1 new entries.
@@ -77,5 +77,5 @@ std::string compteur_ajout_fichier(long ajoutes, long lus);
 // `chemin_fichier` (a file that cannot be opened gives no line), the batches,
 // the final message, the status bar set to "Attente". Over the dictionary of
 // `langue_correction()`.
-Bilan_ajout_fichier ajouter_fichier_dico(const std::string& chemin_fichier, Dialogue_dico& dialogue,
+Bilan_ajout_fichier ajouter_fichier_dico(const std::string& chemin_fichier, Poste_dico& dialogue,
                                          Suivi_ajout_fichier& suivi);

@@ -4,7 +4,7 @@
 
 #include "common/program.h"
 #include "common/progress.h"
-#include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/poste_dico_fenetres.h"
 #include "correction/dictionary/tri_dico_fenetre.h"
 
 namespace forms {
@@ -27,26 +27,26 @@ void detruire_fenetres_dico() {
 namespace commandes_dico {
 
 Bilan_envoi envoyer_texte(platform::Form& principale, const std::string& texte) {
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   ::ajout_dico& fenetre = forms::ajout_dico();
   fenetre.set_principale(&principale);
   return envoyer_texte_dico(texte, dialogue, fenetre);
 }
 
 Bilan_envoi envoyer_selection(const std::string& selection) {
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   return envoyer_selection_dico(selection, dialogue);
 }
 
 Bilan_suppression supprimer_texte(platform::Form& principale, const std::string& texte, Fenetre_macros* macros) {
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   Bilan_suppression bilan = supprimer_texte_dico(texte, dialogue, macros);
   if (bilan.issue != Bilan_suppression::Issue::refuse) principale.set_Enabled(true);
   return bilan;
 }
 
 Bilan_suppression supprimer_selection(const std::string& selection) {
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   return supprimer_selection_dico(selection, dialogue);
 }
 

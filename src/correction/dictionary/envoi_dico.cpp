@@ -76,12 +76,12 @@ class Liste_triee {
 };
 
 // The count written, or why nothing could be.
-void message_final(Dialogue_dico& dialogue, bool ecrit, long nombre) {
+void message_final(Poste_dico& dialogue, bool ecrit, long nombre) {
   if (ecrit)
-    dialogue.informer(message_enregistres(nombre), titre_enregistrer(), Dialogue_dico::Icone::aucune);
+    dialogue.informer(message_enregistres(nombre), titre_enregistrer(), Poste_dico::Icone::aucune);
   else
     dialogue.informer(message_echec_ecriture(langue_correction().nom_dico()), titre_enregistrer(),
-                      Dialogue_dico::Icone::exclamation);
+                      Poste_dico::Icone::exclamation);
 }
 
 }  // namespace
@@ -210,19 +210,19 @@ bool ecrire_nouveaux(const std::vector<std::string>& a_ecrire_trie, const Fichie
   return true;
 }
 
-bool dico_lisible(const Fichier_dico& dico, Dialogue_dico& dialogue, Bilan_envoi& bilan) {
+bool dico_lisible(const Fichier_dico& dico, Poste_dico& dialogue, Bilan_envoi& bilan) {
   if (dico.utilisable()) return true;
   bilan.issue = Bilan_envoi::Issue::dico_illisible;
   dialogue.informer(message_dico_illisible(langue_correction().nom_dico()), titre_envoi_dico(),
-                    Dialogue_dico::Icone::exclamation);
+                    Poste_dico::Icone::exclamation);
   return false;
 }
 
 }  // namespace
 
-Bilan_envoi envoyer_texte_dico(std::string_view texte_entier, Dialogue_dico& dialogue, Suivi_envoi& suivi) {
+Bilan_envoi envoyer_texte_dico(std::string_view texte_entier, Poste_dico& dialogue, Suivi_envoi& suivi) {
   Bilan_envoi bilan;
-  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Dialogue_dico::Icone::information))
+  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Poste_dico::Icone::information))
     return bilan;
   const Fichier_dico dico = lire_fichier_dico(chemin_dico());
   if (!dico_lisible(dico, dialogue, bilan)) return bilan;
@@ -234,7 +234,7 @@ Bilan_envoi envoyer_texte_dico(std::string_view texte_entier, Dialogue_dico& dia
 
   std::vector<std::string> candidats = candidats_texte_entier(texte_entier);
   if (candidats.size() > kCandidatsMaxi &&
-      !dialogue.demander(question_texte_trop_long(), titre_envoi_dico(), Dialogue_dico::Icone::question)) {
+      !dialogue.demander(question_texte_trop_long(), titre_envoi_dico(), Poste_dico::Icone::question)) {
     suivi.fermer();
     bilan.issue = Bilan_envoi::Issue::abandonne;
     return bilan;
@@ -260,12 +260,12 @@ Bilan_envoi envoyer_texte_dico(std::string_view texte_entier, Dialogue_dico& dia
   return bilan;
 }
 
-Bilan_envoi envoyer_selection_dico(std::string_view selection, Dialogue_dico& dialogue) {
-  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Dialogue_dico::Icone::aucune)) return {};
+Bilan_envoi envoyer_selection_dico(std::string_view selection, Poste_dico& dialogue) {
+  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Poste_dico::Icone::aucune)) return {};
   return envoyer_groupes_dico(selection, dialogue, true);
 }
 
-Bilan_envoi envoyer_groupes_dico(std::string_view selection, Dialogue_dico& dialogue, bool compter) {
+Bilan_envoi envoyer_groupes_dico(std::string_view selection, Poste_dico& dialogue, bool compter) {
   Bilan_envoi bilan;
   const Fichier_dico dico = lire_fichier_dico(chemin_dico());
   if (!dico_lisible(dico, dialogue, bilan)) return bilan;

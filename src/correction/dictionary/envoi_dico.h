@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 
 // Calls visiter(ligne) for each line of a text box's text: lines end at CR LF
 // and any other CR or LF is left out; the last line ends with the text.
@@ -113,12 +113,12 @@ struct Bilan_envoi {
 // program folder. Both set the status bar (avancement()) to
 // "Enregistrement dico." and "Attente"; the whole-text one also stops an
 // extraction under way.
-Bilan_envoi envoyer_texte_dico(std::string_view texte, Dialogue_dico& dialogue, Suivi_envoi& suivi);
-Bilan_envoi envoyer_selection_dico(std::string_view selection, Dialogue_dico& dialogue);
+Bilan_envoi envoyer_texte_dico(std::string_view texte, Poste_dico& dialogue, Suivi_envoi& suivi);
+Bilan_envoi envoyer_selection_dico(std::string_view selection, Poste_dico& dialogue);
 // The selection command's work without its question, over `texte`: the macro
 // step sends the whole text so. The final count is shown only with
 // `compter`; an unreadable dictionary or a failed rewrite is always told.
-Bilan_envoi envoyer_groupes_dico(std::string_view texte, Dialogue_dico& dialogue, bool compter);
+Bilan_envoi envoyer_groupes_dico(std::string_view texte, Poste_dico& dialogue, bool compter);
 
 // Texts of the questions.
 std::string question_envoi_dico();      // title: titre_envoi_dico()

@@ -1,7 +1,7 @@
 #include "correction/dictionary/rempl_s.h"
 
 #include "common/langue.h"
-#include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/poste_dico_fenetres.h"
 
 rempl_s::rempl_s() {
   set_Caption("Remplacemets standard");
@@ -72,7 +72,7 @@ void rempl_s::Liste1_Click() {
 }
 
 void rempl_s::Commande4_Click() {
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   editeur_.ajouter(dialogue);
   afficher();
 }
@@ -106,7 +106,7 @@ void rempl_s::fermer() {
 }
 
 void rempl_s::Commande5_Click() {
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   if (editeur_.valider(chemin_remplacements(), chemin_remplacements_tmp(), dialogue)) fermer();
 }
 

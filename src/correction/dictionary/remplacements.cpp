@@ -81,23 +81,23 @@ void Editeur_remplacements::regler_boutons_selection() {
   montee_active_ = ligne && selection_ > 0;
 }
 
-void Editeur_remplacements::ajouter(Dialogue_dico& dialogue) {
+void Editeur_remplacements::ajouter(Poste_dico& dialogue) {
   if (cherche_.empty()) {
-    dialogue.informer(message_texte_extrait_vide(), kTitre, Dialogue_dico::Icone::exclamation);
+    dialogue.informer(message_texte_extrait_vide(), kTitre, Poste_dico::Icone::exclamation);
     return;
   }
   if (remplace_.find(cherche_) != std::string::npos) {
-    dialogue.informer(message_remplacement_circulaire(), kTitre, Dialogue_dico::Icone::exclamation);
+    dialogue.informer(message_remplacement_circulaire(), kTitre, Poste_dico::Icone::exclamation);
     return;
   }
   if ((espace_au_bord(cherche_) || espace_au_bord(remplace_)) &&
-      !dialogue.demander(question_espace_remplacement(), kTitre, Dialogue_dico::Icone::question))
+      !dialogue.demander(question_espace_remplacement(), kTitre, Poste_dico::Icone::question))
     return;
   const std::string cle = cherche_ + "=";
   const std::string ligne = cle + remplace_;
   for (auto& existante : lignes_) {
     if (existante.compare(0, cle.size(), cle) != 0) continue;
-    if (dialogue.demander(question_echanger_remplacement(), kTitre, Dialogue_dico::Icone::question))
+    if (dialogue.demander(question_echanger_remplacement(), kTitre, Poste_dico::Icone::question))
       existante = ligne;
     return;
   }
@@ -131,9 +131,9 @@ void Editeur_remplacements::monter() {
 }
 
 bool Editeur_remplacements::valider(const std::string& chemin, const std::string& chemin_tmp,
-                                    Dialogue_dico& dialogue) {
+                                    Poste_dico& dialogue) {
   if (ecrire_remplacements(chemin, chemin_tmp, lignes_)) return true;
   const std::string nom = chemin.substr(chemin.find_last_of('/') + 1);
-  dialogue.informer(message_echec_ecriture(nom), kTitre, Dialogue_dico::Icone::exclamation);
+  dialogue.informer(message_echec_ecriture(nom), kTitre, Poste_dico::Icone::exclamation);
   return false;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 
 // The lines of the list, blank ones included; a missing or unreadable file is
 // an empty list.
@@ -41,14 +41,14 @@ class Editeur_remplacements {
   // ">>": adds the entry at the end, or replaces the line with the same find
   // text once the user agrees. Refuses an empty find text and a replacement
   // that holds its own find text (it would be replaced again at every pass).
-  void ajouter(Dialogue_dico& dialogue);
+  void ajouter(Poste_dico& dialogue);
   void reprendre();  // "<<"
   void retirer();    // "Supp."
   void descendre();  // "+"
   void monter();     // "-"
   // "&Ok": writes the list; false when that failed (said to the user; the
   // window then stays open and the file is as it was).
-  bool valider(const std::string& chemin, const std::string& chemin_tmp, Dialogue_dico& dialogue);
+  bool valider(const std::string& chemin, const std::string& chemin_tmp, Poste_dico& dialogue);
 
   const std::vector<std::string>& lignes() const { return lignes_; }
   int selection() const { return selection_; }

@@ -60,7 +60,7 @@ std::string retirer_entrees(std::string_view contenu, const std::vector<std::str
 
 namespace {
 
-Bilan_suppression retirer(std::string_view source, Dialogue_dico& dialogue) {
+Bilan_suppression retirer(std::string_view source, Poste_dico& dialogue) {
   Bilan_suppression bilan;
   bilan.issue = Bilan_suppression::Issue::termine;
   const std::vector<std::string> lignes = lignes_a_retirer(source);
@@ -80,24 +80,24 @@ Bilan_suppression retirer(std::string_view source, Dialogue_dico& dialogue) {
 }
 
 // Once the pointer is back: what went wrong, if anything.
-void signaler(const Bilan_suppression& bilan, Dialogue_dico& dialogue) {
+void signaler(const Bilan_suppression& bilan, Poste_dico& dialogue) {
   const std::string nom = langue_correction().nom_dico();
   if (bilan.issue == Bilan_suppression::Issue::dico_illisible)
-    dialogue.informer(message_dico_illisible(nom), titre_suppression_dico(), Dialogue_dico::Icone::exclamation);
+    dialogue.informer(message_dico_illisible(nom), titre_suppression_dico(), Poste_dico::Icone::exclamation);
   else if (bilan.issue == Bilan_suppression::Issue::echec_ecriture)
-    dialogue.informer(message_echec_ecriture(nom), titre_suppression_dico(), Dialogue_dico::Icone::exclamation);
+    dialogue.informer(message_echec_ecriture(nom), titre_suppression_dico(), Poste_dico::Icone::exclamation);
 }
 
 }  // namespace
 
-Bilan_suppression supprimer_lignes_dico(std::string_view texte, Dialogue_dico& dialogue) {
+Bilan_suppression supprimer_lignes_dico(std::string_view texte, Poste_dico& dialogue) {
   Bilan_suppression bilan = retirer(texte, dialogue);
   signaler(bilan, dialogue);
   return bilan;
 }
 
-Bilan_suppression supprimer_selection_dico(std::string_view selection, Dialogue_dico& dialogue) {
-  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Dialogue_dico::Icone::aucune))
+Bilan_suppression supprimer_selection_dico(std::string_view selection, Poste_dico& dialogue) {
+  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Poste_dico::Icone::aucune))
     return {};
   dialogue.sablier(true);
   Bilan_suppression bilan = retirer(selection, dialogue);
@@ -106,8 +106,8 @@ Bilan_suppression supprimer_selection_dico(std::string_view selection, Dialogue_
   return bilan;
 }
 
-Bilan_suppression supprimer_texte_dico(std::string_view texte, Dialogue_dico& dialogue, Fenetre_macros* macros) {
-  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Dialogue_dico::Icone::aucune))
+Bilan_suppression supprimer_texte_dico(std::string_view texte, Poste_dico& dialogue, Fenetre_macros* macros) {
+  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Poste_dico::Icone::aucune))
     return {};
   drapeau_extraction().arreter();
   dialogue.sablier(true);
@@ -116,7 +116,7 @@ Bilan_suppression supprimer_texte_dico(std::string_view texte, Dialogue_dico& di
   signaler(bilan, dialogue);
   if (macros != nullptr && macros->ouverte()) {
     if (!macros->lignes_non_enregistrees() ||
-        dialogue.demander(question_fermer_macros(), titre_suppression_dico(), Dialogue_dico::Icone::question))
+        dialogue.demander(question_fermer_macros(), titre_suppression_dico(), Poste_dico::Icone::question))
       macros->fermer();
   }
   return bilan;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/fenetre_macros.h"
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 
 // The dictionary file `contenu` without the entries equal, letter case
 // ignored, to one of `lignes`, nor the empty entries. A kept line stays as it
@@ -28,11 +28,11 @@ struct Bilan_suppression {
 // The two commands over the dictionary of `langue_correction()`. The
 // whole-text one also stops an extraction under way and then closes the macro
 // editor (`macros` may be null when there is none).
-Bilan_suppression supprimer_selection_dico(std::string_view selection, Dialogue_dico& dialogue);
-Bilan_suppression supprimer_texte_dico(std::string_view texte, Dialogue_dico& dialogue, Fenetre_macros* macros);
+Bilan_suppression supprimer_selection_dico(std::string_view selection, Poste_dico& dialogue);
+Bilan_suppression supprimer_texte_dico(std::string_view texte, Poste_dico& dialogue, Fenetre_macros* macros);
 // The rewrite both commands run, without their question nor what follows it:
 // the lines of `texte` removed; only a failure is told.
-Bilan_suppression supprimer_lignes_dico(std::string_view texte, Dialogue_dico& dialogue);
+Bilan_suppression supprimer_lignes_dico(std::string_view texte, Poste_dico& dialogue);
 
 std::string question_suppression_dico();
 std::string titre_suppression_dico();

@@ -34,7 +34,7 @@ struct Connaissance {
   std::size_t depuis = 0;       // when not connue: no occurrence starts before this
 };
 
-struct RegleCompilee {
+struct Regle_compilee {
   const Regle* regle = nullptr;
   bool valide = false;
   bool repliee = false;  // compared on the lower-cased copy of the text
@@ -44,11 +44,11 @@ struct RegleCompilee {
 
 class Balayeur {
  public:
-  Balayeur(std::string& texte, const TableRegles& table) : texte_(texte) {
+  Balayeur(std::string& texte, const Table_regles& table) : texte_(texte) {
     regles_.reserve(table.size());
     bool besoin_replie = false;
     for (const Regle& r : table) {
-      RegleCompilee c;
+      Regle_compilee c;
       c.regle = &r;
       c.valide = !r.cherche.empty() && r.longueur_remplacee >= 1 && r.longueur_remplacee <= r.cherche.size();
       c.repliee = r.comparaison == Comparaison::sans_casse && r.ancrage == Ancrage::partout;
@@ -63,7 +63,7 @@ class Balayeur {
   // One sweep; true when a rule rewrote the text.
   bool balayer() {
     bool change = false;
-    for (RegleCompilee& r : regles_) {
+    for (Regle_compilee& r : regles_) {
       if (!r.valide) continue;
       const std::size_t debut = trouver(r);
       if (debut == kAucune) continue;
@@ -78,7 +78,7 @@ class Balayeur {
   }
 
  private:
-  const std::string& botte(const RegleCompilee& r) const { return r.repliee ? replie_ : texte_; }
+  const std::string& botte(const Regle_compilee& r) const { return r.repliee ? replie_ : texte_; }
 
   static std::size_t chercher(const std::string& botte, const std::string& motif, std::size_t de, std::size_t a) {
     // First start s in [de, ...) with the whole motif inside [de, a).
@@ -97,7 +97,7 @@ class Balayeur {
     return true;
   }
 
-  std::size_t trouver(RegleCompilee& r) {
+  std::size_t trouver(Regle_compilee& r) {
     const Regle& regle = *r.regle;
     const std::size_t n = regle.cherche.size();
     switch (regle.ancrage) {
@@ -121,7 +121,7 @@ class Balayeur {
     if (replie_actif_) replie_.replace(a, ancienne, cp1252::lower(nouveau));
     const std::size_t m = nouveau.size();
     const std::ptrdiff_t decalage = static_cast<std::ptrdiff_t>(m) - static_cast<std::ptrdiff_t>(ancienne);
-    for (RegleCompilee& r : regles_) {
+    for (Regle_compilee& r : regles_) {
       if (!r.valide || r.regle->ancrage != Ancrage::partout) continue;
       const std::size_t n = r.motif.size();
       // The earliest start of an occurrence that touches the rewritten characters.
@@ -159,7 +159,7 @@ class Balayeur {
   std::string& texte_;
   std::string replie_;  // texte_ lower-cased, kept in step when a sans_casse partout rule needs it
   bool replie_actif_ = false;
-  std::vector<RegleCompilee> regles_;
+  std::vector<Regle_compilee> regles_;
 };
 
 }  // namespace
@@ -168,7 +168,7 @@ std::size_t balayages_maximum(std::size_t longueur_texte) {
   return kBalayagesParCaractere * longueur_texte + kBalayagesPlancher;
 }
 
-std::size_t appliquer_regles(std::string& texte, const TableRegles& table) {
+std::size_t appliquer_regles(std::string& texte, const Table_regles& table) {
   Balayeur balayeur(texte, table);
   const std::size_t limite = balayages_maximum(texte.size());
   std::size_t balayages = 0;

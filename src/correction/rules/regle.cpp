@@ -2,10 +2,10 @@
 
 #include "common/cp1252.h"
 
-TableRegles table_depuis_utf8(std::initializer_list<RegleUtf8> regles) {
-  TableRegles table;
+Table_regles table_depuis_utf8(std::initializer_list<Regle_utf8> regles) {
+  Table_regles table;
   table.reserve(regles.size());
-  for (const RegleUtf8& r : regles) {
+  for (const Regle_utf8& r : regles) {
     Regle regle;
     regle.cherche = cp1252::from_utf8(r.cherche);
     regle.remplace = cp1252::from_utf8(r.remplace);

@@ -33,18 +33,18 @@ struct Regle {
 };
 
 // Sweep order is part of a table's meaning.
-using TableRegles = std::vector<Regle>;
+using Table_regles = std::vector<Regle>;
 
 // A rule written in a UTF-8 source file; table_depuis_utf8 converts its texts
 // to Windows-1252 once. longueur_remplacee 0 stands for the whole find text.
-struct RegleUtf8 {
+struct Regle_utf8 {
   std::string_view cherche;
   std::string_view remplace;
   Comparaison comparaison = Comparaison::sans_casse;
   Ancrage ancrage = Ancrage::partout;
   std::size_t longueur_remplacee = 0;
 };
-TableRegles table_depuis_utf8(std::initializer_list<RegleUtf8> regles);
+Table_regles table_depuis_utf8(std::initializer_list<Regle_utf8> regles);
 
 // Sweeps the table over texte until a whole sweep rewrites nothing. In a
 // sweep each rule, in table order, rewrites at most one place (the leftmost
@@ -55,7 +55,7 @@ TableRegles table_depuis_utf8(std::initializer_list<RegleUtf8> regles);
 // A table whose rewrites could go round for ever is cut off after a number of
 // sweeps far beyond what any terminating table needs on a text of that size
 // (balayages_maximum); the text is then left as the last sweep wrote it.
-std::size_t appliquer_regles(std::string& texte, const TableRegles& table);
+std::size_t appliquer_regles(std::string& texte, const Table_regles& table);
 
 // The cut-off of appliquer_regles for a text of this many characters.
 std::size_t balayages_maximum(std::size_t longueur_texte);

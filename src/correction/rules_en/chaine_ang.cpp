@@ -4,8 +4,8 @@
 
 #include "correction/rules_en/regles_ang.h"
 
-std::span<const EtapeChaine> etapes_regles_ang() {
-  static constexpr std::array<EtapeChaine, 4> etapes{{
+std::span<const Etape_chaine> etapes_regles_ang() {
+  static constexpr std::array<Etape_chaine, 4> etapes{{
       {2, "regles_ang_2", &regles_ang_2},
       {3, "regles_ang_3", &regles_ang_3},
       {4, "regles_ang_4", &regles_ang_4},

@@ -7,4 +7,4 @@
 #include "correction/rules_fr/chaine_fr.h"
 
 // regles_ang_2 to regles_ang_5 (numbers 2 to 5), in chain order.
-std::span<const EtapeChaine> etapes_regles_ang();
+std::span<const Etape_chaine> etapes_regles_ang();

@@ -10,4 +10,4 @@
 
 // etapes_regles_fr() when francais is nonzero, etapes_regles_ang() when it is
 // zero: with English selected no French table and no case harmonisation runs.
-std::span<const EtapeChaine> etapes_regles(int francais);
+std::span<const Etape_chaine> etapes_regles(int francais);

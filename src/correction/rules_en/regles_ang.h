@@ -7,11 +7,11 @@
 #include "correction/rules/regle.h"
 
 // The tables, built once on first use and never changed afterwards.
-const TableRegles& table_regles_ang_2_1();  // letters
-const TableRegles& table_regles_ang_2_2();  // letters read in numbers
-const TableRegles& table_regles_ang_3();
-const TableRegles& table_regles_ang_4();
-const TableRegles& table_regles_ang_5();  // the only one with rules anchored at the end of the text
+const Table_regles& table_regles_ang_2_1();  // letters
+const Table_regles& table_regles_ang_2_2();  // letters read in numbers
+const Table_regles& table_regles_ang_3();
+const Table_regles& table_regles_ang_4();
+const Table_regles& table_regles_ang_5();  // the only one with rules anchored at the end of the text
 
 // One step each: appliquer_regles over its table (regles_ang_2 sweeps its
 // first table to the end, then its second, and never goes back to the first).

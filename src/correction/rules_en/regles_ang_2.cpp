@@ -12,8 +12,8 @@ constexpr auto kExacte = Comparaison::exacte;
 
 }  // namespace
 
-const TableRegles& table_regles_ang_2_1() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_ang_2_1() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-6: "]" read for "l" or "j" and "c" for "e" in "dela" and "deja", written without accents.
       {"de]à", "dela"},
       {"dc]à", "dela"},
@@ -185,8 +185,8 @@ const TableRegles& table_regles_ang_2_1() {
   return table;
 }
 
-const TableRegles& table_regles_ang_2_2() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_ang_2_2() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-12: "I" read for "1" beside a digit from 2 to 7.
       {"2I", "21"},
       {"3I", "31"},

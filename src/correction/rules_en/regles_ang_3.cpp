@@ -12,8 +12,8 @@ constexpr auto kExacte = Comparaison::exacte;
 
 }  // namespace
 
-const TableRegles& table_regles_ang_3() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_ang_3() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-4: "$" read for "s" in the ending "ions" before a space, "¤", a full stop or a comma.
       {"ion$ ", "ions "},
       {"ion$¤", "ions¤"},

@@ -12,8 +12,8 @@ constexpr auto kExacte = Comparaison::exacte;
 
 }  // namespace
 
-const TableRegles& table_regles_ang_4() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_ang_4() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-12: Three dots with a space or "¤" between each two, joined into "..."; the six-character forms, which
       //   also take away a space or "¤" before the first dot, come first.
       {"¤.¤.¤.", "..."},

@@ -14,8 +14,8 @@ constexpr auto kFinTexte = Ancrage::fin_texte;
 
 }  // namespace
 
-const TableRegles& table_regles_ang_5() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_ang_5() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-10: A comma read for a full stop before one space and a capital, exactly; the other capitals, a small
       //   letter, two spaces or the mark leave it.
       {", E", ". E", kExacte},

@@ -5,8 +5,8 @@
 #include "correction/rules_fr/harmoniser_casse.h"
 #include "correction/rules_fr/regles_fr.h"
 
-std::span<const EtapeChaine> etapes_regles_fr() {
-  static constexpr std::array<EtapeChaine, 12> etapes{{
+std::span<const Etape_chaine> etapes_regles_fr() {
+  static constexpr std::array<Etape_chaine, 12> etapes{{
       {2, "regles_fr_2", &regles_fr_2},
       {3, "regles_fr_3", &regles_fr_3},
       {4, "regles_fr_4", &regles_fr_4},

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // One built-in step of a correction chain, French or English.
-struct EtapeChaine {
+struct Etape_chaine {
   int numero;             // place in its chain; steps run in increasing order
   std::string_view nom;   // the step's name, as in the code
   void (*executer)(std::string& texte);
@@ -19,4 +19,4 @@ constexpr int kEtapeHarmoniserCasse = 13;
 
 // regles_fr_2 to regles_fr_12 (numbers 2 to 12), then harmoniser_casse
 // (kEtapeHarmoniserCasse), in chain order.
-std::span<const EtapeChaine> etapes_regles_fr();
+std::span<const Etape_chaine> etapes_regles_fr();

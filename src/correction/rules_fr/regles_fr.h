@@ -7,18 +7,18 @@
 #include "correction/rules/regle.h"
 
 // The tables, built once on first use and never changed afterwards.
-const TableRegles& table_regles_fr_2();
-const TableRegles& table_regles_fr_3_1();  // letters and punctuation
-const TableRegles& table_regles_fr_3_2();  // numbers written with letters
-const TableRegles& table_regles_fr_4();
-const TableRegles& table_regles_fr_5();
-const TableRegles& table_regles_fr_6();
-const TableRegles& table_regles_fr_7();
-const TableRegles& table_regles_fr_8();
-const TableRegles& table_regles_fr_9();
-const TableRegles& table_regles_fr_10();
-const TableRegles& table_regles_fr_11();
-const TableRegles& table_regles_fr_12();  // the only one with rules anchored at the start or end of the text
+const Table_regles& table_regles_fr_2();
+const Table_regles& table_regles_fr_3_1();  // letters and punctuation
+const Table_regles& table_regles_fr_3_2();  // numbers written with letters
+const Table_regles& table_regles_fr_4();
+const Table_regles& table_regles_fr_5();
+const Table_regles& table_regles_fr_6();
+const Table_regles& table_regles_fr_7();
+const Table_regles& table_regles_fr_8();
+const Table_regles& table_regles_fr_9();
+const Table_regles& table_regles_fr_10();
+const Table_regles& table_regles_fr_11();
+const Table_regles& table_regles_fr_12();  // the only one with rules anchored at the start or end of the text
 
 // One step each: appliquer_regles over its table (regles_fr_3 sweeps its
 // first table to the end, then its second).

@@ -6,8 +6,8 @@
 // by default case-insensitive, anywhere, the whole find text replaced. Order is sweep order.
 #include "correction/rules_fr/regles_fr.h"
 
-const TableRegles& table_regles_fr_10() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_10() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-10: A circumflex read as a "^" of its own beside its vowel: "t^a" is "tâ", "e^t" is "êt".
       {"t^a", "tâ"},
       {"l^a", "lâ"},

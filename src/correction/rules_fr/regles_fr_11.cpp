@@ -6,8 +6,8 @@
 // by default case-insensitive, anywhere, the whole find text replaced. Order is sweep order.
 #include "correction/rules_fr/regles_fr.h"
 
-const TableRegles& table_regles_fr_11() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_11() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-10: "$" read for one "s" of a double s between a vowel (o, u, a, e, i) and "i", the "$" first before
       //   the "s", then after it; the vowels are written back small.
       {"o$si", "ossi"},

@@ -17,8 +17,8 @@ constexpr auto kFinTexte = Ancrage::fin_texte;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_12() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_12() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-3: "1" read for "i" in "ssier" and "lis", and "t" read for "i" in "nnio".
       {"ss1er", "ssier"},
       {"l1s", "lis"},

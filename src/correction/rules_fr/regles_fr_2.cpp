@@ -13,8 +13,8 @@ constexpr auto kSansCasse = Comparaison::sans_casse;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_2() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_2() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-6: "]" read for "l" after "de", "dé" or "dc" ("c" read for "e") before "à" or "a", and for "j" in
       //   "déjà".
       {"de]à", "delà"},

@@ -13,8 +13,8 @@ constexpr auto kSansCasse = Comparaison::sans_casse;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_3_1() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_3_1() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-6: "Il" after a full stop and a space, and "il" after a comma and a space, written "1l", "1I" or "lI".
       {". 1l", ". Il"},
       {". 1I", ". Il"},
@@ -133,8 +133,8 @@ const TableRegles& table_regles_fr_3_1() {
   return table;
 }
 
-const TableRegles& table_regles_fr_3_2() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_3_2() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-7: "100" written with "o" for the zeros and "1", "i" or "l" for the one, before a space, "¤" or "%".
       {"1oo ", "100 "},
       {"1oo¤", "100¤"},

@@ -13,8 +13,8 @@ constexpr auto kPartout = Ancrage::partout;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_4() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_4() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-8: An apostrophe read for "i" before a consonant. Rule 1 writes a capital "I"; rules 2 to 8 write a
       //   small "i".
       {"'l", "Il"},

@@ -12,8 +12,8 @@ constexpr auto kSansCasse = Comparaison::sans_casse;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_5() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_5() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-3: "ll" read as "li" in "talla"; the same rule stands three times in a row, so that one sweep mends up
       //   to three occurrences.
       {"talia", "talla"},

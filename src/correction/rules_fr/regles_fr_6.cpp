@@ -12,8 +12,8 @@ constexpr auto kSansCasse = Comparaison::sans_casse;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_6() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_6() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-24: "l'" at the start of a line, after a line feed, read as "i," (rules 1–8), as "i'" (9–16) and as
       //   "i' " with a space (17–24); each run takes the pairs "in", "an", "en", "on", "or", "ir", "ar", "er" in
       //   this order.

@@ -12,8 +12,8 @@ constexpr auto kSansCasse = Comparaison::sans_casse;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_7() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_7() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-6: "e" read as "8" in "que le", its "l" right or read as "i" or "!", before a space, then before the
       //   line end.
       {"que l8 ", "que le "},

@@ -12,8 +12,8 @@ constexpr auto kSansCasse = Comparaison::sans_casse;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_8() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_8() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-9: A small l read as i in words beginning "illi"
       {" iiii", " illi"},
       {"¤iiii", "¤illi"},

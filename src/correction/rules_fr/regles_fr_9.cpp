@@ -12,8 +12,8 @@ constexpr auto kSansCasse = Comparaison::sans_casse;
 
 }  // namespace
 
-const TableRegles& table_regles_fr_9() {
-  static const TableRegles table = table_depuis_utf8({
+const Table_regles& table_regles_fr_9() {
+  static const Table_regles table = table_depuis_utf8({
       // 1-16: "l" read for "t" in the endings "nant", "nent", "mant" and "ment", before a full stop, a space,
       //   "¤" or CR.
       {"nanl.", "nant."},

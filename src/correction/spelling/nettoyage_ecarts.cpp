@@ -10,10 +10,10 @@ namespace {
 constexpr size_t kLongueurMaximale = 30000;
 }  // namespace
 
-std::string nettoyage_ecarts(std::string texte, Hote_orthographe& hote) {
+std::string nettoyage_ecarts(std::string texte, Poste_orthographe& poste) {
   if (texte.size() > kLongueurMaximale) {
-    hote.montrer_texte(texte);
-    hote.informer(cp1252::from_utf8("Le texte extrait est trop long pour être totalement corrigé."),
+    poste.montrer_texte(texte);
+    poste.informer(cp1252::from_utf8("Le texte extrait est trop long pour être totalement corrigé."),
                   cp1252::from_utf8("Corrections d'espaces"));
     return texte;
   }

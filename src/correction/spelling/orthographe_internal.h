@@ -25,7 +25,7 @@ class Veille {
   // milliseconds between two showings of the text
   static constexpr std::chrono::milliseconds kDelaiAffichage{50};
 
-  Veille(Hote_orthographe& hote, const std::string& texte) : hote_(hote), texte_(texte) {}
+  Veille(Poste_orthographe& poste, const std::string& texte) : poste_(poste), texte_(texte) {}
   // After `n` dictionary lines handled at once (a run skipped by its start
   // counts as its number of lines): true when the user has stopped.
   bool apres_lignes(size_t n);
@@ -36,7 +36,7 @@ class Veille {
  private:
   void ceder();
 
-  Hote_orthographe& hote_;
+  Poste_orthographe& poste_;
   const std::string& texte_;
   size_t lignes_ = 0;
   bool modifie_ = false;
@@ -76,7 +76,7 @@ std::string nettoyage_lignes(std::string texte);
 std::string ecarts_en_espaces(std::string texte);
 
 // The walk of levels 2 to 30; `niveau` chooses the comparison.
-std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
+std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste);
 
 // Puts `r` in place of the text from `debut` to `fin` (1-based, inclusive),
 // with the case of `reste_ligne` when r equals it in capitals and a space in
@@ -186,4 +186,4 @@ Resultat_lecture lire_dico_jonction(std::string_view reste_joint, size_t longueu
 
 // The walk of levels 35 to 100: every position of a line looked up, and
 // looked up again joined to the next line when it finds nothing.
-std::string parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote);
+std::string parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste);

@@ -28,8 +28,8 @@ bool debut_de_ligne(const std::string& t, long debut) {
 
 class Parcours_positions {
  public:
-  Parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote)
-      : regles_(regles_positions(niveau)), t_(std::move(texte)), dico_(dico), hote_(hote), veille_(hote, t_),
+  Parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste)
+      : regles_(regles_positions(niveau)), t_(std::move(texte)), dico_(dico), poste_(poste), veille_(poste, t_),
         espaces_(premiers_espaces(dico)) {}
 
   // Returns false when the user stopped the walk.
@@ -47,7 +47,7 @@ class Parcours_positions {
   const Regles_positions& regles_;
   std::string t_;
   const Dico_orthographe& dico_;
-  Hote_orthographe& hote_;
+  Poste_orthographe& poste_;
   Veille veille_;
   std::vector<uint8_t> espaces_;
   long debut_ = 0;
@@ -61,8 +61,8 @@ long fin_de_ligne(const std::string& t, long debut) {
 }
 
 bool Parcours_positions::parcourir() {
-  hote_.etape(cp1252::from_utf8("Correction du texte"));
-  hote_.pourcentage(0);
+  poste_.etape(cp1252::from_utf8("Correction du texte"));
+  poste_.pourcentage(0);
   int jauge = 0;
   fin_ = -2;
   for (;;) {
@@ -100,7 +100,7 @@ bool Parcours_positions::parcourir() {
       const double v = std::floor(static_cast<double>(fin_) / static_cast<double>(t_.size()) * 100);
       if (v >= 0 && v <= 100 && static_cast<int>(v) != jauge) {
         jauge = static_cast<int>(v);
-        hote_.pourcentage(jauge);
+        poste_.pourcentage(jauge);
       }
     }
     if (veille_.apres_iteration()) return false;
@@ -172,10 +172,10 @@ std::vector<uint8_t> premiers_espaces(const Dico_orthographe& dico) {
   return r;
 }
 
-std::string parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote) {
-  Parcours_positions parcours(niveau, std::move(texte), dico, hote);
+std::string parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste) {
+  Parcours_positions parcours(niveau, std::move(texte), dico, poste);
   const bool complet = parcours.parcourir();
   std::string t = std::move(parcours.texte());
   if (complet) t = nettoyage_lignes(std::move(t));
-  return nettoyage_ecarts(std::move(t), hote);
+  return nettoyage_ecarts(std::move(t), poste);
 }

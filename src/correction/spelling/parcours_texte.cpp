@@ -39,8 +39,8 @@ bool predecesseur_de_mot(char c) { return c == ',' || c == '.' || c == ' ' || c 
 
 class Parcours {
  public:
-  Parcours(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote)
-      : niveau_(niveau), t_(std::move(texte)), dico_(dico), hote_(hote), veille_(hote, t_) {}
+  Parcours(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste)
+      : niveau_(niveau), t_(std::move(texte)), dico_(dico), poste_(poste), veille_(poste, t_) {}
 
   // Returns false when the user stopped the walk.
   bool parcourir();
@@ -54,7 +54,7 @@ class Parcours {
   int niveau_;
   std::string t_;
   const Dico_orthographe& dico_;
-  Hote_orthographe& hote_;
+  Poste_orthographe& poste_;
   Veille veille_;
   long debut_ = 0;
   long fin_ = -2;
@@ -67,8 +67,8 @@ Resultat_lecture Parcours::lecture_dico() {
 }
 
 bool Parcours::parcourir() {
-  hote_.etape(cp1252::from_utf8("Correction du texte"));
-  hote_.pourcentage(0);
+  poste_.etape(cp1252::from_utf8("Correction du texte"));
+  poste_.pourcentage(0);
   int jauge = 0;
   fin_ = -2;
   for (;;) {
@@ -105,7 +105,7 @@ bool Parcours::parcourir() {
       const double v = std::floor(static_cast<double>(fin_) / static_cast<double>(t_.size()) * 100);
       if (v >= 0 && v <= 100 && static_cast<int>(v) != jauge) {
         jauge = static_cast<int>(v);
-        hote_.pourcentage(jauge);
+        poste_.pourcentage(jauge);
       }
     }
     if (veille_.apres_iteration()) return false;
@@ -212,10 +212,10 @@ std::string nettoyage_lignes(std::string t) {
   return t;
 }
 
-std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Hote_orthographe& hote) {
-  Parcours parcours(niveau, std::move(texte), dico, hote);
+std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste) {
+  Parcours parcours(niveau, std::move(texte), dico, poste);
   const bool complet = parcours.parcourir();
   std::string t = std::move(parcours.texte());
   if (complet) t = nettoyage_lignes(std::move(t));
-  return nettoyage_ecarts(std::move(t), hote);
+  return nettoyage_ecarts(std::move(t), poste);
 }

@@ -6,22 +6,22 @@ bool Veille::apres_lignes(size_t n) {
     lignes_ = 0;
     ceder();
   }
-  return hote_.arret_demande();
+  return poste_.arret_demande();
 }
 
 bool Veille::apres_iteration() {
   ceder();
-  return hote_.arret_demande();
+  return poste_.arret_demande();
 }
 
 void Veille::ceder() {
   if (modifie_) {
     const auto maintenant = std::chrono::steady_clock::now();
     if (maintenant - affiche_ >= kDelaiAffichage) {
-      hote_.montrer_texte(texte_);
+      poste_.montrer_texte(texte_);
       modifie_ = false;
       affiche_ = maintenant;
     }
   }
-  hote_.ceder();
+  poste_.ceder();
 }

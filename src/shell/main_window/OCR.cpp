@@ -305,7 +305,7 @@ platform::FormSlot<::propos>& slot_propos() {
 ::propos& propos() { return slot_propos()(); }
 
 void detruire_tout() {
-  commandes::reinitialiser_fenetres_outils();
+  commandes::reinitialiser_liens_outils();
   detruire_fenetres_memoire();
   detruire_fenetres_dico();
   // The translator keeps the main window too, and loads its dictionaries

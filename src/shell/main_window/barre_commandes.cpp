@@ -31,7 +31,7 @@ int64_t ecoule_ms(const platform::LocalTime& debut, const platform::LocalTime& f
 }
 
 void traducteur(OCR& f) {
-  auto& o = fenetres_outils();
+  auto& o = liens_outils();
   platform::Form& w = o.english();
   w.Show();
   w.Refresh();

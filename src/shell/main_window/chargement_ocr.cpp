@@ -29,12 +29,12 @@ constexpr int16_t kCodePoliceEchantillon = 32;
 
 // The styles the font dialog's effects part would show; the label itself
 // has no underline or strike-through.
-struct EffetsPolice {
+struct Effets_police {
   bool souligne = false;
   bool barre = false;
 };
-EffetsPolice& effets_police() {
-  static EffetsPolice e;
+Effets_police& effets_police() {
+  static Effets_police e;
   return e;
 }
 
@@ -85,7 +85,7 @@ void remplacer_page_simple(OCR& f, const platform::Picture& p, Transformation t)
   etat_extraction().page_chargee = p;
   platform::Image& vue = f.Dessin1;
   vue.set_Picture(p);
-  const CadrePage c = placer_vue_principale_simple(t, p.width(), p.height(), f.Image1.ScaleWidth(),
+  const Cadre_page c = placer_vue_principale_simple(t, p.width(), p.height(), f.Image1.ScaleWidth(),
                                                    f.Image1.ScaleHeight(),
                                                    {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
   vue.Move(c.gauche, c.haut, c.largeur, c.hauteur);
@@ -197,7 +197,7 @@ void ajuster_page(OCR& f) {
   platform::Image& d = f.Dessin1;
   d.set_Stretch(false);
   drapeau_extraction().arreter();
-  const CadrePage c = ::ajuster_page(d.picture().width(), d.picture().height(), f.Image1.ScaleWidth(),
+  const Cadre_page c = ::ajuster_page(d.picture().width(), d.picture().height(), f.Image1.ScaleWidth(),
                                    f.Image1.ScaleHeight(), {d.Left(), d.Top(), d.Width(), d.Height()});
   d.Move(c.gauche, c.haut, c.largeur, c.hauteur);
   d.set_Stretch(true);
@@ -318,7 +318,7 @@ void appliquer_police_dialogue(OCR& f) {
     c->set_FontItalic(d.FontItalic);
   }
   effets_police() = {d.FontUnderline, d.FontStrikethru};
-  const EchantillonPolice e = dessiner_echantillon_police(police_etiquette(f));
+  const Echantillon_police e = dessiner_echantillon_police(police_etiquette(f));
   f.Etiquette2.set_Caption(e.derniere_legende);
   f.Image4.set_Picture(e.page);
   etat_extraction().page_chargee = e.page;
@@ -326,7 +326,7 @@ void appliquer_police_dialogue(OCR& f) {
   ajuster_page(f);
   etat_extraction().code_police = kCodePoliceEchantillon;
   auto& f1 = forms::filtre1();
-  f1.zones.compteurs[static_cast<int>(GenreZone::Extraction)] = 0;
+  f1.zones.compteurs[static_cast<int>(Genre_zone::Extraction)] = 0;
   f1.Etiquette18.set_Caption("0");
   f1.afficher_zones();
 }
@@ -363,7 +363,7 @@ void installer_chargement(OCR& f) {
     Gardien(const Gardien&) = delete;
     Gardien& operator=(const Gardien&) = delete;
     ~Gardien() {
-      if (liens_filtre4().fenetre_principale == fenetre) liens_filtre4() = LiensFiltre4{};
+      if (liens_filtre4().fenetre_principale == fenetre) liens_filtre4() = Liens_filtre4{};
     }
     OCR* fenetre;
   };

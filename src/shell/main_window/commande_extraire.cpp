@@ -5,7 +5,7 @@
 #include "common/buffered_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
-#include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/poste_dico_fenetres.h"
 #include "correction/mise_en_texte.h"
 #include "page/apercu.h"
 #include "page/reglages_extraction.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr int kApercuVide = 10;
 }  // namespace
 
-void PosteOCR::liberer_apercu() {
+void Poste_OCR::liberer_apercu() {
   if (filtre1* f1 = forms::emplacement_filtre1().peek()) {
     for (platform::PictureBox* p : {static_cast<platform::PictureBox*>(&f1->Dessin1), &f1->Image4}) {
       p->set_Picture(platform::Picture());
@@ -39,36 +39,36 @@ void PosteOCR::liberer_apercu() {
   f_.Refresh();
 }
 
-void PosteOCR::vider_texte_pas() { f_.Texte2.set_Text(""); }
+void Poste_OCR::vider_texte_pas() { f_.Texte2.set_Text(""); }
 
-void PosteOCR::vider_resultats() {
+void Poste_OCR::vider_resultats() {
   f_.Image2.Cls();
   f_.Texte1.set_Text("");
 }
 
-void PosteOCR::montrer_page(const platform::Picture& image) {
+void Poste_OCR::montrer_page(const platform::Picture& image) {
   f_.Dessin1.set_Picture(image);
   f_.Dessin1.Refresh();
 }
 
-platform::Picture* PosteOCR::page_montree() { return &f_.Dessin1.picture(); }
+platform::Picture* Poste_OCR::page_montree() { return &f_.Dessin1.picture(); }
 
-ZonesPage PosteOCR::zones() {
+Zones_page Poste_OCR::zones() {
   filtre1& f1 = forms::filtre1();
   return zones_page(f1.zones, f1.Dessin1.Left(), f1.Dessin1.Top());
 }
 
-int PosteOCR::hauteur_vue_caractere() { return f_.Image2.ScaleHeight(); }
+int Poste_OCR::hauteur_vue_caractere() { return f_.Image2.ScaleHeight(); }
 
-void PosteOCR::sablier(bool actif) { platform::set_hourglass(actif); }
+void Poste_OCR::sablier(bool actif) { platform::set_hourglass(actif); }
 
-void PosteOCR::signaler(const std::string& message, const std::string& titre) {
+void Poste_OCR::signaler(const std::string& message, const std::string& titre) {
   platform::msgbox(message, platform::vbExclamation, titre);
 }
 
-void PosteOCR::attendre_options_reconnaissance() { ::attendre_options_reconnaissance(forms::filtre2()); }
+void Poste_OCR::attendre_options_reconnaissance() { ::attendre_options_reconnaissance(forms::filtre2()); }
 
-void PosteOCR::separation_caracteres() {
+void Poste_OCR::separation_caracteres() {
   const Resultat_separation r = ::separation_caracteres(*this);
   // Re-recognition writes each record's codes beside the box separation gave it.
   boites_separation().noter(table_car(), r.caracteres);
@@ -79,7 +79,7 @@ void PosteOCR::separation_caracteres() {
                      cp1252::from_utf8("Séparation des caractères"));
 }
 
-void PosteOCR::mise_en_texte() {
+void Poste_OCR::mise_en_texte() {
   const Options_extraction o = reglages_extraction().options();
   Reglages_assemblage reglages;
   reglages.sans_espaces = o.sans_espaces != 0;
@@ -88,9 +88,9 @@ void PosteOCR::mise_en_texte() {
   // image size, as the extraction zones are.
   const Apercu& apercu = apercu_page();
   const double echelle = o.taille_image / 100.0;
-  reglages.colonnes.nombre = apercu.zones.compteur(GenreZone::Colonne);
+  reglages.colonnes.nombre = apercu.zones.compteur(Genre_zone::Colonne);
   for (int k = 1; k <= Colonnes::kZones; ++k) {
-    const RectanglePage z = apercu.zone_en_pixels_page(GenreZone::Colonne, k);
+    const Rectangle_page z = apercu.zone_en_pixels_page(Genre_zone::Colonne, k);
     Zone_colonne& c = reglages.colonnes.zones[k - 1];
     c.gauche = z.x1 * echelle;
     c.haut = z.y1 * echelle;
@@ -100,19 +100,19 @@ void PosteOCR::mise_en_texte() {
   Texte_resultat resultat;
   resultat.montrer = [this](const std::string& t) { f_.Texte1.set_Text(t); };
   resultat.proteger = [this](bool lecture_seule) { f_.Texte1.set_Locked(lecture_seule); };
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   Etapes_assemblage etapes;
   etapes.correction = etapes_correction_programme(dialogue);
   ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat, etapes);
 }
 
-void PosteOCR::sortie_caracteres() { ::sortie_caracteres(poste_sortie(f_)); }
+void Poste_OCR::sortie_caracteres() { ::sortie_caracteres(poste_sortie(f_)); }
 
-void PosteOCR::apprentissage_police() { apprentissage_police_ocr(f_, *this); }
+void Poste_OCR::apprentissage_police() { apprentissage_police_ocr(f_, *this); }
 
 void installer_extraction(OCR& f) {
-  auto poste = std::make_shared<PosteOCR>(f);
-  PosteOCR* p = poste.get();
+  auto poste = std::make_shared<Poste_OCR>(f);
+  Poste_OCR* p = poste.get();
   f.commande(f.menu_extraire, [p] { commande_extraire(*p); });
   f.a_la_destruction(poste);
 

@@ -11,15 +11,15 @@ namespace shell {
 // What one extraction shows and waits for in the main window. The stages
 // still to come (separation, recognition, text assembly, font learning) are
 // the driver's do-nothing defaults until they are built.
-class PosteOCR : public PosteExtraction {
+class Poste_OCR : public Poste_extraction {
  public:
-  explicit PosteOCR(OCR& f) : f_(f) {}
+  explicit Poste_OCR(OCR& f) : f_(f) {}
   void liberer_apercu() override;
   void vider_texte_pas() override;
   void vider_resultats() override;
   void montrer_page(const platform::Picture& image) override;
   platform::Picture* page_montree() override;
-  ZonesPage zones() override;
+  Zones_page zones() override;
   int hauteur_vue_caractere() override;
   void sablier(bool actif) override;
   void signaler(const std::string& message, const std::string& titre) override;

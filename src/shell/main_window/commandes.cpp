@@ -20,7 +20,7 @@ void installer(OCR& f) {
 
 void arreter_extraction(OCR& f) {
   drapeau_extraction().arreter();
-  f.menu_extraire.set_Caption(DrapeauExtraction::kRepos);
+  f.menu_extraire.set_Caption(Drapeau_extraction::kRepos);
 }
 
 }  // namespace commandes

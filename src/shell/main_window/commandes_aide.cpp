@@ -7,7 +7,7 @@
 
 namespace commandes {
 
-void porte_aide(Fenetres_outils& o) {
+void liens_outils_aide(Liens_outils& o) {
   o.aide1 = []() -> platform::Form& { return forms::aide1(); };
 }
 

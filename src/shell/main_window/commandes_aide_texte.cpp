@@ -8,7 +8,7 @@
 namespace commandes {
 
 void installer_aide_texte(OCR& f) {
-  auto& o = fenetres_outils();
+  auto& o = liens_outils();
   // The aid reads the result text at its Load: it knows its host first.
   o.ortho = [&f]() -> platform::Form& { return forms::ortho({&f, &f.Texte1}); };
   o.mot_aide = [&f](const std::string& mot) { forms::ortho({&f, &f.Texte1}).ListeModifiable1.set_Text(mot); };

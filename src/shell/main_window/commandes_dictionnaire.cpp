@@ -10,7 +10,7 @@
 
 namespace commandes {
 
-void portes_dictionnaire(Fenetres_outils& o) {
+void liens_outils_dictionnaire(Liens_outils& o) {
   o.tri_dico = []() -> platform::Form& {
     auto& w = forms::tri_dico();
     w.set_principale(forms::OCR_existant());

@@ -55,13 +55,13 @@ std::map<std::string, std::unique_ptr<fenetre_outil>>& minimales() {
 
 // The doors as the command files set them, so that no door reaches a
 // stand-in, even before the main window has installed its commands.
-Fenetres_outils portes_par_defaut() {
-  Fenetres_outils o;
-  portes_dictionnaire(o);
-  porte_traducteur(o);
-  portes_memoire(o);
-  porte_rtf(o);
-  porte_aide(o);
+Liens_outils liens_par_defaut() {
+  Liens_outils o;
+  liens_outils_dictionnaire(o);
+  liens_outils_traducteur(o);
+  liens_outils_memoire(o);
+  liens_outils_rtf(o);
+  liens_outils_aide(o);
   return o;
 }
 
@@ -76,13 +76,13 @@ std::string sans_espaces(const std::string& s) {
 
 }  // namespace
 
-Fenetres_outils& fenetres_outils() {
-  static Fenetres_outils o = portes_par_defaut();
+Liens_outils& liens_outils() {
+  static Liens_outils o = liens_par_defaut();
   return o;
 }
 
-void reinitialiser_fenetres_outils() {
-  fenetres_outils() = portes_par_defaut();
+void reinitialiser_liens_outils() {
+  liens_outils() = liens_par_defaut();
   minimales().clear();
   forms::detruire_fenetres_aide();
   forms::detruire_rtf();
@@ -94,7 +94,7 @@ fenetre_outil* fenetre_minimale(const std::string& nom) {
 }
 
 void installer_fenetres(OCR& f) {
-  auto& o = fenetres_outils();
+  auto& o = liens_outils();
   // Shown with the main window left enabled.
   f.commande(f.menu_aide, [&o] { o.aide1().Show(); });
   // Shown, then the main window disabled.

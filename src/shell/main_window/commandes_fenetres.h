@@ -45,7 +45,7 @@ namespace commandes {
 
 // Each opens its window as its subsystem does (created and loaded on first
 // use) and returns it; the caller shows it.
-struct Fenetres_outils {
+struct Liens_outils {
   std::function<platform::Form&()> ortho;          // writing aid
   std::function<platform::Form&()> multific;       // memory set chooser
   std::function<platform::Form&()> tri_dico;       // dictionary editor
@@ -63,9 +63,9 @@ struct Fenetres_outils {
 };
 // The doors, set by the command files from the start (the writing aid's
 // doors are empty until commandes::installer sets them).
-Fenetres_outils& fenetres_outils();
+Liens_outils& liens_outils();
 // Puts every door back to its stand-in and destroys the stand-ins.
-void reinitialiser_fenetres_outils();
+void reinitialiser_liens_outils();
 // The stand-in of that name as it is, nullptr when not created.
 fenetre_outil* fenetre_minimale(const std::string& nom);
 

@@ -14,12 +14,12 @@ void installer_traducteur(OCR& f);
 void installer_aide_texte(OCR& f);
 // The doors of the windows each command file opens, set on `o`: the tool
 // window table starts from them and puts them back when reset.
-struct Fenetres_outils;
-void portes_dictionnaire(Fenetres_outils& o);
-void porte_traducteur(Fenetres_outils& o);
-void portes_memoire(Fenetres_outils& o);
-void porte_rtf(Fenetres_outils& o);
-void porte_aide(Fenetres_outils& o);
+struct Liens_outils;
+void liens_outils_dictionnaire(Liens_outils& o);
+void liens_outils_traducteur(Liens_outils& o);
+void liens_outils_memoire(Liens_outils& o);
+void liens_outils_rtf(Liens_outils& o);
+void liens_outils_aide(Liens_outils& o);
 }  // namespace commandes
 
 #include <string>

@@ -20,7 +20,7 @@ Fenetre& relier(Fenetre& w) {
 }
 }  // namespace
 
-void portes_memoire(Fenetres_outils& o) {
+void liens_outils_memoire(Liens_outils& o) {
   o.multific = []() -> platform::Form& {
     auto& w = forms::multific();
     w.set_principale(forms::OCR_existant());

@@ -29,7 +29,7 @@ void vider(OCR& f) {
   f.Image3.Cls();
   f.Image5.set_Picture(platform::Picture());
   f.Dessin1.set_Picture(f.Image5.picture());
-  EtatExtraction& e = etat_extraction();
+  Etat_extraction& e = etat_extraction();
   e.page_chargee = platform::Picture();
   e.image4 = platform::Picture();
   e.image5 = platform::Picture();

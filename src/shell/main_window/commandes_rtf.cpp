@@ -12,7 +12,7 @@
 
 namespace commandes {
 
-void porte_rtf(Fenetres_outils& o) {
+void liens_outils_rtf(Liens_outils& o) {
   o.rtf = []() -> platform::Form& {
     // Filled at each opening: the editor outlives no main window.
     Liens_rtf& l = liens_rtf();

@@ -52,7 +52,7 @@ void remplacer(OCR& f) {
 }
 
 void menu_texte_surgissant(OCR& f) {
-  if (f.menu_extraire.Caption() != DrapeauExtraction::kRepos) return;
+  if (f.menu_extraire.Caption() != Drapeau_extraction::kRepos) return;
   const bool selection = !f.Texte1.SelText().empty();
   const bool presse_papier = !platform::clipboard().text().empty();
   for (platform::MenuItem* m : {&f.menu_texte1, &f.menu_texte2, &f.menu_texte4, &f.menu_texte5, &f.menu_texte6})

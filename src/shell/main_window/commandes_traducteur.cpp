@@ -16,7 +16,7 @@ void installer_traducteur(OCR&) {
   installer_outils_traducteur();
 }
 
-void porte_traducteur(Fenetres_outils& o) {
+void liens_outils_traducteur(Liens_outils& o) {
   o.english = []() -> platform::Form& {
     auto& w = forms::english();
     w.set_principale(forms::OCR_existant());

@@ -21,13 +21,13 @@ constexpr int kHauteurTitre = 11;
 // that the wait does not spin the processor; ms.
 constexpr int kPauseAttenteMs = 2;
 
-platform::CommandButton& bouton(OCR& f, VuePanneau::Bouton b) {
+platform::CommandButton& bouton(OCR& f, Poste_panneau::Bouton b) {
   switch (b) {
-    case VuePanneau::Bouton::Ok:
+    case Poste_panneau::Bouton::Ok:
       return f.Commande5;
-    case VuePanneau::Bouton::Memoire:
+    case Poste_panneau::Bouton::Memoire:
       return f.Commande6;
-    case VuePanneau::Bouton::Supprimer:
+    case Poste_panneau::Bouton::Supprimer:
       break;
   }
   return f.Commande7;
@@ -35,31 +35,31 @@ platform::CommandButton& bouton(OCR& f, VuePanneau::Bouton b) {
 
 }  // namespace
 
-std::string VuePanneauOCR::texte_pas() const { return f_.Texte2.Text(); }
-void VuePanneauOCR::definir_texte_pas(const std::string& texte) { f_.Texte2.set_Text(texte); }
-void VuePanneauOCR::selectionner_texte_pas(int debut, int longueur) {
+std::string Poste_panneau_OCR::texte_pas() const { return f_.Texte2.Text(); }
+void Poste_panneau_OCR::definir_texte_pas(const std::string& texte) { f_.Texte2.set_Text(texte); }
+void Poste_panneau_OCR::selectionner_texte_pas(int debut, int longueur) {
   f_.Texte2.set_SelStart(debut);
   f_.Texte2.set_SelLength(longueur);
 }
-void VuePanneauOCR::focus_texte_pas() { f_.Texte2.SetFocus(); }
+void Poste_panneau_OCR::focus_texte_pas() { f_.Texte2.SetFocus(); }
 
-bool VuePanneauOCR::bouton_actif(Bouton b) const { return bouton(f_, b).Enabled(); }
-void VuePanneauOCR::activer_bouton(Bouton b, bool actif) { bouton(f_, b).set_Enabled(actif); }
+bool Poste_panneau_OCR::bouton_actif(Bouton b) const { return bouton(f_, b).Enabled(); }
+void Poste_panneau_OCR::activer_bouton(Bouton b, bool actif) { bouton(f_, b).set_Enabled(actif); }
 
-bool VuePanneauOCR::pas_a_pas() const { return reglages_extraction().valeur(valeur::kPasAPas) != 0; }
-void VuePanneauOCR::cocher_pas_a_pas(bool oui) {
+bool Poste_panneau_OCR::pas_a_pas() const { return reglages_extraction().valeur(valeur::kPasAPas) != 0; }
+void Poste_panneau_OCR::cocher_pas_a_pas(bool oui) {
   reglages_extraction().definir(valeur::kPasAPas, oui ? -1 : 0);
   f_.menus_pas_pas.set_Checked(oui);
 }
-bool VuePanneauOCR::vue_schema() const { return f_.menu_schéma.Checked(); }
-void VuePanneauOCR::cocher_vue_schema(bool oui) {
+bool Poste_panneau_OCR::vue_schema() const { return f_.menu_schéma.Checked(); }
+void Poste_panneau_OCR::cocher_vue_schema(bool oui) {
   f_.menu_schéma.set_Checked(oui);
   etat_shell().vue_schematique = oui ? 1 : 0;
 }
-bool VuePanneauOCR::uniquement_inconnus() const { return f_.Coche2.Value() == 1; }
-void VuePanneauOCR::cocher_uniquement_inconnus(bool oui) { f_.Coche2.set_Value(oui ? 1 : 0); }
+bool Poste_panneau_OCR::uniquement_inconnus() const { return f_.Coche2.Value() == 1; }
+void Poste_panneau_OCR::cocher_uniquement_inconnus(bool oui) { f_.Coche2.set_Value(oui ? 1 : 0); }
 
-void VuePanneauOCR::montrer_controles_pas(bool oui) {
+void Poste_panneau_OCR::montrer_controles_pas(bool oui) {
   for (platform::Control* c : {static_cast<platform::Control*>(&f_.Texte2), static_cast<platform::Control*>(&f_.Coche2),
                                static_cast<platform::Control*>(&f_.Commande5),
                                static_cast<platform::Control*>(&f_.Commande6),
@@ -67,7 +67,7 @@ void VuePanneauOCR::montrer_controles_pas(bool oui) {
     c->set_Visible(oui);
 }
 
-void VuePanneauOCR::montrer_caractere(const platform::Picture& dessin) {
+void Poste_panneau_OCR::montrer_caractere(const platform::Picture& dessin) {
   if (dessin.empty())
     f_.Image2.Cls();
   else
@@ -75,7 +75,7 @@ void VuePanneauOCR::montrer_caractere(const platform::Picture& dessin) {
   f_.Image2.Refresh();
 }
 
-void VuePanneauOCR::ajouter_journal(const std::string& ligne) {
+void Poste_panneau_OCR::ajouter_journal(const std::string& ligne) {
   platform::TextBox& t = f_.Texte1;
   t.set_Text(t.Text() + ligne);
   // The caret at the end scrolls the box to the new line, which is what the
@@ -85,27 +85,27 @@ void VuePanneauOCR::ajouter_journal(const std::string& ligne) {
   t.Refresh();
 }
 
-bool VuePanneauOCR::fenetre_reduite() const { return f_.windowState() == platform::WindowState::Minimized; }
+bool Poste_panneau_OCR::fenetre_reduite() const { return f_.windowState() == platform::WindowState::Minimized; }
 
-int VuePanneauOCR::panneau_gauche() const { return f_.Image8.Left(); }
-int VuePanneauOCR::panneau_haut() const { return f_.Image8.Top(); }
-void VuePanneauOCR::deplacer_panneau(int gauche, int haut) { f_.Image8.Move(gauche, haut); }
-int VuePanneauOCR::hauteur_titre() const { return kHauteurTitre; }
+int Poste_panneau_OCR::panneau_gauche() const { return f_.Image8.Left(); }
+int Poste_panneau_OCR::panneau_haut() const { return f_.Image8.Top(); }
+void Poste_panneau_OCR::deplacer_panneau(int gauche, int haut) { f_.Image8.Move(gauche, haut); }
+int Poste_panneau_OCR::hauteur_titre() const { return kHauteurTitre; }
 
-int VuePanneauOCR::msgbox(const std::string& texte, int boutons, const std::string& titre) {
+int Poste_panneau_OCR::msgbox(const std::string& texte, int boutons, const std::string& titre) {
   return platform::msgbox(texte, boutons, titre);
 }
 
-void VuePanneauOCR::charger_options() { ::charger_options(); }
+void Poste_panneau_OCR::charger_options() { ::charger_options(); }
 
-void VuePanneauOCR::patienter() {
+void Poste_panneau_OCR::patienter() {
   platform::do_events_now();
   std::this_thread::sleep_for(std::chrono::milliseconds(kPauseAttenteMs));
 }
 
-PosteSortie poste_sortie(OCR& f) {
+Poste_sortie poste_sortie(OCR& f) {
   OCR* fenetre = &f;
-  PosteSortie p;
+  Poste_sortie p;
   p.ajouter_texte = [fenetre](const std::string& t) { fenetre->Texte1.AppendText(t); };
   p.vider_caractere = [fenetre] {
     fenetre->Texte2.set_Text("");
@@ -113,12 +113,12 @@ PosteSortie poste_sortie(OCR& f) {
   };
   p.uniquement_inconnus = [fenetre] { return fenetre->Coche2.Value() == 1; };
   p.attendre_caractere = [fenetre] {
-    VuePanneauOCR v(*fenetre);
+    Poste_panneau_OCR v(*fenetre);
     const Etat_sortie& s = etat_sortie();
     attendre_caractere(v, s.car_courant, s.img_lignes, s.img_chaine);
   };
   p.apprendre_caractere = [fenetre] {
-    VuePanneauOCR v(*fenetre);
+    Poste_panneau_OCR v(*fenetre);
     Etat_sortie& s = etat_sortie();
     apprendre_inconnu({s.car_courant, &s.img_lignes, &s.img_chaine, &s.long_memoire}, v);
   };
@@ -127,7 +127,7 @@ PosteSortie poste_sortie(OCR& f) {
 
 void installer_panneau(OCR& f) {
   OCR* fenetre = &f;
-  auto vue = [fenetre] { return VuePanneauOCR(*fenetre); };
+  auto vue = [fenetre] { return Poste_panneau_OCR(*fenetre); };
   for (platform::CommandButton* b : {&f.Commande5, &f.Commande6, &f.Commande7}) b->set_Enabled(false);
   f.Coche2.set_Value(1);
   f.Commande5.Click = [vue] {

@@ -14,9 +14,9 @@ namespace shell {
 // extraction option 22 (its listener moves the menu's check mark); the view
 // choice is menu_schéma's check mark, which etat_shell().vue_schematique follows.
 // It holds nothing of its own: any number may be made over the same window.
-class VuePanneauOCR : public VuePanneau {
+class Poste_panneau_OCR : public Poste_panneau {
  public:
-  explicit VuePanneauOCR(OCR& f) : f_(f) {}
+  explicit Poste_panneau_OCR(OCR& f) : f_(f) {}
   std::string texte_pas() const override;
   void definir_texte_pas(const std::string& texte) override;
   void selectionner_texte_pas(int debut, int longueur) override;
@@ -48,7 +48,7 @@ class VuePanneauOCR : public VuePanneau {
 // What the recognition run shows and asks in the main window: its trace in
 // the result text, the step-mode wait on the panel and, in font learning, the
 // learning of unknown characters with its log and the panel.
-PosteSortie poste_sortie(OCR& f);
+Poste_sortie poste_sortie(OCR& f);
 
 // Wires the panel's controls and the two menu items of `f` to the panel
 // handling; the buttons start disabled and "Uniquement ?" checked.

@@ -6,20 +6,20 @@
 
 namespace shell {
 
-int PortePoliceOCR::msgbox(const std::string& texte, int boutons, const std::string& titre) {
+int Poste_police_OCR::msgbox(const std::string& texte, int boutons, const std::string& titre) {
   return platform::msgbox(texte, boutons, titre);
 }
 
-bool PortePoliceOCR::pas_a_pas() const { return f_.menus_pas_pas.Checked(); }
+bool Poste_police_OCR::pas_a_pas() const { return f_.menus_pas_pas.Checked(); }
 
-void PortePoliceOCR::ecrire_resultat(const std::string& texte) { f_.Texte1.set_Text(texte); }
+void Poste_police_OCR::ecrire_resultat(const std::string& texte) { f_.Texte1.set_Text(texte); }
 
-void PortePoliceOCR::vider_caractere() {
+void Poste_police_OCR::vider_caractere() {
   f_.Image2.Cls();
   f_.Image2.Refresh();
 }
 
-platform::FontSpec PortePoliceOCR::police() const {
+platform::FontSpec Poste_police_OCR::police() const {
   platform::FontSpec p;
   p.name = f_.Etiquette2.FontName();
   p.size = f_.Etiquette2.FontSize();
@@ -29,16 +29,16 @@ platform::FontSpec PortePoliceOCR::police() const {
   return p;
 }
 
-int PortePoliceOCR::largeur_page() const { return f_.Etiquette2.Width(); }
-int PortePoliceOCR::hauteur_page() const { return f_.Etiquette2.Height(); }
+int Poste_police_OCR::largeur_page() const { return f_.Etiquette2.Width(); }
+int Poste_police_OCR::hauteur_page() const { return f_.Etiquette2.Height(); }
 
-void PortePoliceOCR::montrer_etape(const platform::Picture& page) {
+void Poste_police_OCR::montrer_etape(const platform::Picture& page) {
   f_.Image4.set_Picture(page);
   platform::Image& d = f_.Dessin1;
   d.set_Stretch(false);
   d.set_Picture(page);
   d.Refresh();
-  const CadrePage c = ajuster_page(page.width(), page.height(), f_.Image1.ScaleWidth(), f_.Image1.ScaleHeight(),
+  const Cadre_page c = ajuster_page(page.width(), page.height(), f_.Image1.ScaleWidth(), f_.Image1.ScaleHeight(),
                                    {d.Left(), d.Top(), d.Width(), d.Height()});
   d.Move(c.gauche, c.haut, c.largeur, c.hauteur);
   d.set_Stretch(true);
@@ -47,8 +47,8 @@ void PortePoliceOCR::montrer_etape(const platform::Picture& page) {
   d.Refresh();
 }
 
-void apprentissage_police_ocr(OCR& f, PosteExtraction& poste) {
-  PortePoliceOCR porte(f);
+void apprentissage_police_ocr(OCR& f, Poste_extraction& poste) {
+  Poste_police_OCR porte(f);
   apprentissage_police(poste, porte);
 }
 

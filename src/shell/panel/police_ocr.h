@@ -9,9 +9,9 @@ class OCR;
 
 namespace shell {
 
-class PortePoliceOCR : public PortePolice {
+class Poste_police_OCR : public Poste_police {
  public:
-  explicit PortePoliceOCR(OCR& f) : f_(f) {}
+  explicit Poste_police_OCR(OCR& f) : f_(f) {}
   int msgbox(const std::string& texte, int boutons, const std::string& titre) override;
   bool pas_a_pas() const override;
   void ecrire_resultat(const std::string& texte) override;
@@ -27,6 +27,6 @@ class PortePoliceOCR : public PortePolice {
 
 // The run of the Extract command while a font is being learnt, with `poste`
 // (the main window's extraction door) for each step's extraction.
-void apprentissage_police_ocr(OCR& f, PosteExtraction& poste);
+void apprentissage_police_ocr(OCR& f, Poste_extraction& poste);
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "common/langue.h"
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
 #include "correction/dictionary/envoi_dico.h"
@@ -12,7 +12,7 @@
 #include "support/fixtures.h"
 
 namespace {
-using testing_dico::Dialogue_script;
+using testing_dico::Poste_dico_script;
 using testing_dico::W;
 
 class Fenetre_fichier : public Suivi_ajout_fichier {
@@ -41,7 +41,7 @@ class AjoutFichier : public ::testing::Test {
     fixtures::write_file(folder.file("mots.txt"), contenu);
     return folder.file("mots.txt");
   }
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
 };
 
 // Word i of a list: a prefix, "ot" and i in four letters, most significant
@@ -73,7 +73,7 @@ TEST_F(AjoutFichier, EachLineIsOneCandidate) {
   };
   for (const auto& c : cases) {
     fixtures::write_file(folder.file("dico.zub"), c.ancien);
-    Dialogue_script dialogue({true});
+    Poste_dico_script dialogue({true});
     Fenetre_fichier fenetre;
     const Bilan_ajout_fichier b = ajouter_fichier_dico(source(c.fichier), dialogue, fenetre);
     EXPECT_EQ(b.issue, Bilan_ajout_fichier::Issue::termine) << c.pourquoi;
@@ -85,7 +85,7 @@ TEST_F(AjoutFichier, EachLineIsOneCandidate) {
 
 TEST_F(AjoutFichier, ShowsEachLineAndTheCounters) {
   fixtures::write_file(folder.file("dico.zub"), " chat\r\n");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_fichier fenetre;
   ajouter_fichier_dico(source("  chien\r\nchat\r\nab\r\n"), dialogue, fenetre);
   EXPECT_EQ(fenetre.debuts, 1);
@@ -96,7 +96,7 @@ TEST_F(AjoutFichier, ShowsEachLineAndTheCounters) {
 TEST_F(AjoutFichier, ALongFileIsWrittenInBatches) {
   const int n = 2 * static_cast<int>(kLotMaxi) + 5000;
   fixtures::write_file(folder.file("dico.zub"), " vieux\r\n");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_fichier fenetre;
   const Bilan_ajout_fichier b = ajouter_fichier_dico(source(liste_mots(n)), dialogue, fenetre);
   EXPECT_EQ(b.ajoutes, n);
@@ -122,7 +122,7 @@ TEST_F(AjoutFichier, AWordWrittenInAnEarlierBatchIsLookedUpExactly) {
   // afterwards is new to an exact search, as it would be after the batch.
   std::string t = "Motaaaa\r\n" + liste_mots(static_cast<int>(kLotMaxi), 'x') + "motaaaa\r\nMotaaaa\r\n";
   fixtures::write_file(folder.file("dico.zub"), "");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_fichier fenetre;
   const Bilan_ajout_fichier b = ajouter_fichier_dico(source(t), dialogue, fenetre);
   EXPECT_EQ(b.ajoutes, static_cast<long>(kLotMaxi) + 2);
@@ -131,7 +131,7 @@ TEST_F(AjoutFichier, AWordWrittenInAnEarlierBatchIsLookedUpExactly) {
 
 TEST_F(AjoutFichier, StoppingWritesWhatIsPending) {
   fixtures::write_file(folder.file("dico.zub"), "");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_fichier fenetre(2);
   const Bilan_ajout_fichier b = ajouter_fichier_dico(source("chat\r\nchien\r\ncheval\r\n"), dialogue, fenetre);
   EXPECT_EQ(b.lus, 2);
@@ -142,12 +142,12 @@ TEST_F(AjoutFichier, StoppingWritesWhatIsPending) {
 TEST_F(AjoutFichier, NoOrAnUnopenableFileAddsNothing) {
   fixtures::write_file(folder.file("dico.zub"), " mur\r\n");
   {
-    Dialogue_script dialogue({false});
+    Poste_dico_script dialogue({false});
     Fenetre_fichier fenetre;
     EXPECT_EQ(ajouter_fichier_dico(source("chat\r\n"), dialogue, fenetre).issue, Bilan_ajout_fichier::Issue::refuse);
     EXPECT_EQ(fenetre.debuts, 0) << "the window stays idle";
   }
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_fichier fenetre;
   const Bilan_ajout_fichier b = ajouter_fichier_dico(folder.file("absent.txt"), dialogue, fenetre);
   EXPECT_EQ(b.lus, 0);
@@ -157,7 +157,7 @@ TEST_F(AjoutFichier, NoOrAnUnopenableFileAddsNothing) {
 
 TEST_F(AjoutFichier, AnUnreadableDictionaryIsNeverOverwritten) {
   ASSERT_EQ(::mkdir(folder.file("dico.zub").c_str(), 0755), 0);
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_fichier fenetre;
   const Bilan_ajout_fichier b = ajouter_fichier_dico(source("chat\r\n"), dialogue, fenetre);
   EXPECT_EQ(b.issue, Bilan_ajout_fichier::Issue::dico_illisible);
@@ -175,7 +175,7 @@ TEST_F(AjoutFichier, AFailedBatchStopsTheWorkAndKeepsTheEarlierOnes) {
         return fixtures::write_file(chemin, std::string(contenu)), true;
       });
   fixtures::write_file(folder.file("dico.zub"), " vieux\r\n");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_fichier fenetre;
   const Bilan_ajout_fichier b =
       ajouter_fichier_dico(source(liste_mots(static_cast<int>(2 * kLotMaxi) + 10)), dialogue, fenetre);

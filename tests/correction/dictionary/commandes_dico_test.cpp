@@ -42,7 +42,7 @@ class CommandesDico : public ::testing::Test {
     fixtures::write_file(folder.file("mots.txt"), contenu);
     return folder.file("mots.txt");
   }
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   Principale principale;
   Barre_etat barre;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 
 namespace {
 using testing_dico::W;

@@ -6,12 +6,12 @@
 #include "common/langue.h"
 #include "common/program.h"
 #include "common/progress.h"
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "support/fixtures.h"
 
 namespace {
-using testing_dico::Dialogue_script;
+using testing_dico::Poste_dico_script;
 using testing_dico::W;
 
 class Barre_etat : public Avancement {
@@ -50,7 +50,7 @@ class EnvoiDico : public ::testing::Test {
     langue_correction().francais = 1;
   }
   std::string dico() const { return fixtures::read_file(folder.file("dico.zub")); }
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   Barre_etat barre;
 };
 
@@ -108,7 +108,7 @@ TEST_F(EnvoiDico, KnowsAWordStoredInAnyLetterCase) {
 
 TEST_F(EnvoiDico, SendingTheWholeTextWritesNewEntriesInFront) {
   fixtures::write_file(folder.file("dico.zub"), " mur\r\n");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_suivi suivi;
   const Bilan_envoi b = envoyer_texte_dico("le chat noir", dialogue, suivi);
   EXPECT_EQ(b.issue, Bilan_envoi::Issue::termine);
@@ -116,7 +116,7 @@ TEST_F(EnvoiDico, SendingTheWholeTextWritesNewEntriesInFront) {
   ASSERT_EQ(dialogue.echanges.size(), 2u);
   EXPECT_EQ(dialogue.echanges[0].texte, question_envoi_dico());
   EXPECT_EQ(dialogue.echanges[0].titre, "Envoyer vers dictionnaire");
-  EXPECT_EQ(dialogue.echanges[0].icone, Dialogue_dico::Icone::information);
+  EXPECT_EQ(dialogue.echanges[0].icone, Poste_dico::Icone::information);
   EXPECT_EQ(dialogue.echanges[1].texte, W(" 3 mots ont été enregistrés."));
   EXPECT_EQ(dialogue.echanges[1].titre, "Enregistrer");
   EXPECT_EQ(suivi.evenements, (std::vector<std::string>{"ouvrir", "fermer"}));
@@ -128,11 +128,11 @@ TEST_F(EnvoiDico, SendingTheWholeTextWritesNewEntriesInFront) {
 
 TEST_F(EnvoiDico, SendingTheSelectionWritesItsFiveEntries) {
   fixtures::write_file(folder.file("dico.zub"), " mur\r\n");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   const Bilan_envoi b = envoyer_selection_dico("le chat noir", dialogue);
   EXPECT_EQ(b.enregistres, 5);
   EXPECT_EQ(dico(), " noir\r\n le chat noir\r\n le chat\r\n chat noir\r\n chat\r\n mur\r\n");
-  EXPECT_EQ(dialogue.echanges[0].icone, Dialogue_dico::Icone::aucune);
+  EXPECT_EQ(dialogue.echanges[0].icone, Poste_dico::Icone::aucune);
   EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{W(" 5 mots ont été enregistrés.")}));
   EXPECT_EQ(dialogue.sabliers, (std::vector<bool>{true, false}));
   EXPECT_EQ(barre.etapes, (std::vector<std::string>{"Enregistrement dico.", "Attente"}));
@@ -157,7 +157,7 @@ TEST_F(EnvoiDico, KnownWordsAreNotWrittenAgain) {
   };
   for (const auto& c : cases) {
     fixtures::write_file(folder.file("dico.zub"), ancien);
-    Dialogue_script dialogue({true});
+    Poste_dico_script dialogue({true});
     Fenetre_suivi suivi;
     const Bilan_envoi b = c.selection ? envoyer_selection_dico(c.texte, dialogue)
                                       : envoyer_texte_dico(c.texte, dialogue, suivi);
@@ -168,12 +168,12 @@ TEST_F(EnvoiDico, KnownWordsAreNotWrittenAgain) {
 
 TEST_F(EnvoiDico, NoToTheFirstQuestionDoesNothing) {
   fixtures::write_file(folder.file("dico.zub"), " mur\r\n");
-  Dialogue_script dialogue({false});
+  Poste_dico_script dialogue({false});
   Fenetre_suivi suivi;
   EXPECT_EQ(envoyer_texte_dico("le chat noir", dialogue, suivi).issue, Bilan_envoi::Issue::refuse);
   EXPECT_TRUE(suivi.evenements.empty());
   EXPECT_TRUE(barre.etapes.empty());
-  Dialogue_script dialogue2({false});
+  Poste_dico_script dialogue2({false});
   EXPECT_EQ(envoyer_selection_dico("le chat noir", dialogue2).issue, Bilan_envoi::Issue::refuse);
   EXPECT_EQ(dico(), " mur\r\n");
 }
@@ -183,16 +183,16 @@ TEST_F(EnvoiDico, MoreThanTheLimitOfCandidatesAsksFirst) {
   fixtures::write_file(folder.file("dico.zub"), ancien);
   const std::string texte = mots_distincts(static_cast<int>(kCandidatsMaxi) + 1);
   {
-    Dialogue_script dialogue({true, false});
+    Poste_dico_script dialogue({true, false});
     Fenetre_suivi suivi;
     EXPECT_EQ(envoyer_texte_dico(texte, dialogue, suivi).issue, Bilan_envoi::Issue::abandonne);
     EXPECT_EQ(dialogue.echanges.at(1).texte, question_texte_trop_long());
-    EXPECT_EQ(dialogue.echanges.at(1).icone, Dialogue_dico::Icone::question);
+    EXPECT_EQ(dialogue.echanges.at(1).icone, Poste_dico::Icone::question);
     EXPECT_EQ(dialogue.echanges.size(), 2u) << "no final message";
     EXPECT_EQ(suivi.evenements, (std::vector<std::string>{"ouvrir", "fermer"}));
     EXPECT_EQ(dico(), ancien);
   }
-  Dialogue_script dialogue({true, true});
+  Poste_dico_script dialogue({true, true});
   Fenetre_suivi suivi;
   EXPECT_EQ(envoyer_texte_dico(texte, dialogue, suivi).enregistres, static_cast<long>(kCandidatsMaxi) + 1);
   EXPECT_EQ(dico().substr(dico().size() - ancien.size()), ancien);
@@ -206,14 +206,14 @@ TEST_F(EnvoiDico, TheListIsCleanedOnceDuringTheScan) {
   texte += mots_distincts(2000);
   EXPECT_EQ(candidats_texte_entier(texte).size(), 2001u);
   fixtures::write_file(folder.file("dico.zub"), "");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_suivi suivi;
   EXPECT_EQ(envoyer_texte_dico(texte, dialogue, suivi).enregistres, 2001);
 }
 
 TEST_F(EnvoiDico, StoppingTheLookupWritesWhatWasFound) {
   fixtures::write_file(folder.file("dico.zub"), " chat\r\n");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   Fenetre_suivi suivi(3);  // stop at the third candidate
   const Bilan_envoi b = envoyer_texte_dico("chat\r\nchien\r\ncheval\r\nmouton", dialogue, suivi);
   EXPECT_EQ(b.nouveaux, (std::vector<std::string>{"chien", "cheval"})) << "chat, cheval, chien looked up";
@@ -223,7 +223,7 @@ TEST_F(EnvoiDico, StoppingTheLookupWritesWhatWasFound) {
 
 TEST_F(EnvoiDico, MissingDictionaryStartsEmptyAndTheLanguagePicksTheFile) {
   langue_correction().francais = 0;
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   EXPECT_EQ(envoyer_selection_dico("hello world", dialogue).enregistres, 3);
   EXPECT_EQ(fixtures::read_file(folder.file("dico_ang.zub")), " world\r\n hello world\r\n hello\r\n");
   EXPECT_FALSE(fixtures::file_exists(folder.file("dico.zub")));
@@ -232,7 +232,7 @@ TEST_F(EnvoiDico, MissingDictionaryStartsEmptyAndTheLanguagePicksTheFile) {
 TEST_F(EnvoiDico, AnUnreadableDictionaryStopsTheCommand) {
   ASSERT_EQ(::mkdir(folder.file("dico.zub").c_str(), 0755), 0);
   for (const bool selection : {false, true}) {
-    Dialogue_script dialogue({true});
+    Poste_dico_script dialogue({true});
     Fenetre_suivi suivi;
     const Bilan_envoi b = selection ? envoyer_selection_dico("chat noir", dialogue)
                                     : envoyer_texte_dico("chat noir", dialogue, suivi);
@@ -246,9 +246,9 @@ TEST_F(EnvoiDico, AnUnreadableDictionaryStopsTheCommand) {
 TEST_F(EnvoiDico, AFailedRewriteLeavesTheDictionaryAsItWas) {
   const std::string ancien = " mur\r\n";
   fixtures::write_file(folder.file("dico.zub"), ancien);
-  const fixtures::FullDisk plein;
+  const fixtures::Full_disk plein;
   for (const bool selection : {false, true}) {
-    Dialogue_script dialogue({true});
+    Poste_dico_script dialogue({true});
     Fenetre_suivi suivi;
     const Bilan_envoi b = selection ? envoyer_selection_dico("chat noir", dialogue)
                                     : envoyer_texte_dico("chat noir", dialogue, suivi);

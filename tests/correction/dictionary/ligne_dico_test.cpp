@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "support/fixtures.h"
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 
 namespace {
 using testing_dico::W;
@@ -58,7 +58,7 @@ TEST(LigneDico, ReadsAFileOfFullLinesAndMixedLineEnds) {
 }
 
 TEST(LigneDico, TellsAMissingDictionaryFromAnUnreadableOne) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   EXPECT_EQ(lire_fichier_dico(folder.file("dico.zub")).etat, Fichier_dico::Etat::absent);
 
   fixtures::write_file(folder.file("dico.zub"), " mur\r\n");

@@ -28,7 +28,7 @@ class RemplS : public ::testing::Test {
     return *fenetre;
   }
   std::string liste() const { return fixtures::read_file(folder.file("rempls_f.zub")); }
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   Principale principale;
   std::unique_ptr<rempl_s> fenetre;
 };
@@ -137,7 +137,7 @@ TEST_F(RemplS, AFailedWriteKeepsTheWindowOpenAndTheFile) {
   script::Dialogs dialogs;
   dialogs.expect_message(message_echec_ecriture("rempls_f.zub"), platform::vbOK, "Enregistrer");
   {
-    const fixtures::FullDisk plein;
+    const fixtures::Full_disk plein;
     script::click(f.Commande5);
   }
   EXPECT_TRUE(f.Visible());

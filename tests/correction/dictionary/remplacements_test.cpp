@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "support/fixtures.h"
 
 namespace {
-using testing_dico::Dialogue_script;
+using testing_dico::Poste_dico_script;
 
 struct Boutons {
   bool ajout, reprise, descente, montee;
@@ -18,7 +18,7 @@ Boutons boutons(const Editeur_remplacements& e) {
 }
 
 TEST(Remplacements, ReadsAndWritesTheListLineForLine) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto chemin = folder.file("rempls_f.zub"), tmp = folder.file("rempls_f.tmp");
   EXPECT_TRUE(lire_remplacements(chemin).empty()) << "a missing file is an empty list";
   fixtures::write_file(chemin, "rn=m\r\n\r\nsans egal\r\na=b=c\r\n");
@@ -97,7 +97,7 @@ TEST(Remplacements, AddingAppendsOrReplacesInPlace) {
     Editeur_remplacements e;
     e.charger(c.lignes);
     e.changer_textes(c.cherche, c.remplace);
-    Dialogue_script dialogue(c.reponses);
+    Poste_dico_script dialogue(c.reponses);
     e.ajouter(dialogue);
     EXPECT_EQ(e.lignes(), c.attendu) << c.pourquoi;
     EXPECT_EQ(e.selection(), c.selection) << c.pourquoi;
@@ -114,7 +114,7 @@ TEST(Remplacements, RefusesAnEmptyFindTextAndAReplacementHoldingIt) {
     Editeur_remplacements e;
     e.charger({"x=y"});
     e.changer_textes(c.cherche, c.remplace);
-    Dialogue_script dialogue;
+    Poste_dico_script dialogue;
     e.ajouter(dialogue);
     EXPECT_EQ(e.lignes(), (std::vector<std::string>{"x=y"})) << c.cherche << "=" << c.remplace;
     EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{c.message}));
@@ -146,23 +146,23 @@ TEST(Remplacements, TakingBackRemovingAndMoving) {
   e.retirer();
   EXPECT_EQ(e.lignes(), (std::vector<std::string>{"sans egal", "c=d=e"}));
   EXPECT_EQ(boutons(e), (Boutons{true, false, false, false}));
-  Dialogue_script dialogue;
+  Poste_dico_script dialogue;
   e.ajouter(dialogue);
   EXPECT_EQ(e.lignes(), (std::vector<std::string>{"sans egal", "c=d=e", "a=b"}));
 }
 
 TEST(Remplacements, OkWritesAtomicallyAndReportsAFailure) {
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   const auto chemin = folder.file("rempls_E.zub"), tmp = folder.file("rempls_E.tmp");
   fixtures::write_file(chemin, "old=new\r\n");
   Editeur_remplacements e;
   e.charger(lire_remplacements(chemin));
   e.changer_textes("rn", "m");
-  Dialogue_script dialogue;
+  Poste_dico_script dialogue;
   e.ajouter(dialogue);
 
   {
-    const fixtures::FullDisk plein;
+    const fixtures::Full_disk plein;
     EXPECT_FALSE(e.valider(chemin, tmp, dialogue));
   }
   EXPECT_EQ(fixtures::read_file(chemin), "old=new\r\n");

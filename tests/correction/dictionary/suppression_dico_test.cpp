@@ -5,13 +5,13 @@
 
 #include "common/langue.h"
 #include "common/program.h"
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
 #include "support/fixtures.h"
 
 namespace {
-using testing_dico::Dialogue_script;
+using testing_dico::Poste_dico_script;
 using testing_dico::W;
 
 TEST(SuppressionDico, RemovesWholeEntriesAndRecodesTheNextLine) {
@@ -56,11 +56,11 @@ class SuppressionCommande : public ::testing::Test {
   void TearDown() override { ecriture_dico_internal::definir_remplacement({}); }
   std::string dico() const { return fixtures::read_file(folder.file("dico.zub")); }
   static constexpr const char* kDico = " maison\r\n&s\r\n!ur\r\n";
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
 };
 
 TEST_F(SuppressionCommande, SelectionRemovesItsLines) {
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   const Bilan_suppression b = supprimer_selection_dico("MAISON", dialogue);
   EXPECT_TRUE(b.reecrit);
   EXPECT_EQ(dico(), " maisons\r\n!ur\r\n");
@@ -74,7 +74,7 @@ TEST_F(SuppressionCommande, AnEmptySelectionOrNoChangesNothing) {
   struct Case { std::string texte; bool reponse; const char* pourquoi; };
   for (const Case& c : {Case{"", true, "empty selection"}, Case{"\r\n\r\n", true, "empty lines"},
                         Case{"maison", false, "No"}}) {
-    Dialogue_script dialogue({c.reponse});
+    Poste_dico_script dialogue({c.reponse});
     EXPECT_FALSE(supprimer_selection_dico(c.texte, dialogue).reecrit) << c.pourquoi;
     EXPECT_EQ(dico(), kDico) << c.pourquoi;
   }
@@ -92,7 +92,7 @@ TEST_F(SuppressionCommande, WholeTextStopsExtractionAndAsksBeforeDroppingMacroRo
     fixtures::write_file(folder.file("dico.zub"), kDico);
     drapeau_extraction().demarrer();
     Macros macros(c.ouverte, c.modifiee);
-    Dialogue_script dialogue(c.reponses);
+    Poste_dico_script dialogue(c.reponses);
     supprimer_texte_dico("maisons\r\nmur", dialogue, &macros);
     EXPECT_EQ(dico(), " maison\r\n") << c.pourquoi;
     EXPECT_FALSE(extraction_en_cours()) << c.pourquoi;
@@ -106,7 +106,7 @@ TEST_F(SuppressionCommande, WholeTextStopsExtractionAndAsksBeforeDroppingMacroRo
 TEST_F(SuppressionCommande, TheLanguagePicksTheDictionary) {
   langue_correction().francais = 0;
   fixtures::write_file(folder.file("dico_ang.zub"), " house\r\n&s\r\n");
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   supprimer_selection_dico("house", dialogue);
   EXPECT_EQ(fixtures::read_file(folder.file("dico_ang.zub")), " houses\r\n");
   EXPECT_EQ(dico(), kDico);
@@ -119,7 +119,7 @@ TEST_F(SuppressionCommande, FailuresLeaveTheDictionaryAsItWas) {
     fixtures::write_file(tmp, std::string(c));
     return false;
   });
-  Dialogue_script dialogue({true});
+  Poste_dico_script dialogue({true});
   EXPECT_EQ(supprimer_selection_dico("maison", dialogue).issue, Bilan_suppression::Issue::echec_ecriture);
   EXPECT_EQ(dico(), kDico);
   EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_echec_ecriture("dico.zub")}));
@@ -128,14 +128,14 @@ TEST_F(SuppressionCommande, FailuresLeaveTheDictionaryAsItWas) {
   // A dictionary that cannot be read is left alone.
   std::remove(folder.file("dico.zub").c_str());
   ASSERT_EQ(::mkdir(folder.file("dico.zub").c_str(), 0755), 0);
-  Dialogue_script dialogue2({true});
+  Poste_dico_script dialogue2({true});
   Macros macros(false, false);
   EXPECT_EQ(supprimer_texte_dico("maison", dialogue2, &macros).issue, Bilan_suppression::Issue::dico_illisible);
   EXPECT_EQ(dialogue2.messages(), (std::vector<std::string>{message_dico_illisible("dico.zub")}));
 
   // A missing one has nothing to remove and is not created.
   ::rmdir(folder.file("dico.zub").c_str());
-  Dialogue_script dialogue3({true});
+  Poste_dico_script dialogue3({true});
   EXPECT_FALSE(supprimer_selection_dico("maison", dialogue3).reecrit);
   EXPECT_FALSE(fixtures::file_exists(folder.file("dico.zub")));
 }

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "common/langue.h"
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
 #include "platform/clock.h"
@@ -80,7 +80,7 @@ class TriDicoFenetre : public ::testing::Test {
     return r;
   }
 
-  fixtures::ProgramFolder folder;
+  fixtures::Program_folder folder;
   Principale principale;
   std::unique_ptr<tri_dico> fenetre;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "correction/dictionary/dialogue_script.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "support/fixtures.h"
 
@@ -164,7 +164,7 @@ TEST(TriDicoChargement, DecodesFrontCodedLinesAndSortsEachList) {
 }
 
 TEST(TriDicoChargement, FaultyFilesStopTheLoadAndMarkTheListsIncomplete) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   struct Case { std::string contenu; Bilan_chargement::Issue issue; long ligne; const char* pourquoi; };
   const Case cases[] = {
       {" abcd\r\n efgh\r\n\r\n ijkl\r\n", Bilan_chargement::Issue::ligne_invalide, 3, "an empty line"},
@@ -479,7 +479,7 @@ TEST(TriDicoEnregistrement, TheSavedFileLoadsBackToTheSameLists) {
 }
 
 TEST(TriDicoEnregistrement, AFailedOrRefusedRewriteLeavesTheFileAsItWas) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const std::string ancien = " ancien\r\n";
   fixtures::write_file(dossier.file("dico.zub"), ancien);
   Listes_dico l = listes({{"nouveau"}});

@@ -17,8 +17,8 @@ constexpr auto kPartout = Ancrage::partout;
 constexpr auto kDebut = Ancrage::debut_texte;
 constexpr auto kFin = Ancrage::fin_texte;
 
-struct CasMoteur {
-  TableRegles table;
+struct Cas_moteur {
+  Table_regles table;
   std::string entree;  // UTF-8
   std::string attendu;  // UTF-8
   std::size_t balayages;
@@ -26,7 +26,7 @@ struct CasMoteur {
 };
 
 TEST(AppliquerRegles, CasLimites) {
-  const std::vector<CasMoteur> cas = {
+  const std::vector<Cas_moteur> cas = {
       {table_depuis_utf8({{"cll", "ell"}}), "cll cll", "ell ell", 3,
        "one occurrence per sweep, the leftmost; the third sweep changes nothing"},
       {table_depuis_utf8({{"cll", "ell"}, {"llc", "lle"}}), "cllc", "elle", 2,
@@ -76,7 +76,7 @@ TEST(AppliquerRegles, CasLimites) {
       {table_depuis_utf8({{"b", "a"}, {"aa", "c"}}), "ab ab", "c c", 3,
        "occurrences made by a rewrite are found, also to the left of the rewrite"},
   };
-  for (const CasMoteur& c : cas) {
+  for (const Cas_moteur& c : cas) {
     std::string texte = w(c.entree);
     const std::size_t balayages = appliquer_regles(texte, c.table);
     EXPECT_EQ(texte, w(c.attendu)) << c.pourquoi;
@@ -85,7 +85,7 @@ TEST(AppliquerRegles, CasLimites) {
 }
 
 TEST(AppliquerRegles, ReglesInvalidesNeFontRien) {
-  TableRegles table = {
+  Table_regles table = {
       {"", "x", kSansCasse, kPartout, 0},
       {"ab", "x", kSansCasse, kPartout, 0},
       {"ab", "x", kSansCasse, kPartout, 3},
@@ -98,7 +98,7 @@ TEST(AppliquerRegles, ReglesInvalidesNeFontRien) {
 
 TEST(AppliquerRegles, TableSansFinArreteeParLaLimite) {
   // Breaks the rule that no series of rewrites brings the text back.
-  const TableRegles table = table_depuis_utf8({{"ab", "ba"}, {"ba", "ab"}});
+  const Table_regles table = table_depuis_utf8({{"ab", "ba"}, {"ba", "ab"}});
   std::string texte = "ab";
   EXPECT_EQ(appliquer_regles(texte, table), balayages_maximum(2));
   EXPECT_EQ(texte, "ab");
@@ -106,7 +106,7 @@ TEST(AppliquerRegles, TableSansFinArreteeParLaLimite) {
 
 // The engine as the rules are written: every rule searches the whole text
 // from its first character on every sweep.
-std::size_t appliquer_naif(std::string& texte, const TableRegles& table) {
+std::size_t appliquer_naif(std::string& texte, const Table_regles& table) {
   auto egal = [](const Regle& r, char t, char c) {
     if (r.comparaison == kExacte) return t == c;
     if (r.ancrage == kPartout) return cp1252::lower(static_cast<uint8_t>(t)) == cp1252::lower(static_cast<uint8_t>(c));
@@ -157,7 +157,7 @@ TEST(AppliquerRegles, MemeResultatQueLaRechercheDepuisLeDebut) {
     return s;
   };
   for (int essai = 0; essai < 4000; ++essai) {
-    TableRegles table;
+    Table_regles table;
     const int nombre = std::uniform_int_distribution<int>(1, 8)(hasard);
     for (int i = 0; i < nombre; ++i) {
       Regle r;

@@ -7,12 +7,12 @@
 
 namespace {
 
-struct TableNommee {
+struct Table_nommee {
   const char* nom;
-  const TableRegles& table;
+  const Table_regles& table;
 };
 
-std::vector<TableNommee> toutes_les_tables() {
+std::vector<Table_nommee> toutes_les_tables() {
   return {
       {"regles_ang_2 (1)", table_regles_ang_2_1()}, {"regles_ang_2 (2)", table_regles_ang_2_2()},
       {"regles_ang_3", table_regles_ang_3()},       {"regles_ang_4", table_regles_ang_4()},
@@ -34,12 +34,12 @@ TEST(ChaineAng, PlacesDesEtapes) {
 }
 
 TEST(ChaineAng, ReglesBienFormees) {
-  for (const TableNommee& t : toutes_les_tables()) verifier_regles_bien_formees(t.nom, t.table);
+  for (const Table_nommee& t : toutes_les_tables()) verifier_regles_bien_formees(t.nom, t.table);
 }
 
 TEST(ChaineAng, LesTablesSeTerminent) {
   std::mt19937 hasard(11);
-  for (const TableNommee& t : toutes_les_tables()) verifier_terminaison(t.nom, t.table, hasard);
+  for (const Table_nommee& t : toutes_les_tables()) verifier_terminaison(t.nom, t.table, hasard);
 }
 
 TEST(ChaineAng, TexteSansMatiereInchange) {
@@ -53,7 +53,7 @@ TEST(ChaineAng, TexteSansMatiereInchange) {
   };
   for (const std::string& utf8 : textes) {
     std::string texte = w(utf8);
-    for (const EtapeChaine& e : etapes_regles_ang()) e.executer(texte);
+    for (const Etape_chaine& e : etapes_regles_ang()) e.executer(texte);
     EXPECT_EQ(cp1252::to_utf8(texte), utf8);
   }
 }

@@ -11,7 +11,7 @@ namespace {
 std::string tours(std::string_view utf8, int francais, int nombre_tours = 2) {
   std::string texte = w(utf8);
   for (int tour = 0; tour < nombre_tours; ++tour)
-    for (const EtapeChaine& e : etapes_regles(francais)) e.executer(texte);
+    for (const Etape_chaine& e : etapes_regles(francais)) e.executer(texte);
   return cp1252::to_utf8(texte);
 }
 
@@ -23,20 +23,20 @@ TEST(Chaines, ChoixDeLaLangue) {
   }
   EXPECT_EQ(etapes_regles(0).data(), etapes_regles_ang().data());
   EXPECT_EQ(etapes_regles(0).size(), etapes_regles_ang().size());
-  for (const EtapeChaine& e : etapes_regles(0)) {
+  for (const Etape_chaine& e : etapes_regles(0)) {
     EXPECT_TRUE(e.nom.starts_with("regles_ang_")) << e.nom;
     EXPECT_NE(e.executer, &harmoniser_casse) << e.nom;
   }
 }
 
 TEST(Chaines, SeuleLaChaineDeLaLangueTourne) {
-  struct CasLangue {
+  struct Cas_langue {
     int francais;
     const char* entree;
     const char* attendu;
     const char* pourquoi;
   };
-  const std::vector<CasLangue> cas = {
+  const std::vector<Cas_langue> cas = {
       {-1, "cncore nOus café", "encore nous café", "French: the start of the text mended, the case harmonised"},
       {1, "cncore nOus café", "encore nous café", "any nonzero switch is French"},
       {0, "cncore nOus café", "cncore nOus cafe",
@@ -44,7 +44,7 @@ TEST(Chaines, SeuleLaChaineDeLaLangueTourne) {
       {0, "Fin^", "Fin.", "English: a stray circumflex is a full stop"},
       {-1, "Fin^", "Fin^", "French: a circumflex is mended only beside its vowel"},
   };
-  for (const CasLangue& c : cas) EXPECT_EQ(tours(c.entree, c.francais), c.attendu) << c.pourquoi;
+  for (const Cas_langue& c : cas) EXPECT_EQ(tours(c.entree, c.francais), c.attendu) << c.pourquoi;
 }
 
 TEST(Chaines, LeDeuxiemeTourVoitLaCasseHarmonisee) {

@@ -4,8 +4,8 @@
 namespace {
 
 TEST(ReglesAng2, Donnees) {
-  const TableRegles& t1 = table_regles_ang_2_1();
-  const TableRegles& t2 = table_regles_ang_2_2();
+  const Table_regles& t1 = table_regles_ang_2_1();
+  const Table_regles& t2 = table_regles_ang_2_2();
   EXPECT_EQ(t1.size(), 135u);
   EXPECT_EQ(t2.size(), 28u);
   EXPECT_EQ(indices_exacts(t1), (std::vector<std::size_t>{47, 50, 53, 56, 59, 62, 65, 68, 71, 74, 77, 80, 113,

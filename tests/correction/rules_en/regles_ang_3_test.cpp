@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesAng3, Donnees) {
-  const TableRegles& t = table_regles_ang_3();
+  const Table_regles& t = table_regles_ang_3();
   EXPECT_EQ(t.size(), 151u);
   EXPECT_EQ(indices_exacts(t), joindre(plage(132, 135), plage(148, 151)));
   EXPECT_TRUE(indices_contexte(t).empty());

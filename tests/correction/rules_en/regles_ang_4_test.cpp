@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesAng4, Donnees) {
-  const TableRegles& t = table_regles_ang_4();
+  const Table_regles& t = table_regles_ang_4();
   EXPECT_EQ(t.size(), 156u);
   EXPECT_EQ(indices_exacts(t), joindre(joindre({91, 92}, plage(97, 105)), plage(148, 156)));
   EXPECT_TRUE(indices_contexte(t).empty());

@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesAng5, Donnees) {
-  const TableRegles& t = table_regles_ang_5();
+  const Table_regles& t = table_regles_ang_5();
   EXPECT_EQ(t.size(), 28u);
   EXPECT_EQ(indices_exacts(t), plage(1, 26));
   EXPECT_TRUE(indices_contexte(t).empty());

@@ -24,7 +24,7 @@ struct Cas {
 };
 
 // Runs the table over each case through appliquer_regles.
-inline void verifier_table(const TableRegles& table, const std::vector<Cas>& cas) {
+inline void verifier_table(const Table_regles& table, const std::vector<Cas>& cas) {
   for (const Cas& c : cas) {
     std::string texte = w(c.entree);
     const std::size_t balayages = appliquer_regles(texte, table);
@@ -45,28 +45,28 @@ inline void verifier_etape(void (*etape)(std::string&), const std::vector<Cas>& 
 }
 
 // 1-based indices of the rules for which pred holds.
-inline std::vector<std::size_t> indices(const TableRegles& table, const std::function<bool(const Regle&)>& pred) {
+inline std::vector<std::size_t> indices(const Table_regles& table, const std::function<bool(const Regle&)>& pred) {
   std::vector<std::size_t> out;
   for (std::size_t i = 0; i < table.size(); ++i)
     if (pred(table[i])) out.push_back(i + 1);
   return out;
 }
 
-inline std::vector<std::size_t> indices_exacts(const TableRegles& table) {
+inline std::vector<std::size_t> indices_exacts(const Table_regles& table) {
   return indices(table, [](const Regle& r) { return r.comparaison == Comparaison::exacte; });
 }
 
 // Rules that replace fewer characters than their find text holds.
-inline std::vector<std::size_t> indices_contexte(const TableRegles& table) {
+inline std::vector<std::size_t> indices_contexte(const Table_regles& table) {
   return indices(table, [](const Regle& r) { return r.longueur_remplacee != r.cherche.size(); });
 }
 
-inline std::vector<std::size_t> indices_ancres(const TableRegles& table, Ancrage ancrage) {
+inline std::vector<std::size_t> indices_ancres(const Table_regles& table, Ancrage ancrage) {
   return indices(table, [ancrage](const Regle& r) { return r.ancrage == ancrage; });
 }
 
 // Pairs (i, j), i < j, of rules identical in every field.
-inline std::vector<std::pair<std::size_t, std::size_t>> doublons(const TableRegles& table) {
+inline std::vector<std::pair<std::size_t, std::size_t>> doublons(const Table_regles& table) {
   std::vector<std::pair<std::size_t, std::size_t>> out;
   for (std::size_t j = 0; j < table.size(); ++j)
     for (std::size_t i = 0; i < j; ++i) {
@@ -94,14 +94,14 @@ inline std::vector<std::size_t> joindre(std::vector<std::size_t> a, const std::v
 }
 
 // One rule's bytes as stored, for the data tests.
-struct RegleAttendue {
+struct Regle_attendue {
   std::size_t indice;  // 1-based
   std::string cherche;   // Windows-1252 bytes
   std::string remplace;  // Windows-1252 bytes
 };
 
-inline void verifier_octets(const TableRegles& table, const std::vector<RegleAttendue>& attendues) {
-  for (const RegleAttendue& a : attendues) {
+inline void verifier_octets(const Table_regles& table, const std::vector<Regle_attendue>& attendues) {
+  for (const Regle_attendue& a : attendues) {
     ASSERT_LE(a.indice, table.size());
     EXPECT_EQ(table[a.indice - 1].cherche, a.cherche) << "rule " << a.indice;
     EXPECT_EQ(table[a.indice - 1].remplace, a.remplace) << "rule " << a.indice;
@@ -111,7 +111,7 @@ inline void verifier_octets(const TableRegles& table, const std::vector<RegleAtt
 // What the engine relies on, for every rule of a table: the replaced
 // characters lie in the match, a rewrite removes its match, an anchored
 // case-insensitive find text holds no capital, and every text converted.
-inline void verifier_regles_bien_formees(const std::string& nom, const TableRegles& table) {
+inline void verifier_regles_bien_formees(const std::string& nom, const Table_regles& table) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const Regle& r = table[i];
     const std::string ou = nom + " rule " + std::to_string(i + 1);
@@ -134,7 +134,7 @@ inline void verifier_regles_bien_formees(const std::string& nom, const TableRegl
 // backwards and shuffled, with and without word gaps between them: the table
 // ends well before the engine's cut-off, on a text that it then leaves as it
 // is in a single sweep.
-inline void verifier_terminaison(const std::string& nom, const TableRegles& table, std::mt19937& hasard) {
+inline void verifier_terminaison(const std::string& nom, const Table_regles& table, std::mt19937& hasard) {
   const std::vector<std::string> joints = {"", " ", w("¤"), "\r\n"};
   std::vector<std::string> morceaux;
   for (const Regle& r : table) {

@@ -8,12 +8,12 @@
 
 namespace {
 
-struct TableNommee {
+struct Table_nommee {
   const char* nom;
-  const TableRegles& table;
+  const Table_regles& table;
 };
 
-std::vector<TableNommee> toutes_les_tables() {
+std::vector<Table_nommee> toutes_les_tables() {
   return {
       {"regles_fr_2", table_regles_fr_2()},   {"regles_fr_3 (1)", table_regles_fr_3_1()},
       {"regles_fr_3 (2)", table_regles_fr_3_2()}, {"regles_fr_4", table_regles_fr_4()},
@@ -46,7 +46,7 @@ TEST(ChaineFr, PlacesDesEtapes) {
 // Every rule of every table keeps what the engine relies on; the French
 // tables' texts also keep to the lengths they are made of.
 TEST(ChaineFr, ReglesBienFormees) {
-  for (const TableNommee& t : toutes_les_tables()) {
+  for (const Table_nommee& t : toutes_les_tables()) {
     verifier_regles_bien_formees(t.nom, t.table);
     for (std::size_t i = 0; i < t.table.size(); ++i) {
       const Regle& r = t.table[i];
@@ -61,7 +61,7 @@ TEST(ChaineFr, ReglesBienFormees) {
 
 TEST(ChaineFr, LesTablesSeTerminent) {
   std::mt19937 hasard(7);
-  for (const TableNommee& t : toutes_les_tables()) verifier_terminaison(t.nom, t.table, hasard);
+  for (const Table_nommee& t : toutes_les_tables()) verifier_terminaison(t.nom, t.table, hasard);
 }
 
 TEST(ChaineFr, TexteSansMatiereInchange) {
@@ -75,7 +75,7 @@ TEST(ChaineFr, TexteSansMatiereInchange) {
   };
   for (const std::string& utf8 : textes) {
     std::string texte = w(utf8);
-    for (const EtapeChaine& e : etapes_regles_fr()) e.executer(texte);
+    for (const Etape_chaine& e : etapes_regles_fr()) e.executer(texte);
     EXPECT_EQ(cp1252::to_utf8(texte), utf8);
   }
 }

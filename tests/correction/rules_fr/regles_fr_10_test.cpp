@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr10, Donnees) {
-  const TableRegles& t = table_regles_fr_10();
+  const Table_regles& t = table_regles_fr_10();
   EXPECT_EQ(t.size(), 186u);
   EXPECT_TRUE(indices_exacts(t).empty());
   EXPECT_TRUE(indices_contexte(t).empty());

@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr11, Donnees) {
-  const TableRegles& t = table_regles_fr_11();
+  const Table_regles& t = table_regles_fr_11();
   EXPECT_EQ(t.size(), 119u);
   EXPECT_TRUE(indices_exacts(t).empty());
   EXPECT_TRUE(indices_contexte(t).empty());

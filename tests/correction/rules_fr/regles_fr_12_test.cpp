@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr12, Donnees) {
-  const TableRegles& t = table_regles_fr_12();
+  const Table_regles& t = table_regles_fr_12();
   EXPECT_EQ(t.size(), 150u);
   EXPECT_EQ(indices_exacts(t), joindre(plage(84, 121), {131}));
   EXPECT_TRUE(indices_contexte(t).empty());

@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr2, Donnees) {
-  const TableRegles& t = table_regles_fr_2();
+  const Table_regles& t = table_regles_fr_2();
   EXPECT_EQ(t.size(), 179u);
   EXPECT_EQ(indices_exacts(t),
             (std::vector<std::size_t>{46, 125, 128, 131, 134, 140, 143, 146, 149, 155, 158, 161, 164}));

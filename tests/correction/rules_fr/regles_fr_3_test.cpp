@@ -4,8 +4,8 @@
 namespace {
 
 TEST(ReglesFr3, Donnees) {
-  const TableRegles& t1 = table_regles_fr_3_1();
-  const TableRegles& t2 = table_regles_fr_3_2();
+  const Table_regles& t1 = table_regles_fr_3_1();
+  const Table_regles& t2 = table_regles_fr_3_2();
   EXPECT_EQ(t1.size(), 83u);
   EXPECT_EQ(t2.size(), 32u);
   EXPECT_EQ(indices_exacts(t1), (std::vector<std::size_t>{12, 60, 61, 79, 80, 81, 82, 83}));

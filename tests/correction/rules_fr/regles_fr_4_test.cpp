@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr4, Donnees) {
-  const TableRegles& t = table_regles_fr_4();
+  const Table_regles& t = table_regles_fr_4();
   EXPECT_EQ(t.size(), 211u);
   EXPECT_EQ(indices_exacts(t), joindre(joindre(plage(9, 13), plage(21, 29)), plage(36, 55)));
   EXPECT_EQ(indices_contexte(t), plage(56, 70));

@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr5, Donnees) {
-  const TableRegles& t = table_regles_fr_5();
+  const Table_regles& t = table_regles_fr_5();
   EXPECT_EQ(t.size(), 125u);
   EXPECT_EQ(indices_exacts(t), plage(96, 125));
   EXPECT_TRUE(indices_contexte(t).empty());

@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr6, Donnees) {
-  const TableRegles& t = table_regles_fr_6();
+  const Table_regles& t = table_regles_fr_6();
   EXPECT_EQ(t.size(), 199u);
   EXPECT_TRUE(indices_exacts(t).empty());
   EXPECT_TRUE(indices_contexte(t).empty());

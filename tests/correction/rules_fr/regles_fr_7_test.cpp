@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr7, Donnees) {
-  const TableRegles& t = table_regles_fr_7();
+  const Table_regles& t = table_regles_fr_7();
   EXPECT_EQ(t.size(), 125u);
   EXPECT_TRUE(indices_exacts(t).empty());
   EXPECT_TRUE(indices_contexte(t).empty());

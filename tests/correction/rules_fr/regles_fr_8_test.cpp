@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr8, Donnees) {
-  const TableRegles& t = table_regles_fr_8();
+  const Table_regles& t = table_regles_fr_8();
   EXPECT_EQ(t.size(), 166u);
   EXPECT_EQ(indices_exacts(t), joindre(plage(50, 57), plage(153, 164)));
   EXPECT_TRUE(indices_contexte(t).empty());

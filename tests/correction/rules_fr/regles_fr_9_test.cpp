@@ -4,7 +4,7 @@
 namespace {
 
 TEST(ReglesFr9, Donnees) {
-  const TableRegles& t = table_regles_fr_9();
+  const Table_regles& t = table_regles_fr_9();
   EXPECT_EQ(t.size(), 152u);
   EXPECT_EQ(indices_exacts(t), plage(17, 24));
   EXPECT_TRUE(indices_contexte(t).empty());

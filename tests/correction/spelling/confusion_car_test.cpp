@@ -3,7 +3,7 @@
 
 #include "correction/spelling/confusions.h"
 #include "correction/spelling/confusions_internal.h"
-#include "hote_test.h"
+#include "poste_test.h"
 
 namespace {
 using test_orthographe::W;

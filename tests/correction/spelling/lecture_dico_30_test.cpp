@@ -2,7 +2,7 @@
 // punctuation that closes a line and the choice of the best match.
 #include <gtest/gtest.h>
 
-#include "hote_test.h"
+#include "poste_test.h"
 
 namespace {
 using test_orthographe::corriger;

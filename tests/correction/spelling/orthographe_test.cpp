@@ -10,12 +10,12 @@
 #include "common/langue.h"
 #include "common/text_file.h"
 #include "correction/dictionary/ligne_dico.h"
-#include "hote_test.h"
+#include "poste_test.h"
 #include "support/fixtures.h"
 
 namespace {
 using test_orthographe::corriger;
-using test_orthographe::Hote_enregistreur;
+using test_orthographe::Poste_orthographe_enregistreur;
 using test_orthographe::W;
 
 const std::string kEcart = "\xA4";
@@ -31,9 +31,9 @@ std::string texte_de_longueur(size_t longueur) {
 
 TEST(Orthographe, EachLevelEndsWithNoGapAndNoDoubleSpace) {
   for (int niveau : kNiveauxOrthographe) {
-    Hote_enregistreur hote;
+    Poste_orthographe_enregistreur poste;
     const std::string r =
-        corriger_orthographe(niveau, "a" + kEcart + "b  c", Dico_orthographe::depuis_entrees({}), hote);
+        corriger_orthographe(niveau, "a" + kEcart + "b  c", Dico_orthographe::depuis_entrees({}), poste);
     EXPECT_EQ(r, niveau == 0 ? "a b  c" : "a b c") << "level " << niveau;
   }
   EXPECT_EQ(corriger(7, "a" + kEcart + "b", {"a"}), "a b") << "a level that is not one runs no pass";
@@ -45,33 +45,33 @@ TEST(Orthographe, LevelsAboveThirtyRunTheirOwnPass) {
 }
 
 TEST(Orthographe, TidiesGapsAndSpacesUpToThirtyThousandCharacters) {
-  Hote_enregistreur hote;
-  const std::string r = corriger_orthographe(2, texte_de_longueur(30000), Dico_orthographe(), hote);
+  Poste_orthographe_enregistreur poste;
+  const std::string r = corriger_orthographe(2, texte_de_longueur(30000), Dico_orthographe(), poste);
   EXPECT_EQ(r.find(kEcart), std::string::npos);
   EXPECT_EQ(r.find("  "), std::string::npos);
-  EXPECT_TRUE(hote.messages.empty());
+  EXPECT_TRUE(poste.messages.empty());
 }
 
 TEST(Orthographe, ALongerTextKeepsItsGapsAndSaysSoOnce) {
-  Hote_enregistreur hote;
+  Poste_orthographe_enregistreur poste;
   const std::string texte = texte_de_longueur(30001);
-  const std::string r = corriger_orthographe(2, texte, Dico_orthographe(), hote);
+  const std::string r = corriger_orthographe(2, texte, Dico_orthographe(), poste);
   EXPECT_EQ(r, texte);
-  ASSERT_EQ(hote.messages.size(), 1u);
-  EXPECT_EQ(hote.messages[0].texte, W("Le texte extrait est trop long pour être totalement corrigé."));
-  EXPECT_EQ(hote.messages[0].titre, W("Corrections d'espaces"));
+  ASSERT_EQ(poste.messages.size(), 1u);
+  EXPECT_EQ(poste.messages[0].texte, W("Le texte extrait est trop long pour être totalement corrigé."));
+  EXPECT_EQ(poste.messages[0].titre, W("Corrections d'espaces"));
 }
 
 TEST(Orthographe, ShowsItsCaptionAndAProgressInRange) {
-  Hote_enregistreur hote;
-  corriger_orthographe(5, "chcval chcval\r\nchcval", Dico_orthographe::depuis_entrees({"cheval"}), hote);
-  EXPECT_EQ(hote.etapes, std::vector<std::string>{"Correction du texte"});
-  ASSERT_FALSE(hote.pourcentages.empty());
-  EXPECT_EQ(hote.pourcentages.front(), 0);
-  for (size_t i = 1; i < hote.pourcentages.size(); ++i) {
-    EXPECT_GE(hote.pourcentages[i], 0);
-    EXPECT_LE(hote.pourcentages[i], 100);
-    EXPECT_NE(hote.pourcentages[i], hote.pourcentages[i - 1]) << "only a change is shown";
+  Poste_orthographe_enregistreur poste;
+  corriger_orthographe(5, "chcval chcval\r\nchcval", Dico_orthographe::depuis_entrees({"cheval"}), poste);
+  EXPECT_EQ(poste.etapes, std::vector<std::string>{"Correction du texte"});
+  ASSERT_FALSE(poste.pourcentages.empty());
+  EXPECT_EQ(poste.pourcentages.front(), 0);
+  for (size_t i = 1; i < poste.pourcentages.size(); ++i) {
+    EXPECT_GE(poste.pourcentages[i], 0);
+    EXPECT_LE(poste.pourcentages[i], 100);
+    EXPECT_NE(poste.pourcentages[i], poste.pourcentages[i - 1]) << "only a change is shown";
   }
 }
 
@@ -80,51 +80,51 @@ TEST(Orthographe, AStopKeepsTheReplacementsMadeAndSkipsTheLineTidying) {
   std::string texte = "chcval\r\n";
   for (int i = 0; i < 20; ++i) texte += "zzzz\r\n";
   texte += "\r\n\r\nchcval" + kEcart + "x";
-  Hote_enregistreur hote;
+  Poste_orthographe_enregistreur poste;
   bool arret = false;
-  hote.sur_pourcentage = [&](int v) { arret = arret || v >= 50; };
-  hote.arret = [&] { return arret; };
-  const std::string r = corriger_orthographe(5, texte, Dico_orthographe::depuis_entrees({"cheval"}), hote);
+  poste.sur_pourcentage = [&](int v) { arret = arret || v >= 50; };
+  poste.arret = [&] { return arret; };
+  const std::string r = corriger_orthographe(5, texte, Dico_orthographe::depuis_entrees({"cheval"}), poste);
   std::string attendu = "cheval \r\n";
   for (int i = 0; i < 20; ++i) attendu += "zzzz\r\n";
   attendu += "\r\n\r\nchcval x";
   EXPECT_EQ(r, attendu) << "the second word is left, the empty lines stay, the gap still becomes a space";
 
-  Hote_enregistreur sans_arret;
+  Poste_orthographe_enregistreur sans_arret;
   EXPECT_NE(corriger_orthographe(5, texte, Dico_orthographe::depuis_entrees({"cheval"}), sans_arret), attendu);
 }
 
 TEST(Orthographe, AStopDuringADictionaryScanLeavesThatWord) {
-  Hote_enregistreur hote;
+  Poste_orthographe_enregistreur poste;
   int apres = -1;
-  hote.sur_pourcentage = [&](int v) {
+  poste.sur_pourcentage = [&](int v) {
     if (v > 0 && apres < 0) apres = 0;
   };
   // The first test after the first replacement ends its step; the second is
   // made after the first dictionary line of the next word.
-  hote.arret = [&] { return apres >= 0 && ++apres >= 2; };
+  poste.arret = [&] { return apres >= 0 && ++apres >= 2; };
   const auto dico = Dico_orthographe::depuis_entrees({"aaaa", "bbbb", "cheval"});
-  EXPECT_EQ(corriger_orthographe(5, "chcval chcval", dico, hote), "cheval chcval");
-  Hote_enregistreur sans_arret;
+  EXPECT_EQ(corriger_orthographe(5, "chcval chcval", dico, poste), "cheval chcval");
+  Poste_orthographe_enregistreur sans_arret;
   EXPECT_EQ(corriger_orthographe(5, "chcval chcval", dico, sans_arret), "cheval cheval ");
 }
 
 TEST(Orthographe, ReadsTheDictionaryOfTheLanguageAndAgainWhenItChanges) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   langue_correction().francais = 1;
-  Hote_enregistreur hote;
-  EXPECT_EQ(passe_orthographe(5, "chcval\r\n...\r\nx" + kEcart + "y", hote), "chcval \r\nx y")
+  Poste_orthographe_enregistreur poste;
+  EXPECT_EQ(passe_orthographe(5, "chcval\r\n...\r\nx" + kEcart + "y", poste), "chcval \r\nx y")
       << "no dictionary: nothing replaced, noise lines and gaps still handled";
-  EXPECT_TRUE(hote.messages.empty()) << "and nothing said";
+  EXPECT_TRUE(poste.messages.empty()) << "and nothing said";
 
   fixtures::write_file(chemin_dico(), ligne_dico_pleine("cheval") + "\r\n");
-  EXPECT_EQ(passe_orthographe(5, "chcval", hote), "cheval ");
+  EXPECT_EQ(passe_orthographe(5, "chcval", poste), "cheval ");
   fixtures::write_file(chemin_dico(), ligne_dico_pleine("chameau") + "\r\n" + ligne_dico_pleine("chcvalier") + "\r\n");
-  EXPECT_EQ(passe_orthographe(5, "chcval", hote), "chcval") << "the new file is read";
+  EXPECT_EQ(passe_orthographe(5, "chcval", poste), "chcval") << "the new file is read";
 
   langue_correction().francais = 0;
   fixtures::write_file(chemin_dico(), ligne_dico_pleine("horse") + "\r\n");
-  EXPECT_EQ(passe_orthographe(5, "horsc", hote), "horse ") << "dico_ang.zub for English";
+  EXPECT_EQ(passe_orthographe(5, "horsc", poste), "horse ") << "dico_ang.zub for English";
   langue_correction().francais = 1;
 }
 
@@ -153,8 +153,8 @@ TEST(Orthographe, AnyTextAndAnyDictionaryEndTidiedWithoutAFault) {
     const auto dico = Dico_orthographe::depuis_entrees(entrees);
     const std::string texte = tirer(alea() % 120);
     for (int niveau : kNiveauxOrthographe) {
-      Hote_enregistreur hote;
-      const std::string r = corriger_orthographe(niveau, texte, dico, hote);
+      Poste_orthographe_enregistreur poste;
+      const std::string r = corriger_orthographe(niveau, texte, dico, poste);
       ASSERT_EQ(r.find(kEcart), std::string::npos) << niveau << " [" << texte << "]";
       if (niveau != 0) {
         ASSERT_EQ(r.find("  "), std::string::npos) << niveau << " [" << texte << "]";

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "hote_test.h"
+#include "poste_test.h"
 
 namespace {
 using test_orthographe::corriger;
-using test_orthographe::Hote_enregistreur;
+using test_orthographe::Poste_orthographe_enregistreur;
 using test_orthographe::W;
 
 struct Cas {
@@ -141,12 +141,12 @@ TEST(ParcoursPositions, AStopInsideTheLineJoinSkipsTheLineTidying) {
   // "cha" is looked up only through the join; the stop is read at its first
   // dictionary line.
   const std::string texte = "cha\r\nt noir\r\n\r\nx" + std::string("\xA4") + "y";
-  Hote_enregistreur hote;
-  hote.arret = [] { return true; };
+  Poste_orthographe_enregistreur poste;
+  poste.arret = [] { return true; };
   const auto dico = Dico_orthographe::depuis_entrees({"chat", "noir"});
-  EXPECT_EQ(corriger_orthographe(35, texte, dico, hote), "cha\r\nt noir\r\n\r\nx y")
+  EXPECT_EQ(corriger_orthographe(35, texte, dico, poste), "cha\r\nt noir\r\n\r\nx y")
       << "nothing replaced, the empty line kept, the gap still a space";
-  EXPECT_EQ(hote.tests_arret, 1) << "the stop is read inside the join, before its step ends";
+  EXPECT_EQ(poste.tests_arret, 1) << "the stop is read inside the join, before its step ends";
   EXPECT_EQ(corriger(35, texte, {"chat", "noir"}), "chat \r\nnoir\r\nx y");
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "correction/spelling/orthographe_internal.h"
-#include "hote_test.h"
+#include "poste_test.h"
 
 namespace {
 using test_orthographe::corriger;

@@ -48,7 +48,7 @@ std::string fichier(const std::vector<std::pair<int, std::string>>& positions) {
 }
 
 struct Editeur {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Principale principale;
   menu_act* m = nullptr;
 

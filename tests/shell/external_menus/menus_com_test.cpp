@@ -12,7 +12,7 @@ using menus_ext::Lancement;
 using menus_ext::Liste_menus;
 
 TEST(FichierMenus, RoundTripsItsEightyTwoLinesWithBlanksAsSpaces) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Liste_menus l = menus_ext::liste_vide();
   l[0] = "Outils";
   l[1] = "Calculette";
@@ -31,7 +31,7 @@ TEST(FichierMenus, RoundTripsItsEightyTwoLinesWithBlanksAsSpaces) {
 }
 
 TEST(FichierMenus, MissingOrShortFilesReadAsBlanks) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   EXPECT_EQ(menus_ext::lire_menus(), menus_ext::liste_vide()) << "no file";
   fixtures::write_file(dossier.file("menus.com"), "Titre\r\n  Mot  \r\n\r\ncmd");
   const Liste_menus l = menus_ext::lire_menus();
@@ -44,7 +44,7 @@ TEST(FichierMenus, MissingOrShortFilesReadAsBlanks) {
 }
 
 TEST(FichierMenus, AFileThatCannotBeWrittenKeepsItsContent) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("menus.com"), "ancien\r\n");
   std::filesystem::create_directory(dossier.file("menus.tmp"));  // the temporary file cannot be made
   Liste_menus l = menus_ext::liste_vide();
@@ -102,7 +102,7 @@ TEST(TexteDeListe, TrimmedOrASpace) {
 }
 
 TEST(Lancement, ProgramArgumentsAndFolderApart) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   const std::string espaces = dossier.path() + "mes outils";
   std::filesystem::create_directories(espaces);
   fixtures::write_file(espaces + "/prog sec", "");

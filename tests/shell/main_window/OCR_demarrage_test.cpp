@@ -116,7 +116,7 @@ TEST(DemarrageOCR, TheLargestStoredPlacesComeBackOnTheScreenAndAreSavedSo) {
   EXPECT_EQ(f.Left(), W - 9000);
   EXPECT_EQ(f.Top(), H - 6000);
   EXPECT_EQ(f.Image8.Left(), INT32_MAX) << "the panel keeps its stored place";
-  const fixtures::FolderContents avant = fixtures::folder_contents(s.dossier().path());
+  const fixtures::Folder_contents avant = fixtures::folder_contents(s.dossier().path());
   platform::testing::pick(f.Menu_quitter);
   EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(s.dossier().path())),
             std::vector<std::string>{"scrivok.ini"});
@@ -244,7 +244,7 @@ TEST(DemarrageOCR, ReloadOfTheMemoryCannotBeEntered) {
   int pendant = 0;
   bool refus = false;
   // The load yields once per record: a second load asked for from inside it is refused.
-  std::vector<fixtures::PreciseEntry> e(200, fixtures::PreciseEntry{{"!"}, "a"});
+  std::vector<fixtures::Precise_entry> e(200, fixtures::Precise_entry{{"!"}, "a"});
   fixtures::write_precise_file(s.dossier().file("ocr.zub"), e);
   definir_ceder([&] {
     if (pendant++ == 10) {

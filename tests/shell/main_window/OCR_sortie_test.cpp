@@ -91,14 +91,14 @@ TEST(SortieOCR, SettingsThatCannotBeSavedAreNamedAndTheTextIsStillSaved) {
     OCR& f = s.demarrer();
     f.Texte1.set_Text("garde-moi");
     if (!c.disque_plein) std::filesystem::create_directory(s.dossier().file("scrivok.tmp"));
-    const fixtures::FolderContents avant = fixtures::folder_contents(s.dossier().path());
+    const fixtures::Folder_contents avant = fixtures::folder_contents(s.dossier().path());
     {
       platform::testing::Dialogs d;
       d.expect_message(cp1252::from_utf8(std::string("Impossible d'écrire scrivok.ini : ") + c.raison +
                                          ". Les réglages n'ont pas été enregistrés."),
                        platform::vbOK, "Quitter");
       // Room for the saved text, not for the settings.
-      std::optional<fixtures::FullDisk> plein;
+      std::optional<fixtures::Full_disk> plein;
       if (c.disque_plein) plein.emplace(100);
       platform::testing::pick(f.Menu_quitter);
       EXPECT_EQ(d.pending(), 0) << c.raison;

@@ -43,8 +43,8 @@ std::string octets(const std::vector<uint8_t>& v) { return std::string(v.begin()
 class Chargement : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
     avant_presse = platform::use_clipboard(&presse);
     f = &s.demarrer({}, [](OCR& o) {
@@ -62,8 +62,8 @@ class Chargement : public ::testing::Test {
     forms::emplacement_filtre1().destroy();
     forms::emplacement_filtre4().destroy();
     platform::use_clipboard(avant_presse);
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
   }
   // The options window's "&OK" once it is shown, noting that it was.
   void confirmer_options(int ms = 30) {
@@ -81,7 +81,7 @@ class Chargement : public ::testing::Test {
     });
   }
   void attendre_ajuste(const platform::Picture& p) {
-    const CadrePage c = ajuster_page(p.width(), p.height(), f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
+    const Cadre_page c = ajuster_page(p.width(), p.height(), f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {});
     EXPECT_EQ(f->Dessin1.Left(), c.gauche);
     EXPECT_EQ(f->Dessin1.Top(), c.haut);
     EXPECT_EQ(f->Dessin1.Width(), c.largeur);
@@ -145,7 +145,7 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
   platform::Picture bmp(4, 4, 0);
   bmp.save_bmp(s.dossier().file("*.bmp"));
   const platform::Picture avant = f->Image4.picture();
-  const CadrePage cadre{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
+  const Cadre_page cadre{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
   const std::string texte = s.dossier().file("texte.bmp");
   const std::string tube = s.dossier().file("tube.bmp");
   const std::string absent = s.dossier().file("absent.jpg");
@@ -178,7 +178,7 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
        "a metafile's frame, refused before it is drawn"},
       {"*.bmp", std::nullopt, "bare pattern"},
   };
-  const fixtures::FolderContents dossier_avant = fixtures::folder_contents(s.dossier().path());
+  const fixtures::Folder_contents dossier_avant = fixtures::folder_contents(s.dossier().path());
   for (platform::MenuItem* commande : {&f->charger_fichier, &f->charger_fichier_2}) {
     for (const Case& c : cases) {
       Dialogs d;
@@ -190,7 +190,7 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
       EXPECT_EQ(etat_shell().options_pretes, 0) << c.pourquoi;
       EXPECT_EQ(etat_page().page_separee, 1) << c.pourquoi;
       EXPECT_EQ(etat_extraction().code_police, 5) << c.pourquoi;
-      EXPECT_EQ((CadrePage{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
+      EXPECT_EQ((Cadre_page{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()}), cadre);
       EXPECT_EQ(forms::emplacement_filtre1().peek() && forms::emplacement_filtre1().peek()->Visible(), false);
       EXPECT_EQ(extractions, 0) << c.pourquoi;
       EXPECT_EQ(fixtures::changed_files(dossier_avant, fixtures::folder_contents(s.dossier().path())),
@@ -276,7 +276,7 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
   for (const Case& c : cases) {
     const platform::Picture attendue = transformer_page(p, c.t);
     dans_filtre4([&](filtre4& f4) {
-      const CadrePage avant{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
+      const Cadre_page avant{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
       etat_page().page_separee = 1;
       click(f4.*(c.bouton));
       EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), attendue)) << c.pourquoi;
@@ -284,13 +284,13 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
       EXPECT_TRUE(fixtures::same_pixels(f->Dessin1.picture(), attendue)) << c.pourquoi;
       EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue)) << c.pourquoi << ": the page to extract";
       EXPECT_EQ(etat_page().page_separee, 0) << c.pourquoi;
-      const CadrePage vue{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
+      const Cadre_page vue{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
       if (est_quart_de_tour(c.t))
         EXPECT_EQ(vue, ajuster_page(attendue.width(), attendue.height(), f->Image1.ScaleWidth(),
                                     f->Image1.ScaleHeight(), {}))
             << c.pourquoi << ": fitted into the pane";
       else
-        EXPECT_EQ(vue, (CadrePage{avant.gauche, avant.haut, attendue.width(), attendue.height()}))
+        EXPECT_EQ(vue, (Cadre_page{avant.gauche, avant.haut, attendue.width(), attendue.height()}))
             << c.pourquoi << ": full size at its former place";
       click(f4.Command4);
     });
@@ -302,7 +302,7 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
 }
 
 TEST_F(Chargement, FirstLoadAppliesTheSavedOptionsASecondDoesNot) {
-  ReglagesExtraction sauvees;
+  Reglages_extraction sauvees;
   sauvees.definir(valeur::kPointsMini, 7);
   enregistrer_options(sauvees);
   presse.set_picture(platform::Picture(10, 10, 0));
@@ -347,7 +347,7 @@ TEST_F(Chargement, FontSampleDrawsTheSamplePageAndStartsFontLearning) {
   police.name = "DejaVu Sans";
   police.size = 14;
   police.bold = true;
-  const EchantillonPolice e = dessiner_echantillon_police(police);
+  const Echantillon_police e = dessiner_echantillon_police(police);
   const platform::Picture& page = f->Image4.picture();
   EXPECT_EQ(page.width(), e.largeur);
   EXPECT_EQ(page.height(), 2 * e.hauteur_ligne);

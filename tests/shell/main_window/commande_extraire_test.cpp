@@ -28,8 +28,8 @@ using testing_shell::Session;
 class CommandeExtraire : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
     etat_page().page_separee = 0;
     f = &s.demarrer({}, [](OCR& o) {
       shell::installer_extraction(o);
@@ -41,8 +41,8 @@ class CommandeExtraire : public ::testing::Test {
     definir_ceder([] { platform::testing::process_events(0); });
     drapeau_extraction().arreter();
     s.finir();
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
   }
   Session s;
   OCR* f = nullptr;
@@ -142,11 +142,11 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
     etat_extraction().page_chargee = p;
     etat_page().page_separee = 0;
     definir_ceder([] {});
-    const fixtures::FolderContents avant = fixtures::folder_contents(s.dossier().path());
+    const fixtures::Folder_contents avant = fixtures::folder_contents(s.dossier().path());
     Dialogs d;
     d.expect_message(cp1252::from_utf8(c.message), platform::vbOK, cp1252::from_utf8(c.titre));
     {
-      std::optional<fixtures::FullDisk> plein;
+      std::optional<fixtures::Full_disk> plein;
       if (c.disque_plein) plein.emplace(0);
       pick(f->menu_extraire);
     }

@@ -19,7 +19,7 @@ TEST(CommandesAideTexte, BothDoorsShowTheAidThenDisableTheMainWindow) {
     f.Show();
     f.Texte1.set_Text("Le chat dort.");
     f.menu_texte6.set_Enabled(true);
-    auto& portes = commandes::fenetres_outils();
+    auto& portes = commandes::liens_outils();
     bool active_a_l_ouverture = false;
     portes.ortho = [&f, &active_a_l_ouverture, porte = portes.ortho]() -> platform::Form& {
       active_a_l_ouverture = f.Enabled();

@@ -63,8 +63,8 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
     bool extraction_au_chargement = false;
     script::Dialogs dialogues;
     if (editeur) {
-      auto porte = commandes::fenetres_outils().rtf;
-      commandes::fenetres_outils().rtf = [&, porte]() -> platform::Form& {
+      auto porte = commandes::liens_outils().rtf;
+      commandes::liens_outils().rtf = [&, porte]() -> platform::Form& {
         active_au_chargement = f.Enabled();
         extraction_au_chargement = extraction_en_cours();
         return porte();

@@ -14,10 +14,10 @@ namespace {
 namespace script = platform::testing;
 using testing_shell::Session;
 
-struct PressePapier {
+struct Presse_papier {
   platform::MemoryClipboard memoire;
   platform::Clipboard* avant = platform::use_clipboard(&memoire);
-  ~PressePapier() { platform::use_clipboard(nullptr); }
+  ~Presse_papier() { platform::use_clipboard(nullptr); }
 };
 
 void selectionner(OCR& f, const std::string& texte, int debut, int longueur) {
@@ -52,7 +52,7 @@ TEST(CommandesTexte, EditingCommandsRebuildTheText) {
   // run in their place.
   for (bool clavier : {false, true}) {
     for (const Cas& c : cas) {
-      PressePapier p;
+      Presse_papier p;
       p.memoire.set_text("Z");
       selectionner(f, "xabcy", c.debut, c.longueur);
       if (clavier) script::press_key(f.Texte1, c.touche, platform::vbCtrlMask);
@@ -61,7 +61,7 @@ TEST(CommandesTexte, EditingCommandsRebuildTheText) {
       EXPECT_EQ(p.memoire.text(), c.presse_papier) << c.pourquoi << (clavier ? " (keys)" : "");
     }
   }
-  PressePapier vide;
+  Presse_papier vide;
   selectionner(f, "ab\r\ncd", 1, 3);
   script::pick(f.menu_texte3);
   EXPECT_EQ(f.Texte1.Text(), "ab\r\ncd") << "an empty clipboard pastes nothing";
@@ -87,7 +87,7 @@ TEST(CommandesTexte, DoubleClickPopsTheTextMenuUpInThePartsStates) {
       {"empty text with clipboard text", "", 0, "Z", true, false, false, false, false},
   };
   for (const Cas& c : cas) {
-    PressePapier p;
+    Presse_papier p;
     if (!c.presse_papier.empty()) p.memoire.set_text(c.presse_papier);
     selectionner(f, c.texte, c.texte.empty() ? 0 : 1, c.longueur);
     script::clear_popups();
@@ -105,7 +105,7 @@ TEST(CommandesTexte, DoubleClickPopsTheTextMenuUpInThePartsStates) {
     }
   }
   // During an extraction the double click does nothing.
-  PressePapier p;
+  Presse_papier p;
   p.memoire.set_text("Z");
   selectionner(f, "xabcy", 1, 3);
   f.menu_extraire.set_Caption("Stop. &Ext.");

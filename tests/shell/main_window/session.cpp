@@ -4,7 +4,7 @@
 #include "common/program.h"
 #include "common/text_file.h"
 #include "correction/chaine_correction.h"
-#include "correction/dictionary/dialogue_fenetres.h"
+#include "correction/dictionary/poste_dico_fenetres.h"
 #include "platform/dialogs.h"
 #include "program/liaison_reglages.h"
 #include "settings/reglages.h"
@@ -27,7 +27,7 @@ OCR& Session::demarrer(const std::vector<std::string>& arguments, const std::fun
   drapeau_extraction().arreter();
   OCR& f = forms::OCR_sans_charger();
   f.terminer = [this] { ++fins_; };
-  ini::etat_reglages() = ini::EtatReglages{};
+  ini::etat_reglages() = ini::Etat_reglages{};
   shell::lier_reglages_extraction(f);
   if (avant) avant(f);
   f.load();
@@ -43,7 +43,7 @@ std::string corriger(const std::string& texte, int niveau) {
   std::string travail = texte;
   Texte_resultat resultat;
   drapeau_extraction().demarrer();
-  Dialogue_fenetres dialogue;
+  Poste_dico_fenetres dialogue;
   chaine_correction(travail, resultat, niveau, etapes_correction_programme(dialogue));
   drapeau_extraction().arreter();
   return resultat.texte;

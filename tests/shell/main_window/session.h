@@ -22,11 +22,11 @@ class Session {
   OCR& demarrer(const std::vector<std::string>& arguments = {}, const std::function<void(OCR&)>& avant = {});
   // The window gone, as after the end of the program; the folder stays.
   void finir();
-  const fixtures::ProgramFolder& dossier() const { return dossier_; }
+  const fixtures::Program_folder& dossier() const { return dossier_; }
   int fins() const { return fins_; }
 
  private:
-  fixtures::ProgramFolder dossier_;
+  fixtures::Program_folder dossier_;
   int fins_ = 0;
 };
 

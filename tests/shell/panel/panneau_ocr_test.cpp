@@ -23,8 +23,8 @@ using testing_shell::Session;
 class PanneauOCR : public ::testing::Test {
  protected:
   void SetUp() override {
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
     etat_panneau() = Etat_panneau();
     f = &s.demarrer({}, [](OCR& o) { shell::installer_panneau(o); });
   }
@@ -32,8 +32,8 @@ class PanneauOCR : public ::testing::Test {
     drapeau_extraction().arreter();
     fichiers_ouverts().close_all();
     s.finir();
-    reglages_extraction() = ReglagesExtraction();
-    etat_extraction() = EtatExtraction();
+    reglages_extraction() = Reglages_extraction();
+    etat_extraction() = Etat_extraction();
     etat_panneau() = Etat_panneau();
     // The run's table back to the rows the program has, for the next test.
     table_car().assign(kCaracteresMax, Caractere{});
@@ -97,7 +97,7 @@ TEST_F(PanneauOCR, AWaitEndsWithTheUsersOk) {
     click(f->Commande5);
   });
   platform::testing::after(5000, [] { drapeau_extraction().arreter(); });  // never hang
-  shell::VuePanneauOCR v(*f);
+  shell::Poste_panneau_OCR v(*f);
   ASSERT_TRUE(attendre_caractere(v, 2, lignes, Image_car::depuis_lignes(lignes)));
   EXPECT_EQ(table_car()[2].car_codes[0], 'e');
   EXPECT_EQ(table_car()[2].car_score, 1);
@@ -120,7 +120,7 @@ TEST_F(PanneauOCR, TheViewShowsTheWholeCharacterImage) {
   };
   for (const Cas& c : cas) lignes[c.ligne][c.colonne] = '!';
   f->Show();
-  shell::VuePanneauOCR v(*f);
+  shell::Poste_panneau_OCR v(*f);
   v.montrer_caractere(dessin_caractere(lignes, false));
   platform::testing::process_events();
   const platform::Picture vue = platform::testing::on_screen(f->Image2);

@@ -51,7 +51,7 @@ bool dessin(const platform::Picture& p) {
 }
 
 TEST(Ecran, RealProgramShowsItsMainWindow) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   auto clavier = platform::make_x11_keystrokes();
   ASSERT_NE(clavier, nullptr) << "no X display";
   const pid_t pid = fork();
@@ -85,7 +85,7 @@ TEST(Ecran, RealProgramShowsItsMainWindow) {
 }
 
 TEST(Ecran, MainWindowTitleMenusAndStatus) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   forms::detruire_tout();
   OCR& f = forms::OCR_sans_charger();
   f.terminer = [] {};

@@ -45,7 +45,7 @@ TEST(PlacerBoutons, GroupsInOrderWithGapsOnlyAfterShownGroups) {
 }
 
 TEST(FichierBarre, WrittenWholeAndReadInAnyCase) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   Coches_barre c = shell::coches_barre_initiales();
   EXPECT_FALSE(shell::lire_barre(c)) << "no file";
   EXPECT_EQ(c, shell::coches_barre_initiales()) << "no file keeps the marks";

@@ -10,7 +10,7 @@
 namespace {
 
 using fixtures::file_exists;
-using fixtures::ProgramFolder;
+using fixtures::Program_folder;
 using fixtures::read_file;
 using fixtures::write_file;
 
@@ -44,7 +44,7 @@ TEST(LireJeux, LastLineStartingWithOneWins) {
 }
 
 TEST(ChargerJeux, MissingFileIsCreatedWithElevenLines) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   EXPECT_EQ(shell::charger_jeux(), (shell::Choix_jeu{1, 0}));
   std::string attendu = "1\r\n1Fichier standard\r\n";
   for (int k = 1; k <= 9; ++k) attendu += "0Fichier personnalis\xE9 " + std::to_string(k) + "\r\n";
@@ -55,7 +55,7 @@ TEST(ChargerJeux, MissingFileIsCreatedWithElevenLines) {
 }
 
 TEST(ChargerJeux, ExistingFileIsReadAndLeftAlone) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   const std::string contenu = "-1\r\n0a\r\n0b\r\n0c\r\n1d\r\n0e\r\n0f\r\n0g\r\n1h\r\n0i\r\n0j\r\n";
   write_file(dossier.file("multific.zub"), contenu);
   EXPECT_EQ(shell::charger_jeux(), (shell::Choix_jeu{-1, 7}));
@@ -122,7 +122,7 @@ TEST(LignesFenetre, WrittenAndReadBackUnchanged) {
 }
 
 TEST(ReecrireLignesFenetre, RestOfTheFileCopiedByteForByte) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   std::string tete;
   for (int n = 1; n <= 17; ++n) tete += (n == 3 ? std::string("  ancien, \"3\"") : std::to_string(n)) + "\r\n";
   // Lines 18 onward with a lone LF, a name with commas and quotes, and no end on the last line.
@@ -154,7 +154,7 @@ TEST(ReecrireLignesFenetre, MissingOrShortFileGetsTheSeventeenLines) {
        "z"},
   };
   for (const auto& c : cas) {
-    ProgramFolder dossier;
+    Program_folder dossier;
     if (c.ancien) write_file(dossier.file("scrivok.ini"), *c.ancien);
     Reglages_fenetre r;
     ASSERT_TRUE(shell::reecrire_lignes_fenetre(r)) << c.pourquoi;
@@ -168,7 +168,7 @@ TEST(ReecrireLignesFenetre, MissingOrShortFileGetsTheSeventeenLines) {
 TEST(TexteSauve, ComesBackAsItWasSaved) {
   const char* textes[] = {"a\r\nb\r\n", "une ligne", "", "\xE9t\xE9\r\n\r\nfin", "\r\n"};
   for (const char* t : textes) {
-    ProgramFolder dossier;
+    Program_folder dossier;
     ASSERT_TRUE(shell::sauver_texte_resultat(t));
     EXPECT_EQ(read_file(dossier.file("scrivok_text.ini")), std::string(t) + "\r\n");
     EXPECT_FALSE(file_exists(dossier.file("scrivok_text.tmp")));
@@ -177,12 +177,12 @@ TEST(TexteSauve, ComesBackAsItWasSaved) {
 }
 
 TEST(TexteSauve, MissingFileGivesNothing) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   EXPECT_EQ(shell::lire_texte_sauve(), std::nullopt);
 }
 
 TEST(TexteSauve, FailedWriteLeavesTheOldFile) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   write_file(dossier.file("scrivok_text.ini"), "ancien\r\n");
   // A folder where the temporary file should go makes the write fail.
   std::filesystem::create_directory(dossier.file("scrivok_text.tmp"));
@@ -191,7 +191,7 @@ TEST(TexteSauve, FailedWriteLeavesTheOldFile) {
 }
 
 TEST(Sortie, ScratchFilesDeletedOthersKept) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "scrivok.ini", "ocr.zub"}) write_file(dossier.file(n), "x");
   shell::supprimer_fichiers_travail();  // dico_ang.tmp is missing: skipped
   for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp"}) EXPECT_FALSE(file_exists(dossier.file(n))) << n;
@@ -199,7 +199,7 @@ TEST(Sortie, ScratchFilesDeletedOthersKept) {
 }
 
 TEST(Sortie, CurrentFolderWrittenAsOneLine) {
-  ProgramFolder dossier;
+  Program_folder dossier;
   write_file(dossier.file("rep.tmp"), "ancien contenu plus long\r\n");
   ASSERT_TRUE(shell::ecrire_dossier_courant("/home/d\xE9mo"));
   EXPECT_EQ(read_file(dossier.file("rep.tmp")), "/home/d\xE9mo\r\n");

@@ -98,7 +98,7 @@ TEST(VerbisteFr, FilesItCannotUnderstand) {
 }
 
 TEST(VerbisteFr, TheCommandWritesBothFilesOnlyWhenTheConjugationFileIsMissing) {
-  fixtures::ProgramFolder dossier;
+  fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("verbs-fr.xml"), kVerbes);
   fixtures::write_file(dossier.file("conjugation-fr.xml"), modeles());
   fixtures::write_file(dossier.file("english1.zub"), "aimer\r\nlove\r\nzoo\r\nzoo park\r\nabri\r\nshelter\r\n");

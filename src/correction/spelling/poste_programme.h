@@ -9,19 +9,19 @@
 // reads idle ("&Extraire"), so text assembly calls it while the extraction
 // runs, as it does.
 //
-//   Dialogue_fenetres dialogue;
-//   Hote_programme hote([&](const std::string& t) { /* show t in Texte1 */ }, dialogue);
-//   texte = passe_orthographe(niveau_orthographe, texte, hote);
+//   Poste_dico_fenetres dialogue;
+//   Poste_programme poste([&](const std::string& t) { /* show t in Texte1 */ }, dialogue);
+//   texte = passe_orthographe(niveau_orthographe, texte, poste);
 #include <functional>
 #include <string>
 
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 #include "correction/spelling/orthographe.h"
 
-class Hote_programme : public Hote_orthographe {
+class Poste_programme : public Poste_orthographe {
  public:
   // Neither is owned; `dialogue` must outlive the host.
-  Hote_programme(std::function<void(const std::string&)> montrer, Dialogue_dico& dialogue)
+  Poste_programme(std::function<void(const std::string&)> montrer, Poste_dico& dialogue)
       : montrer_(std::move(montrer)), dialogue_(dialogue) {}
 
   void etape(const std::string& texte) override;
@@ -33,5 +33,5 @@ class Hote_programme : public Hote_orthographe {
 
  private:
   std::function<void(const std::string&)> montrer_;
-  Dialogue_dico& dialogue_;
+  Poste_dico& dialogue_;
 };

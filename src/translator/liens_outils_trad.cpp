@@ -6,7 +6,7 @@
 #include "translator/outils_trad.h"
 
 void installer_outils_traducteur() {
-  Portes_traducteur& p = portes_traducteur();
+  Liens_traducteur& p = liens_traducteur();
   p.eng_Hrt = []() -> platform::Form& {
     ::eng_Hrt& w = forms::eng_Hrt();
     w.set_traducteur(forms::english_existant());

@@ -4,10 +4,10 @@
 // Texts and titles are Windows-1252.
 #include <string>
 
-class Dialogue_dico {
+class Poste_dico {
  public:
   enum class Icone { aucune, information, question, exclamation };
-  virtual ~Dialogue_dico() = default;
+  virtual ~Poste_dico() = default;
   // A question with Yes and No; true for Yes.
   virtual bool demander(const std::string& texte, const std::string& titre, Icone icone) = 0;
   // A message with an OK button only.

@@ -5,9 +5,9 @@
 // alone) the second click of the sample shows nothing.
 #include <functional>
 
-struct PorteAutoConfiguration {
+struct Liens_auto_configuration {
   // Shows the auto-configuration window, not modal.
   std::function<void()> afficher;
 };
 
-PorteAutoConfiguration& porte_auto_configuration();
+Liens_auto_configuration& liens_auto_configuration();

@@ -1,6 +1,6 @@
 // The host that the main window gives the pass: what it reads and where it
 // sends things.
-#include "correction/spelling/hote_programme.h"
+#include "correction/spelling/poste_programme.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ class Avancement_note : public Avancement {
   int valeur_ = -1;
 };
 
-class Dialogue_note : public Dialogue_dico {
+class Poste_dico_note : public Poste_dico {
  public:
   bool demander(const std::string&, const std::string&, Icone) override { return false; }
   void informer(const std::string& t, const std::string& ti, Icone i) override {
@@ -29,32 +29,32 @@ class Dialogue_note : public Dialogue_dico {
   Icone icone = Icone::question;
 };
 
-TEST(HoteProgramme, StopsWhenTheExtractionFlagIsBackToIdle) {
-  Dialogue_note dialogue;
-  Hote_programme hote(nullptr, dialogue);
+TEST(PosteProgramme, StopsWhenTheExtractionFlagIsBackToIdle) {
+  Poste_dico_note dialogue;
+  Poste_programme poste(nullptr, dialogue);
   drapeau_extraction().demarrer();
-  EXPECT_FALSE(hote.arret_demande()) << "Stop. &Ext.: the extraction runs";
+  EXPECT_FALSE(poste.arret_demande()) << "Stop. &Ext.: the extraction runs";
   drapeau_extraction().arreter();
-  EXPECT_TRUE(hote.arret_demande()) << "&Extraire: stopped";
+  EXPECT_TRUE(poste.arret_demande()) << "&Extraire: stopped";
 }
 
-TEST(HoteProgramme, SendsProgressTextAndMessageWhereTheMainWindowShowsThem) {
+TEST(PosteProgramme, SendsProgressTextAndMessageWhereTheMainWindowShowsThem) {
   Avancement_note avancement_note;
   definir_avancement(&avancement_note);
-  Dialogue_note dialogue;
+  Poste_dico_note dialogue;
   std::string montre;
-  Hote_programme hote([&](const std::string& t) { montre = t; }, dialogue);
-  hote.etape("Correction du texte");
-  hote.pourcentage(42);
-  hote.montrer_texte("abc");
-  hote.informer("texte", "titre");
+  Poste_programme poste([&](const std::string& t) { montre = t; }, dialogue);
+  poste.etape("Correction du texte");
+  poste.pourcentage(42);
+  poste.montrer_texte("abc");
+  poste.informer("texte", "titre");
   definir_avancement(nullptr);
   EXPECT_EQ(avancement_note.etape_, "Correction du texte");
   EXPECT_EQ(avancement_note.valeur_, 42);
   EXPECT_EQ(montre, "abc");
   EXPECT_EQ(dialogue.texte, "texte");
   EXPECT_EQ(dialogue.titre, "titre");
-  EXPECT_EQ(dialogue.icone, Dialogue_dico::Icone::aucune) << "a plain OK box";
+  EXPECT_EQ(dialogue.icone, Poste_dico::Icone::aucune) << "a plain OK box";
 }
 
 }  // namespace

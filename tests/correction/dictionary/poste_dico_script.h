@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
-#include "correction/dictionary/dialogue_dico.h"
+#include "correction/dictionary/poste_dico.h"
 
 namespace testing_dico {
 
@@ -19,13 +19,13 @@ struct Echange {
   bool question;
   std::string texte;
   std::string titre;
-  Dialogue_dico::Icone icone;
+  Poste_dico::Icone icone;
 };
 
-class Dialogue_script : public Dialogue_dico {
+class Poste_dico_script : public Poste_dico {
  public:
-  explicit Dialogue_script(std::deque<bool> reponses = {}) : reponses_(std::move(reponses)) {}
-  ~Dialogue_script() override { EXPECT_TRUE(reponses_.empty()) << "answers left unused"; }
+  explicit Poste_dico_script(std::deque<bool> reponses = {}) : reponses_(std::move(reponses)) {}
+  ~Poste_dico_script() override { EXPECT_TRUE(reponses_.empty()) << "answers left unused"; }
 
   bool demander(const std::string& texte, const std::string& titre, Icone icone) override {
     echanges.push_back({true, texte, titre, icone});

@@ -16,7 +16,7 @@ struct Message {
   std::string texte, titre;
 };
 
-class Hote_enregistreur : public Hote_orthographe {
+class Poste_orthographe_enregistreur : public Poste_orthographe {
  public:
   void etape(const std::string& t) override { etapes.push_back(t); }
   void pourcentage(int v) override {
@@ -41,8 +41,8 @@ class Hote_enregistreur : public Hote_orthographe {
 };
 
 inline std::string corriger(int niveau, const std::string& texte, const std::vector<std::string>& entrees) {
-  Hote_enregistreur hote;
-  return corriger_orthographe(niveau, texte, Dico_orthographe::depuis_entrees(entrees), hote);
+  Poste_orthographe_enregistreur poste;
+  return corriger_orthographe(niveau, texte, Dico_orthographe::depuis_entrees(entrees), poste);
 }
 
 }  // namespace test_orthographe
