@@ -24,7 +24,7 @@
 #include "rtf/disposition.h"
 #include "rtf/ecran_rtf.h"
 #include "rtf/liens_rtf.h"
-#include "rtf/mesure_ecran.h"
+#include "rtf/fenetre_mesure_ecran.h"
 #include "rtf/mise_en_forme_extraction.h"
 #include "rtf/mise_en_forme_extraction_internal.h"
 #include "rtf/rtf.h"

@@ -4,7 +4,7 @@
 // blinking down the left edge, and the check box that says whether the window
 // opens at start-up. It closes by "&OK", which stores the check box, or as
 // soon as another window of the program becomes active, which stores nothing.
-#include "help/infos_jour.h"
+#include "help/infos_du_jour.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

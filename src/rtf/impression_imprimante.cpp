@@ -5,7 +5,7 @@
 #include "common/cp1252.h"
 #include "rtf/ecran_rtf.h"
 #include "rtf/impression_rtf.h"
-#include "rtf/mesure_ecran.h"
+#include "rtf/fenetre_mesure_ecran.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "rtf/boutons_rtf.h"
 #include "rtf/document_rtf.h"
 #include "rtf/ecran_rtf.h"
-#include "rtf/mesure_ecran.h"
+#include "rtf/fenetre_mesure_ecran.h"
 #include "rtf/mesure_rtf.h"
 #include "rtf/suivi.h"
 

@@ -157,4 +157,33 @@ TEST(Layering, NoEngineFileIncludesAWindowOrADialog) {
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }
 
+// A window file is named after its window (OCR.cpp, rtf.cpp, ortho.cpp) or
+// carries the word fenetre (rtf_fenetre_edition.cpp, the editor's part
+// beside the engine's edition_rtf.cpp): two files of one folder whose names
+// hold the same words in another order would say nothing of which is which.
+TEST(Layering, NoTwoFilesOfAFolderDifferOnlyByTheOrderOfTheirWords) {
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> par_mots;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(SCRIVOK_SOURCE_DIR) / "src")) {
+    if (!entry.is_regular_file()) continue;
+    const auto ext = entry.path().extension();
+    if (ext != ".h" && ext != ".cpp") continue;
+    const std::string nom = entry.path().stem().string();
+    std::vector<std::string> mots;
+    std::stringstream flux(nom);
+    for (std::string mot; std::getline(flux, mot, '_');) mots.push_back(mot);
+    std::sort(mots.begin(), mots.end());
+    std::string cle;
+    for (const std::string& mot : mots) cle += mot + " ";
+    par_mots[{fs::relative(entry.path().parent_path(), SCRIVOK_SOURCE_DIR).generic_string(), cle}].insert(nom);
+  }
+  std::vector<std::string> paires;
+  for (const auto& [cle, noms] : par_mots)
+    if (noms.size() > 1) {
+      std::string p = cle.first + ":";
+      for (const std::string& n : noms) p += " " + n;
+      paires.push_back(p);
+    }
+  EXPECT_TRUE(paires.empty()) << ::testing::PrintToString(paires);
+}
+
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/cp1252.h"
-#include "help/infos_jour.h"
+#include "help/infos_du_jour.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "common/cp1252.h"
 #include "mesure_fixe.h"
 #include "platform/printer.h"
-#include "rtf/mesure_ecran.h"
+#include "rtf/fenetre_mesure_ecran.h"
 #include "sortie_commande.h"
 #include "support/fixtures.h"
 

@@ -3,8 +3,8 @@
 // and the floating character panel.
 //
 // The class is split by concern: OCR.cpp is the wiring list (controls, menus,
-// which command each item runs), OCR_demarrage.cpp the start-up (Form_Load),
-// OCR_sortie.cpp the quit, OCR_disposition.cpp the layout, OCR_barre.cpp the
+// which command each item runs), OCR_fenetre_demarrage.cpp the start-up (Form_Load),
+// OCR_fenetre_sortie.cpp the quit, OCR_fenetre_disposition.cpp the layout, OCR_fenetre_barre.cpp the
 // toolbar and the status bar. A subsystem that brings a command of its own
 // writes it in a file of its own and installs it with commande() (see below);
 // the item then becomes usable, and its toolbar button with it.

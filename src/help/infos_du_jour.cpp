@@ -1,4 +1,4 @@
-#include "help/infos_jour.h"
+#include "help/infos_du_jour.h"
 
 #include <algorithm>
 #include <cmath>

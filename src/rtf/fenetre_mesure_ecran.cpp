@@ -1,4 +1,4 @@
-#include "rtf/mesure_ecran.h"
+#include "rtf/fenetre_mesure_ecran.h"
 
 #include "platform/fonts.h"
 
