@@ -52,7 +52,7 @@ void laisser_les_fenetres_se_poser() { platform::do_events_now(); }
 
 void relacher_extraction() { drapeau_extraction().arreter(); }
 
-commandes::Liens_outils& portes() { return commandes::liens_outils(); }
+commandes::Liens_outils& outils() { return commandes::liens_outils(); }
 
 // The help viewer as it is, without creating it.
 platform::Form* aide_existante() { return forms::aide1_existant(); }
@@ -94,16 +94,16 @@ class Interprete {
       case kChargerFichier: charger_fichier(p); break;
       case kChargerPapier: charger_papier(); break;
       case kChargerOle: montrer_et_attendre(shell::preparer_ole(f_)); break;
-      case 13: editeur(portes().editer()); break;
+      case 13: editeur(outils().editer()); break;
       case 14: fermer(forms::editer_existant()); break;
       case kEnregistrerTexte: enregistrer_texte(p); break;
       case 16: macro_envoyer_dico(f_.Texte1.Text()); break;
-      case kExecuterCompDico: ecrire_dico_macro(portes().tri_dico(), false); break;
+      case kExecuterCompDico: ecrire_dico_macro(outils().tri_dico(), false); break;
       case kExecuterProg: executer_programme(p); break;
       case kExtraire: extraire(); break;
       case kFiltreOk: fermer_options(); break;
       case 28: filtre_defaut(); break;
-      case 30: editeur(portes().forme()); break;
+      case 30: editeur(outils().forme()); break;
       case 32: platform::msgbox(commandes::texte_info(), platform::vbOKOnly, kTitreInfo); break;
       case kPolice: police(p); break;
       // Only the help viewer closes; no keystroke goes to any window.
@@ -122,7 +122,7 @@ class Interprete {
       case 45: ranger_dico(); break;
       case kRotation: rotation(p); break;
       case 48: supprimer_du_dico(f_.Texte1.Text()); break;
-      case 49: ecrire_dico_macro(portes().tri_dico(), true); break;
+      case 49: ecrire_dico_macro(outils().tri_dico(), true); break;
       case 50: supprimer_si_forme(); break;
       default: break;
     }
@@ -151,12 +151,12 @@ class Interprete {
   // --- tool windows -----------------------------------------------------------------
   void aide() {
     relacher_extraction();
-    portes().aide1().Show();
+    outils().aide1().Show();
   }
 
   void aide_au_texte() {
     relacher_extraction();
-    portes().ortho().Show();
+    outils().ortho().Show();
   }
 
   void quitter_aide_texte() {
@@ -177,7 +177,7 @@ class Interprete {
   }
 
   void ranger_dico() {
-    platform::Form& w = portes().tri_dico();
+    platform::Form& w = outils().tri_dico();
     w.Show();
     w.Refresh();
   }
@@ -324,7 +324,7 @@ class Interprete {
   }
 
   // --- the character file ---------------------------------------------------------------------
-  void supprimer_si_forme() { parcourir_supp_si_forme(static_cast<::editer&>(portes().editer())); }
+  void supprimer_si_forme() { parcourir_supp_si_forme(static_cast<::editer&>(outils().editer())); }
 
   Charger& fenetre_;
   OCR& f_;

@@ -63,19 +63,19 @@ void forcer_reglages() {
 }
 
 // The questions; false when one was cancelled.
-bool questions(Poste_police& porte) {
+bool questions(Poste_police& poste_police) {
   Etat_extraction& e = etat_extraction();
   Etat_apprentissage& a = etat_apprentissage();
-  int r = porte.msgbox(question_formes_adaptees(), platform::vbYesNoCancel, "Police");
+  int r = poste_police.msgbox(question_formes_adaptees(), platform::vbYesNoCancel, "Police");
   if (r == platform::vbCancel) return false;
   e.formes_adaptees = r == platform::vbYes ? 1 : 0;
-  r = porte.msgbox(question_enregistrement(), platform::vbYesNoCancel, "Enregistrer");
+  r = poste_police.msgbox(question_enregistrement(), platform::vbYesNoCancel, "Enregistrer");
   if (r == platform::vbCancel) return false;
   if (r == platform::vbNo) {
     a.enregistrement_inconnus = kNullePart;
     return true;
   }
-  r = porte.msgbox(question_formes_libres(), platform::vbYesNoCancel, "Enregistrer");
+  r = poste_police.msgbox(question_formes_libres(), platform::vbYesNoCancel, "Enregistrer");
   if (r == platform::vbCancel) return false;
   a.enregistrement_inconnus = r == platform::vbYes ? kVersFormesLibres : kVersMemoirePrecise;
   return true;
@@ -85,13 +85,13 @@ enum class Fin_etape { Suivante, Arret, Refus };
 
 // One step for code c. `apres_ascii`: an accented letter or a pair, whose stop
 // also empties the character view.
-Fin_etape etape(Poste_extraction& poste, Poste_police& porte, int16_t c, bool apres_ascii) {
+Fin_etape etape(Poste_extraction& poste, Poste_police& poste_police, int16_t c, bool apres_ascii) {
   Etat_extraction& e = etat_extraction();
-  porte.vider_caractere();
+  poste_police.vider_caractere();
   e.image4.clear();
   forcer_reglages();
-  e.page_chargee = dessiner_etape(c, porte.police(), porte.largeur_page(), porte.hauteur_page());
-  porte.montrer_etape(e.page_chargee);
+  e.page_chargee = dessiner_etape(c, poste_police.police(), poste_police.largeur_page(), poste_police.hauteur_page());
+  poste_police.montrer_etape(e.page_chargee);
   etat_apprentissage().ecriture_refusee = false;
   etat_apprentissage().erreur_ecriture = 0;
   e.reconnaissance_active = 1;
@@ -105,7 +105,7 @@ Fin_etape etape(Poste_extraction& poste, Poste_police& porte, int16_t c, bool ap
     }
   }
   fichiers_ouverts().close_all();
-  if (apres_ascii) porte.vider_caractere();
+  if (apres_ascii) poste_police.vider_caractere();
   return Fin_etape::Arret;
 }
 
@@ -161,10 +161,10 @@ std::string question_formes_libres() {
 }
 std::string entete_journal_police() { return cp1252::from_utf8("Caractères connus:\r\n\r\n"); }
 
-void apprentissage_police(Poste_extraction& poste, Poste_police& porte) {
+void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police) {
   Etat_extraction& e = etat_extraction();
-  if (!porte.pas_a_pas() && !questions(porte)) return;
-  porte.ecrire_resultat(entete_journal_police());
+  if (!poste_police.pas_a_pas() && !questions(poste_police)) return;
+  poste_police.ecrire_resultat(entete_journal_police());
   const Reglages_avant avant = Reglages_avant::lire();
 
   auto fin = [&](Fin_etape f) {
@@ -172,14 +172,14 @@ void apprentissage_police(Poste_extraction& poste, Poste_police& porte) {
     if (f == Fin_etape::Refus) {
       drapeau_extraction().arreter();
       const int erreur = etat_apprentissage().erreur_ecriture;
-      porte.msgbox(erreur != 0 ? message_memoire_non_ecrite(erreur) : message_fichier_precis_incomplet(),
+      poste_police.msgbox(erreur != 0 ? message_memoire_non_ecrite(erreur) : message_fichier_precis_incomplet(),
                    platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
     }
   };
 
   if (e.code_police < kPremierCodePolice) e.code_police = kPremierCodePolice;
   while (e.code_police <= kDernierCodeAscii) {
-    const Fin_etape f = etape(poste, porte, e.code_police, false);
+    const Fin_etape f = etape(poste, poste_police, e.code_police, false);
     if (f != Fin_etape::Suivante) return fin(f);
     ++e.code_police;
   }
@@ -187,7 +187,7 @@ void apprentissage_police(Poste_extraction& poste, Poste_police& porte) {
   suite.insert(suite.end(), kPairesPolice.begin(), kPairesPolice.end());
   for (int16_t c : suite) {
     e.code_police = c;
-    const Fin_etape f = etape(poste, porte, c, true);
+    const Fin_etape f = etape(poste, poste_police, c, true);
     if (f != Fin_etape::Suivante) return fin(f);
   }
   e.code_police = 0;

@@ -73,4 +73,4 @@ std::string entete_journal_police();
 // run with one message. After the last pair code_police is 0 and the caption
 // "&Extraire". Whichever way the run ends after its questions, the ink colour,
 // tolerance, filter and image size it forced are given back.
-void apprentissage_police(Poste_extraction& poste, Poste_police& porte);
+void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police);

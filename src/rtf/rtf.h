@@ -8,6 +8,19 @@
 // types, the hidden `Texte1` holds the document as it stood before the
 // latest edit. Every change of either is tracked against the document, so
 // that the attribute cells stay aligned with the characters.
+//
+// The class is split by concern: rtf.cpp holds the controls and their wiring,
+// the opening, the reloading, leaving and the about command;
+// rtf_fenetre_edition.cpp the clipboard and insertion commands;
+// rtf_fenetre_fichier.cpp the saves; rtf_fenetre_format.cpp the character
+// formatting; rtf_fenetre_impression.cpp printing; rtf_fenetre_page.cpp the
+// preview (layout, rulers, scroll bars, zoom, caret bar);
+// rtf_fenetre_recherche.cpp the side of find and replace;
+// rtf_fenetre_regle.cpp the ruler under the mouse; rtf_fenetre_suivi.cpp the
+// tracking of the text boxes and the caret; rtf_fenetre_texte.cpp the
+// floating text window and the pop-up menus. The engine they call (document,
+// layout walk, tracking, writer) is the library scrivok_rtf, in the files
+// without "fenetre" of this folder.
 #include <initializer_list>
 #include <memory>
 #include <string>

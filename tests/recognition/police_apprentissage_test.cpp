@@ -149,7 +149,7 @@ class Police : public ::testing::Test {
   // The Extract command's own road while a font is being learnt.
   void lancer() {
     ASSERT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
-    apprentissage_police(poste, porte);
+    apprentissage_police(poste, poste_police);
   }
   bool reglages_rendus() const {
     const Reglages_extraction& r = reglages_extraction();
@@ -158,7 +158,7 @@ class Police : public ::testing::Test {
 
   fixtures::Program_folder dossier;
   Poste_extraction_essai poste;
-  Poste_police_essai porte;
+  Poste_police_essai poste_police;
   Options_extraction avant;
 };
 
@@ -170,8 +170,8 @@ TEST_F(Police, CancelAtAnyQuestionDrawsNothing) {
     repondre(d, reponses);
     lancer();
     EXPECT_TRUE(poste.appris.empty());
-    EXPECT_EQ(porte.montrees, 0);
-    EXPECT_EQ(porte.resultat, "avant");
+    EXPECT_EQ(poste_police.montrees, 0);
+    EXPECT_EQ(poste_police.resultat, "avant");
     EXPECT_EQ(etat_extraction().code_police, 32);
     EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
     EXPECT_TRUE(reglages_rendus());
@@ -203,9 +203,9 @@ TEST_F(Police, WholeRunLearnsTheListAndGivesTheSettingsBack) {
   platform::testing::Dialogs d;
   repondre(d, {vbNo, vbNo});
   lancer();
-  EXPECT_EQ(porte.resultat, "Caract\xE8res connus:\r\n\r\n");
+  EXPECT_EQ(poste_police.resultat, "Caract\xE8res connus:\r\n\r\n");
   EXPECT_EQ(poste.appris, liste_police());
-  EXPECT_EQ(porte.montrees, 188);
+  EXPECT_EQ(poste_police.montrees, 188);
   EXPECT_EQ(etat_extraction().code_police, 0) << "font-learning mode ends";
   EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
   EXPECT_TRUE(reglages_rendus());
@@ -218,12 +218,12 @@ TEST_F(Police, WholeRunLearnsTheListAndGivesTheSettingsBack) {
   }
   // The page of "ée" is the drawing of that step.
   const auto i = std::find(poste.appris.begin(), poste.appris.end(), 29925) - poste.appris.begin();
-  const platform::Picture attendu = dessiner_etape(29925, porte.police(), 90, 30);
+  const platform::Picture attendu = dessiner_etape(29925, poste_police.police(), 90, 30);
   EXPECT_EQ(poste.pages[i].bmp_bytes(), attendu.bmp_bytes());
 }
 
 TEST_F(Police, StepModeAsksNothing) {
-  porte.pas = true;
+  poste_police.pas = true;
   etat_apprentissage().enregistrement_inconnus = 2;
   platform::testing::Dialogs d;  // no question
   poste.pendant = [] { drapeau_extraction().arreter(); };
@@ -258,7 +258,7 @@ TEST_F(Police, StopAndResume) {
     EXPECT_EQ(etat_extraction().code_police, c.arret);
     EXPECT_EQ(poste.appris.back(), c.arret);
     EXPECT_TRUE(reglages_rendus()) << "given back on a stop too";
-    const int vues = porte.vues_videes;
+    const int vues = poste_police.vues_videes;
     const int pas = static_cast<int>(poste.appris.size());
     EXPECT_EQ(vues, pas + c.vues_videes);
 
@@ -268,7 +268,7 @@ TEST_F(Police, StopAndResume) {
     lancer();
     EXPECT_EQ(poste.appris.back(), c.reprise);
     poste = Poste_extraction_essai();
-    porte = Poste_police_essai();
+    poste_police = Poste_police_essai();
   }
 }
 

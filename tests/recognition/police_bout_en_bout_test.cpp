@@ -47,7 +47,7 @@ class Poste_complet : public Poste_extraction {
     };
     ::sortie_caracteres(p);
   }
-  void apprentissage_police() override { ::apprentissage_police(*this, porte); }
+  void apprentissage_police() override { ::apprentissage_police(*this, poste_police); }
 
   class Poste_police_bout : public Poste_police {
    public:
@@ -57,7 +57,7 @@ class Poste_complet : public Poste_extraction {
     platform::FontSpec police() const override { return police_essai(); }
     int largeur_page() const override { return 160; }
     int hauteur_page() const override { return 50; }
-  } porte;
+  } poste_police;
   panneau_test::Poste_panneau_essai vue;
   std::string journal;
 };

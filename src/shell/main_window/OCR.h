@@ -3,9 +3,18 @@
 // and the floating character panel.
 //
 // The class is split by concern: OCR.cpp is the wiring list (controls, menus,
-// which command each item runs), OCR_fenetre_demarrage.cpp the start-up (Form_Load),
-// OCR_fenetre_sortie.cpp the quit, OCR_fenetre_disposition.cpp the layout, OCR_fenetre_barre.cpp the
-// toolbar and the status bar. A subsystem that brings a command of its own
+// which command each item runs), OCR_fenetre_demarrage.cpp the start-up
+// (Form_Load), OCR_fenetre_sortie.cpp the quit, OCR_fenetre_disposition.cpp
+// the layout, OCR_fenetre_barre.cpp the toolbar and the status bar. The
+// commands live outside the class, one file per group: commandes_texte.cpp
+// (editing the result text), commandes_nouveau.cpp, sauvegarde.cpp and
+// export_touches.cpp (new page, save, typing into another program),
+// commandes_fenetres.cpp (opening a tool window, with one file per window
+// family: commandes_dictionnaire, _traducteur, _memoire, _rtf, _aide,
+// _aide_texte), menus_ext.cpp (the external-program menus),
+// barre_commandes.cpp (the toolbar's own behaviour); the page commands
+// (chargement_ocr, commande_extraire, encre_ocr) are the library
+// scrivok_shell_page_commands. A subsystem that brings a command of its own
 // writes it in a file of its own and installs it with commande() (see below);
 // the item then becomes usable, and its toolbar button with it.
 #include <functional>

@@ -48,8 +48,8 @@ void Poste_police_OCR::montrer_etape(const platform::Picture& page) {
 }
 
 void apprentissage_police_ocr(OCR& f, Poste_extraction& poste) {
-  Poste_police_OCR porte(f);
-  apprentissage_police(poste, porte);
+  Poste_police_OCR poste_police(f);
+  apprentissage_police(poste, poste_police);
 }
 
 }  // namespace shell
