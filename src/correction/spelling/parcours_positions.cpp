@@ -20,12 +20,6 @@ constexpr int kSansMeilleur = 2;
 // best match begins with it.
 constexpr const char* kFinsGardees = ",?.;:!/%+-";
 
-char car(std::string_view s, long p) { return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : 0; }
-
-bool debut_de_ligne(const std::string& t, long debut) {
-  return debut == 1 || (car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n');
-}
-
 class Parcours_positions {
  public:
   Parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste)
@@ -55,20 +49,13 @@ class Parcours_positions {
   std::string reste_;
 };
 
-long fin_de_ligne(const std::string& t, long debut) {
-  const size_t crlf = debut < static_cast<long>(t.size()) ? t.find("\r\n", debut) : std::string::npos;
-  return crlf == std::string::npos ? static_cast<long>(t.size()) : static_cast<long>(crlf);
-}
-
 bool Parcours_positions::parcourir() {
   poste_.etape(cp1252::from_utf8("Correction du texte"));
   poste_.pourcentage(0);
   int jauge = 0;
   fin_ = -2;
   for (;;) {
-    debut_ = fin_ + 3;
-    if (car(t_, debut_) == ' ') ++debut_;
-    fin_ = fin_de_ligne(t_, debut_);
+    ligne_suivante(t_, debut_, fin_);
     if (debut_ > static_cast<long>(t_.size()) || fin_ < debut_) break;
     reste_ = t_.substr(debut_ - 1, fin_ - debut_ + 1);
 

@@ -28,13 +28,6 @@ bool ambigue(uint8_t c) {
   return m != 0 && std::strchr(kLettresAmbigues, m) != nullptr;
 }
 
-// 1-based read of one character; 0 past either end.
-char car(std::string_view s, long p) { return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : 0; }
-
-bool debut_de_ligne(const std::string& t, long debut) {
-  return debut == 1 || (car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n');
-}
-
 bool predecesseur_de_mot(char c) { return c == ',' || c == '.' || c == ' ' || c == kEspaceDouteux || c == '\n'; }
 
 class Parcours {
@@ -72,10 +65,7 @@ bool Parcours::parcourir() {
   int jauge = 0;
   fin_ = -2;
   for (;;) {
-    debut_ = fin_ + 3;
-    if (car(t_, debut_) == ' ') ++debut_;
-    const size_t crlf = debut_ < static_cast<long>(t_.size()) ? t_.find("\r\n", debut_) : std::string::npos;
-    fin_ = crlf == std::string::npos ? static_cast<long>(t_.size()) : static_cast<long>(crlf);
+    ligne_suivante(t_, debut_, fin_);
     if (debut_ > static_cast<long>(t_.size()) || fin_ < debut_) break;
     reste_ = t_.substr(debut_ - 1, fin_ - debut_ + 1);
 
