@@ -107,6 +107,11 @@ std::string nettoyage_lignes(std::string texte);
 // Every "¤" becomes a space and runs of spaces shrink to one.
 std::string ecarts_en_espaces(std::string texte);
 
+// The bar of a walk whose step ended at `fin` in a text of `longueur`
+// characters: that share of it, rounded down, shown when it differs from
+// `jauge`; nothing outside 0 to 100 % or for an empty text.
+void montrer_avancement(Poste_orthographe& poste, int& jauge, long fin, size_t longueur);
+
 // The walk of levels 2 to 30; `niveau` chooses the comparison.
 std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste);
 

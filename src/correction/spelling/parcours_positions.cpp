@@ -3,7 +3,6 @@
 // looked up again over its line joined to the next, so that a word cut by a
 // line break is put back together on the first line.
 #include <algorithm>
-#include <cmath>
 
 #include "common/cp1252.h"
 #include "correction/spelling/orthographe_internal.h"
@@ -83,13 +82,7 @@ bool Parcours_positions::parcourir() {
       }
     }
 
-    if (!t_.empty()) {
-      const double v = std::floor(static_cast<double>(fin_) / static_cast<double>(t_.size()) * 100);
-      if (v >= 0 && v <= 100 && static_cast<int>(v) != jauge) {
-        jauge = static_cast<int>(v);
-        poste_.pourcentage(jauge);
-      }
-    }
+    montrer_avancement(poste_, jauge, fin_, t_.size());
     if (veille_.apres_iteration()) return false;
     if (fin_ >= static_cast<long>(t_.size())) break;
   }

@@ -1,10 +1,10 @@
 // The walk of the spelling passes of levels 2 to 30 over the text: line
 // breaks, noise lines, word starts looked up in the dictionary, the
 // replacement of the longest match, then the tidying of empty lines.
-#include <cmath>
 #include <cstring>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "correction/spelling/orthographe_internal.h"
 
 namespace {
@@ -91,13 +91,7 @@ bool Parcours::parcourir() {
       fin_ = debut_ - 2;
     }
 
-    if (!t_.empty()) {
-      const double v = std::floor(static_cast<double>(fin_) / static_cast<double>(t_.size()) * 100);
-      if (v >= 0 && v <= 100 && static_cast<int>(v) != jauge) {
-        jauge = static_cast<int>(v);
-        poste_.pourcentage(jauge);
-      }
-    }
+    montrer_avancement(poste_, jauge, fin_, t_.size());
     if (veille_.apres_iteration()) return false;
     if (fin_ >= static_cast<long>(t_.size())) break;
   }
@@ -157,6 +151,12 @@ void etendue_remplacement(std::string& t, long debut, long& fin, std::string_vie
   fin = debut - 2 + s;
   if (car(reste, s) != ' ' && car(reste, s - 1) != kEspaceDouteux) r += ' ';
   remplacer_reste_ligne(t, debut, fin, reste, std::move(r));
+}
+
+void montrer_avancement(Poste_orthographe& poste, int& jauge, long fin, size_t longueur) {
+  if (longueur == 0) return;
+  const int v = pourcentage(fin, static_cast<int64_t>(longueur), Arrondi_pourcentage::plancher);
+  if (v >= 0 && v <= 100 && jauge_change(jauge, v)) poste.pourcentage(jauge);
 }
 
 bool ligne_parasite(std::string_view ligne) {
