@@ -11,7 +11,6 @@
 // the settings of that extraction still in force.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -121,17 +120,6 @@ inline std::vector<Enregistrement> lire_enregistrements(const std::string& chemi
   return r;
 }
 
-inline int distance(const Image_car& a, const Image_car& b) {
-  int d = 0;
-  for (int i = 0; i < Image_car::kTaille; i += 8) {
-    uint64_t x = 0, y = 0;
-    std::memcpy(&x, a.octets.data() + i, 8);
-    std::memcpy(&y, b.octets.data() + i, 8);
-    d += std::popcount(x ^ y);
-  }
-  return d;
-}
-
 inline std::string codes(const Caractere& c) {
   std::string s;
   for (const int16_t k : c.car_codes) {
@@ -237,7 +225,7 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
     g.attendu = e2e::reponse_du_groupe(boites, g.boite, fixtures::Glyphes::kCalage);
     if (g.attendu && *g.attendu != g.reconnu) {
       for (const detail::Enregistrement& r : memoire) {
-        const int d = detail::distance(r.image, g.image);
+        const int d = distance_cellules(r.image.octets.data(), g.image.octets.data());
         if (r.texte == *g.attendu && (g.distance_attendu < 0 || d < g.distance_attendu)) g.distance_attendu = d;
         if (r.texte == g.reconnu && (g.distance_reconnu < 0 || d < g.distance_reconnu)) g.distance_reconnu = d;
       }

@@ -55,18 +55,6 @@ class Poste_veille : public Poste_orthographe {
   Poste_essai& poste_;
 };
 
-// 1-based read of one character; 0 past either end.
-char car(std::string_view s, long p) { return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : 0; }
-
-bool debut_de_ligne(const std::string& t, long s) { return s == 1 || (car(t, s - 2) == '\r' && car(t, s - 1) == '\n'); }
-
-// The last character of the line that holds s: the one before the first CR
-// LF from s + 1 on, or the text's last.
-long fin_de_ligne(const std::string& t, long s) {
-  const size_t crlf = s < static_cast<long>(t.size()) ? t.find("\r\n", s) : std::string::npos;
-  return crlf == std::string::npos ? static_cast<long>(t.size()) : static_cast<long>(crlf);
-}
-
 std::string_view partie(const std::string& t, long s, long e) {
   if (s < 1 || e < s || s > static_cast<long>(t.size())) return {};
   return std::string_view(t).substr(s - 1, e - s + 1);
@@ -106,9 +94,7 @@ class Parcours_essai {
 Parcours_essai::Fin Parcours_essai::parcourir() {
   e_ = -2;
   do {
-    s_ = e_ + 3;
-    if (car(t_, s_) == ' ') ++s_;
-    e_ = fin_de_ligne(t_, s_);
+    ligne_suivante(t_, s_, e_);
     partie_ = partie(t_, s_, e_);
     if (!partie_.empty() && (partie_[0] == '\n' || partie_[0] == '\r')) {
       e_ = s_ - 2;

@@ -1,7 +1,6 @@
 #include "autoconfig/sortie_auto.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "common/binary_file.h"
@@ -39,17 +38,6 @@ bool code_vide(const uint8_t* code) {
   for (int i = 0; i < kCodesPrecis; ++i)
     if (code[i]) return false;
   return true;
-}
-
-int distance(const uint8_t* a, const uint8_t* b) {
-  int d = 0;
-  for (int i = 0; i < Image_car::kTaille; i += 8) {
-    uint64_t x, y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    d += std::popcount(x ^ y);
-  }
-  return d;
 }
 
 class Cascade_auto {
@@ -135,7 +123,7 @@ class Cascade_auto {
     const std::string& s = m_.au_dela;
     for (size_t i = 0; i + Enr_precis::kTaille <= s.size(); i += Enr_precis::kTaille) {
       const auto* enr = reinterpret_cast<const uint8_t*>(s.data() + i);
-      const int d = distance(enr, image.octets.data());
+      const int d = distance_cellules(enr, image.octets.data());
       if (static_cast<float>(d) >= car_.car_score || static_cast<float>(d) > tol_.tol_maxi) continue;
       const uint8_t* code = enr + Image_car::kTaille;
       if (code_vide(code)) continue;

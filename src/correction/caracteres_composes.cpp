@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/boites_caracteres.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kPourcentTotal = 100;
 // The codes of a row that the joins read and write (the first five).
 constexpr int kCodesLus = 5;
 // Width of one strip of the column index, in pixels (a power of two).
@@ -273,11 +273,7 @@ bool caracteres_composes(table_car_t& table, int n) {
     joindre(table, i, index);
     ceder();
     if (!extraction_en_cours()) return false;
-    const int part = static_cast<int>(static_cast<int64_t>(i) * kPourcentTotal / n);
-    if (jauge < part) {
-      jauge = part;
-      avancement().pourcentage(jauge);
-    }
+    if (jauge_monte(jauge, pourcentage(i, n, Arrondi_pourcentage::entier))) avancement().pourcentage(jauge);
   }
   return true;
 }

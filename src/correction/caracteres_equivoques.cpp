@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/boites_caracteres.h"
@@ -18,8 +19,6 @@
 #include "correction/proportions.h"
 
 namespace {
-
-constexpr int kPourcentTotal = 100;
 
 constexpr int16_t kO = 111;
 constexpr int16_t kI = 105;
@@ -228,11 +227,7 @@ bool caracteres_equivoques(table_car_t& table, int n) {
     comparer_rang(table, rangs, k);
     ceder();
     if (!extraction_en_cours()) return false;
-    const int part = static_cast<int>(static_cast<int64_t>(k) * kPourcentTotal / n);
-    if (jauge < part) {
-      jauge = part;
-      avancement().pourcentage(jauge);
-    }
+    if (jauge_monte(jauge, pourcentage(k, n, Arrondi_pourcentage::entier))) avancement().pourcentage(jauge);
   }
   equivoques_par_ligne(table, n);
   return true;

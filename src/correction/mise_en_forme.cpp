@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/dictionary/ligne_dico.h"
@@ -126,11 +127,8 @@ class Passe {
       if (!extraction_en_cours()) return arret();
       montrer_si_temps();
       if (n == 0) continue;
-      const int valeur = static_cast<int>(dernier_debut_ * 100 / n);
-      if (valeur != barre_) {
-        barre_ = valeur;
-        avancement_.pourcentage(valeur);
-      }
+      const int valeur = pourcentage(dernier_debut_, n, Arrondi_pourcentage::entier);
+      if (jauge_change(barre_, valeur)) avancement_.pourcentage(valeur);
     }
     montrer();
     return true;

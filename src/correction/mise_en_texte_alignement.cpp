@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/mise_en_texte_internal.h"
 
 namespace {
-
-constexpr int kPourcentTotal = 100;
 
 // A move takes the whole row: box, score and all ten codes together (a
 // result of six to ten characters is never split between two boxes). The
@@ -116,11 +115,7 @@ bool hors_alignement(table_car_t& table, int n, Texte_resultat& resultat) {
       ceder();
       if (!extraction_en_cours()) return false;
     }
-    const int part = static_cast<int>(static_cast<int64_t>(a) * kPourcentTotal / n);
-    if (jauge < part) {
-      jauge = part;
-      avancement().pourcentage(jauge);
-    }
+    if (jauge_monte(jauge, pourcentage(a, n, Arrondi_pourcentage::entier))) avancement().pourcentage(jauge);
   }
   return true;
 }

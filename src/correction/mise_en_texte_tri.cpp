@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/mise_en_texte_internal.h"
 
 namespace {
 
-constexpr int kPourcentTotal = 100;
 // The sort starts again from the first row after more changes than this share
 // of the boxes (1 / kPartChangements of n).
 constexpr int kPartChangements = 10;
@@ -27,11 +27,7 @@ class Jauge {
  public:
   Jauge() { avancement().pourcentage(0); }
   void avancer(int fait, int total) {
-    const int part = static_cast<int>(static_cast<int64_t>(fait) * kPourcentTotal / total);
-    if (valeur_ < part) {
-      valeur_ = part;
-      avancement().pourcentage(valeur_);
-    }
+    if (jauge_monte(valeur_, pourcentage(fait, total, Arrondi_pourcentage::entier))) avancement().pourcentage(valeur_);
   }
 
  private:

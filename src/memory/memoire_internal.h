@@ -47,7 +47,3 @@ Memoire_precise& memoire_precise();
 // d < car_score and d <= tol_maxi, that is when d <= this value (never below 0).
 // A NaN threshold never abandons, as the comparisons it stands for are false.
 int limite_distance(float car_score, float tol_maxi);
-
-// Number of differing cells of two images, or some partial count above
-// `limite` as soon as one is reached: the count is checked between chunks.
-int distance_bornee(const uint64_t* a, const uint64_t* b, int limite);

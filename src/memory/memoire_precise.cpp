@@ -11,6 +11,7 @@
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/echec_ecriture.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "memory/memoire_internal.h"
@@ -187,7 +188,7 @@ Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
     const int dans_bloc = (k - 1) % par_bloc;
     if (dans_bloc == 0) bloc = fichier.read(p, static_cast<int64_t>(par_bloc) * Enr_precis::kTaille);
     memoire.poser(k, reinterpret_cast<const uint8_t*>(bloc.data()) + dans_bloc * Enr_precis::kTaille);
-    const int q = static_cast<int>((p - 1) * 100 / kOctetsMemoire);
+    const int q = pourcentage(p - 1, kOctetsMemoire, Arrondi_pourcentage::entier);
     if (montrer_pourcentage(barre, q) && cadre.titre_reduit && barre.fenetre_reduite())
       barre.titre_fenetre("SCRIVOK " + std::to_string(q) + "%");
   }
@@ -213,7 +214,8 @@ void vider_memoire_precise(Avancement& barre) {
   memoire_precise().vider_tout();
   // Nothing can look at the memory in between, so it is emptied at once and
   // the bar then climbs as the clearing of one value position after another does.
-  for (int p = 1; p <= Enr_precis::kTaille; ++p) montrer_pourcentage(barre, p * 100 / Enr_precis::kTaille);
+  for (int p = 1; p <= Enr_precis::kTaille; ++p)
+    montrer_pourcentage(barre, pourcentage(p, Enr_precis::kTaille, Arrondi_pourcentage::entier));
 }
 
 void maj_memoire_precise(int64_t position) {

@@ -8,7 +8,9 @@
 // nearest search yield to the event loop (through ceder()); while the loader
 // runs nothing else may touch file number 1 or the memory.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,35 @@ void recherche_exacte(int b, const Image_car& image, Caractere& car);
 // array of 75 records the search yields and returns when the run flag reads
 // "&Extraire". Tolerances are never negative at the callers.
 void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi);
+
+// The distance of the nearest searches, the main cascade's and the trial's:
+// the cells (bits) that differ between the 400-byte images at `a` and `b`
+// (no alignment asked), or, once the count passes `limite`, some count above
+// it. The count only grows, so the test against the limit falls between
+// chunks of 64-bit words: a short first chunk leaves a far record after 16
+// bytes, the longer ones keep the tests few on a near record. Inlined so that
+// the nearest search, built for the processor's popcount, counts with it.
+inline __attribute__((always_inline)) int distance_cellules(const uint8_t* a, const uint8_t* b,
+                                                            int limite = Image_car::kTaille * 8) {
+  constexpr int kMots = Image_car::kTaille / 8;
+  constexpr int kMotsPremierTroncon = 2;
+  constexpr int kMotsTroncon = 6;
+  static_assert((kMots - kMotsPremierTroncon) % kMotsTroncon == 0);
+  auto difference = [a, b](int w) {
+    uint64_t x, y;
+    std::memcpy(&x, a + 8 * w, 8);
+    std::memcpy(&y, b + 8 * w, 8);
+    return std::popcount(x ^ y);
+  };
+  int d = 0;
+  for (int w = 0; w < kMotsPremierTroncon; ++w) d += difference(w);
+  if (d > limite) return d;
+  for (int t = kMotsPremierTroncon; t < kMots; t += kMotsTroncon) {
+    for (int w = t; w < t + kMotsTroncon; ++w) d += difference(w);
+    if (d > limite) return d;
+  }
+  return d;
+}
 
 // The eight entry points per search, as the recognition cascade and the
 // auto-configuration call them. The exact ones ignore the tolerances.

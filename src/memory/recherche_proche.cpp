@@ -4,7 +4,6 @@
 // best record as a test after every differing byte in any order of bytes: the
 // record survives exactly when its full distance is within the limit.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -14,12 +13,6 @@
 #include "memory/memoire_precise.h"
 
 namespace {
-// 64-bit words counted before the first abandonment test, then between two:
-// a short first chunk leaves a far record after 16 bytes, the longer ones keep
-// the tests few on a near record.
-constexpr int kMotsPremierTroncon = 2;
-constexpr int kMotsTroncon = 6;
-static_assert((Memoire_precise::kMotsImage - kMotsPremierTroncon) % kMotsTroncon == 0);
 // Distance above any pair of images (3200 cells).
 constexpr int kDistanceMaxi = Image_car::kTaille * 8;
 
@@ -30,17 +23,6 @@ constexpr int kDistanceMaxi = Image_car::kTaille * 8;
 #define SCRIVOK_CLONES_POPCOUNT
 #endif
 
-inline __attribute__((always_inline)) int distance_troncons(const uint64_t* a, const uint64_t* b, int limite) {
-  int d = 0;
-  for (int w = 0; w < kMotsPremierTroncon; ++w) d += std::popcount(a[w] ^ b[w]);
-  if (d > limite) return d;
-  for (int t = kMotsPremierTroncon; t < Memoire_precise::kMotsImage; t += kMotsTroncon) {
-    for (int w = t; w < t + kMotsTroncon; ++w) d += std::popcount(a[w] ^ b[w]);
-    if (d > limite) return d;
-  }
-  return d;
-}
-
 struct Trouve {
   int k = 0;  // record number, 0 = none
   int d = 0;
@@ -48,10 +30,10 @@ struct Trouve {
 
 // The first record of k0..k1 with a code whose distance is within `limite`.
 SCRIVOK_CLONES_POPCOUNT
-Trouve premier_dans_limite(const uint64_t* image, const Memoire_precise& memoire, int k0, int k1, int limite) {
+Trouve premier_dans_limite(const uint8_t* image, const Memoire_precise& memoire, int k0, int k1, int limite) {
   for (int k = k0; k <= k1; ++k) {
     if (memoire.libre(k)) continue;
-    const int d = distance_troncons(image, memoire.image(k), limite);
+    const int d = distance_cellules(image, reinterpret_cast<const uint8_t*>(memoire.image(k)), limite);
     if (d <= limite) return {k, d};
   }
   return {};
@@ -71,12 +53,8 @@ int limite_distance(float car_score, float tol_maxi) {
   return std::max(0, std::min(sous_score, sous_maxi));
 }
 
-int distance_bornee(const uint64_t* a, const uint64_t* b, int limite) { return distance_troncons(a, b, limite); }
-
 void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
   if (b < 1 || b > kBanques) return;
-  alignas(64) uint64_t mots[Memoire_precise::kMotsImage];
-  std::memcpy(mots, image.octets.data(), sizeof mots);
   const Memoire_precise& memoire = memoire_precise();
   const Banque& banque = kBanquesMemoire[b - 1];
   int limite = limite_distance(car.car_score, tol_maxi);
@@ -84,7 +62,7 @@ void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_o
     int k = Memoire_precise::numero(a, 0);
     const int dernier = Memoire_precise::numero(a, kColonnesTableau - 1);
     while (k <= dernier) {
-      const Trouve t = premier_dans_limite(mots, memoire, k, dernier, limite);
+      const Trouve t = premier_dans_limite(image.octets.data(), memoire, k, dernier, limite);
       if (t.k == 0) break;
       const uint64_t code = memoire.code(t.k);
       for (int i = 0; i < 5; ++i) car.car_codes[i] = static_cast<int16_t>((code >> (8 * i)) & 0xFF);

@@ -6,6 +6,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
@@ -22,8 +23,6 @@ namespace {
 
 // Passes of the event loop a command makes after stopping a run.
 constexpr int kPassesArret = 101;
-// The progress bar shows the slot being worked on over this.
-constexpr int kEmplacementsParPourcent = 200;
 constexpr const char* kTitreDoubles = "Suppression des doubles.";
 const std::string kTitreCompression = cp1252::from_utf8("Caractère compressé");
 
@@ -37,7 +36,9 @@ class Controle_fenetre : public Controle_execution {
     platform::do_events_now();
     return f_.Commande2.Visible();
   }
-  void progression(int emplacement) override { valeur_ = emplacement / kEmplacementsParPourcent; }
+  void progression(int emplacement) override {
+    valeur_ = pourcentage(emplacement, kEmplacementsImage, Arrondi_pourcentage::entier);
+  }
   void clignoter() override { allume_ = !allume_; }
 
  private:

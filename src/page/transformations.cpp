@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "common/pourcentage.h"
+
 namespace {
 
 // Columns of a row of tiles handled together by the quarter turns, so that
@@ -115,12 +117,8 @@ platform::Picture transformer_page(const platform::Picture& page, Transformation
     const int y0 = static_cast<int>(t0);
     const int y1 = static_cast<int>(std::min<long long>(h, t0 + pas));
     if (y0 < y1) rangees(page, sortie, t, y0, y1, lignes);
-    if (progression) {
-      const int v = static_cast<int>(100 * t0 / h);
-      if (v > progression->valeur) {
-        progression->valeur = v;
-        if (progression->montrer) progression->montrer(v);
-      }
+    if (progression && jauge_monte(progression->valeur, pourcentage(t0, h, Arrondi_pourcentage::entier))) {
+      if (progression->montrer) progression->montrer(progression->valeur);
     }
   }
   return sortie;

@@ -11,6 +11,7 @@
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/grande_memoire.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "page/zones.h"
 
@@ -296,11 +297,10 @@ Page_binarisee binariser(const Pixel_view& page, const Parametres_binarisation& 
         if (dernier_encre && (masque == nullptr || masque[x])) dest[xxs[k]] = 1;
       }
     }
+    // 100 y0 / H4 in that order: the quotient first would round some halves
+    // otherwise (23 / 40 gives 57.49999... there, and 57 in place of 58).
     const int v = static_cast<int>(std::nearbyint(100.0 * y0 / h4));
-    if (v != montre) {
-      montre = v;
-      progres.pourcentage(v);
-    }
+    if (jauge_change(montre, v)) progres.pourcentage(v);
   }
   return r;
 }

@@ -1,7 +1,6 @@
 #include "recognition/cascade.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -37,20 +36,6 @@ Observateur_cascade& observateur() {
 
 void signaler(Etape_cascade etape, int variante, const Etat_sortie& e) {
   if (observateur()) observateur()(etape, variante, e);
-}
-
-// Differing cells of two 400-byte images, or some count above `limite` as soon
-// as one is reached.
-int distance_limitee(const uint8_t* a, const uint8_t* b, int limite) {
-  int d = 0;
-  for (int i = 0; i < Image_car::kTaille; i += 8) {
-    uint64_t x, y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    d += std::popcount(x ^ y);
-    if (d > limite) return d;
-  }
-  return d;
 }
 
 const uint8_t* octets(const std::string& s, size_t debut = 0) { return reinterpret_cast<const uint8_t*>(s.data()) + debut; }
@@ -213,7 +198,7 @@ class Cascade {
   // A record that survives with a code becomes the best; true once the best
   // is near enough.
   bool proposer(const uint8_t* image, const uint8_t* code, int n_codes) {
-    const int d = distance_limitee(image, e_.img_chaine.octets.data(), limite_survie(car_.car_score, e_.tol_maxi));
+    const int d = distance_cellules(image, e_.img_chaine.octets.data(), limite_survie(car_.car_score, e_.tol_maxi));
     if (d > limite_survie(car_.car_score, e_.tol_maxi) || tous_nuls(code, n_codes)) return false;
     poser_codes(car_, code, n_codes);
     car_.car_score = static_cast<float>(d);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "common/buffered_file.h"
 #include "common/cp1252.h"
 #include "common/grande_memoire.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "page/reglages_extraction.h"
@@ -63,10 +63,9 @@ class Separateur {
 };
 
 bool Separateur::avancer(int64_t p) {
-  const int valeur = static_cast<int>(std::trunc(static_cast<double>(p) / static_cast<double>(longueur_) * 100.0));
-  if (valeur == barre_) return true;
-  barre_ = valeur;
-  avancement().pourcentage(valeur);
+  // Positions run from 1, so rounding down is the truncation the bar has always had.
+  if (!jauge_change(barre_, pourcentage(p, longueur_, Arrondi_pourcentage::plancher))) return true;
+  avancement().pourcentage(barre_);
   return ceder_et_continuer();
 }
 

@@ -1,12 +1,12 @@
 #include "recognition/sortie_caracteres.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "common/binary_file.h"
 #include "common/buffered_file.h"
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "memory/memoire_precise.h"
@@ -146,7 +146,7 @@ class Sortie {
     if (std::all_of(car.car_codes.begin(), car.car_codes.end(), [](int16_t c) { return c == 0; }))
       car.car_codes[0] = kCodeInconnu;
 
-    const int jauge = static_cast<int>(std::nearbyint(static_cast<double>(p) / static_cast<double>(longueur_fichier) * 100.0));
+    const int jauge = pourcentage(p, longueur_fichier, Arrondi_pourcentage::au_plus_proche);
     if (jauge != avancement().valeur_pourcentage()) avancement().pourcentage(jauge);
 
     ceder();

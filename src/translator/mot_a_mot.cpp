@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "translator/hachage_texte.h"
 #include "translator/traduction.h"
 #include "translator/traduction_internal.h"
@@ -97,11 +98,8 @@ bool boucle_mots(Contexte_trad& c, const std::string& texte, Sens_trad sens, Boi
   while (p < longueur) {
     etat.position_trad = static_cast<int64_t>(p) + 1;
     // The bar shows position / length x 100 and never goes back.
-    const int pourcent = static_cast<int>((p + 1) * 100 / longueur);
-    if (pourcent > jauge) {
-      jauge = pourcent;
-      f.set_jauge(jauge);
-    }
+    const int pourcent = pourcentage(etat.position_trad, longueur, Arrondi_pourcentage::entier);
+    if (jauge_monte(jauge, pourcent)) f.set_jauge(jauge);
     if (!c.ceder()) return false;
     const char ch = texte[p];
     if (lettre_trad(ch)) {

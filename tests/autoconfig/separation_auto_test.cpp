@@ -9,45 +9,17 @@
 #include "recognition/forme.h"
 #include "recognition/separation.h"
 #include "support/fixtures.h"
+#include "support/page_binaire.h"
 
 namespace {
 
-// A trial map drawn as text art ("#" = ink): W = the longest row, (H + 1) x W + 80 bytes.
-struct Carte {
-  int largeur = 0;
-  int hauteur = 0;
-  std::string octets;
-};
-Carte carte_de(const std::vector<std::string>& art) {
-  Carte c;
-  c.hauteur = static_cast<int>(art.size());
-  for (const auto& l : art) c.largeur = std::max(c.largeur, static_cast<int>(l.size()));
-  c.octets.assign(static_cast<size_t>(c.largeur) * (c.hauteur + 1) + 80, '\0');
-  for (int y = 0; y < c.hauteur; ++y)
-    for (int x = 0; x < static_cast<int>(art[y].size()); ++x)
-      if (art[y][x] == '#') c.octets[static_cast<size_t>(y) * c.largeur + x] = 1;
-  return c;
-}
-Carte carte_vide(int w, int h) { return carte_de(std::vector<std::string>(static_cast<size_t>(h), std::string(static_cast<size_t>(w), ' '))); }
-void encrer(Carte& c, int x, int y, int w, int h) {
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) c.octets[static_cast<size_t>(j) * c.largeur + i] = 1;
-}
-
-Options_extraction coller(int h, int v) {
-  Options_extraction o;
-  o.filtre_aucun = 0;
-  o.filtre_coller = -1;
-  o.largeur_filtre = h;
-  o.hauteur_filtre = v;
-  return o;
-}
+using namespace fixtures::separation;
 
 struct Sortie {
   Resultat_separation_auto r;
   table_car_t table;
 };
-Sortie separer(const Carte& c, Options_extraction o = {}) {
+Sortie separer(const Page_binaire& c, Options_extraction o = {}) {
   Sortie s;
   s.table.assign(kCaracteresMax, Caractere{});
   Entree_separation_auto e;
@@ -57,19 +29,6 @@ Sortie separer(const Carte& c, Options_extraction o = {}) {
   s.r = separer_auto(c.octets, e, s.table);
   return s;
 }
-
-Image_car bloc(int r0, int r1, int c0, int c1) {
-  Image_car img;
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) img.poser(c, r, true);
-  return img;
-}
-
-struct Boite {
-  int x1, y1, x2, y2;
-  bool operator==(const Boite&) const = default;
-};
-Boite boite(const Caractere& c) { return {c.car_x1, c.car_y1, c.car_x2, c.car_y2}; }
 
 TEST(SeparationAuto, RecordsAreDrawnAsTheMainSeparationDrawsThem) {
   struct Cas {
@@ -84,14 +43,14 @@ TEST(SeparationAuto, RecordsAreDrawnAsTheMainSeparationDrawsThem) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     fixtures::Program_folder dossier;
-    Carte m = carte_vide(60, 20);
+    Page_binaire m = page_vide(60, 20);
     encrer(m, 5, 3, c.w, c.h);
     Reglages_extraction r;
     r.definir(valeur::kPointsMini, 100);  // below 25001 points no limit drops a patch
     const Resultat_separation_auto s = separation_caracteres_auto(m.octets, r, m.largeur, m.hauteur);
     ASSERT_EQ(s.caracteres, 1);
     EXPECT_EQ(fixtures::read_file(dossier.file("OCR1.tmp")), std::string(c.image.chaine()));
-    EXPECT_EQ(boite(table_car()[0]), (Boite{6, 3, 5 + c.w, 2 + c.h})) << "x from 1, y from 0";
+    EXPECT_EQ(boite(table_car()[0]), (Boite_table{6, 3, 5 + c.w, 2 + c.h})) << "x from 1, y from 0";
   }
 }
 
@@ -104,7 +63,7 @@ TEST(SeparationAuto, GroupsAndGlue) {
     const char* pourquoi;
     std::vector<std::string> art;
     Options_extraction options;
-    std::vector<Boite> boites;
+    std::vector<Boite_table> boites;
   };
   const Cas cas[] = {
       {"diagonal strokes make one character", {"      ", " #    ", "  #   ", "   #  ", "  #   ", "      "}, {},
@@ -120,7 +79,7 @@ TEST(SeparationAuto, GroupsAndGlue) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    const Sortie s = separer(carte_de(c.art), c.options);
+    const Sortie s = separer(page_de(c.art), c.options);
     ASSERT_EQ(s.r.caracteres, static_cast<int>(c.boites.size()));
     for (size_t k = 0; k < c.boites.size(); ++k) EXPECT_EQ(boite(s.table[k]), c.boites[k]) << k;
     EXPECT_EQ(forme_trouvee(), 0.0f);
@@ -129,7 +88,7 @@ TEST(SeparationAuto, GroupsAndGlue) {
 
 TEST(SeparationAuto, AGluedPixelIsInTheRecord) {
   // A 2 x 2 block and a lone pixel two rows below: the pixel is glued and drawn.
-  const Sortie s = separer(carte_de({"        ", "  ##    ", "  ##    ", "        ", "   #    ", "        "}), coller(6, 6));
+  const Sortie s = separer(page_de({"        ", "  ##    ", "  ##    ", "        ", "   #    ", "        "}), coller(6, 6));
   ASSERT_EQ(s.r.caracteres, 1);
   Image_car attendu;
   // w = 1, h = 3: f = 10; pixel (dx, dy) covers cells 10 dx .. 10 dx + 10, 10 dy .. 10 dy + 10.
@@ -145,9 +104,9 @@ TEST(SeparationAuto, AGluedPixelIsInTheRecord) {
 TEST(SeparationAuto, AtMostFiveFragments) {
   std::vector<std::string> art(30, std::string(12, ' '));
   for (int k = 0; k < 7; ++k) art[2 + 2 * k][5] = art[2 + 2 * k][6] = '#';
-  const Sortie s = separer(carte_de(art), coller(6, 6));
+  const Sortie s = separer(page_de(art), coller(6, 6));
   ASSERT_EQ(s.r.caracteres, 2);
-  EXPECT_EQ(boite(s.table[0]), (Boite{6, 2, 7, 10}));
+  EXPECT_EQ(boite(s.table[0]), (Boite_table{6, 2, 7, 10}));
 }
 
 TEST(SeparationAuto, SizeLimitsOnlyBeyond25000Points) {
@@ -157,30 +116,30 @@ TEST(SeparationAuto, SizeLimitsOnlyBeyond25000Points) {
   exigeant.points_maxi = 10000;
   {
     SCOPED_TRACE("a 30 x 40 patch is kept whatever the minima");
-    Carte m = carte_vide(50, 50);
+    Page_binaire m = page_vide(50, 50);
     encrer(m, 5, 5, 30, 40);
     EXPECT_EQ(separer(m, exigeant).r.caracteres, 1);
   }
   {
     SCOPED_TRACE("a patch past 25001 points that fails a test is dropped; the box stays in row 0");
-    Carte m = carte_vide(200, 200);
+    Page_binaire m = page_vide(200, 200);
     encrer(m, 5, 5, 180, 180);
     encrer(m, 195, 195, 3, 3);
     const Sortie s = separer(m, exigeant);
     ASSERT_EQ(s.r.caracteres, 1);
-    EXPECT_EQ(boite(s.table[0]), (Boite{196, 195, 198, 197}));
+    EXPECT_EQ(boite(s.table[0]), (Boite_table{196, 195, 198, 197}));
   }
 }
 
 TEST(SeparationAuto, NoInkAndTooManySpecks) {
   fixtures::Program_folder dossier;
   Reglages_extraction r;
-  const Carte vide = carte_vide(30, 10);
+  const Page_binaire vide = page_vide(30, 10);
   EXPECT_EQ(separation_caracteres_auto(vide.octets, r, vide.largeur, vide.hauteur).caracteres, 0);
   EXPECT_EQ(fixtures::read_file(dossier.file("OCR1.tmp")), "");
 
   // One speck every other pixel of every other row: 250 x 150 = 37500 of them.
-  Carte m = carte_vide(502, 302);
+  Page_binaire m = page_vide(502, 302);
   for (int y = 1; y < 301; y += 2)
     for (int x = 1; x < 501; x += 2) m.octets[static_cast<size_t>(y) * m.largeur + x] = 1;
   table_car_t table(kCaracteresMax);

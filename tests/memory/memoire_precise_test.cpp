@@ -121,6 +121,42 @@ TEST(Banques, ThresholdsFollowTheRecordsBefore) {
   EXPECT_EQ(suivant, 201);
 }
 
+TEST(DistanceCellules, CountsEveryDifferingCellOrStopsPastTheLimit) {
+  struct Cas {
+    const char* pourquoi;
+    std::vector<int> cellules;  // cells (bits, from 0) of b that differ from a
+    int limite;
+    bool au_dela;  // some count above the limite, in place of the distance
+    int attendu;
+  };
+  std::vector<int> une_par_mot;
+  for (int w = 0; w < Image_car::kTaille / 8; ++w) une_par_mot.push_back(64 * w + w % 64);
+  std::vector<int> toutes(Image_car::kTaille * 8);
+  for (int c = 0; c < Image_car::kTaille * 8; ++c) toutes[c] = c;
+  const Cas cas[] = {
+      {"the same image", {}, 3200, false, 0},
+      {"the same image, at a limit of 0", {}, 0, false, 0},
+      {"one cell in each 64-bit word, the last word included", une_par_mot, 3200, false, 50},
+      {"a limit equal to the distance still gives it", une_par_mot, 50, false, 50},
+      {"one below it stops the count above it", une_par_mot, 49, true, 0},
+      {"every cell differs", toutes, 3200, false, 3200},
+      {"a far image stops after its first chunk", toutes, 10, true, 0},
+  };
+  for (const Cas& c : cas) {
+    // b one byte into its buffer: the images need not be aligned.
+    std::vector<uint8_t> a(Image_car::kTaille), tampon(Image_car::kTaille + 1);
+    uint8_t* b = tampon.data() + 1;
+    for (const int k : c.cellules) b[k / 8] |= static_cast<uint8_t>(1u << (k % 8));
+    const int d = distance_cellules(a.data(), b, c.limite);
+    if (c.au_dela)
+      EXPECT_GT(d, c.limite) << c.pourquoi;
+    else
+      EXPECT_EQ(d, c.attendu) << c.pourquoi;
+  }
+  std::vector<uint8_t> a(Image_car::kTaille, 0x0F), b(Image_car::kTaille, 0xF0);
+  EXPECT_EQ(distance_cellules(a.data(), b.data()), 3200) << "without a limit, the whole count";
+}
+
 TEST_F(MemoireTest, MissingFileIsCreatedEmptyAndNothingLoads) {
   charger_memoire_precise();
   EXPECT_TRUE(fixtures::file_exists(dossier.file("ocr.zub")));

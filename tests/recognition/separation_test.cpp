@@ -14,6 +14,7 @@
 #include "recognition/extraction_poste.h"
 #include "recognition/forme.h"
 #include "support/fixtures.h"
+#include "support/page_binaire.h"
 
 namespace {
 
@@ -21,44 +22,7 @@ constexpr platform::Colour kBlanc = 0xFFFFFF;
 constexpr platform::Colour kRouge = 255;
 constexpr platform::Colour kVert = 65280;
 
-// A binarised page drawn as text art ("#" = ink), W = the longest row.
-struct Page {
-  int largeur = 0;
-  int hauteur = 0;
-  std::string octets;  // OCR.tmp as binarisation leaves it: W x (H + 1) + 80 bytes
-};
-
-Page page_de(const std::vector<std::string>& art) {
-  Page p;
-  p.hauteur = static_cast<int>(art.size());
-  for (const auto& l : art) p.largeur = std::max(p.largeur, static_cast<int>(l.size()));
-  p.octets.assign(static_cast<size_t>(p.largeur) * (p.hauteur + 1) + 80, '\0');
-  for (int y = 0; y < p.hauteur; ++y)
-    for (int x = 0; x < static_cast<int>(art[y].size()); ++x)
-      if (art[y][x] == '#') p.octets[static_cast<size_t>(y) * p.largeur + x] = 1;
-  return p;
-}
-
-// An empty page of w x h with solid rectangles {x, y, width, height} inked.
-Page page_vide(int w, int h) {
-  Page p;
-  p.largeur = w;
-  p.hauteur = h;
-  p.octets.assign(static_cast<size_t>(w) * (h + 1) + 80, '\0');
-  return p;
-}
-void encrer(Page& p, int x, int y, int w, int h) {
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) p.octets[static_cast<size_t>(j) * p.largeur + i] = 1;
-}
-
-// The image an ink block rows [r0, r1] x columns [c0, c1] of the grid gives.
-Image_car bloc(int r0, int r1, int c0, int c1) {
-  Image_car img;
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) img.poser(c, r, true);
-  return img;
-}
+using namespace fixtures::separation;
 
 struct Sortie {
   Resultat_separation resultat;
@@ -70,7 +34,7 @@ struct Sortie {
   int16_t reconnaissance_active = 7;
 };
 
-Sortie separer(const Page& page, Options_extraction o = {}, int16_t code_police = 0, bool en_cours = true) {
+Sortie separer(const Page_binaire& page, Options_extraction o = {}, int16_t code_police = 0, bool en_cours = true) {
   Sortie s;
   s.image = platform::Picture(page.largeur, page.hauteur, kBlanc);
   s.table.assign(kCaracteresMax, Caractere{});
@@ -93,21 +57,6 @@ Sortie separer(const Page& page, Options_extraction o = {}, int16_t code_police 
   return s;
 }
 
-Options_extraction coller(int h, int v) {
-  Options_extraction o;
-  o.filtre_aucun = 0;
-  o.filtre_coller = -1;
-  o.largeur_filtre = h;
-  o.hauteur_filtre = v;
-  return o;
-}
-
-struct Boite {
-  int x1, y1, x2, y2;
-  bool operator==(const Boite&) const = default;
-};
-Boite boite(const Caractere& c) { return {c.car_x1, c.car_y1, c.car_x2, c.car_y2}; }
-
 TEST(Separation, PagesPast32767PixelsKeepTheirBoxes) {
   struct Cas {
     int largeur, hauteur, x, y;
@@ -124,16 +73,16 @@ TEST(Separation, PagesPast32767PixelsKeepTheirBoxes) {
       {4961, 7016, 4961 - 11, 7005, "a square at the last column but one near the page's foot"},
   };
   for (const Cas& c : cas) {
-    Page p = page_vide(c.largeur, c.hauteur);
+    Page_binaire p = page_vide(c.largeur, c.hauteur);
     encrer(p, c.x, c.y, 10, 10);
     const Sortie s = separer(p);
     ASSERT_EQ(s.resultat.caracteres, 1) << c.pourquoi;
-    EXPECT_EQ(boite(s.table[0]), (Boite{c.x + 1, c.y, c.x + 10, c.y + 9})) << c.pourquoi;
+    EXPECT_EQ(boite(s.table[0]), (Boite_table{c.x + 1, c.y, c.x + 10, c.y + 9})) << c.pourquoi;
   }
 }
 
 TEST(Separation, SolidSquareGivesOneRecordScaledByFour) {
-  Page p = page_vide(30, 25);
+  Page_binaire p = page_vide(30, 25);
   encrer(p, 5, 7, 10, 10);
   const Sortie s = separer(p);
   ASSERT_EQ(s.resultat.caracteres, 1);
@@ -142,8 +91,8 @@ TEST(Separation, SolidSquareGivesOneRecordScaledByFour) {
   // so rows 0..40 and columns 0..40, less row 0, column 0 and row 40.
   EXPECT_EQ(s.enregistrements[0], bloc(1, 39, 1, 40));
   EXPECT_EQ(s.positions[0], 1);
-  EXPECT_EQ(boite(s.table[0]), (Boite{6, 7, 15, 16})) << "x from 1, y from 0";
-  EXPECT_EQ(boite(s.table[1]), (Boite{0, 0, 0, 0}));
+  EXPECT_EQ(boite(s.table[0]), (Boite_table{6, 7, 15, 16})) << "x from 1, y from 0";
+  EXPECT_EQ(boite(s.table[1]), (Boite_table{0, 0, 0, 0}));
   EXPECT_FALSE(s.resultat.arretee);
   EXPECT_EQ(s.reconnaissance_active, 1);
   EXPECT_EQ(forme_trouvee(), 0.0f);
@@ -177,7 +126,7 @@ TEST(Separation, ScalingOfTheBox) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    Page p = page_vide(120, 12);
+    Page_binaire p = page_vide(120, 12);
     encrer(p, 4, 3, c.w, c.h);
     const Sortie s = separer(p, {}, c.code_police);
     ASSERT_EQ(s.enregistrements.size(), 1u);
@@ -206,7 +155,7 @@ TEST(Separation, PointAndSizeLimits) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    Page p = page_vide(20, 12);
+    Page_binaire p = page_vide(20, 12);
     encrer(p, 5, 4, c.w, c.h);
     Options_extraction o;
     o.points_mini = c.points_mini;
@@ -216,7 +165,7 @@ TEST(Separation, PointAndSizeLimits) {
     const Sortie s = separer(p, o, c.code_police);
     EXPECT_EQ(s.resultat.caracteres, c.garde ? 1 : 0);
     // The box stays in row 0 either way.
-    EXPECT_EQ(boite(s.table[0]), (Boite{6, 4, 5 + c.w, 3 + c.h}));
+    EXPECT_EQ(boite(s.table[0]), (Boite_table{6, 4, 5 + c.w, 3 + c.h}));
     // A rejected group is boxed in green from (x1 - 1, y1) to (x2 - 1, y2); a kept one stays red.
     const platform::Colour coin = c.garde ? kRouge : kVert;
     EXPECT_EQ(s.image.pixel(5, 4), coin);
@@ -228,13 +177,13 @@ TEST(Separation, PointAndSizeLimits) {
 TEST(Separation, HugeGroupGoesThroughCompactionAndIsRejected) {
   for (int16_t code_police : {0, 65}) {
     SCOPED_TRACE(code_police);
-    Page p = page_vide(210, 210);
+    Page_binaire p = page_vide(210, 210);
     encrer(p, 5, 5, 200, 200);  // 40000 pixels
     encrer(p, 5, 207, 3, 1);    // a small group after it
     const Sortie s = separer(p, {}, code_police);
     // The big group counts more than 25000 points: rejected even while learning.
     ASSERT_EQ(s.resultat.caracteres, 1);
-    EXPECT_EQ(boite(s.table[0]), (Boite{6, 207, 8, 207}));
+    EXPECT_EQ(boite(s.table[0]), (Boite_table{6, 207, 8, 207}));
     EXPECT_EQ(std::count(s.ocr_tmp.begin(), s.ocr_tmp.end(), 1), 0) << "every pixel is taken";
     EXPECT_EQ(s.image.pixel(100, 100), kRouge);
     EXPECT_EQ(s.image.pixel(5, 5), kVert) << "top-left corner of its box";
@@ -262,7 +211,7 @@ TEST(Separation, GlueJoinsTheDotOfAnI) {
     const char* pourquoi;
     std::vector<std::string> art;
     Options_extraction options;
-    std::vector<Boite> boites;
+    std::vector<Boite_table> boites;
   };
   Options_extraction aucun;
   const Cas cas[] = {
@@ -310,29 +259,29 @@ TEST(Separation, AtMostFiveFragmentsAreGlued) {
   for (int k = 0; k < 7; ++k) art[2 + 2 * k][5] = art[2 + 2 * k][6] = '#';
   const Sortie s = separer(page_de(art), coller(6, 6));
   ASSERT_EQ(s.resultat.caracteres, 2);
-  EXPECT_EQ(boite(s.table[0]), (Boite{6, 2, 7, 10}));
-  EXPECT_EQ(boite(s.table[1]), (Boite{6, 12, 7, 14}));
+  EXPECT_EQ(boite(s.table[0]), (Boite_table{6, 2, 7, 10}));
+  EXPECT_EQ(boite(s.table[1]), (Boite_table{6, 12, 7, 14}));
 }
 
 TEST(Separation, EdgeColumnsAreDropped) {
-  Page p = page_vide(10, 8);
+  Page_binaire p = page_vide(10, 8);
   encrer(p, 0, 2, 3, 3);  // columns 0..2: column 0 is cleared first
   encrer(p, 8, 2, 2, 3);  // columns 8..9: column 9 is cleared first
   const Sortie s = separer(p);
   ASSERT_EQ(s.resultat.caracteres, 2);
-  EXPECT_EQ(boite(s.table[0]), (Boite{2, 2, 3, 4}));
-  EXPECT_EQ(boite(s.table[1]), (Boite{9, 2, 9, 4}));
+  EXPECT_EQ(boite(s.table[0]), (Boite_table{2, 2, 3, 4}));
+  EXPECT_EQ(boite(s.table[1]), (Boite_table{9, 2, 9, 4}));
 }
 
 TEST(Separation, CharactersInTheOrderTheirFirstPixelsAreMet) {
-  Page p = page_vide(40, 20);
+  Page_binaire p = page_vide(40, 20);
   encrer(p, 20, 2, 3, 5);
   encrer(p, 5, 4, 3, 3);
   encrer(p, 30, 12, 4, 4);
   encrer(p, 2, 12, 3, 3);
   const Sortie s = separer(p);
   ASSERT_EQ(s.resultat.caracteres, 4);
-  const std::vector<Boite> attendu = {{21, 2, 23, 6}, {6, 4, 8, 6}, {3, 12, 5, 14}, {31, 12, 34, 15}};
+  const std::vector<Boite_table> attendu = {{21, 2, 23, 6}, {6, 4, 8, 6}, {3, 12, 5, 14}, {31, 12, 34, 15}};
   for (size_t k = 0; k < attendu.size(); ++k) {
     EXPECT_EQ(boite(s.table[k]), attendu[k]);
     EXPECT_EQ(s.positions[k], static_cast<int64_t>(k) * 400 + 1);
@@ -340,7 +289,7 @@ TEST(Separation, CharactersInTheOrderTheirFirstPixelsAreMet) {
 }
 
 TEST(Separation, TableClearedExceptScores) {
-  Page p = page_vide(20, 10);
+  Page_binaire p = page_vide(20, 10);
   encrer(p, 3, 3, 3, 3);
   Sortie s;
   s.image = platform::Picture(20, 10, kBlanc);
@@ -380,7 +329,7 @@ TEST(Separation, FontLearningLearnsOnlyOneGroup) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    Page p = page_vide(30, 10);
+    Page_binaire p = page_vide(30, 10);
     for (int k = 0; k < c.groupes; ++k) encrer(p, 3 + 10 * k, 3, 3, 3);
     Sortie s;
     s.image = platform::Picture(30, 10, kBlanc);
@@ -399,7 +348,7 @@ TEST(Separation, FontLearningLearnsOnlyOneGroup) {
 }
 
 TEST(Separation, StopEndsAtOnce) {
-  Page p = page_vide(30, 10);
+  Page_binaire p = page_vide(30, 10);
   encrer(p, 3, 0, 3, 3);  // met in the first chunk, before any progress
   encrer(p, 13, 3, 3, 3);
   const Sortie s = separer(p, {}, 0, false);
@@ -412,7 +361,7 @@ TEST(Separation, StopEndsAtOnce) {
 TEST(Separation, MoreCharactersThanTheTableStopsAtItsLastRow) {
   // 181 x 181 specks of 2 x 2 pixels, three pixels apart: 32761 characters.
   constexpr int kCote = 181;
-  Page p = page_vide(3 * kCote + 2, 3 * kCote + 1);
+  Page_binaire p = page_vide(3 * kCote + 2, 3 * kCote + 1);
   for (int j = 0; j < kCote; ++j)
     for (int i = 0; i < kCote; ++i) encrer(p, 1 + 3 * i, 1 + 3 * j, 2, 2);
   const Sortie s = separer(p);
@@ -423,7 +372,7 @@ TEST(Separation, MoreCharactersThanTheTableStopsAtItsLastRow) {
   EXPECT_EQ(s.resultat.avertissement, message_table_pleine());
   EXPECT_EQ(s.reconnaissance_active, 1);
   // Row 32000 holds the last character: speck 32000 is row 176, column 144.
-  EXPECT_EQ(boite(s.table[kCaracteresMax - 1]), (Boite{2 + 3 * 144, 1 + 3 * 176, 3 + 3 * 144, 2 + 3 * 176}));
+  EXPECT_EQ(boite(s.table[kCaracteresMax - 1]), (Boite_table{2 + 3 * 144, 1 + 3 * 176, 3 + 3 * 144, 2 + 3 * 176}));
 }
 
 class Enregistreur : public Avancement {
@@ -446,7 +395,7 @@ TEST(Separation, StatusAndProgress) {
   for (const auto& c : cas) {
     Enregistreur sink;
     definir_avancement(&sink);
-    Page p = page_vide(100, 100);
+    Page_binaire p = page_vide(100, 100);
     encrer(p, 10, 10, 5, 5);
     encrer(p, 50, 60, 5, 5);
     separer(p, c.options);
@@ -465,7 +414,7 @@ TEST(Separation, StatusAndProgress) {
 
 TEST(Separation, FilesOfOneSeparation) {
   fixtures::Program_folder dossier;
-  Page p = page_vide(30, 20);
+  Page_binaire p = page_vide(30, 20);
   encrer(p, 5, 5, 10, 10);
   encrer(p, 20, 5, 3, 1);
   fixtures::write_file(dossier.file("OCR.tmp"), p.octets);
@@ -503,7 +452,7 @@ class Poste_enregistreur : public Poste_extraction {
 
 TEST(Separation, StageOfTheDriverSeparatesTheKeptPage) {
   fixtures::Program_folder dossier;
-  Page p = page_vide(30, 20);
+  Page_binaire p = page_vide(30, 20);
   encrer(p, 5, 5, 10, 10);
   fixtures::write_file(dossier.file("OCR.tmp"), std::string(p.octets.size(), '\0'));  // not read
   ocr_tmp() = Page_binarisee{p.octets, 30, 20};
@@ -516,7 +465,7 @@ TEST(Separation, StageOfTheDriverSeparatesTheKeptPage) {
   const Resultat_separation r = separation_caracteres(poste);
   drapeau_extraction().arreter();
   EXPECT_EQ(r.caracteres, 1);
-  EXPECT_EQ(boite(table_car()[0]), (Boite{6, 5, 15, 14}));
+  EXPECT_EQ(boite(table_car()[0]), (Boite_table{6, 5, 15, 14}));
   EXPECT_EQ(etat.reconnaissance_active, 1);
   EXPECT_EQ(poste.montrees, 1);
   EXPECT_EQ(poste.rouge, kRouge);

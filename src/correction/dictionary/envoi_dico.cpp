@@ -7,6 +7,7 @@
 
 #include "common/cp1252.h"
 #include "common/langue.h"
+#include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "correction/dictionary/ecriture_dico.h"
@@ -183,11 +184,8 @@ std::vector<bool> candidats_connus(const std::vector<std::string>& candidats, st
     }
     lus += ligne.size() + 2;
     if (progression) {
-      const int p = static_cast<int>(std::min<uint64_t>(100, static_cast<uint64_t>(lus) * 100 / total));
-      if (p > montre) {
-        montre = p;
-        progression(p);
-      }
+      // Each line counted with a CR LF, the last may take the count past the total.
+      if (jauge_monte(montre, std::min(100, pourcentage(lus, total, Arrondi_pourcentage::entier)))) progression(montre);
     }
     return !restants.empty();
   });
@@ -248,7 +246,7 @@ Bilan_envoi envoyer_texte_dico(std::string_view texte_entier, Poste_dico& dialog
       a_ecrire.push_back(candidats[i]);
       suivi.nouveaux(static_cast<long>(a_ecrire.size()));
     }
-    suivi.progression(static_cast<int>(i * 100 / candidats.size()));
+    suivi.progression(pourcentage(i, candidats.size(), Arrondi_pourcentage::entier));
     if (suivi.arret_demande()) break;
   }
   suivi.fermer();

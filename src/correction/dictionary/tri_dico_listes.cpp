@@ -6,6 +6,7 @@
 #include <new>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/entree_dico.h"
 #include "correction/dictionary/ligne_dico.h"
@@ -228,11 +229,7 @@ Bilan_chargement charger_contenu_dico(Listes_dico& l, std::string_view contenu, 
       }
       en_cours.push_back(decodeur.decoder(ligne));
       ++lues;
-      const int pourcent = static_cast<int>(lues * 100 / lignes);
-      if (pourcent != jauge) {
-        jauge = pourcent;
-        if (suivi) suivi(pourcent);
-      }
+      if (jauge_change(jauge, pourcentage(lues, lignes, Arrondi_pourcentage::entier)) && suivi) suivi(jauge);
       if (static_cast<int>(en_cours.size()) >= kEntreesParListe) {
         l.listes.back().remplir(std::move(en_cours));
         en_cours = {};
@@ -512,11 +509,7 @@ Contenu_enregistrement preparer_enregistrement(const Listes_dico& l, const Suivi
       Verdict_entree v = verifier_entree_dico(entree, precedent_examine, regle);
       if (!v.accepte()) ++r.rejetees;
       ++r.examinees;
-      const int pourcent = static_cast<int>(r.examinees * 100 / total);
-      if (pourcent != jauge) {
-        jauge = pourcent;
-        if (suivi) suivi(pourcent);
-      }
+      if (jauge_change(jauge, pourcentage(r.examinees, total, Arrondi_pourcentage::entier)) && suivi) suivi(jauge);
       if (v.accepte()) {
         r.contenu += encoder_ligne_dico(dernier_ecrit, v.entree);
         r.contenu += "\r\n";

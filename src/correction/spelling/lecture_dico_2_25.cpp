@@ -85,13 +85,9 @@ Resultat_lecture lire_dico_2_25(std::string_view reste, const Dico_orthographe& 
   size_t i = 0;
   while (i < n) {
     const std::string_view maj = dico.majuscules(i);
-    if (!prefixe_rejete.empty() && maj.size() >= prefixe_rejete.size() &&
-        maj.compare(0, prefixe_rejete.size(), prefixe_rejete) == 0) {
-      const size_t j = dico.fin_du_bloc(i, prefixe_rejete.size());
-      if (veille.apres_lignes(j - i)) return Resultat_lecture::arrete();
-      i = j;
-      continue;
-    }
+    const Tete_lecture tete = passer_prefixe_rejete(dico, i, maj, prefixe_rejete, veille);
+    if (tete == Tete_lecture::arret) return Resultat_lecture::arrete();
+    if (tete == Tete_lecture::passee) continue;
     const std::string_view mot = dico.entree(i);
     if (maj == reste_maj) return {Resultat_lecture::Issue::egalite, std::string(mot)};
 

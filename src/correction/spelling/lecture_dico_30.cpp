@@ -182,7 +182,6 @@ size_t Comparaison_30::comparer(std::string_view mot) {
 }  // namespace
 
 Resultat_lecture lire_dico_30(std::string_view reste, const Dico_orthographe& dico, Veille& veille) {
-  const int longueur = static_cast<int>(reste.size());
   const std::string reste_maj = cp1252::upper(reste);
   Meilleur_correspondance meilleur;
   Comparaison_30 comparaison(reste, meilleur);
@@ -191,19 +190,14 @@ Resultat_lecture lire_dico_30(std::string_view reste, const Dico_orthographe& di
   size_t i = 0;
   while (i < n) {
     const std::string_view maj = dico.majuscules(i);
-    if (!prefixe_rejete.empty() && maj.size() >= prefixe_rejete.size() &&
-        maj.compare(0, prefixe_rejete.size(), prefixe_rejete) == 0) {
-      const size_t j = dico.fin_du_bloc(i, prefixe_rejete.size());
-      if (veille.apres_lignes(j - i)) return Resultat_lecture::arrete();
-      i = j;
-      continue;
-    }
+    const Tete_lecture tete = passer_prefixe_rejete(dico, i, maj, prefixe_rejete, veille);
+    if (tete == Tete_lecture::arret) return Resultat_lecture::arrete();
+    if (tete == Tete_lecture::passee) continue;
     const std::string_view mot = dico.entree(i);
     if (maj == reste_maj) return {Resultat_lecture::Issue::egalite, std::string(mot)};
 
     size_t longueur_candidat = mot.size();
-    const bool deja_complet = meilleur.suite - 1 == longueur && meilleur.cout == 0;
-    if (!deja_complet && static_cast<int>(mot.size()) >= static_cast<int>(meilleur.mot.size()) - meilleur.cout) {
+    if (vaut_comparaison(meilleur, reste.size(), mot.size(), true)) {
       const size_t p = comparaison.comparer(mot);
       if (p > 0) prefixe_rejete.assign(maj.substr(0, p));
       longueur_candidat = comparaison.longueur_candidat();
@@ -212,6 +206,5 @@ Resultat_lecture lire_dico_30(std::string_view reste, const Dico_orthographe& di
     if (veille.apres_lignes(1)) return Resultat_lecture::arrete();
     ++i;
   }
-  if (meilleur.suite == 0) return {};
-  return {Resultat_lecture::Issue::meilleur, meilleur.mot, meilleur.suite};
+  return resultat_meilleur(meilleur);
 }

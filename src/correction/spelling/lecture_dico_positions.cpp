@@ -34,20 +34,7 @@ bool commence_par(std::string_view s, std::string_view debut) {
 struct Etat_scan {
   std::string prefixe_rejete;
   Meilleur_correspondance meilleur;
-
-  Resultat_lecture resultat() const {
-    if (meilleur.suite == 0) return {};
-    return {Resultat_lecture::Issue::meilleur, meilleur.mot, meilleur.suite};
-  }
 };
-
-// The entry is worth comparing: the best does not already cover the whole
-// rest of the line at no cost, and the entry is not too short to beat it.
-bool vaut_comparaison(const Meilleur_correspondance& m, size_t longueur_reste, size_t longueur_entree,
-                      bool test_complet) {
-  if (test_complet && m.suite - 1 == static_cast<int>(longueur_reste) && m.cout == 0) return false;
-  return static_cast<long>(longueur_entree) >= static_cast<long>(m.mot.size()) - m.cout;
-}
 
 }  // namespace
 
@@ -55,6 +42,26 @@ const Regles_positions& regles_positions(int niveau) {
   for (const auto& r : kRegles)
     if (r.niveau == niveau) return r;
   return kRegles[0];
+}
+
+Tete_lecture passer_prefixe_rejete(const Dico_orthographe& dico, size_t& i, std::string_view maj,
+                                   std::string_view prefixe_rejete, Veille& veille) {
+  if (prefixe_rejete.empty() || !commence_par(maj, prefixe_rejete)) return Tete_lecture::comparer;
+  const size_t j = dico.fin_du_bloc(i, prefixe_rejete.size());
+  if (veille.apres_lignes(j - i)) return Tete_lecture::arret;
+  i = j;
+  return Tete_lecture::passee;
+}
+
+bool vaut_comparaison(const Meilleur_correspondance& m, size_t longueur_reste, size_t longueur_entree,
+                      bool test_complet) {
+  if (test_complet && m.suite - 1 == static_cast<int>(longueur_reste) && m.cout == 0) return false;
+  return static_cast<long>(longueur_entree) >= static_cast<long>(m.mot.size()) - m.cout;
+}
+
+Resultat_lecture resultat_meilleur(const Meilleur_correspondance& m) {
+  if (m.suite == 0) return {};
+  return {Resultat_lecture::Issue::meilleur, m.mot, m.suite};
 }
 
 Resultat_lecture lire_dico_positions(std::string_view reste, const Dico_orthographe& dico,
@@ -66,12 +73,9 @@ Resultat_lecture lire_dico_positions(std::string_view reste, const Dico_orthogra
   size_t i = 0;
   while (i < n) {
     const std::string_view maj = dico.majuscules(i);
-    if (!e.prefixe_rejete.empty() && commence_par(maj, e.prefixe_rejete)) {
-      const size_t j = dico.fin_du_bloc(i, e.prefixe_rejete.size());
-      if (veille.apres_lignes(j - i)) return Resultat_lecture::arrete();
-      i = j;
-      continue;
-    }
+    const Tete_lecture tete = passer_prefixe_rejete(dico, i, maj, e.prefixe_rejete, veille);
+    if (tete == Tete_lecture::arret) return Resultat_lecture::arrete();
+    if (tete == Tete_lecture::passee) continue;
     if (maj.size() == reste_maj.size() && maj == reste_maj)
       return {Resultat_lecture::Issue::egalite, std::string(dico.entree(i))};
     if (vaut_comparaison(e.meilleur, reste.size(), maj.size(), true)) {
@@ -81,7 +85,7 @@ Resultat_lecture lire_dico_positions(std::string_view reste, const Dico_orthogra
     if (veille.apres_lignes(1)) return Resultat_lecture::arrete();
     ++i;
   }
-  return e.resultat();
+  return resultat_meilleur(e.meilleur);
 }
 
 Resultat_lecture lire_dico_jonction(std::string_view reste, size_t longueur_suivante, const Dico_orthographe& dico,
@@ -96,14 +100,11 @@ Resultat_lecture lire_dico_jonction(std::string_view reste, size_t longueur_suiv
     const uint8_t espace = premiers_espaces[i];
     if (l <= longueur_suivante && (espace == 0 || espace <= kPremierEspaceJonction)) {
       const std::string_view maj = dico.majuscules(i);
-      if (!e.prefixe_rejete.empty() && commence_par(maj, e.prefixe_rejete)) {
-        // The entries of the run that would not be considered are passed
-        // over too; none of them is compared either way.
-        const size_t j = dico.fin_du_bloc(i, e.prefixe_rejete.size());
-        if (veille.apres_lignes(j - i)) return Resultat_lecture::arrete();
-        i = j;
-        continue;
-      }
+      // The entries of the run that would not be considered are passed over
+      // too; none of them is compared either way.
+      const Tete_lecture tete = passer_prefixe_rejete(dico, i, maj, e.prefixe_rejete, veille);
+      if (tete == Tete_lecture::arret) return Resultat_lecture::arrete();
+      if (tete == Tete_lecture::passee) continue;
       if (vaut_comparaison(e.meilleur, reste.size(), l, false)) {
         const size_t p = comparaison.comparer(dico.entree(i));
         if (p > 0) e.prefixe_rejete.assign(maj.substr(0, p));
@@ -112,5 +113,5 @@ Resultat_lecture lire_dico_jonction(std::string_view reste, size_t longueur_suiv
     if (veille.apres_lignes(1)) return Resultat_lecture::arrete();
     ++i;
   }
-  return e.resultat();
+  return resultat_meilleur(e.meilleur);
 }

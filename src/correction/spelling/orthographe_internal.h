@@ -15,6 +15,28 @@
 // The uncertain word gap that text assembly writes.
 constexpr char kEspaceDouteux = '\xA4';
 
+// 1-based read of one character; 0 past either end.
+inline char car(std::string_view s, long p) { return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : 0; }
+// Whether the 1-based position `debut` begins a line: the text's first, or
+// the one after a CR LF.
+inline bool debut_de_ligne(std::string_view t, long debut) {
+  return debut == 1 || (car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n');
+}
+// The last character of the line that holds `debut`: the one before the
+// first CR LF from debut + 1 on, or the text's last.
+inline long fin_de_ligne(std::string_view t, long debut) {
+  const size_t crlf = debut < static_cast<long>(t.size()) ? t.find("\r\n", debut) : std::string_view::npos;
+  return crlf == std::string_view::npos ? static_cast<long>(t.size()) : static_cast<long>(crlf);
+}
+// The head of each step of a walk over the text: from the end `fin` of the
+// step before (-2 before the first), the next start past the line break and
+// one space, and the end of its line.
+inline void ligne_suivante(std::string_view t, long& debut, long& fin) {
+  debut = fin + 3;
+  if (car(t, debut) == ' ') ++debut;
+  fin = fin_de_ligne(t, debut);
+}
+
 // Yields and stop tests of one pass. The stop flag is read at every
 // dictionary line and every step of the walk; the host's yield is called at
 // every step of the walk and every kLignesParCession dictionary lines, and
@@ -60,6 +82,16 @@ struct Resultat_lecture {
   }
 };
 
+// What the head of a dictionary scan does with entry i.
+enum class Tete_lecture { comparer, passee, arret };
+// The head of every dictionary scan: an entry whose capitals `maj` begin with
+// the beginning last rejected is passed over with the whole run of entries
+// that shares it (`i` moves to the run's end and the yield guard counts the
+// run's lines): passee, or arret when the user stopped there; comparer
+// otherwise, `i` unchanged.
+Tete_lecture passer_prefixe_rejete(const Dico_orthographe& dico, size_t& i, std::string_view maj,
+                                   std::string_view prefixe_rejete, Veille& veille);
+
 // Levels 2 to 25: the scan over `reste_ligne` with the level's table.
 Resultat_lecture lire_dico_2_25(std::string_view reste_ligne, const Dico_orthographe& dico,
                                 const Table_confusions& table, Veille& veille);
@@ -74,6 +106,11 @@ std::string casse_majoritaire(std::string_view entree, std::string_view reste_li
 std::string nettoyage_lignes(std::string texte);
 // Every "¤" becomes a space and runs of spaces shrink to one.
 std::string ecarts_en_espaces(std::string texte);
+
+// The bar of a walk whose step ended at `fin` in a text of `longueur`
+// characters: that share of it, rounded down, shown when it differs from
+// `jauge`; nothing outside 0 to 100 % or for an empty text.
+void montrer_avancement(Poste_orthographe& poste, int& jauge, long fin, size_t longueur);
 
 // The walk of levels 2 to 30; `niveau` chooses the comparison.
 std::string parcours_texte(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste);
@@ -96,6 +133,15 @@ struct Meilleur_correspondance {
   int pos_mot = 0;  // characters of the entry used
   int cout = 0;     // nb_differences when it was recorded
 };
+
+// The entry is worth comparing: it is not too short to beat the best and,
+// when `test_complet`, the best does not already cover the whole rest of the
+// line at no cost.
+bool vaut_comparaison(const Meilleur_correspondance& m, size_t longueur_reste, size_t longueur_entree,
+                      bool test_complet);
+// What a scan of levels 30 and up gives when no entry equals the rest of the
+// line: its best match, or nothing.
+Resultat_lecture resultat_meilleur(const Meilleur_correspondance& m);
 
 // Levels 30 and up, at the end of a match that stopped before the text ran
 // out or at its end: noise marks that close the line taken in as punctuation

@@ -3,7 +3,6 @@
 // looked up again over its line joined to the next, so that a word cut by a
 // line break is put back together on the first line.
 #include <algorithm>
-#include <cmath>
 
 #include "common/cp1252.h"
 #include "correction/spelling/orthographe_internal.h"
@@ -19,12 +18,6 @@ constexpr int kSansMeilleur = 2;
 // A first line that ends with one of these stays as it is when the joined
 // best match begins with it.
 constexpr const char* kFinsGardees = ",?.;:!/%+-";
-
-char car(std::string_view s, long p) { return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : 0; }
-
-bool debut_de_ligne(const std::string& t, long debut) {
-  return debut == 1 || (car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n');
-}
 
 class Parcours_positions {
  public:
@@ -55,20 +48,13 @@ class Parcours_positions {
   std::string reste_;
 };
 
-long fin_de_ligne(const std::string& t, long debut) {
-  const size_t crlf = debut < static_cast<long>(t.size()) ? t.find("\r\n", debut) : std::string::npos;
-  return crlf == std::string::npos ? static_cast<long>(t.size()) : static_cast<long>(crlf);
-}
-
 bool Parcours_positions::parcourir() {
   poste_.etape(cp1252::from_utf8("Correction du texte"));
   poste_.pourcentage(0);
   int jauge = 0;
   fin_ = -2;
   for (;;) {
-    debut_ = fin_ + 3;
-    if (car(t_, debut_) == ' ') ++debut_;
-    fin_ = fin_de_ligne(t_, debut_);
+    ligne_suivante(t_, debut_, fin_);
     if (debut_ > static_cast<long>(t_.size()) || fin_ < debut_) break;
     reste_ = t_.substr(debut_ - 1, fin_ - debut_ + 1);
 
@@ -96,13 +82,7 @@ bool Parcours_positions::parcourir() {
       }
     }
 
-    if (!t_.empty()) {
-      const double v = std::floor(static_cast<double>(fin_) / static_cast<double>(t_.size()) * 100);
-      if (v >= 0 && v <= 100 && static_cast<int>(v) != jauge) {
-        jauge = static_cast<int>(v);
-        poste_.pourcentage(jauge);
-      }
-    }
+    montrer_avancement(poste_, jauge, fin_, t_.size());
     if (veille_.apres_iteration()) return false;
     if (fin_ >= static_cast<long>(t_.size())) break;
   }

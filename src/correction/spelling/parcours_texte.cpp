@@ -1,10 +1,10 @@
 // The walk of the spelling passes of levels 2 to 30 over the text: line
 // breaks, noise lines, word starts looked up in the dictionary, the
 // replacement of the longest match, then the tidying of empty lines.
-#include <cmath>
 #include <cstring>
 
 #include "common/cp1252.h"
+#include "common/pourcentage.h"
 #include "correction/spelling/orthographe_internal.h"
 
 namespace {
@@ -26,13 +26,6 @@ constexpr const char* kLettresAmbigues = "CFIJKMOPSUVWXYZ";
 bool ambigue(uint8_t c) {
   const uint8_t m = cp1252::upper(c);
   return m != 0 && std::strchr(kLettresAmbigues, m) != nullptr;
-}
-
-// 1-based read of one character; 0 past either end.
-char car(std::string_view s, long p) { return p >= 1 && p <= static_cast<long>(s.size()) ? s[p - 1] : 0; }
-
-bool debut_de_ligne(const std::string& t, long debut) {
-  return debut == 1 || (car(t, debut - 2) == '\r' && car(t, debut - 1) == '\n');
 }
 
 bool predecesseur_de_mot(char c) { return c == ',' || c == '.' || c == ' ' || c == kEspaceDouteux || c == '\n'; }
@@ -72,10 +65,7 @@ bool Parcours::parcourir() {
   int jauge = 0;
   fin_ = -2;
   for (;;) {
-    debut_ = fin_ + 3;
-    if (car(t_, debut_) == ' ') ++debut_;
-    const size_t crlf = debut_ < static_cast<long>(t_.size()) ? t_.find("\r\n", debut_) : std::string::npos;
-    fin_ = crlf == std::string::npos ? static_cast<long>(t_.size()) : static_cast<long>(crlf);
+    ligne_suivante(t_, debut_, fin_);
     if (debut_ > static_cast<long>(t_.size()) || fin_ < debut_) break;
     reste_ = t_.substr(debut_ - 1, fin_ - debut_ + 1);
 
@@ -101,13 +91,7 @@ bool Parcours::parcourir() {
       fin_ = debut_ - 2;
     }
 
-    if (!t_.empty()) {
-      const double v = std::floor(static_cast<double>(fin_) / static_cast<double>(t_.size()) * 100);
-      if (v >= 0 && v <= 100 && static_cast<int>(v) != jauge) {
-        jauge = static_cast<int>(v);
-        poste_.pourcentage(jauge);
-      }
-    }
+    montrer_avancement(poste_, jauge, fin_, t_.size());
     if (veille_.apres_iteration()) return false;
     if (fin_ >= static_cast<long>(t_.size())) break;
   }
@@ -167,6 +151,12 @@ void etendue_remplacement(std::string& t, long debut, long& fin, std::string_vie
   fin = debut - 2 + s;
   if (car(reste, s) != ' ' && car(reste, s - 1) != kEspaceDouteux) r += ' ';
   remplacer_reste_ligne(t, debut, fin, reste, std::move(r));
+}
+
+void montrer_avancement(Poste_orthographe& poste, int& jauge, long fin, size_t longueur) {
+  if (longueur == 0) return;
+  const int v = pourcentage(fin, static_cast<int64_t>(longueur), Arrondi_pourcentage::plancher);
+  if (v >= 0 && v <= 100 && jauge_change(jauge, v)) poste.pourcentage(jauge);
 }
 
 bool ligne_parasite(std::string_view ligne) {
