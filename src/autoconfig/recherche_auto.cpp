@@ -158,6 +158,7 @@ class Recherche {
     const auto baisse_couleur = [this](int k) {
       return [this, k] { poser(valeur::kToleranceCouleur, e_.valeur_sauvee - kBaissesCouleur[k]); };
     };
+    // clang-format off
     const std::vector<Lot> lots = {
         {1, Phase::Depart, [] { return Suite::Lance; }, {}, [this] { poste_.activer_quitter(true); }},
         // A: the exact search.
@@ -236,6 +237,7 @@ class Recherche {
          [this] { if (!nouveau()) poser(valeur::kTailleImage, kTaillesEchelle[2]); }},
         {28, Phase::G, taille_suivante(3), [this] { poser(valeur::kTailleImage, kTaillesEchelle[4]); }, {}},
     };
+    // clang-format on
 
     Phase phase = Phase::Depart;
     bool phase_finie = false;

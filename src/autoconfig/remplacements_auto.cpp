@@ -15,6 +15,7 @@ constexpr Comparaison kExacte = Comparaison::exacte;
 }  // namespace
 
 const Table_regles& table_confusions_auto() {
+  // clang-format off
   static const Table_regles table = table_depuis_utf8({
       // An elision read with a comma.
       {"l,i", "l'i", kSansCasse}, {"d,i", "d'i", kSansCasse}, {"l,e", "l'e", kSansCasse},
@@ -83,10 +84,12 @@ const Table_regles& table_confusions_auto() {
       // An apostrophe that ends a line is a comma.
       {"'\r\n", ",\r\n", kSansCasse},
   });
+  // clang-format on
   return table;
 }
 
 const Table_regles& table_casse_auto() {
+  // clang-format off
   static const Table_regles table = table_depuis_utf8({
       // A small letter before a capital is a capital; a capital after a
       // small letter is small.
@@ -118,6 +121,7 @@ const Table_regles& table_casse_auto() {
       // A circumflex read on its own before its "a".
       {"t^a", "tâ", kExacte}, {"l^a", "lâ", kExacte}, {"f^a", "fâ", kExacte},
   });
+  // clang-format on
   return table;
 }
 

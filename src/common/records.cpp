@@ -101,6 +101,7 @@ grille_forme signature_forme::grille() const {
 
 namespace {
 using Champ = int Options_extraction::*;
+// clang-format off
 constexpr std::array<Champ, Options_extraction::kNombre> kChamps = {
     &Options_extraction::filtre_aucun,       &Options_extraction::filtre_et,
     &Options_extraction::filtre_ou,          &Options_extraction::filtre_coller,
@@ -117,6 +118,7 @@ constexpr std::array<Champ, Options_extraction::kNombre> kChamps = {
     &Options_extraction::encre_vert,         &Options_extraction::encre_bleu,
     &Options_extraction::sans_espaces,       &Options_extraction::tolerance_forme_0,
 };
+// clang-format on
 }  // namespace
 
 int& Options_extraction::valeur(int n) { return this->*kChamps.at(n - 1); }

@@ -151,6 +151,7 @@ int code_ecrit(Forme forme) {
 
 // In the order they are tried: a mark is taken by the first join that finds
 // a base for it. The composed letter is small whatever the base's case.
+// clang-format off
 const std::array<Jonction, 24> kJonctions = {{
     {{'s', 'S'}, Forme::Seule, {'`', '\'', ','}, Position::Morceau_de_s, 0},
     {kPointsA, Forme::Avec_compagnon, {'?'}, Position::Point_dessous, '?'},
@@ -177,6 +178,7 @@ const std::array<Jonction, 24> kJonctions = {{
     {kPointsD, Forme::Deuxieme_du_groupe, kBasesE.avec({'\xe8' /* è */}), Position::Accent, '\xe8' /* è */},
     {kPointsD, Forme::Troisieme_du_groupe, kTiges, Position::Point_groupe, 'i'},
 }};
+// clang-format on
 
 // The rows whose columns may meet a given box's, by strips of columns. The
 // boxes do not move during the step, so the index is built once.

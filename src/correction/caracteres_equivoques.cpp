@@ -89,6 +89,7 @@ constexpr bool kAnt = false;
 constexpr double kPeu = 0.8, kAssez = 1.2, kBien = 1.6, kPointRond = 1.5;
 
 // The earlier box and the later box.
+// clang-format off
 const std::array<Regle, 15> kReglesPaire = {{
     {kPost, kOvales, true, kPetites, false, true, Taille::Fenetre, kPeu, kAssez, Nouveau::Code, kO},
     {kAnt, kOvales, true, kPetites, false, true, Taille::Fenetre, kPeu, kAssez, Nouveau::Code, kO},
@@ -108,6 +109,7 @@ const std::array<Regle, 15> kReglesPaire = {{
      Nouveau::Apostrophe_ou_virgule, 0},
     {kPost, kPoint, false, kAvantPointRond, true, false, Taille::Point_rond, kPointRond, 0, Nouveau::Code, kO},
 }};
+// clang-format on
 
 // The box two back and the later box.
 const std::array<Regle, 6> kReglesDeuxAvant = {{

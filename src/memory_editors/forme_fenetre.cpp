@@ -119,6 +119,7 @@ forme::forme() {
   menucompress.Click = [this] { menucompress_Click(); };
   menuextract.Click = [this] { menuextract_Click(); };
   Commande2.Click = [this] { Commande2_Click(); };
+  // clang-format off
   const std::pair<platform::MenuItem*, Recherche_forme> recherches[] = {
       {&prem_forme, Recherche_forme::premiere_occupee},
       {&dern_forme, Recherche_forme::derniere_occupee},
@@ -129,6 +130,7 @@ forme::forme() {
       {&prem_caractère, Recherche_forme::identique_suivant},
       {&dern_identique, Recherche_forme::dernier_identique},
   };
+  // clang-format on
   for (const auto& [item, r] : recherches) item->Click = [this, r = r] { naviguer(r); };
   Texte3.Change = [this] { redessiner(); };
   DéfilementV1.Change = [this] { redessiner(); };

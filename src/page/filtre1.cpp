@@ -161,9 +161,11 @@ filtre1::filtre1(Reglages_extraction& reglages)
   Spin9.Move(9465, 7860, 255, 375);
 
   // Bottom row.
+  // clang-format off
   const std::pair<platform::CommandButton*, const char*> bas[5] = {
       {&Commande8, "&Rotation"}, {&Commande3, "&OCR INI"}, {&Commande2, "&Par défaut"},
       {&Commande5, "&Auto."},    {&Commande1, "&OK"}};
+  // clang-format on
   for (int i = 0; i < 5; ++i) {
     bas[i].first->set_Caption(cp1252::from_utf8(bas[i].second));
     bas[i].first->Move(kGauche + 1260 * i, 7860, 1200, 375);
@@ -183,9 +185,11 @@ filtre1::filtre1(Reglages_extraction& reglages)
   ocr_ini.Move(kPanneauX, kPanneauY, kPanneauL, kPanneauH);
   ocr_ini.set_BorderStyle(1);
   ListeModifiable1.Move(600, 240, 3960, 315);
+  // clang-format off
   const std::pair<platform::CommandButton*, const char*> configurations[4] = {
       {&Commande19, "Charger"}, {&Commande18, "Enregistrer"}, {&Commande17, "Dernier enregistré"},
       {&Commande16, "Annuler"}};
+  // clang-format on
   for (int i = 0; i < 4; ++i) {
     configurations[i].first->set_Caption(cp1252::from_utf8(configurations[i].second));
     configurations[i].first->Move(1080, 840 + 480 * i, 3000, 375);
@@ -196,11 +200,13 @@ filtre1::filtre1(Reglages_extraction& reglages)
   rotation.set_BorderStyle(1);
   Image4.Move(120, 120, kTaillePreviewVide, kTaillePreviewVide);
   Image4.set_Visible(false);
+  // clang-format off
   const std::pair<platform::CommandButton*, const char*> transformations[7] = {
       {&Commande9, "90° à gauche"}, {&Commande10, "90° à droite"},
       {&Commande13, "Rotation 180°"},       {&Commande11, "Retournement vert."},
       {&Commande12, "Retournement Horiz."},         {&Commande14, "Inverser couleurs"},
       {&Commande15, "&Annuler"}};
+  // clang-format on
   for (int i = 0; i < 7; ++i) {
     transformations[i].first->set_Caption(cp1252::from_utf8(transformations[i].second));
     transformations[i].first->Move(1080, 90 + 390 * i, 3000, 330);
@@ -269,10 +275,12 @@ filtre1::filtre1(Reglages_extraction& reglages)
     reglages_.afficher_panneau(Panneau::Rotation);
   };
   Commande5.Click = [this] { Commande5_Click(); };
+  // clang-format off
   const std::pair<platform::CommandButton*, Transformation> boutons[6] = {
       {&Commande9, Transformation::QuartGauche},      {&Commande10, Transformation::QuartDroite},
       {&Commande13, Transformation::DemiTour},        {&Commande11, Transformation::MiroirVertical},
       {&Commande12, Transformation::MiroirHorizontal}, {&Commande14, Transformation::InversionCouleurs}};
+  // clang-format on
   for (const auto& [bouton, t] : boutons) bouton->Click = [this, t = t] { transformer(t); };
   Commande15.Click = [this] { reglages_.masquer_panneaux(); };
 

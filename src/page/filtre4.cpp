@@ -219,12 +219,14 @@ void filtre4::Command11_Click() {
       platform::vbOK)
     return;
   using namespace valeur;
+  // clang-format off
   const std::pair<int, int> valeurs[] = {
       {kTailleImage, 100},      {kToleranceOcr, 99},       {kToleranceMaxi, 98},        {kPointsMini, 4},
       {kPointsMaxi, 5000},      {kRapportMini, 1},         {kRapportMaxi, 1000},        {kOrthographe, 0},
       {kFiltreAucun, -1},       {kFormeCommencer, -1},     {kRechercheMinimale, 1},     {kRechercherExistants, 1},
       {kAfficherDeroulement, 1}, {kToleranceForme0, 1},    {kFormesAdaptees, 0},        {kSansEspaces, 0},
   };
+  // clang-format on
   for (const auto& [n, v] : valeurs) reglages_.definir(n, v);
   jauge1.set_Value(kToleranceDefaut);
   reglages_.definir(kToleranceCouleur, kToleranceDefaut);

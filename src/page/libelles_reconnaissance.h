@@ -10,6 +10,7 @@ inline constexpr const char* kLibellesAnalyseForme[3] = {
 };
 
 // Coche1 to Coche6.
+// clang-format off
 inline constexpr const char* kLibellesCoches[6] = {
     "Rercherche minimale",
     "Formes adaptées",
@@ -18,3 +19,4 @@ inline constexpr const char* kLibellesCoches[6] = {
     "Afficher le déroulement",
     "Tolérance forme 0%",
 };
+// clang-format on

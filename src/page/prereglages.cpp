@@ -20,6 +20,7 @@ struct Ligne {
   int recherche_minimale, formes_adaptees, sans_espaces, orthographe, existants, deroulement, forme_0;
 };
 
+// clang-format off
 constexpr Ligne kLignes[10] = {
     {"Commande21", "Standard", true, 100, 99, 98, 2, 10000, 1, 1000, false, false, 6, 6, 1, 0, 0, 0, 0, 1, 1},
     {"Commande31", "Petit imprimé", false, 100, 98, 98, 1, 1000, 1, 50, true, false, 3, 3, 1, 1, 0, 10, 0, 1, 1},
@@ -32,6 +33,7 @@ constexpr Ligne kLignes[10] = {
     {"Commande24", "Script (Standard)", false, 100, 97, 95, 4, 10000, 3, 1000, true, false, 3, 3, 1, 1, 1, 30, 1, 1, 1},
     {"Commande29", "Script (Dur)", false, 100, 97, 92, 4, 10000, 3, 1000, true, true, 6, 6, 1, 1, 1, 75, 1, 1, 1},
 };
+// clang-format on
 
 Prereglage construire(const Ligne& l) {
   Options_extraction o;

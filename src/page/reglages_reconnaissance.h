@@ -13,11 +13,13 @@ class Reglages_reconnaissance {
   // The values copied, in the order they are copied in and out (value numbers
   // of Options_extraction). "Sans espaces" is not copied out: it goes back as
   // soon as it is clicked.
+  // clang-format off
   static constexpr std::array<int, 12> kCopies = {
       valeur::kToleranceOcr,        valeur::kToleranceMaxi,    valeur::kFormeCommencer,
       valeur::kFormeTerminer,       valeur::kFormeApres,       valeur::kRechercheMinimale,
       valeur::kFormesAdaptees,      valeur::kOrthographe,      valeur::kSansEspaces,
       valeur::kRechercherExistants, valeur::kAfficherDeroulement, valeur::kToleranceForme0};
+  // clang-format on
 
   Reglages_reconnaissance() = default;
 

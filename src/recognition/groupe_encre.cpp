@@ -62,10 +62,12 @@ void Groupe_encre::remplir() {
       const bool lire_bas = bas > 0 && bas < n_;
       const std::array<int64_t, 8> voisins = {p - 1, p + 1, p + w_, p + w_ - 1, p + w_ + 1, p - w_, p - w_ - 1, p - w_ + 1};
       const auto a = [this](int64_t k) { return b_[static_cast<size_t>(k)] != 0; };
+      // clang-format off
       const std::array<bool, 8> lus = {
           lire_milieu && a(p - 1), lire_milieu && a(p + 1), lire_bas && a(p + w_), lire_bas && a(p + w_ - 1),
           lire_bas && a(p + w_ + 1), lire_haut && a(p - w_), lire_haut && a(p - w_ - 1), lire_haut && a(p - w_ + 1),
       };
+      // clang-format on
       for (int i = 0; i < 8; ++i)
         if (lus[static_cast<size_t>(i)]) stocker(voisins[static_cast<size_t>(i)]);
     } while (queue_ > tete_ && queue_ < kDerniereEntree);

@@ -111,6 +111,7 @@ Fin_etape etape(Poste_extraction& poste, Poste_police& poste_police, int16_t c, 
 
 }  // namespace
 
+// clang-format off
 const std::array<int16_t, 87> kPairesPolice = {
     paire('a', 'b'), paire('A', 'b'), paire('A', 'B'), paire('A', 'F'), paire('A', 'l'), paire('A', 'm'),
     paire('A', 'n'), paire('b', 'a'), paire('B', 'c'), paire('b', 'c'), paire('C', 'B'), paire('C', 'C'),
@@ -128,6 +129,7 @@ const std::array<int16_t, 87> kPairesPolice = {
     paire('S', 'o'), paire('s', 'u'), paire('S', 'u'), paire('s', 's'), paire('S', 's'), paire('t', 'f'),
     paire('t', 'h'), paire('t', 'H'), paire('t', 't'),
 };
+// clang-format on
 
 const std::array<int16_t, 7> kAccentsPolice = {0xE0, 0xE7, 0xE9, 0xE8, 0xEA, 0xEF, 0xF9};
 

@@ -89,15 +89,21 @@ std::string libelle_classe(uint8_t classe) {
 }
 
 const std::array<std::string, 8>& legendes_drapeaux(uint8_t classe) {
+  // clang-format off
   static const std::array<std::string, 8> verbe = {
       cp1252::from_utf8("Conjugué"), cp1252::from_utf8("1° groupe"), cp1252::from_utf8("2° groupe"),
       cp1252::from_utf8("3° groupe"), "transitif", "", "", ""};
+  // clang-format on
+  // clang-format off
   static const std::array<std::string, 8> commun = {
       cp1252::from_utf8("Féminin"), "Pluriel", "Pluriel en S", cp1252::from_utf8("Féminin en SE"),
       "Pluriel en X", "Pluriel en AUX", cp1252::from_utf8("Féminin en EUSE"), ""};
+  // clang-format on
+  // clang-format off
   static const std::array<std::string, 8> adjectif = {
       cp1252::from_utf8("Féminin"), "Pluriel", "Participe", "Pluriel en S", cp1252::from_utf8("Féminin en SE"),
       "Pluriel en X", "Pluriel en AUX", cp1252::from_utf8("Féminin en EUSE")};
+  // clang-format on
   static const std::array<std::string, 8> aucune{};
   switch (classe) {
     case kVerbe: return verbe;

@@ -66,18 +66,22 @@ struct Lecture {
 };
 
 const std::map<std::string, std::string>& modes() {
+  // clang-format off
   static const std::map<std::string, std::string> m = {
       {"ipre", "indicatif présent"},    {"iimp", "indicatif imparfait"}, {"ipsi", "indicatif passé simple"},
       {"ifut", "indicatif futur"},      {"cond", "conditionnel présent"}, {"spre", "subjonctif présent"},
       {"simp", "subjonctif imparfait"}, {"impe", "impératif présent"}};
+  // clang-format on
   return m;
 }
 
 std::string personne(const std::string& p) {
+  // clang-format off
   static const std::map<std::string, std::string> m = {
       {"1sg", "1re personne du singulier"}, {"1jsg", "1re personne du singulier"}, {"2sg", "2e personne du singulier"},
       {"3sg", "3e personne du singulier"},  {"1pl", "1re personne du pluriel"},   {"2pl", "2e personne du pluriel"},
       {"3pl", "3e personne du pluriel"},    {"3pl!", "3e personne du pluriel"}};
+  // clang-format on
   const auto it = m.find(p);
   return it == m.end() ? std::string() : it->second;
 }

@@ -167,6 +167,7 @@ std::vector<int> conseils_phrase(std::string_view s, const Base_mots& base) {
 }
 
 const std::string& message_conseil(int code) {
+  // clang-format off
   static const std::array<std::string, 20> messages = {
       cp1252::from_utf8("Scrivok n'a décelé aucune erreur dans votre phrase."),
       cp1252::from_utf8("Placez une majuscule en début de votre phrase."),
@@ -195,6 +196,7 @@ const std::string& message_conseil(int code) {
       cp1252::from_utf8("Un seul mot au féminin pour plusieurs au masculin a été trouvé. Vérifiez si tous les mots sont "
            "correctement accordés."),
   };
+  // clang-format on
   static const std::string aucun;
   return code >= 0 && code < static_cast<int>(messages.size()) ? messages[code] : aucun;
 }

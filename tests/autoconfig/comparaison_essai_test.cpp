@@ -41,6 +41,7 @@ void verifier(int niveau, const std::vector<Cas>& cas) {
 }
 
 TEST(ComparaisonEssai, Niveau25) {
+  // clang-format off
   verifier(25, {
       {"|ivre", "livre", 0, 6, 0, "a bar for an l"},
       {"tabIe", "table", 0, 6, 0, "a capital I for an l"},
@@ -59,9 +60,11 @@ TEST(ComparaisonEssai, Niveau25) {
       {"ba6e", "base", 0, 5, 0, "a 6 for an s"},
       {"abscd", "ab6cd", -1, 0, 4, "but no s for a 6"},
   });
+  // clang-format on
 }
 
 TEST(ComparaisonEssai, Niveau50) {
+  // clang-format off
   verifier(50, {
       {"l'1une", "l'une", 1, 7, 0, "a 1 after an apostrophe is one stroke more"},
       {"la_me", "la_e", 0, 6, 0, "an m after an underscore is free"},
@@ -73,9 +76,11 @@ TEST(ComparaisonEssai, Niveau50) {
       // entry character more than the entry has.
       {"abcdefghxyz", "abcdefgh", 2, 9, 0, "the entry used up inside a word", 9},
   });
+  // clang-format on
 }
 
 TEST(ComparaisonEssai, Niveau75) {
+  // clang-format off
   verifier(75, {
       {".-lmi", "imi", 0, 6, 0, "three marks and a stroke for the first i"},
       {"vqontaire", "volontaire", 2, 10, 0, "q for ol"},
@@ -92,9 +97,11 @@ TEST(ComparaisonEssai, Niveau75) {
       {"kaison", "maison", -1, 0, 2, "k for m rejects the entry"},
       {"abcdefghxyz", "abcdefgh", 2, 9, 0, "the entry used up inside a word", 9},
   });
+  // clang-format on
 }
 
 TEST(ComparaisonEssai, Niveau100) {
+  // clang-format off
   verifier(100, {
       {"ab.'.cdefg", "ab%cdefg", 2, 11, 0, "three marks for a %"},
       {"ab./.cdefg", "ab%cdefg", 2, 11, 0, "three marks for a %"},
@@ -111,6 +118,7 @@ TEST(ComparaisonEssai, Niveau100) {
       {"abolofgh", "ab%xylofgh", 2, 9, 0, "olo for a % and the two characters after it"},
       {"abcdefghxyz", "abcdefgh", 2, 9, 0, "the entry used up inside a word", 9},
   });
+  // clang-format on
 }
 
 }  // namespace

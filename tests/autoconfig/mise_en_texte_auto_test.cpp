@@ -49,6 +49,7 @@ void verifier(const std::vector<Cas>& cas) {
 // A dot over a stem 16 pixels tall (h = 15): it joins while it lies at most
 // three of its own heights above and is less than two fifths as tall.
 TEST(MiseEnTexteAuto, JonctionDesMarques) {
+  // clang-format off
   verifier({
       {"a dot over an l", {boite(".", 10, 0, 12, 2), boite("l", 10, 5, 12, 20)}, "i"},
       {"a dot over a 1", {boite(".", 10, 0, 12, 2), boite("1", 10, 5, 12, 20)}, "i"},
@@ -70,9 +71,11 @@ TEST(MiseEnTexteAuto, JonctionDesMarques) {
       {"a diaeresis over a u", {boite("¨", 10, 0, 16, 2), boite("u", 9, 5, 17, 13)}, "ü"},
       {"a dot over a j", {boite(".", 10, 0, 12, 2), boite("j", 10, 5, 12, 20)}, "j"},
   });
+  // clang-format on
 }
 
 TEST(MiseEnTexteAuto, OrdreDeLectureEtLignes) {
+  // clang-format off
   verifier({
       {"nothing but a blank box before the first line", {boite("", 0, 0, 5, 3), boite("m", 0, 10, 9, 20)}, "m"},
       {"an unrecognised box before the first line", {inconnue(0, 0, 5, 3), boite("m", 0, 10, 9, 20)}, "m"},
@@ -88,6 +91,7 @@ TEST(MiseEnTexteAuto, OrdreDeLectureEtLignes) {
       {"a line of three boxes found right to left",
        {boite("u", 40, 0, 49, 10), boite("n", 20, 0, 29, 10), boite("m", 0, 0, 9, 10)}, "m n u"},
   });
+  // clang-format on
   table_car_t vide(3);
   EXPECT_EQ(mise_en_texte_auto(vide, 0, false, 100), "");
   EXPECT_EQ(mise_en_texte_auto(vide, -4, false, 100), "");
@@ -123,6 +127,7 @@ TEST(MiseEnTexteAuto, EcartsEntreDeuxBoites) {
     int niveau;
     const char* attendu;
   };
+  // clang-format off
   const std::vector<Ecart> cas = {
       {10, 8, "m", 100, "m n"},    {10, 8, "m", 0, "m n"},    {10, 6, "m", 100, "m¤n"},  {10, 6, "m", 0, "m n"},
       {10, 4, "m", 100, "m¤n"},    {10, 4, "m", 0, "mn"},     {10, 2, "m", 100, "mn"},   {10, 2, "mu", 100, "mu¤n"},
@@ -133,6 +138,7 @@ TEST(MiseEnTexteAuto, EcartsEntreDeuxBoites) {
       // The wider box is the second one.
       {6, 3, "mux", 100, "muxn"},
   };
+  // clang-format on
   for (const Ecart& e : cas) {
     const int x2 = e.largeur - 1, x = x2 + e.blanc + 1;
     EXPECT_EQ(assembler({boite(e.codes, 0, 0, x2, 10), boite("n", x, 0, x + 9, 10)}, false, e.niveau), e.attendu)
@@ -141,6 +147,7 @@ TEST(MiseEnTexteAuto, EcartsEntreDeuxBoites) {
 }
 
 TEST(MiseEnTexteAuto, EcartsSelonLesBoites) {
+  // clang-format off
   verifier({
       {"two narrow boxes, step 2", {boite("l", 0, 0, 9, 10), boite("I", 16, 0, 25, 10)}, "lI"},
       {"a narrow box before a wide one, step 2", {boite("l", 0, 0, 9, 10), boite("m", 16, 0, 25, 10)}, "l¤m"},
@@ -159,6 +166,7 @@ TEST(MiseEnTexteAuto, EcartsSelonLesBoites) {
       {"accented capitals fold, small letters stay", {boite("É", 0, 0, 9, 10), boite("é", 10, 0, 19, 10)}, "Eé"},
       {"the replacement tables run", {boite("d", 0, 0, 9, 10), boite("l", 10, 0, 19, 10)}, "d'"},
   });
+  // clang-format on
 }
 
 TEST(MiseEnTexteAuto, SansEspaces) {

@@ -62,6 +62,7 @@ void verifier(const std::vector<Cas>& cas) {
 const std::vector<std::string> kMots = {"le", "chat", "noir", "mange", "cheval", "table"};
 
 TEST(OrthographeAuto, LeCadreAChaqueNiveau) {
+  // clang-format off
   verifier({
       {"lc chat¤noir mange", kMots, "le chat noir mange", "every word found: no ¤, no double space"},
       {"le chat xqzw mange", kMots, "", "a word that nothing matches, even joined, empties the text"},
@@ -83,6 +84,7 @@ TEST(OrthographeAuto, LeCadreAChaqueNiveau) {
        "a joined best that ends before the line break keeps every character"},
       {"mange a¤b\r\nzzzz", {"mange", "a", "zzzz"}, "mange a b\r\nzzzz", "and takes the ¤ that ends it"},
   });
+  // clang-format on
 }
 
 TEST(OrthographeAuto, SansDictionnaireLeTexteSeVide) {

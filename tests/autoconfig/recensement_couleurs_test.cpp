@@ -67,6 +67,7 @@ TEST(Recensement, DrawnZones) {
     std::vector<std::string> liste;
     std::optional<int> tolerance;
   };
+  // clang-format off
   const Cas cas[] = {
       {"eleven reds 20 apart: 100 and 120 merge at t = 20, round(20 / 2.55)", rouges, {7, 5},
        {"0", "120", "140", "160", "180", "20", "200", "40", "60", "80"}, 8},
@@ -76,6 +77,7 @@ TEST(Recensement, DrawnZones) {
       {"reds 1 apart merge at t = 1", avec(paire + 1), {5, 6}, sans(avec(paire + 1), paire), 0},
       {"99 and 100 not compared", cent_99, {9, 2}, sans(cent_99, 100), 12},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     const Picture p = bandes(c.couleurs, 3, 4);

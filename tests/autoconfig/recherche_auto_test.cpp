@@ -110,6 +110,7 @@ std::string selon_forme(const Reglages_extraction& r) { return r.valeur(valeur::
 TEST(Echelle, NewBestAtBatchThreeSkipsFourAndFiveAndRaisesTheMaxiTolerance) {
   Recherche s(rouges({0}), selon_forme);
   s.executer();
+  // clang-format off
   const std::vector<std::string> attendu = {
       "j3=98 j2=99 t=0 f=1 1x1 s=5 c4=1 i=100 c=0",   // 1
       "j3=98 j2=99 t=0 f=1 1x1 s=5 c4=1 i=100 c=0",   // 2: nothing new, Coche4 unticked after
@@ -118,6 +119,7 @@ TEST(Echelle, NewBestAtBatchThreeSkipsFourAndFiveAndRaisesTheMaxiTolerance) {
       "j3=98 j2=100 t=0 f=1 1x1 s=7 c4=0 i=100 c=0",  // 24: back to 98, jauge2 stays
       "j3=98 j2=100 t=0 f=1 1x1 s=7 c4=1 i=90 c=0",   // 25
   };
+  // clang-format on
   EXPECT_EQ(s.script.journal, attendu);
   EXPECT_EQ(s.e.meilleur_texte, "abcd");
   EXPECT_EQ(s.e.reg.reg_analyse_forme, 7);
@@ -237,12 +239,14 @@ TEST(Echelle, ImageSizeLadder) {
     std::vector<int> tailles;                 // image sizes of batches 25 ..
     int taille_finale;
   };
+  // clang-format off
   const Cas cas[] = {
       {"no gain at 90 % puts 100 back", [](int) { return "abc"; }, {90}, 100},
       {"gains at 90 and 80, none at 70, leave 80",
        [](int t) { return t == 90 ? "abcd" : t <= 80 ? "abcde" : "abc"; }, {90, 80, 70}, 80},
       {"gains down to 60", [](int t) { return std::string(static_cast<size_t>(13 - t / 10), 'a'); }, {90, 80, 70, 60}, 60},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     Recherche s(rouges({0}), [&](const Reglages_extraction& r) { return c.texte_a(r.valeur(valeur::kTailleImage)); });

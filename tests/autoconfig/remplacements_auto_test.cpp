@@ -114,12 +114,14 @@ TEST(RemplacementsAuto, LesPairesQuiSeDefontFinissentSurLeTexteDUnBalayage) {
     const char* entree;
     const char* attendu;
   };
+  // clang-format off
   const std::vector<Cycle> cycles = {
       {table_confusions_auto(), "dll", "dIl"},   {table_confusions_auto(), "d'l", "dIl"},
       {table_confusions_auto(), "dIl", "dIl"},   {table_confusions_auto(), "a12", "ai2"},
       {table_casse_auto(), "elM", "elM"},        {table_casse_auto(), "toL", "toL"},
       {table_casse_auto(), "esE", "esE"},        {table_casse_auto(), "euR", "eUR"},
   };
+  // clang-format on
   for (const Cycle& c : cycles) {
     std::string t = c.entree;
     EXPECT_EQ(appliquer_regles(t, c.table), balayages_maximum(std::string(c.entree).size())) << c.entree;

@@ -65,6 +65,7 @@ TEST(SeparationAuto, GroupsAndGlue) {
     Options_extraction options;
     std::vector<Boite_table> boites;
   };
+  // clang-format off
   const Cas cas[] = {
       {"diagonal strokes make one character", {"      ", " #    ", "  #   ", "   #  ", "  #   ", "      "}, {},
        {{2, 1, 4, 4}}},
@@ -77,6 +78,7 @@ TEST(SeparationAuto, GroupsAndGlue) {
       {"a glued single pixel is in the box", {"          ", "   ###    ", "   ###    ", "          ", "     #    ", "          "},
        coller(6, 6), {{4, 1, 6, 4}}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     const Sortie s = separer(page_de(c.art), c.options);

@@ -134,6 +134,7 @@ TEST_F(SortieAutoMemoire, TheTrialsOwnRecords) {
     Options_extraction options;
     std::string texte;
   };
+  // clang-format off
   const Cas cas[] = {
       {"each character found", {entree(t.images[0], "l"), entree(t.images[1], "-"), entree(t.images[2], "/")}, {}, "l-/"},
       {"a two-character code gives both", {entree(t.images[0], "fi"), entree(t.images[1], "-"), entree(t.images[2], "/")},
@@ -142,6 +143,7 @@ TEST_F(SortieAutoMemoire, TheTrialsOwnRecords) {
        "?-/"},
       {"an unknown second character", {entree(t.images[0], "a"), entree(t.images[2], "c")}, {}, "a?c"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     fixtures::write_precise_file(dossier.file("ocr.zub"), c.memoire);

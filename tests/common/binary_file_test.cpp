@@ -124,6 +124,7 @@ TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
     const char* quoi;
     std::function<void()> faire;
     bool tout, pour_la;  // whether generation_ecritures() and generation_ecritures(la) move
+  // clang-format off
   } etapes[] = {
       {"the file opened for writing", [&] { ASSERT_TRUE(f.open(la)); }, true, true},
       {"a read", [&] { EXPECT_EQ(f.read(1, 4), "abcd"); }, false, false},
@@ -136,6 +137,7 @@ TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
       {"a missing file created", [&] { ASSERT_TRUE(f.open(non)); }, true, true},
       {"the file just created opened again", [&] { ASSERT_TRUE(f.open(non)); }, true, false},
   };
+  // clang-format on
   for (const auto& e : etapes) {
     const uint64_t tout = generation_ecritures(), pour_la = generation_ecritures(la);
     e.faire();

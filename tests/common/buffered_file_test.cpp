@@ -33,6 +33,7 @@ class BufferedRead : public ::testing::Test {
 TEST_F(BufferedRead, WindowPlacement) {
   struct Step { int64_t position, length, debut, longueur; bool refill; const char* pourquoi; };
   struct Case { int64_t size; std::vector<Step> steps; };
+  // clang-format off
   const Case cases[] = {
       {100000, {{1, 400, 0, 30000, true, "first read fills from byte 1"},
                 {401, 400, 0, 30000, false, "inside the window"},
@@ -48,6 +49,7 @@ TEST_F(BufferedRead, WindowPlacement) {
       {4050, {{4046, 5, 0, 4050, true, "ten records: the code of record 10"},
               {4051, 5, 0, 4050, true, "past the end"}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     make(c.size);
     window.reset();

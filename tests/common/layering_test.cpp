@@ -96,12 +96,14 @@ bool fenetres(const std::string& nom) {
 
 // The platform headers that engine steps may use: the device doors and plain
 // types, never a window or a dialog.
+// clang-format off
 const std::set<std::string> kPortesPermises = {
     "platform/clock.h",        // time and the yield of long steps
     "platform/process.h",      // starting another program
     "platform/picture.h",      // the picture type
     "platform/msgbox_codes.h", // the numbers a door's message box takes and gives
 };
+// clang-format on
 
 // The engine files: those of engine libraries, and the headers without a
 // source of their own in a folder whose every library is an engine one.

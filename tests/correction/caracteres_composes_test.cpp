@@ -32,6 +32,7 @@ void verifier(const std::vector<Cas_jonction>& cas) {
 constexpr int kBasPoint = 11;
 
 TEST(CaracteresComposes, PointDuI) {
+  // clang-format off
   verifier({
       {{boite(5, 10, 6, kBasPoint, "."), boite(4, kBasPoint + 5 * 2, 7, 40, "l")},
        {"", "i"},
@@ -73,9 +74,11 @@ TEST(CaracteresComposes, PointDuI) {
        {"", "i"},
        "a dot read as a small o over a capital I: still i"},
   });
+  // clang-format on
 }
 
 TEST(CaracteresComposes, AccentsEtPoints) {
+  // clang-format off
   verifier({
       {{boite(2, 10, 12, 40, "te"), boite(9, 5, 11, 8, "'")},
        {"té", ""},
@@ -126,6 +129,7 @@ TEST(CaracteresComposes, AccentsEtPoints) {
        {"", "é"},
        "a base spanning the page, far from its left edge"},
   });
+  // clang-format on
 }
 
 TEST(CaracteresComposes, MorceauSurUnS) {

@@ -40,6 +40,7 @@ struct Cas_equivoque {
 
 TEST(CaracteresEquivoques, ReglesDesVoisins) {
   const Caractere vide = boite_code(0, 90, 2, 100, 0);  // a mark already joined
+  // clang-format off
   const std::vector<Cas_equivoque> cas = {
       {ligne({lettre(0, "h", 14), lettre(0, "O", 10)}), {"h", "o"}, "O after a taller h: 12 < 14 < 16"},
       {ligne({lettre(0, "d", 12), lettre(0, "O", 10)}), {"d", "O"}, "after a d of 12: 12 < 12 fails"},
@@ -97,6 +98,7 @@ TEST(CaracteresEquivoques, ReglesDesVoisins) {
       {ligne({lettre(0, "a", 10), lettre(0, "k", 10), lettre(0, "l", 10)}), {"a", "k", "l"},
        "a k is not passed over"},
   };
+  // clang-format on
   for (const Cas_equivoque& c : cas) {
     Extraction_en_cours run;
     table_car_t t = c.boites;

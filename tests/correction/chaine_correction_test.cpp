@@ -69,6 +69,7 @@ TEST(ChaineCorrection, OrdreDesEtapes) {
     const char* resultat;
     const char* pourquoi;
   };
+  // clang-format off
   const std::vector<Cas_ordre> cas = {
       {1, 35,
        {"fichier fr:x", "fr_2:xf", "fr_13:xf2", "fichier fr:xf23", "fr_2:xf23f", "fr_13:xf23f2",
@@ -82,6 +83,7 @@ TEST(ChaineCorrection, OrdreDesEtapes) {
         "remplacements fr:xf23f23", "orthographe 100:xf23f23", "mise_en_forme:xf23f23"},
        "xf23f23!", "-1 is French too"},
   };
+  // clang-format on
   for (const Cas_ordre& c : cas) {
     Avancement_enregistre suivi;
     Chaine_enregistree ch;

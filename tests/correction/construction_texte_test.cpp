@@ -41,6 +41,7 @@ void verifier(const std::vector<Cas_texte>& cas) {
 }
 
 TEST(ConstruireTexte, CaracteresEtLignes) {
+  // clang-format off
   verifier({
       {{{boite(20, 0, 29, 10, "x")}, {boite(0, 20, 9, 30, "y"), true}}, kNiveau0, "x\r\ny",
        "two one-box lines, the second below and left: CR LF between, no gap"},
@@ -56,6 +57,7 @@ TEST(ConstruireTexte, CaracteresEtLignes) {
       {{{boite(0, 0, 9, 9, "x")}}, kNiveau35, "x", "a single box: no gap"},
       {{}, kNiveau35, "", "no box: an empty text"},
   });
+  // clang-format on
 }
 
 TEST(ConstruireTexte, BoitesDePlusieursCaracteres) {
@@ -71,6 +73,7 @@ TEST(ConstruireTexte, BoitesDePlusieursCaracteres) {
 
 TEST(ConstruireTexte, VirguleLueCommeT) {
   const Caractere virgule = boite(0, 0, 3, 12, ",");
+  // clang-format off
   verifier({
       {{{virgule}, {boite(4, 5, 10, 12, "o")}}, kNiveau0, "to", "a comma taller than the o after it is a t"},
       {{{virgule}, {boite(4, 5, 10, 12, "O")}}, kNiveau0, ",O", "before a capital O it stays a comma"},
@@ -81,6 +84,7 @@ TEST(ConstruireTexte, VirguleLueCommeT) {
       {{{virgule}, {boite_code(4, 0, 5, 1, 0)}, {boite(4, 5, 10, 12, "o")}}, kNiveau0, "to",
        "tried again against the next box with a character, past a joined mark"},
   });
+  // clang-format on
 }
 
 TEST(ConstruireTexte, EspacesEtEspacesDouteux) {
@@ -89,6 +93,7 @@ TEST(ConstruireTexte, EspacesEtEspacesDouteux) {
   // boxes wide enough, so only the doubtful rules can take the gap.
   const Caractere l = boite(16, 0, 18, 19, "l");
   const Caractere b_loin = boite(30, 10, 39, 19, "b");
+  // clang-format off
   verifier({
       {{{a}, {l}}, kNiveau0, "a l", "level 0: a doubtful gap is a space"},
       {{{a}, {l}}, kNiveau35, "a¤l", "a spelling level set: a doubtful gap is ¤"},
@@ -105,6 +110,7 @@ TEST(ConstruireTexte, EspacesEtEspacesDouteux) {
       {{{boite(0, 2, 5, 8, "r")}, {boite(16, 4, 21, 5, "-")}}, kNiveau35, "r¤-",
        "an r before a hyphen are both narrow: only a doubtful gap"},
   });
+  // clang-format on
 }
 
 TEST(ConstruireTexte, PremiereRegleSelonLesEcartsDeLaPage) {

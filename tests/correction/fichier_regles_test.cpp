@@ -37,6 +37,7 @@ TEST(FichierRegles, EachModeReplacesWhereItAnchors) {
     std::string_view cherche, remplace, mode, entree, attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {"ab", "a", "0", "abb", "ab", "one scan: the ab the replacement forms is not searched again"},
       {"a", "aa", "0", "a a", "aa aa", "the scan resumes after the replacement and ends"},
@@ -67,6 +68,7 @@ TEST(FichierRegles, EachModeReplacesWhereItAnchors) {
       {"s", "", "3 fin de mot", "les", "le", "the number ends at the first other character"},
       {"a", "b", " 4", " a ", " b ", "blanks before the number are ignored"},
   };
+  // clang-format on
   fixtures::Program_folder dossier;
   for (const Cas& c : cas)
     EXPECT_EQ(appliquer(record(c.cherche, c.remplace, c.mode), c.entree), c.attendu)
@@ -137,6 +139,7 @@ TEST(FichierRegles, ModeLineReadsAsANumberFromItsStart) {
     std::string_view ligne;
     std::optional<Mode_regle> mode;
   };
+  // clang-format off
   const Cas cas[] = {
       {"0", Mode_regle::partout_sans_casse}, {"1", Mode_regle::partout_exact}, {"2", Mode_regle::debut_mot},
       {"3", Mode_regle::fin_mot},           {"4", Mode_regle::mot_entier},    {"5", Mode_regle::debut_mot_blanc},
@@ -144,6 +147,7 @@ TEST(FichierRegles, ModeLineReadsAsANumberFromItsStart) {
       {"4.0", Mode_regle::mot_entier},      {"+2", Mode_regle::debut_mot},    {"6", std::nullopt},
       {"1 2", std::nullopt} /* blanks are taken out: twelve */,           {"99999999999999999999", std::nullopt},
   };
+  // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(lire_mode_regle(c.ligne), c.mode) << "'" << c.ligne << "'";
 }
 

@@ -33,6 +33,7 @@ struct Deux_colonnes {
     colonnes.nombre = 2;
     colonnes.zones[1] = zone(30, 50, 100, 100);   // zone 2, left
     colonnes.zones[0] = zone(200, 50, 100, 100);  // zone 1, right
+    // clang-format off
     table = {
         boite(50, 10, 60, 20, "T"),     // title, in no zone
         boite(40, 60, 50, 70, "G"),     // left column, first line
@@ -40,6 +41,7 @@ struct Deux_colonnes {
         boite(40, 100, 50, 110, "H"),   // left column, second line
         boite(210, 100, 220, 110, "E"), // right column, second line
     };
+    // clang-format on
   }
 };
 

@@ -143,6 +143,7 @@ TEST(TriLignes, DebutsDeLignes) {
     std::vector<int16_t> attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const std::vector<Cas_lignes> cas = {
       {{boite(0, 0, 9, 10), boite(12, 2, 19, 10), boite(0, 20, 9, 30), boite(12, 22, 19, 30), boite(24, 20, 30, 30)},
        {0, 0, 1, 0, 0},
@@ -165,6 +166,7 @@ TEST(TriLignes, DebutsDeLignes) {
        {0, 0, 0},
        "a top on the bottom row of the box before continues the line"},
   };
+  // clang-format on
   for (const Cas_lignes& c : cas) {
     table_car_t t = c.boites;
     initialiser_ordre(t);
@@ -187,6 +189,7 @@ TEST(TriLignes, SuitLesRangsPasLesIndex) {
 
 TEST(TableEcarts, Valeurs) {
   // Rows in reading order (rank = index).
+  // clang-format off
   table_car_t t = {
       boite(0, 0, 9, 10),           // 0: 5 pixels to the next
       boite(15, 0, 24, 10),         // 1: next has first code 0
@@ -197,6 +200,7 @@ TEST(TableEcarts, Valeurs) {
       boite(65, 0, 74, 10),         // 6: the next begins a line at the left
       boite(0, 20, 9, 30),          // 7: the last rank
   };
+  // clang-format on
   initialiser_ordre(t);
   const std::vector<double> e = table_ecarts(t, 8);
   EXPECT_EQ(e, (std::vector<double>{15 - 9 - 1, -1, -1, -1, -1, 65 - 69 - 1, 0 - 74 - 1, -1}));

@@ -38,6 +38,7 @@ TEST(Proportions, MesuresDUneSerie) {
     Mesures_serie attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const std::vector<Cas_mesure> cas = {
       {kExemple, {6, 16.0f / 6, 3, 20, 3, 14, 7.5f, 5.25f}, "the thin group: l, i and I; the c is not measured"},
       {{{"l", 2, 20}, {"t", 8, 20}}, {2, 5, 1, 20, 0, 0, 4, 0}, "a t counts in the width only"},
@@ -45,6 +46,7 @@ TEST(Proportions, MesuresDUneSerie) {
       {{{"c", 8, 20}, {"a", 8, 10}}, {}, "no thin stroke: nothing measured"},
       {{{"l", 0, 20}, {"i", 0, 14}}, {2, 0, 1, 20, 1, 14, 0, 0}, "strokes of zero width: no proportion"},
   };
+  // clang-format on
   for (const Cas_mesure& c : cas) {
     const table_car_t t = serie(c.traits);
     const Mesures_serie m = mesurer_serie(t, 0, static_cast<int>(t.size()));

@@ -220,10 +220,12 @@ TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWi
     int niveau;
     const char* etiquette;  // UTF-8
   };
+  // clang-format off
   const Cas cas[] = {
       {"sa boutique avant le lever du jour", 25, "Chaque matin le boulanger ouvre\r\nsa boutique avant le lever du jour "},
       {"sa boutique avant le lever du jour et", -1, ""},  // -1: the user's level
   };
+  // clang-format on
   const platform::FontSpec police = e2e::police_page();
   const int hauteur_ligne = platform::font_metrics(police).height;
   const int pas = static_cast<int>(std::lround(hauteur_ligne * e2e::kInterligne));

@@ -82,6 +82,7 @@ TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
     e2e::Genre_page genre;
     e2e::Reglages_page reglages;
     double taux_maxi;
+  // clang-format off
   } cas[] = {
       {"clean page, default options", e2e::Genre_page::nette, {.orthographe = 0, .tolerance_ocr = kToleranceDefaut},
        0.015},
@@ -97,6 +98,7 @@ TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
       {"300 dpi page through the image size and a lower tolerance", e2e::Genre_page::dpi300,
        {.taille_image = kTailleImage300, .orthographe = 0, .tolerance_ocr = kToleranceOcr300}, 0.40},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const Lu l = lire(c.genre, c.reglages);
     EXPECT_LE(l.erreur.taux, c.taux_maxi) << c.pourquoi << ": " << l.erreur.erreurs << " errors in "

@@ -134,6 +134,7 @@ struct Voulu {
   std::string pourquoi;
 };
 const std::vector<Voulu>& voulus() {
+  // clang-format off
   static const std::vector<Voulu> v = {
       {"OCR: recouvre: PictureBox 15,37 364x515 / PictureBox 10,37 200x156",
        "the step panel floats over the page pane, at its top-left corner"},
@@ -172,6 +173,7 @@ const std::vector<Voulu>& voulus() {
       {"infojour: recouvre: Label \"O\" 60,2160 450x570 / Label \"K\" 60,2580 450x570",
        "the name runs down the side letter under letter, each box reaching into the next"},
   };
+  // clang-format on
   return v;
 }
 

@@ -49,6 +49,7 @@ TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSet
     const char* pourquoi;
     e2e::Reglages_page reglages;
     double taux_mini, taux_maxi;
+  // clang-format off
   } cas[] = {
       {"the README's settings for a scan", e2e::reglages_lecture_scan(), 0, 0.021},
       {"the default tolerances and the size the options window leaves",
@@ -56,6 +57,7 @@ TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSet
         .tolerance_maxi = Options_extraction{}.tolerance_maxi},
        0.5, 1},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const e2e::Mesure_erreur m = lire(page, "verger", c.reglages);
     EXPECT_LE(m.taux, c.taux_maxi) << c.pourquoi << ": " << m.erreurs << " errors in " << m.caracteres_attendus;

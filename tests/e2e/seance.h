@@ -364,6 +364,7 @@ struct Caractere_en_pieces {
   const char* corps;
   const char* marque;
 };
+// clang-format off
 inline constexpr Caractere_en_pieces kCaracteresEnPieces[] = {
     {"i", "i", "."},  {"j", "j", "."},  {"à", "a", "`"},  {"â", "a", "^"},  {"ä", "a", "¨"},  {"é", "e", "'"},
     {"è", "e", "`"},  {"ê", "e", "^"},  {"ë", "e", "¨"},  {"î", "i", "^"},  {"ï", "i", "¨"},  {"ô", "o", "^"},
@@ -372,6 +373,7 @@ inline constexpr Caractere_en_pieces kCaracteresEnPieces[] = {
     {"Î", "I", "^"},  {"Ï", "I", "¨"},  {"Ô", "O", "^"},  {"Ö", "O", "¨"},  {"Ù", "U", "`"},  {"Û", "U", "^"},
     {"Ü", "U", "¨"},  {"!", "l", "."},  {"?", "?", "."},  {":", ".", "."},  {";", ".", "."},
 };
+// clang-format on
 
 // The texts a font run leaves out because they are drawn in pieces, taught
 // after it from pages that hold them alone: the letters with a dot or an

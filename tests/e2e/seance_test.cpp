@@ -38,10 +38,12 @@ TEST(Seance, EachGroupIsAnsweredFromTheBoxesItHolds) {
   using B = fixtures::Boite_caractere;
   // "fil", the f and i touching, the i's dot apart; then "é", "«" (two
   // chevrons apart), ":" (two dots) and a long word of 11 letters.
+  // clang-format off
   const std::vector<B> boites = {
       {'f', 10, 10, 20, 40, 1},  {'i', 19, 12, 24, 40, 1},  {'l', 26, 10, 30, 40, 1},
       {'\xE9', 40, 12, 52, 40, 1}, {'\xAB', 60, 20, 76, 32, 1}, {':', 80, 20, 84, 40, 1},
   };
+  // clang-format on
   std::vector<B> mot;
   for (int k = 0; k < 11; ++k) mot.push_back({'a', 10 * k, 100, 10 * k + 8, 120, 2});
   struct Cas {

@@ -118,6 +118,7 @@ TEST_F(Aide, AideIniPlacesTheWindowAndGivesTheHistory) {
     std::vector<std::string> historique;
     bool precedent;
   };
+  // clang-format off
   const Cas cas[] = {
       {"one entry: the history restarts", {"[Aide pour SCRIVOK]", "100", "200", "1", "Page : 07"}, "Page : 01",
        {"Page : 01"}, false},
@@ -126,6 +127,7 @@ TEST_F(Aide, AideIniPlacesTheWindowAndGivesTheHistory) {
       {"an entry that is no label", {"x", "100", "200", "2", "Page : 07", "bonjour"}, "bonjour",
        {"Page : 07", "bonjour"}, true},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     forms::detruire_aide();
     ecrire_ini(c.lignes);

@@ -14,6 +14,7 @@ TEST(AideIni, ReadsValuesEntriesAndTheShortFilesRule) {
     int haut;
     std::vector<std::string> historique;
   };
+  // clang-format off
   const Cas cas[] = {
       {"empty", {}, 0, 0, {}},
       {"header only", {"[Aide pour SCRIVOK]"}, 0, 0, {}},
@@ -27,6 +28,7 @@ TEST(AideIni, ReadsValuesEntriesAndTheShortFilesRule) {
       {"negative count", {"x", "-30", "-40", "-3", "a"}, -30, -40, {}},
       {"entries kept as they are", {"x", "0", "0", "2", "", "Page : 5"}, 0, 0, {"", "Page : 5"}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const Fichier_aide f = lire_aide_ini(c.lignes);
     EXPECT_EQ(f.gauche, c.gauche) << c.nom;

@@ -80,6 +80,7 @@ TEST(InfosJour, TitlesAndTextsByNumber) {
 
 TEST(InfosJour, AnimationFollowsThePatternTable) {
   // '#' shown, '.' hidden, letters L0 to L6, ticks 1 to 30 from the start.
+  // clang-format off
   const char* const attendus[] = {
       "##.....", "###....", "####...", "#####..", "######.",  // pattern 0: L0 to Lk
       ".######", "..#####", "...####", "....###", ".....##", "......#",  // 1: the others
@@ -88,6 +89,7 @@ TEST(InfosJour, AnimationFollowsThePatternTable) {
       ".......", "#######", ".......", "#######", ".......", "#######",  // 4: all on odd steps
       "#......",                                                      // pattern 0 again
   };
+  // clang-format on
   Animation_info a;
   for (int tic = 0; tic < 30; ++tic) {
     const std::array<bool, kLettresInfo> v = animer_titre_info(a);

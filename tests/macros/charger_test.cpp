@@ -87,6 +87,7 @@ TEST_F(FenetreMacros, ChoosingACommandPreparesItsRow) {
   };
   std::vector<std::string> configurations;
   for (int n = 1; n <= 10; ++n) configurations.push_back(std::to_string(n) + "\xb0 Configuration");
+  // clang-format off
   const Cas cas[] = {
       {19, false, {}, "", "", false, false, false, false},
       {17, false, {}, "", "", false, false, false, false},
@@ -100,6 +101,7 @@ TEST_F(FenetreMacros, ChoosingACommandPreparesItsRow) {
       {20, false, {}, "", "6", true, true, false, true},
       {38, false, {}, "", "", true, true, true, false},
   };
+  // clang-format on
   Charger& w = ouvrir();
   for (const Cas& c : cas) {
     // From a row holding a value list and a stored parameter, so that every state changes.

@@ -13,6 +13,7 @@ using namespace macros;
 std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
 
 TEST(CommandesMacro, TheFiftyFiveLabelsInOrder) {
+  // clang-format off
   const char* const attendus[] = {
       "[AUCUN]", "Aide", "Aide au texte", "Auto", "Caractères existants", "Charger fichier",
       "Charger p. papier", "Charger OLE", "Commencer par forme", "Config. filtre", "Correction texte", "Couleur",
@@ -24,6 +25,7 @@ TEST(CommandesMacro, TheFiftyFiveLabelsInOrder) {
       "Quitter OLE", "Quitter Range dico", "Range dico", "Rotation", "Sans espace", "Supp. du dico",
       "Supp. inc. dico", "Supp. si forme", "Taille Image", "Terminer par forme", "Tolérance OCR",
       "Tolérance Maxi"};
+  // clang-format on
   ASSERT_EQ(commandes_macro().size(), std::size(attendus));
   for (size_t n = 0; n < std::size(attendus); ++n) EXPECT_EQ(commandes_macro()[n], ansi(attendus[n])) << n;
   EXPECT_EQ(commandes_macro()[4], "Caract\xe8res existants") << "Windows-1252";
@@ -180,10 +182,12 @@ TEST(CommandesMacro, ParameterReadings) {
   for (const auto& [t, v] : niveaux) EXPECT_EQ(lire_niveau_orthographe(t), v) << t;
   for (const char* t : {"3%", "50", " 50%", "50 %", ""}) EXPECT_FALSE(lire_niveau_orthographe(t)) << t;
 
+  // clang-format off
   const std::pair<const char*, Transformation> rotations[] = {
       {"-90\xb0", Transformation::QuartGauche},       {"+90\xb0", Transformation::QuartDroite},
       {"180\xb0", Transformation::DemiTour},          {"Horizontale", Transformation::MiroirHorizontal},
       {"Verticale", Transformation::MiroirVertical}, {"Inversion de couleurs", Transformation::InversionCouleurs}};
+  // clang-format on
   for (const auto& [t, v] : rotations) EXPECT_EQ(lire_rotation(t), v) << t;
   for (const char* t : {"90\xb0", "horizontale", "", "180"}) EXPECT_FALSE(lire_rotation(t)) << t;
 }

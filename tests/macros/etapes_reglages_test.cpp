@@ -93,12 +93,14 @@ TEST(EtapesReglages, OnlyExactlyOuiIsYes) {
 
 TEST(EtapesReglages, AValueTheControlRefusesKeepsTheOldOne) {
   struct Cas { int commande; const char* parametre; int valeur; const char* pourquoi; };
+  // clang-format off
   const Cas cas[] = {
       {20, "90", kLargeurFiltre, "beyond 80"},  {21, "41", kHauteurFiltre, "beyond 40"},
       {51, "101", kTailleImage, "beyond 100"}, {37, "32001", kPointsMini, "beyond 32000"},
       {53, "101", kToleranceOcr, "beyond 100"},   {10, "3%", kOrthographe, "not a step of the ladder"},
       {10, "50", kOrthographe, "without its sign"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Reglages_extraction r = depart();
     const int avant = r.valeur(c.valeur);

@@ -190,10 +190,12 @@ TEST_F(Interpreteur, SavingTheTextNeverReplacesAFileOfTheProgram) {
     std::string fichier;  // the program's file the parameter names
   };
   std::filesystem::create_directory(fichier("sous"));
+  // clang-format off
   const Cas cas[] = {
       {"macro.ini", "macro.ini"},          {fichier("ocr.zub"), "ocr.zub"},
       {fichier("sous/../OCR.ZU3"), "OCR.ZU3"}, {"./forme.cmp", "forme.cmp"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     fixtures::write_file(fichier(c.fichier), "donnees du programme");
     d.expect_message(ansi("Le texte n'a pas été enregistré : ") + c.parametre +
@@ -438,9 +440,11 @@ TEST_F(Interpreteur, QuarterTurnsMoveThePixels) {
 
 TEST_F(Interpreteur, TransformsComposeBackToThePage) {
   const platform::Picture p = image(7, 4, "p.bmp");
+  // clang-format off
   const std::vector<std::vector<const char*>> suites = {
       {"+90\xb0", "+90\xb0", "+90\xb0", "+90\xb0"}, {"180\xb0", "180\xb0"}, {"Horizontale", "Horizontale"},
       {"Verticale", "Verticale"}, {"Inversion de couleurs", "Inversion de couleurs"}, {"+90\xb0", "-90\xb0"}};
+  // clang-format on
   for (const auto& suite : suites) {
     std::vector<Etape_macro> e{{5, fichier("p.bmp")}};
     for (const char* t : suite) e.push_back({46, t});

@@ -27,6 +27,7 @@ TEST(DerniereForme, HighestUsedSlotOr19999) {
     std::string contenu;
     int16_t attendu;
   };
+  // clang-format off
   const Cas cas[] = {
       {"slots 5 and 12 used", true, fichier_formes(30, {{5, "a"}, {12, "bc"}}), 12},
       {"only slot 1 used", true, fichier_formes(1, {{1, "x"}}), 1},
@@ -40,6 +41,7 @@ TEST(DerniereForme, HighestUsedSlotOr19999) {
       {"a partial last slot holding one code byte", true, fichier_formes(4, {{2, "a"}}) + std::string(128, '\1') + "Q", 5},
       {"a partial last slot ending before its code", true, fichier_formes(4, {{2, "a"}}) + std::string(128, '\1'), 2},
   };
+  // clang-format on
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     fixtures::Program_folder dossier;

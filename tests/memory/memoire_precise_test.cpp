@@ -100,6 +100,7 @@ TEST(Banques, ThresholdsFollowTheRecordsBefore) {
     int64_t longueur;
     bool cherchee;
   };
+  // clang-format off
   const Cas cas[] = {
       {1, 404, false}, {1, 405, true},  // one whole record
       {2, 911249, false}, {2, 2250 * 405, true},
@@ -108,6 +109,7 @@ TEST(Banques, ThresholdsFollowTheRecordsBefore) {
       {8, 13500 * 405 - 1, false}, {8, 13500 * 405, true},
       {0, 1 << 30, false}, {9, 1 << 30, false},
   };
+  // clang-format on
   for (const auto& c : cas) EXPECT_EQ(banque_cherchable(c.banque, c.longueur), c.cherchee) << c.banque << " " << c.longueur;
   // Banks of 30, 30, 20, 20, 30, 30, 20 and 20 arrays covering 1..200 without gaps.
   const int tailles[] = {30, 30, 20, 20, 30, 30, 20, 20};

@@ -49,6 +49,7 @@ Caractere ligne_avant() {
 TEST(RechercheExacte, CasesOfOneBank) {
   const Image_car blanc;
   const std::vector<int16_t> avant = {90, 91, 92, 93, 94};
+  // clang-format off
   const Cas_exact cas[] = {
       {"a twin with an all-NUL code is skipped, the later twin found",
        {{1, kLettre, ""}, {2, kLettre, "B"}}, 1, kLettre, 0, {'B', 0, 0, 0, 0}},
@@ -70,6 +71,7 @@ TEST(RechercheExacte, CasesOfOneBank) {
       {"bank 7 is arrays 161 to 180",
        {{12000, kLettre, "A"}, {13501, kLettre, "B"}, {13500, kLettre, "C"}}, 7, kLettre, 0, {'C', 0, 0, 0, 0}},
   };
+  // clang-format on
   int cessions = 0;
   definir_ceder([&] { ++cessions; });
   for (const auto& c : cas) {

@@ -75,6 +75,7 @@ Caractere ligne_avant(float score) {
 
 TEST_F(RechercheProche, CasesOfSmallBanks) {
   const float rien = Caractere::kRienTrouve;
+  // clang-format off
   const Cas_proche cas[] = {
       {"a free record is never chosen, even identical", {{1, 0, ""}}, 1, rien, 0, 48, rien, 'Z', 30},
       {"an identical record with a code wins at 0 and ends the search at once",
@@ -110,6 +111,7 @@ TEST_F(RechercheProche, CasesOfSmallBanks) {
       {"bank 8 holds 20 arrays up to record 15000", {{15000, 3, "A"}}, 8, rien, 0, 48, 3, 'A', 20},
       {"bank 6 holds 30 arrays", {{9750, 0, "A"}, {12000, 3, "B"}}, 6, rien, 0, 48, 3, 'B', 30},
   };
+  // clang-format on
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     reference::Banc banc;
@@ -160,11 +162,13 @@ TEST(LimiteDistance, WholeDistancesThatSurvive) {
     float score, tol_maxi;
     int limite;
   };
+  // clang-format off
   const Cas cas[] = {
       {3201, 3200, 3200}, {3201, 48, 48}, {3201, 48.9f, 48}, {10, 48, 9}, {10.5f, 48, 10},
       {0, 48, 0}, {-3, 48, 0}, {3201, 0, 0}, {3201, 0.5f, 0}, {3201, 1e9f, 3200},
       {1e9f, 1e9f, 3200}, {NAN, 20, 20}, {30, NAN, 29}, {3201, -1, 0},
   };
+  // clang-format on
   for (const auto& c : cas) EXPECT_EQ(limite_distance(c.score, c.tol_maxi), c.limite) << c.score << " " << c.tol_maxi;
 }
 

@@ -86,6 +86,7 @@ TEST_F(Compression, TheAnswersDecideWhichSlotsGo) {
     std::vector<int> compresses;
     const char* numero_apres;
     const char* pourquoi;
+  // clang-format off
   } cas[] = {
       {{{kQuestion, oui}, {kTout, oui}}, {5, 6, 7, 8, 9}, "10", "all: up to the first slot without text"},
       {{{kQuestion, oui}, {kTout, non}, {kQuestion, non}, {kQuestion, annuler}}, {5}, "7",
@@ -94,6 +95,7 @@ TEST_F(Compression, TheAnswersDecideWhichSlotsGo) {
       {{{kQuestion, annuler}}, {}, "5", "Cancel at the first question"},
       {{{kQuestion, oui}, {kTout, annuler}}, {}, "5", "Cancel at the second"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     ecrire_formes(formes(), {"a", "b", "c", "d", "e5", "f6", "g7", "h8", "i9", "", "k"});
     fixtures::write_file(cmp(), compresse(1, "z"));
@@ -280,11 +282,13 @@ TEST_F(Decompression, AnswersThatNameNoRecordsChangeNothing) {
   struct Cas {
     std::optional<std::string> a, b, k;
     int prompts;
+  // clang-format off
   } cas[] = {
       {std::nullopt, {}, {}, 1}, {"0", {}, {}, 1}, {"", {}, {}, 1}, {"-1", {}, {}, 1}, {"2.5", {}, {}, 1},
       {"2", "0", {}, 2},          {"2", std::nullopt, {}, 2},        {"4", "2", {}, 2},   {"2", "3", "", 3},
       {"2", "3", "abcdef", 3},    {"2", "3", std::nullopt, 3},       {"6", "99", {}, 2},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     ::forme& f = ouvrir("1");
     extraire(f, c.a, c.b, c.k, c.prompts);

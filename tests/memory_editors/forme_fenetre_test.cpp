@@ -302,6 +302,7 @@ TEST_F(Forme, AnEmptyFileGivesEverySearchItsMessage) {
     const char* numero;
     const char* message;
     const char* titre;
+  // clang-format off
   } cas[] = {
       {&Fenetre::prem_forme, "", libre, "Premier emplacement de Forme occupé."},
       {&Fenetre::dern_forme, "", libre, "Dernier emplacement de Forme occupé."},
@@ -315,6 +316,7 @@ TEST_F(Forme, AnEmptyFileGivesEverySearchItsMessage) {
       {&Fenetre::prem_caractère, "5", apres, "Emplacement de Forme identique suivant."},
       {&Fenetre::dern_identique, "5", apres, "Dernier emplacement de Forme identique."},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     f.Texte1.set_Text(c.numero);
     // A text of more than 5 characters is no key: it matches no slot, not even a free one.
@@ -335,10 +337,12 @@ TEST_F(Forme, TheArrowsStepWithinOneTo19999) {
     const char* avant;
     bool haut;
     const char* apres;
+  // clang-format off
   } cas[] = {
       {"", true, "1"}, {"19999", true, "19999"}, {"19998", true, "19999"}, {"1", false, "1"},
       {"2", false, "1"}, {"2.5", true, "3.5"}, {"", false, ""},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     f.Texte1.set_Text(c.avant);
     (c.haut ? f.Spin1.press_up() : f.Spin1.press_down());

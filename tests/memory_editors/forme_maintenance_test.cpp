@@ -174,6 +174,7 @@ TEST_F(Maintenance, DoublesMessageCountsInWords) {
   struct Cas {
     int effaces, autres;
     const char* attendu;
+  // clang-format off
   } cas[] = {
       {0, 0, " La suppression de double n'a pas permis de gagner des emplacements."},
       {1, 0, " La suppression de double a permis de gagner 1 emplacement."},
@@ -183,6 +184,7 @@ TEST_F(Maintenance, DoublesMessageCountsInWords) {
       {12, 2, " La suppression de double a permis de gagner 12 emplacements. Avec une suppression de 2 doubles "
               "n'ayant pas la m\xeame signification."},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Bilan_execution b;
     b.effaces = c.effaces;
@@ -270,6 +272,7 @@ TEST_F(Maintenance, AKilledOrFailedWriteOfALongRunLeavesTheOldFile) {
     int ecriture;  // the write that fails (or is killed), of 79 = 19,999 x 133 / 34,048; -1 none
     bool tuer;
   };
+  // clang-format off
   const Cas cas[] = {
       {true, 2, -1, true},    {true, 100, -1, true},   {true, 1000, -1, true},
       {true, -1, 1, true},    {true, -1, 2, true},     {true, -1, 40, true},  {true, -1, 79, true},
@@ -277,6 +280,7 @@ TEST_F(Maintenance, AKilledOrFailedWriteOfALongRunLeavesTheOldFile) {
       {false, 2, -1, true},   {false, 300, -1, true},  {false, -1, 1, true}, {false, -1, 79, true},
       {false, -1, 40, false},
   };
+  // clang-format on
   for (const bool purge : {true, false}) {
     const std::string avant = fichier_hasard(!purge);
     for (const Cas& c : cas) {

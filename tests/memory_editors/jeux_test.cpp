@@ -66,6 +66,7 @@ TEST(LireJeuxFenetre, WhatLoadShowsForEachFile) {
     std::array<std::string, kJeux> legendes;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {lignes_demarrage(), 1, true, 0, demarrage, "the start-up's file"},
       {deux_marques, 1, true, 4, demarrage, "lines 3 and 6 marked: the last one, set 4"},
@@ -87,6 +88,7 @@ TEST(LireJeuxFenetre, WhatLoadShowsForEachFile) {
          return a;
        }(), "no number on line 1: the language stays"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     const jeux::Lecture_jeux l = jeux::lire_jeux_fenetre(c.lignes);

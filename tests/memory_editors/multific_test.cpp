@@ -230,10 +230,12 @@ TEST_F(Multific, ASwitchToACharacterFileThatCannotBeUsedSaysSo) {
     bool dossier;  // ocr.zu4 a folder; otherwise a read-only file
     std::string message;
   };
+  // clang-format off
   const Cas cas[] = {
       {true, "Impossible d'ouvrir ou de cr\xE9" "er ocr.zu4 : la m\xE9moire de caract\xE8res reste vide."},
       {false, message_chargement_memoire(Chargement_memoire::lecture_seule, "ocr.zu4")},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     // Root writes a read-only file.
     if (!c.dossier && ::geteuid() == 0) continue;
@@ -445,6 +447,7 @@ TEST_F(Multific, EditionCommandsAskThenWork) {
     std::optional<std::string> message;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {&multific::Fichier_de_precis, 3, 3, court + suite, "Supprimer le fichier pr\xE9" "cis", platform::vbYes,
        {"ocr.zu3"}, {}, true, false, std::nullopt, "the active set's character file"},
@@ -467,6 +470,7 @@ TEST_F(Multific, EditionCommandsAskThenWork) {
       {&multific::creer_base, 2, 5, copie_base, "Cr\xE9" "er une copie", platform::vbYes, {},
        {"ocr.zu5", "forme.zu5", "forme.cm5", "script.zu5"}, true, true, message_base, "the factory files to set 5"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     for (int k : {0, 2, 3, 5})

@@ -14,10 +14,12 @@ TEST(AjusterPage, BarePatternsOfTheTwoRoads) {
     const char* nom;
     bool manuel, simple;
   };
+  // clang-format off
   const Case cases[] = {
       {"*.bmp", true, true},     {"*.BMP", false, true},        {"*.jpg", false, true},
       {"*", false, false},       {"/p/page.bmp", false, false}, {"a*.bmp", false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(motif_nu_manuel(c.nom), c.manuel) << c.nom;
     EXPECT_EQ(motif_nu_simple(c.nom), c.simple) << c.nom;

@@ -541,6 +541,7 @@ TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
   const auto bouton = [](const platform::CommandButton& b) { return b.Caption(); };
   const auto option = [](const platform::OptionButton& o) { return o.Caption(); };
   const auto coche = [](const platform::CheckBox& c) { return c.Caption(); };
+  // clang-format off
   const std::vector<Legende> legendes = {
       {&f.Etiquette_filtre, "Filtre", label(f.Etiquette_filtre)},
       {&f.Option1, "Aucun", option(f.Option1)},
@@ -586,6 +587,7 @@ TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
       {&f.Coche6, ansi("Tol\xc3\xa9rance forme 0%"), coche(f.Coche6)},
       {&f.Etiquette_orthographe, "Correction d'orthographe", label(f.Etiquette_orthographe)},
   };
+  // clang-format on
   const platform::Container* fenetre = &f;
   for (const auto& l : legendes) {
     EXPECT_EQ(l.lu, l.texte);

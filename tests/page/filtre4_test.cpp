@@ -168,12 +168,14 @@ TEST_F(Filtre4, DefaultOptionsAfterConfirmationOnly) {
     d.expect_message(texte, platform::vbOK);
     platform::testing::click(f.Command11);
   }
+  // clang-format off
   const std::pair<int, int> attendus[] = {
       {kTailleImage, 100}, {kToleranceOcr, 99},  {kToleranceMaxi, 98},  {kPointsMini, 4},
       {kPointsMaxi, 5000}, {kRapportMini, 1},    {kRapportMaxi, 1000},  {kOrthographe, 0},
       {kFiltreAucun, -1},  {kFiltreEt, 0},       {kFormeCommencer, -1}, {kFormeApres, 0},
       {kRechercheMinimale, 1}, {kRechercherExistants, 1}, {kAfficherDeroulement, 1}, {kToleranceForme0, 1},
       {kFormesAdaptees, 0}, {kSansEspaces, 0},   {kToleranceCouleur, 40}};
+  // clang-format on
   for (const auto& [n, v] : attendus) EXPECT_EQ(r.valeur(n), v) << "value " << n;
   EXPECT_EQ(f.jauge1.Value(), 40);
   EXPECT_EQ(f.Label3.Caption(), "40%");
@@ -278,6 +280,7 @@ TEST_F(Filtre4, EachTransformButtonReplacesThePageAndResetsTheView) {
     std::function<std::pair<int, int>(int, int)> cible;
     const char* pourquoi;
   };
+  // clang-format off
   const Case cases[] = {
       {&filtre4::Command1, Transformation::QuartGauche, H, W, [&](int x, int y) { return std::pair{y, W - 1 - x}; },
        "\"Pivoter\": a quarter to the left"},
@@ -288,6 +291,7 @@ TEST_F(Filtre4, EachTransformButtonReplacesThePageAndResetsTheView) {
       {&filtre4::Command9, Transformation::MiroirVertical, W, H, [&](int x, int y) { return std::pair{x, H - 1 - y}; },
        "\"V.\": top to bottom"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<std::pair<Transformation, platform::Picture>> remplacees;
     liens_filtre4().remplacer_page = [&](const platform::Picture& p, Transformation t) {

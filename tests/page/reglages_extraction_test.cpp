@@ -27,6 +27,7 @@ TEST(ReglagesExtraction, PairRulesLetTheGaugeJustChangedWin) {
     std::pair<int, int> paire;
     const char* pourquoi;
   };
+  // clang-format off
   const std::vector<Cas> cases = {
       {{{kToleranceOcr, 90}}, 90, 90, {kToleranceOcr, kToleranceMaxi}, "lowering OCR pulls maxi down"},
       {{{kToleranceOcr, 90}, {kToleranceMaxi, 95}}, 95, 95, {kToleranceOcr, kToleranceMaxi}, "raising maxi pushes OCR up"},
@@ -36,6 +37,7 @@ TEST(ReglagesExtraction, PairRulesLetTheGaugeJustChangedWin) {
       {{{kRapportMini, 500}, {kRapportMaxi, 100}}, 100, 100, {kRapportMini, kRapportMaxi}, "height/width the same way"},
       {{{kRapportMaxi, 3}, {kRapportMini, 2}}, 2, 3, {kRapportMini, kRapportMaxi}, "in order stays"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Reglages_extraction r;
     for (auto [n, v] : c.changes) r.definir(n, v);
@@ -61,12 +63,14 @@ TEST(ReglagesExtraction, ArrowsStopAtTheirBounds) {
     bool monter;
     int attendu;
   };
+  // clang-format off
   const std::vector<Cas> cases = {
       {1, 1, false, 1},          {1, 2, false, 1},          {1, 100, true, 100},
       {1, 99, true, 100},        {2, 100, true, 100},       {3, 1, false, 1},
       {5, 32000, true, 32000},   {5, 31999, true, 32000},   {4, 1, false, 1},
       {7, 0, false, 0},          {6, 0, true, 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Reglages_extraction r;
     const int n = kTailleImage + c.spin - 1;
@@ -85,10 +89,12 @@ TEST(ReglagesExtraction, SpellingArrowsFollowTheLadder) {
     bool monter;
     int attendu;
   };
+  // clang-format off
   const std::vector<Cas> cases = {
       {35, true, 50}, {50, true, 75}, {75, true, 100}, {100, true, 100}, {0, true, 2},
       {2, false, 0},  {50, false, 35}, {5, false, 2},  {0, false, 0},    {40, true, 40}, {40, false, 40},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Reglages_extraction r;
     r.definir(kOrthographe, c.depart);
@@ -188,12 +194,14 @@ TEST(ReglagesExtraction, SettingsActionsCloseThePanels) {
     int n, v;
     bool ferme;
   };
+  // clang-format off
   const std::vector<Cas> cases = {
       {kFiltreEt, -1, true},        {kFormeTerminer, -1, false}, {kLargeurFiltre, 3, true},
       {kTailleImage, 50, true},     {kToleranceOcr, 90, true},   {kRapportMaxi, 10, true},
       {kRechercheMinimale, 0, true}, {kSansEspaces, 1, true},     {kAfficherDeroulement, 0, true},
       {kOrthographe, 10, false},    {kToleranceForme0, 0, false}, {kToleranceCouleur, 10, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Reglages_extraction r;
     r.afficher_panneau(Panneau::OcrIni);

@@ -35,6 +35,7 @@ TEST(Transformations, EachPixelGoesWhereItsTransformSends) {
   };
   const int W = 3;
   const int H = 2;
+  // clang-format off
   const std::vector<Cas> cas = {
       {T::QuartGauche, H, W, [](int x, int y) { return std::pair{y, W - 1 - x}; }},
       {T::QuartDroite, H, W, [](int x, int y) { return std::pair{H - 1 - y, x}; }},
@@ -42,6 +43,7 @@ TEST(Transformations, EachPixelGoesWhereItsTransformSends) {
       {T::MiroirVertical, W, H, [](int x, int y) { return std::pair{x, H - 1 - y}; }},
       {T::MiroirHorizontal, W, H, [](int x, int y) { return std::pair{W - 1 - x, y}; }},
   };
+  // clang-format on
   const platform::Picture page = fixture(W, H);
   for (const Cas& c : cas) {
     const platform::Picture r = transformer_page(page, c.t, 1);

@@ -64,6 +64,7 @@ TEST(Zones, CountersLocksAndSlashButtons) {
     std::array<bool, 3> bascules;
     std::optional<Rouge> rouge;  // the one red slot
   };
+  // clang-format off
   const std::vector<Cas> cas = {
       {"raising Zone: from 0 shows slot 1 red and enables no slash", {monter(kExt)}, {1, 0, 0}, {A, A, A},
        {false, false, false}, Rouge{kExt, 1}},
@@ -106,6 +107,7 @@ TEST(Zones, CountersLocksAndSlashButtons) {
        {compteur(kExt, 1), compteur(kExc, 2), compteur(kCol, 3), clic(5, 5), {Pas::Double}}, {0, 0, 0},
        {A, A, A}, {false, false, false}, std::nullopt},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Zones z = neuves();
     jouer(z, c.pas);

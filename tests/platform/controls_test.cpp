@@ -380,6 +380,7 @@ TEST(Bars, AScrollBarAnswersItsTrackAndTheKeys) {
   struct Case {
     int key, value;
     const char* pourquoi;
+  // clang-format off
   } cases[] = {
       {vbKeyRight, 17, "SmallChange"},
       {vbKeyLeft, 16, "SmallChange back"},
@@ -388,6 +389,7 @@ TEST(Bars, AScrollBarAnswersItsTrackAndTheKeys) {
       {vbKeyEnd, 80, "to Max"},
       {vbKeyHome, 1, "to Min"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const int before = changes;
     script::press_key(w.DefilementH1, c.key);
@@ -535,12 +537,14 @@ TEST(PictureBox, ScriptedMouseEventsArriveInQtsOrder) {
   script::mouse_release(w.Dessin1, vbRightButton, vbCtrlMask);
   script::double_click(w.Dessin1);
   script::mouse_move(w.Dessin1, vbShiftMask | vbAltMask);
+  // clang-format off
   const std::vector<std::string> expected = {
       "down 2 2", "up 2 2",
       // The second press of a double-click comes as the double-click alone.
       "down 1 0", "up 1 0", "dblclick", "up 1 0",
       // No button held: a move with the keys only.
       "move 0 5"};
+  // clang-format on
   EXPECT_EQ(seen, expected);
   seen.clear();
   w.Dessin1.set_Enabled(false);

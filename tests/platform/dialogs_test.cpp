@@ -34,10 +34,12 @@ TEST(Msgbox, UnansweredBoxFailsAtOnceWithTheCancelAnswer) {
   struct Case {
     int buttons;
     int answer;
+  // clang-format off
   } cases[] = {
       {vbOKOnly, vbOK}, {vbOKCancel, vbCancel},       {vbAbortRetryIgnore, vbAbort},
       {vbYesNoCancel, vbCancel}, {vbYesNo + vbCritical, vbNo}, {vbRetryCancel, vbCancel},
   };
+  // clang-format on
   for (const Case& c : cases) {
     int got = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -107,6 +109,7 @@ TEST(CommonDialog, SavedNameWithoutExtensionTakesTheDefaultOne) {
     std::optional<std::string> typed;
     std::string ext, name, title;
     const char* pourquoi;
+  // clang-format off
   } cases[] = {
       {true, "/tmp/x/resultat1", "TXT", "/tmp/x/resultat1.TXT", "resultat1.TXT", "no extension typed"},
       {true, "/tmp/x/notes.v2", "TXT", "/tmp/x/notes.v2", "notes.v2", "an extension of its own is kept"},
@@ -115,6 +118,7 @@ TEST(CommonDialog, SavedNameWithoutExtensionTakesTheDefaultOne) {
       {false, "/tmp/x/page", "BMP", "/tmp/x/page", "page", "an open dialog names an existing file"},
       {true, std::nullopt, "TXT", "avant", "", "a cancel keeps the name"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     script::Dialogs dialogs;
     if (c.save) dialogs.answer_save(c.typed);

@@ -138,6 +138,7 @@ TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
     bool read_while_sending;
     const char* pourquoi;
   };
+  // clang-format off
   const Case cases[] = {
       {{"aB1\r\n\xE9"}, "aB1\n\xE9", true, "read as they come, a character missing from the keyboard map included"},
       // A receiver held up by a loaded machine: the keys are read only once
@@ -145,6 +146,7 @@ TEST(Keystrokes, X11BackendFindsAWindowByTitleAndTypesIntoIt) {
       // export by keystrokes types.
       {{"\xE9", "\x80", "\xE9", "a"}, "\xE9\x80\xE9" "a", false, "read late, after the last send has returned"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::unique_ptr<platform::Keystrokes> k = platform::make_x11_keystrokes();
     ASSERT_NE(k, nullptr);

@@ -111,6 +111,7 @@ TEST(Picture, PixelsOutsideOrInAnEmptyPictureReadMinusOne) {
     Colour expected;
     const char* pourquoi;
   };
+  // clang-format off
   const Case cases[] = {
       {&empty, 0, 0, -1, "empty picture"},
       {&p, 0, 0, rgb(1, 2, 3), "first pixel"},
@@ -120,6 +121,7 @@ TEST(Picture, PixelsOutsideOrInAnEmptyPictureReadMinusOne) {
       {&p, -1, 0, -1, "left of the picture"},
       {&p, 0, -1, -1, "above the picture"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(c.picture->pixel(c.x, c.y), c.expected) << c.pourquoi;
   EXPECT_TRUE(empty.empty());
   EXPECT_EQ(empty.width(), 0);

@@ -18,6 +18,7 @@ TEST(CommandLine, SplitsLikeWindows) {
     CommandLine expected;
     const char* pourquoi;
   };
+  // clang-format off
   const Case cases[] = {
       {"notepad.exe", {"notepad.exe", {}}, "program alone"},
       {"notepad.exe texte.txt", {"notepad.exe", {"texte.txt"}}, "one argument"},
@@ -39,6 +40,7 @@ TEST(CommandLine, SplitsLikeWindows) {
       {"   ", {"", {}}, "blank line"},
       {"prog \xE9t\xE9", {"prog", {"\xE9t\xE9"}}, "Windows-1252 bytes pass through"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const CommandLine got = split_command_line(c.line);
     EXPECT_EQ(got.program, c.expected.program) << c.pourquoi;

@@ -80,10 +80,12 @@ TEST(SeuilForme, FromTheMaximumTolerance) {
     int tolerance_forme_0;
     int attendu;
   };
+  // clang-format off
   const Cas cas[] = {
       {100, 0, 0}, {98, 0, 0}, {97, 0, 1}, {90, 0, 2}, {85, 0, 3}, {50, 0, 10}, {1, 0, 20}, {0, 0, 20},
       {50, 1, 0},  // "Tolérance forme 0%" wins
   };
+  // clang-format on
   for (const auto& c : cas) {
     Options_extraction o;
     o.tolerance_maxi = c.tolerance_maxi;
@@ -278,6 +280,7 @@ void verifier(const Cas& c) {
 
 TEST(AnalyseForme, CompressedFileThenSlots) {
   const Lignes car = image_de(kCar);
+  // clang-format off
   const Cas cas[] = {
       {.pourquoi = "an exact compressed record ends the analysis before the slots",
        .compressees = {{kUnFaibleVide, "x"}, {kCar, "c"}},
@@ -388,6 +391,7 @@ TEST(AnalyseForme, CompressedFileThenSlots) {
        .image = bloc(0, 4, 0, 19),
        .score = Caractere::kRienTrouve, .codes = "", .trouvee = 0},
   };
+  // clang-format on
   for (const auto& c : cas) verifier(c);
 }
 
@@ -400,6 +404,7 @@ TEST(AnalyseForme, AdaptedPasses) {
   const Lignes faible = bloc(0, 4, 0, 4, {{2, 12}});
   const Art faible_vide = {"!               "};
   const Art faible_plein = {"! !             "};
+  // clang-format off
   const Cas cas[] = {
       {.pourquoi = "a widened exact m is refused, the narrowed pass then finds a",
        .emplacements = {{elargie, "m"}, {retrecie, "a"}},
@@ -452,6 +457,7 @@ TEST(AnalyseForme, AdaptedPasses) {
        .image = faible, .formes_adaptees = true,
        .score = 0, .codes = ",", .trouvee = 1},
   };
+  // clang-format on
   for (const auto& c : cas) verifier(c);
 }
 

@@ -31,6 +31,7 @@ TEST(TexteAppris, OneCharacterOrAPair) {
     int code;
     std::string texte;
   };
+  // clang-format off
   const Cas cas[] = {
       {33, "!"},
       {233, "\xE9"},
@@ -39,6 +40,7 @@ TEST(TexteAppris, OneCharacterOrAPair) {
       {102 * 128 + 105, "fi"},
       {0, ""},
   };
+  // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(texte_appris(c.code), c.texte) << c.code;
 }
 
@@ -55,11 +57,13 @@ TEST_F(ApprendreForme, CodeBytesOfASingleCharacterAndOfAPair) {
     int code;
     std::string octets;
   };
+  // clang-format off
   const Cas cas[] = {
       {233, std::string("\xE9\0\0\0\0", 5)},
       {29925, std::string("\xE9" "e\0\0\0", 5)},
       {65, std::string("A\0\0\0\0", 5)},
   };
+  // clang-format on
   int slot = 0;
   for (const Cas& c : cas) {
     int16_t mode = 2;

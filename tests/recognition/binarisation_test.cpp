@@ -52,6 +52,7 @@ struct Cas_ocr_tmp {
 };
 
 TEST(Binarisation, OcrTmpBytes) {
+  // clang-format off
   const std::vector<Cas_ocr_tmp> cas = {
       {"two black pixels at actual size: (1,1) at 1 + 1*4 + 1, (3,2) at 3 + 2*4 + 1", 4, 3, false,
        {{1, 1}, {3, 2}}, 100, 4 * 4 + 80, {6, 12}, 4, 3},
@@ -64,6 +65,7 @@ TEST(Binarisation, OcrTmpBytes) {
       {"no black pixel: only the zeros", 5, 2, false, {}, 100, 5 * 3 + 80, {}, 5, 2},
       {"a page of no pixels still gets the margin", 0, 0, false, {}, 100, 80, {}, 0, 0},
   };
+  // clang-format on
   for (const auto& c : cas) {
     Page page(c.w, c.h);
     if (c.tout_noir) page.fill(kNoir);
@@ -181,6 +183,7 @@ TEST(Binarisation, ZonesDecideWhichInkIsKept) {
     zp.nb_exclusion = n_exc;
     return zp;
   };
+  // clang-format off
   const std::vector<Cas_zones> cas = {
       {"an extraction zone keeps its borders: x 2..4, y 1..3", z({zone(2, 1, 2, 2)}, 1, {}, 0),
        {{2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}}},
@@ -194,6 +197,7 @@ TEST(Binarisation, ZonesDecideWhichInkIsKept) {
        z({zone(0, 0, 1, 1)}, 0, {zone(0, 0, 9, 6)}, 2), {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7},
                                                                {7, 7}, {8, 7}, {9, 7}}},
   };
+  // clang-format on
   for (const auto& c : cas) {
     Page page(10, 8, kNoir);
     Parametres_binarisation p = noir(0);

@@ -26,6 +26,7 @@ TEST(TolerancesCaractere, FromTheBoxAndTheGauges) {
     int16_t code_police;
     float echelle, tol_ocr, tol_maxi;
   };
+  // clang-format off
   const Cas cas[] = {
       {"a 40 x 40 box: scale 1, 1.5 % and 3 % of 1600 cells", 10, 20, 50, 60, 99, 98, 0, 1, 24, 48},
       {"a wide box is scaled by its width: 1.5 % of 160 x 20 x 0.5 x 0.5", 0, 0, 160, 20, 99, 98, 0, 0.5f, 12, 24},
@@ -38,6 +39,7 @@ TEST(TolerancesCaractere, FromTheBoxAndTheGauges) {
       {"a reversed box is treated as empty", 40, 40, 0, 0, 99, 98, 0, 7, 0, 0},
       {"font learning: nothing but exact, abandon at 95 % of the scaled area", 0, 0, 40, 40, 99, 98, 'a', 1, 0, 1520},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     Caractere car;
@@ -138,6 +140,7 @@ TEST_F(Cascade, StagesByTheOptions) {
     std::string codes;
   };
   const float rien = Caractere::kRienTrouve;
+  // clang-format off
   const Cas cas[] = {
       {"defaults: shape analysis and one nearest stage", {}, 24, 48, {}, false, 0, "F P0", rien, ""},
       {"defaults with both tolerances 0: the exact stage instead", {}, 0, 0, {}, false, 0, "F E", rien, ""},
@@ -172,6 +175,7 @@ TEST_F(Cascade, StagesByTheOptions) {
       {"a record beyond tol_maxi is never taken", {}, 24, 48, {{1, {avec_ecarts(l, 49), "b"}}}, false, 0, "F P0", rien, ""},
       {"an exact shape ends the cascade", {}, 24, 48, {}, true, 0, "F", 0, "s"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     memoires(fichier_precis(static_cast<int>(c.precis.size()), c.precis));
@@ -202,6 +206,7 @@ TEST_F(Cascade, VariantsSearchedAndTheirTolerances) {
     float tol_ocr, tol_maxi;
     std::vector<int> cherchees;
   };
+  // clang-format off
   const Cas cas[] = {
       {"every variant changes the letter", lettre_l(), 24, 48, {0, 1, 2, 3, 4, 5, 6, 7}},
       {"no ink: only the doubled tolerances and the slants", vide(), 24, 48, {0, 4, 6, 7}},
@@ -209,6 +214,7 @@ TEST_F(Cascade, VariantsSearchedAndTheirTolerances) {
       {"tolerances 0: no search of the character itself, and doubling 0 searches nothing",
        lettre_l(), 0, 0, {1, 2, 3, 5, 6, 7}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     memoires("");
@@ -244,6 +250,7 @@ TEST_F(Cascade, RecordsPastTheBanksAndTheScriptMemory) {
     bool fichier_lu;  // the read window of file 1 was filled
   };
   const float rien = Caractere::kRienTrouve;
+  // clang-format off
   const Cas cas[] = {
       {"record 15001 found exactly through the file", 15001, {{15001, {exacte, "z"}}}, {}, true, 0, "z", true},
       {"record 15001 found by distance through the file", 15001, {{15001, {avec_ecarts(l, 3), "z"}}}, {}, false, 3, "z", true},
@@ -260,6 +267,7 @@ TEST_F(Cascade, RecordsPastTheBanksAndTheScriptMemory) {
       {"a nearer script record replaces a bank's", 1, {{1, {avec_ecarts(l, 30), "a"}}}, {{avec_ecarts(l, 5), "script"}},
        false, 5, "script", false},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     memoires(fichier_precis(c.total, c.precis), fichier_script(c.script));

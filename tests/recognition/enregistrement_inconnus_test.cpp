@@ -149,6 +149,7 @@ TEST_F(ApprendreInconnu, WhereAnUnknownCharacterGoes) {
     const char* pourquoi;
   };
   const std::vector<fixtures::Precise_entry> trou = {{{"!"}, "a"}, {{"!!"}, ""}, {{"!!!"}, "c"}};
+  // clang-format off
   const Cas cas[] = {
       {1, trou, 0, Issue_apprentissage::Precis, 406, 1, "", "exact memory: the free middle record"},
       {1, {{{"!"}, "a"}}, 0, Issue_apprentissage::Precis, 406, 1, "", "exact memory, none free: appended"},
@@ -157,6 +158,7 @@ TEST_F(ApprendreInconnu, WhereAnUnknownCharacterGoes) {
        "shape memory full: the exact memory, and for the rest of the run"},
       {0, {}, 0, Issue_apprentissage::NonTrouve, 0, 0, "fi  NON TROUVE\r\n", "reported only"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     SetUp();

@@ -156,6 +156,7 @@ TEST_F(Extraction, StopsLeaveTheLaterStagesUnrun) {
     const char* etape;
     std::vector<std::string> journal;
   };
+  // clang-format off
   const std::vector<Cas> cas = {
       {"during the initial yields: nothing deleted", 10, "", {"apercu", "texte2"}},
       {"during the yield after binarisation", kCessionsInitiales + 2, "", {"apercu", "texte2", "montrer"}},
@@ -163,6 +164,7 @@ TEST_F(Extraction, StopsLeaveTheLaterStagesUnrun) {
       {"inside recognition", 0, "reconnaissance",
        {"apercu", "texte2", "montrer", "separation", "reconnaissance"}},
   };
+  // clang-format on
   for (const auto& c : cas) {
     SetUp();
     poste = Poste_enregistre();

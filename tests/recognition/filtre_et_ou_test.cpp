@@ -56,6 +56,7 @@ struct Cas_bloc {
 };
 
 TEST_F(FiltreEtOu, MixedBlockTakesTheCombinedColour) {
+  // clang-format off
   const std::vector<Cas_bloc> cas = {
       {"black and white with And", Choix_filtre::Et, kNoir, kBlanc, kNoir},
       {"black and white with Or", Choix_filtre::Ou, kNoir, kBlanc, kBlanc},
@@ -63,6 +64,7 @@ TEST_F(FiltreEtOu, MixedBlockTakesTheCombinedColour) {
       {"red and green with Or", Choix_filtre::Ou, kRouge, kVert, kJaune},
       {"each channel on its own", Choix_filtre::Et, rgb(0xF0, 0x0F, 0x33), rgb(0x3C, 0xFF, 0x0F), rgb(0x30, 0x0F, 0x03)},
   };
+  // clang-format on
   for (const auto& c : cas) {
     // An 8 x 8 page: one full 6 x 6 block at (1,1); the block at (7,7) has its
     // seed (8,8) outside the page.

@@ -192,10 +192,12 @@ TEST_F(Panneau, StopsOnlyOnUnknownCharactersWithUniquement) {
     float score;
     bool attend;
   };
+  // clang-format off
   const Cas cas[] = {
       {true, true, Caractere::kRienTrouve, true}, {true, true, 0, false},  {true, true, 12, false},
       {true, false, 0, true},                      {true, false, 12, true}, {false, false, Caractere::kRienTrouve, false},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     vue.pas = c.pas;
     vue.uniquement = c.uniquement;

@@ -193,6 +193,7 @@ TEST(Separation, HugeGroupGoesThroughCompactionAndIsRejected) {
 }
 
 TEST(Separation, GlueJoinsTheDotOfAnI) {
+  // clang-format off
   const std::vector<std::string> i_pointe = {
       "                    ",
       "                    ",
@@ -207,6 +208,7 @@ TEST(Separation, GlueJoinsTheDotOfAnI) {
       "         ##         ",
       "                    ",
   };
+  // clang-format on
   struct Cas {
     const char* pourquoi;
     std::vector<std::string> art;
@@ -214,6 +216,7 @@ TEST(Separation, GlueJoinsTheDotOfAnI) {
     std::vector<Boite_table> boites;
   };
   Options_extraction aucun;
+  // clang-format off
   const Cas cas[] = {
       {"glue with a 6 x 6 window: one character", i_pointe, coller(6, 6), {{10, 3, 11, 10}}},
       {"no glue: dot and stem", i_pointe, aucun, {{10, 3, 11, 4}, {10, 6, 11, 10}}},
@@ -245,6 +248,7 @@ TEST(Separation, GlueJoinsTheDotOfAnI) {
        coller(6, 6),
        {{2, 1, 3, 5}}},
   };
+  // clang-format on
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     const Sortie s = separer(page_de(c.art), c.options);
@@ -320,6 +324,7 @@ TEST(Separation, FontLearningLearnsOnlyOneGroup) {
     int16_t code_police;
     int16_t avant, apres;
   };
+  // clang-format off
   const Cas cas[] = {
       {"learning, one group: the flag stays", 1, 65, 1, 1},
       {"learning, two groups: cleared", 2, 65, 1, 0},
@@ -327,6 +332,7 @@ TEST(Separation, FontLearningLearnsOnlyOneGroup) {
       {"recognition, characters: set", 2, 0, 0, 1},
       {"recognition, nothing: unchanged", 0, 0, 0, 0},
   };
+  // clang-format on
   for (const auto& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     Page_binaire p = page_vide(30, 10);

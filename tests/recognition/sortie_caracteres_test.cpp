@@ -116,6 +116,7 @@ TEST_F(SortieCaracteres, ResultsAndTheTrace) {
     bool deroulement;
     std::vector<std::string> texte1;
   };
+  // clang-format off
   const Cas cas[] = {
       {"nothing found: lines of 20 with CR LF, the rest at the end without one",
        std::vector<Sorte>(25, Sorte::Inconnu), true, {vingt + crlf, "?????"}},
@@ -124,6 +125,7 @@ TEST_F(SortieCaracteres, ResultsAndTheTrace) {
        {Sorte::Script, Sorte::Script, Sorte::Script, Sorte::Lettre}, true, {"abcdefgabcdefgabcdefg" + crlf, "a"}},
       {"without the trace nothing is written", {Sorte::Lettre, Sorte::Inconnu}, false, {}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
     texte1.clear();
@@ -364,6 +366,7 @@ TEST_F(SortieCaracteres, WhatTheStepPanelWritesIsSearchedByTheRestOfTheRun) {
     int64_t enregistrements;
     std::vector<std::string> codes;
   };
+  // clang-format off
   const Cas cas[] = {
       {"an empty memory: the letter taught at its first stop is found the second time", 0, {}, true,
        {Sorte::Lettre, Sorte::Lettre, Sorte::Lettre}, Geste::Enseigner, {{0, kRien}}, 1, {"l", "l", "l"}},
@@ -377,6 +380,7 @@ TEST_F(SortieCaracteres, WhatTheStepPanelWritesIsSearchedByTheRestOfTheRun) {
       {"a record deleted past the 15000th is not found again", 15000, {{l, "l"}}, false,
        {Sorte::Lettre, Sorte::Lettre}, Geste::Supprimer, {{0, 0}, {1, kRien}}, 15001, {"l", "?"}},
   };
+  // clang-format on
   reglages_extraction().definir(valeur::kPasAPas, -1);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);

@@ -34,6 +34,7 @@ TEST(Variantes, SevenCopiesOfOneCharacter) {
     const char* pourquoi;
     Points attendu;
   };
+  // clang-format off
   const Cas cas[] = {
       {1, "thicker: each cell also inks the one above it; nothing comes from below row 40",
        {{1, 3}, {1, 4}, {2, 4}, {9, 80}, {10, 80}, {19, 5}, {20, 5}, {21, 5}, {19, 8}, {20, 8}, {30, 1}, {31, 1},
@@ -48,6 +49,7 @@ TEST(Variantes, SevenCopiesOfOneCharacter) {
       {7, "top band two columns right; the bottom band stays but loses columns 79 and 80",
        {{1, 5}, {2, 6}, {20, 5}, {21, 5}, {20, 8}, {31, 1}}},
   };
+  // clang-format on
   const Lignes_image l = image_de(caractere);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);

@@ -37,6 +37,7 @@ TEST(Disposition, CharactersStandWhereTheWalkPutsThem) {
     std::vector<int16_t> arrets;                 // paragraph 0
     std::vector<Place> places;
   };
+  // clang-format off
   const Cas cas[] = {
       {"a line wraps at the right edge; the space still fits, the next word goes to x = 0 one line lower",
        "abcd efgh", 45, {}, {}, {}, {{1, 0, 0}, {4, 30, 0}, {5, 40, 0}, {6, 0, 12}, {9, 30, 12}}},
@@ -58,6 +59,7 @@ TEST(Disposition, CharactersStandWhereTheWalkPutsThem) {
       {"a character's bottom lies a fifth of the height difference above the line's bottom", "aB", 200, {{2, 30}},
        {}, {}, {{1, 0, 16}, {2, 10, 0}}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Document_rtf d = document(c.texte);
     appliquer_forme(d, c.tailles, c.decalages, c.arrets);
@@ -246,6 +248,7 @@ TEST(Disposition, TheCaretBarStandsBeforeTheCharacterAfterTheCaret) {
     std::vector<std::pair<int, float>> tailles;
     double gauche, haut, hauteur;
   };
+  // clang-format off
   const Cas cas[] = {
       {"an empty text: at the first line's indent, as high as the empty cell 1", "", 0, {{0, 2}}, {{1, 20}}, 40, 0,
        22},
@@ -258,6 +261,7 @@ TEST(Disposition, TheCaretBarStandsBeforeTheCharacterAfterTheCaret) {
       {"after a final line break: on the new empty line", "ab\r\n", 4, {}, {}, 0, 12, 12},
       {"placed in the font of the character after the caret", "ab", 1, {}, {{2, 20}}, 10, 0, 22},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Document_rtf d = document(c.texte);
     appliquer_forme(d, c.tailles, c.decalages);
@@ -299,6 +303,7 @@ TEST(Disposition, AClickPutsTheCaretWhereTheTableSays) {
     std::optional<int> position;
   };
   // Lines are 12 high; characters 10 wide, spaces 5.
+  // clang-format off
   const Cas cas[] = {
       {"left of the text area: the start of that visual line, a wrapped one too", "abcd efgh", {}, 45, 0, 15, 5},
       {"left of the text area on the first line: the start of the text", "abcd efgh", {}, 45, 0, 3, 0},
@@ -321,6 +326,7 @@ TEST(Disposition, AClickPutsTheCaretWhereTheTableSays) {
        "ab Wcd", {}, 48, 30, 5, 4},
       {"right of a wrapped line's end and of the next one: the paragraph's end", "abcd efgh\r\nx", {}, 48, 46, 5, 9},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Document_rtf d = document(c.texte);
     appliquer_forme(d, {}, c.decalages);

@@ -139,6 +139,7 @@ TEST(EcritureRtf, TheNameChoosesTheForm) {
     const char* nom;
     Forme_fichier forme;
   };
+  // clang-format off
   const Cas cas[] = {
       {"lettre", Forme_fichier::document},   {"lettre.doc", Forme_fichier::document},
       {"LETTRE.DOC", Forme_fichier::document}, {"lettre.odt", Forme_fichier::document},
@@ -146,6 +147,7 @@ TEST(EcritureRtf, TheNameChoosesTheForm) {
       {"lettre.Rtf", Forme_fichier::rtf},    {"lettre.txt", Forme_fichier::texte},
       {"lettre.TXT", Forme_fichier::texte},
   };
+  // clang-format on
   const Document_rtf d = document("un\r\ndeux");
   for (const Cas& c : cas) {
     EXPECT_EQ(forme_de(c.nom), c.forme) << c.nom;

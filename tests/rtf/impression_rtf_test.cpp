@@ -95,6 +95,7 @@ TEST(ImpressionRtf, TextsLandWhereTheWalkPutsThemOnPaper) {
     std::vector<Trace> traces;
   };
   const std::string quarante(40, 'a');
+  // clang-format off
   const Cas cas[] = {
       {"the first line's top is the top margin, its start the left margin", "ab", 20, 30, {}, {}, false,
        {{"a", 1, 400, 100}, {"b", 1, 600, 100}}},
@@ -117,6 +118,7 @@ TEST(ImpressionRtf, TextsLandWhereTheWalkPutsThemOnPaper) {
       {"with the page to be fitted no line ends by width", quarante, 60, 10, {}, {}, true,
        {{"a", 1, (60 + 39 * 10) * 20, 100}}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Document_rtf d = page(c.texte);
     d.page.marge_gauche = c.marge_gauche;
@@ -229,6 +231,7 @@ TEST(ImpressionRtf, NoBlankSheetIsEverPrinted) {
     std::vector<int> par_feuille;
     int y_dernier;  // twips
   };
+  // clang-format off
   const Cas cas[] = {
       {"a line taller than an empty sheet prints on it, cut; the next line takes a new sheet", "A\r\nb", 300, {1, 1},
        100},
@@ -236,6 +239,7 @@ TEST(ImpressionRtf, NoBlankSheetIsEverPrinted) {
        vides(30) + "a", 0, {1}, 100},
       {"line ends after the text start no sheet", "a\r\n\r\n\r\n", 0, {1}, 100},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Document_rtf d = page(c.texte);
     if (c.grand > 0) d.cellules[1].taille = c.grand;
@@ -357,12 +361,14 @@ TEST(ImpressionRtf, ThePrintedLinesBreakWhereTheScreensDo) {
     float taille;
     bool paragraphe;
   };
+  // clang-format off
   const Cas cas[] = {
       {"whole lines on the default page stay whole", {840, 1188, 40, 40, 80, 160}, 10, false},
       {"a paragraph wrapped on the screen wraps at the same characters", {840, 1188, 40, 40, 80, 160}, 10, true},
       {"a page laid out from a 300 dpi scan: 2480 units wide, characters of 33 points", {2480, 3508, 0, 0, 0, 0}, 33,
        false},
   };
+  // clang-format on
   fixtures::Program_folder dossier;
   Mesure_ecran mesure(polices);
   Cache_mesure cache(mesure);
@@ -411,6 +417,7 @@ TEST(ImpressionRtf, EveryReasonAPrintFailedReadsWhole) {
   struct Cas {
     platform::PrintFailure raison;
     std::string message;
+  // clang-format off
   } cas[] = {
       {platform::PrintFailure::not_writable,
        debut + cp1252::from_utf8("le fichier « /x/page.pdf » ne peut pas être écrit (droits ou disque protégé).") +
@@ -419,6 +426,7 @@ TEST(ImpressionRtf, EveryReasonAPrintFailedReadsWhole) {
        debut + cp1252::from_utf8("le dossier du fichier « /x/page.pdf » n'existe pas.") + autre},
       {platform::PrintFailure::is_folder, debut + cp1252::from_utf8("« /x/page.pdf » est un dossier, pas un fichier.") + autre},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const Imprimante_en_echec p(c.raison, "/x/page.pdf");
     EXPECT_EQ(raison_echec(p), c.message);

@@ -25,6 +25,7 @@ TEST(MiseEnPageRtf, CentimetresAreShownWithACommaAndReadWithEither) {
   struct Cas {
     const char* texte;
     std::optional<int16_t> quarts;
+  // clang-format off
   } cas[] = {
       {"29,7", 1188}, {"29.7", 1188}, {" 2 cm", 80}, {"-1", -40}, {"0", 0},
       {"1,0125", 40},   // 40.5: halves to the even neighbour
@@ -32,6 +33,7 @@ TEST(MiseEnPageRtf, CentimetresAreShownWithACommaAndReadWithEither) {
       {"", std::nullopt}, {"abc", std::nullopt}, {",", std::nullopt},
       {"819,175", 32767}, {"819,2", std::nullopt}, {"-819,2", -32768}, {"1e9", std::nullopt},
   };
+  // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(quarts_de(c.texte), c.quarts) << c.texte;
   // Every value a field shows reads back as itself, so "&OK" on an untouched
   // field changes nothing.

@@ -74,6 +74,7 @@ TEST(MiseEnFormeExtraction, ShortRangesJoinTheNextWordAndCloseSizesAreSmoothed) 
   const float joint = (20 + 30 + 15 + 10 + 15) / 5.0f;
   // "l'" (l: 10, the line's start; the apostrophe left out) joins "homme".
   const float apostrophe = (10 + 10 + 4 * 15) / 6.0f;
+  // clang-format off
   const Cas cas[] = {
       {"a word of four characters or fewer, separator included, takes its size from the range joined with the next",
        "le chat", {{"le", 1, 30, 20, 5}, {"chat", 40, 30, 10, 5}}, std::vector<float>(7, joint)},
@@ -85,6 +86,7 @@ TEST(MiseEnFormeExtraction, ShortRangesJoinTheNextWordAndCloseSizesAreSmoothed) 
        {{"aceno", 1, 30, 10, 5}, {"aceno", 60, 30, 10, 5}},
        {15, 15, 15, 15, 15, 15, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 15, 15, 15, 15, 15}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const Resultat r = mettre_en_forme(c.texte, table_de(c.lignes));
     ASSERT_TRUE(r.apparie) << c.pourquoi;

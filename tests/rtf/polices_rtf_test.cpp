@@ -17,6 +17,7 @@ TEST(PolicesRtf, TheDefaultFaceFollowsTheOrderOfPreference) {
     std::string zone;
     int attendu;
   };
+  // clang-format off
   const Cas cas[] = {
       {"Times New Roman wins whatever the text area's face", {"Arial", "DejaVu Sans", "Times New Roman"}, "DejaVu Sans",
        2},
@@ -34,6 +35,7 @@ TEST(PolicesRtf, TheDefaultFaceFollowsTheOrderOfPreference) {
       {"none of the three: the text area's face", {"Cantarell", "DejaVu Sans", "Noto"}, "DejaVu Sans", 1},
       {"none of the three, the text area's face not listed: entry 0", {"Cantarell", "Noto"}, "DejaVu Sans", 0},
   };
+  // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(police_par_defaut(c.liste, c.zone), c.attendu) << c.pourquoi;
   EXPECT_EQ(police_par_defaut({}, "DejaVu Sans"), -1) << "only an empty list has no entry";
 }

@@ -17,11 +17,13 @@ TEST(Recherche, ForwardAndBackwardInAbcAbcAbc) {
     bool arriere, casse;
     int depuis, trouve;
   };
+  // clang-format off
   const Cas cas[] = {
       {false, false, 1, 1}, {false, false, 2, 5}, {false, false, 6, 9}, {false, false, 10, 0},
       {false, true, 2, 9},  {true, false, 8, 5},  {true, false, 9, 9},  {true, true, 8, 1},
       {true, false, 0, 0},  {false, false, 12, 0},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const int p = c.arriere ? chercher_arriere(t, "abc", c.depuis, c.casse) : chercher_avant(t, "abc", c.depuis, c.casse);
     EXPECT_EQ(p, c.trouve) << (c.arriere ? "back" : "forward") << " from " << c.depuis << (c.casse ? " with case" : "");
@@ -75,6 +77,7 @@ TEST(Recherche, ReplaceAllEndsAndReplacesBeforeTheSelectionToo) {
     int position;
     std::string cherche, remplacement, resultat;
   };
+  // clang-format off
   const Cas cas[] = {
       {"a b a", 5, "a", "aa", "aa b aa"},
       {"xAx", 2, "a", "A", "xAx"},
@@ -82,6 +85,7 @@ TEST(Recherche, ReplaceAllEndsAndReplacesBeforeTheSelectionToo) {
       {"abcabc", 4, "abc", "abcabc", "abcabcabcabc"},
       {"no hit", 1, "z", "y", "no hit"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const Tout_remplace r = remplacer_tout(c.texte, c.position, c.cherche, c.remplacement, false);
     EXPECT_EQ(r.texte, c.resultat) << c.texte;

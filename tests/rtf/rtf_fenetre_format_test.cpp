@@ -161,12 +161,14 @@ TEST_F(EditeurRtf, ClicksWhileTheEditorSetsItsControlsAreIgnored) {
     const char* nom;
     std::function<void()> clic;
   };
+  // clang-format off
   const Cas cas[] = {
       {"Image5", [&] { w.Image5.Click(); }},     {"&Gras", [&] { w.gras.Click(); }},
       {"Image6", [&] { w.Image6.Click(); }},     {"&Italique", [&] { w.italique.Click(); }},
       {"Image7", [&] { w.Image7.Click(); }},     {"&Barr\xE9", [&] { w.barre.Click(); }},
       {"Image12", [&] { w.Image12.Click(); }},   {"the size box", [&] { w.ListeModifiable2.Click(); }},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const Document_rtf avant = w.document();
     w.ListeModifiable2.set_Text("20");

@@ -27,6 +27,7 @@ TEST(Suivi, EachCharacterKeepsOrTakesTheAttributesTheRuleGives) {
     std::string ancien, nouveau;
     std::vector<float> tailles;  // cells 1.. of the new text, then the cells checked past its end
   };
+  // clang-format off
   const Cas cas[] = {
       {"x typed after ab is dressed like b", "ab", "abx", {1, 2, 2}},
       {"a character typed at the very start takes the first one's", "ab", "xab", {1, 1, 2}},
@@ -43,6 +44,7 @@ TEST(Suivi, EachCharacterKeepsOrTakesTheAttributesTheRuleGives) {
       {"an equal text changes no cell", "abc", "abc", {1, 2, 3, kApresFin}},
       {"an empty text before and after: nothing moves", "", "", {kApresFin}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     std::vector<Cellule_rtf> cellules = cellules_de(c.ancien);
     suivre_modification(c.ancien, c.nouveau, cellules, Cellule_rtf{});

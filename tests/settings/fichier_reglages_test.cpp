@@ -25,12 +25,14 @@ TEST(FichierReglages, NumberLinesReadTheNumberAtTheStart) {
     double nombre;         // window number line
     std::optional<int> v;  // options value line
   };
+  // clang-format off
   const std::vector<Cas> cases = {
       {"42", 42, 42},        {"-1", -1, -1},         {"  7", 7, 7},           {"12abc", 12, 12},
       {"98.5", 98.5, 98},    {"97.5", 97.5, 98},     {"0.5", 0.5, 0},          {"+3", 3, 3},
       {"abc", 0, {}},        {"", 0, {}},            {"-", 0, {}},             {".", 0, {}},
       {"Vrai", 0, {}},       {"16777215", 16777215, 16777215}, {"1e3", 1000, 1000}, {"2e", 2, 2}, {"5E-1x", 0.5, 0}, {"99999999999", 99999999999.0, 2147483647},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(lire_nombre(c.ligne), c.nombre) << '"' << c.ligne << '"';
     EXPECT_EQ(lire_valeur(c.ligne), c.v) << '"' << c.ligne << '"';

@@ -31,6 +31,7 @@ TEST(AjoutMotsTrad, EachPairGoesToTheFileItsShapeGives) {
     Fichiers apres;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {{{"english3.zub", "lait\r\nmilk\r\n"}}, false, "pomme de terre", "potato",
        {{"english3.zub", "lait\r\nmilk\r\npomme de terre\r\npotato\r\n"}}, "an expression, two CR LF lines"},
@@ -60,6 +61,7 @@ TEST(AjoutMotsTrad, EachPairGoesToTheFileItsShapeGives) {
        {{"english1.zub", mots}, {"english1.zu1", mots}}, "every equal record goes"},
       {{{"english3.zub", "a b\r\nc\r\n"}}, true, "a b", "c", {{"english3.zub", ""}}, "an expression removed"},
   };
+  // clang-format on
   for (const Cas& k : cas) {
     fixtures::Program_folder d;
     for (const auto& [nom, contenu] : k.avant) fixtures::write_file(d.file(nom), contenu);

@@ -44,6 +44,7 @@ TEST(ListerApproches, TheCasesOfItsFourStages) {
     Liste attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {{"chats", "cats", "cha", "tea", "hat", "hut", "achat", "purchase"}, {}, {}, "chat", true,
        {"chats", "cha", "hat", "achat"}, "stage 1 lists all four, in the order of their records"},
@@ -59,6 +60,7 @@ TEST(ListerApproches, TheCasesOfItsFourStages) {
       {{"x", "cats", "y", "hut", "z", "cab"}, {}, {}, "cat", false, {"cats", "cab", "hut"},
        "stage 1, then one letter replaced, then two"},
   };
+  // clang-format on
   for (const Cas& k : cas) {
     const Fichiers f(k.mots, k.identiques, k.expressions);
     EXPECT_EQ(f.approches(k.mot, k.francais), k.attendu) << k.mot << ": " << k.pourquoi;

@@ -157,6 +157,7 @@ TEST(ChaineEditeur, WhatBothSavesWrite) {
     const char* pourquoi;
   };
   const std::string s = std::string(kSeparateurEditeur);
+  // clang-format off
   const Cas cas[] = {
       {{"l'  homme" + s + "the  man"}, kListeExpressions, {"l'homme", "the man"}, {"l'homme", "the man"},
        "expressions: double spaces and the space after an apostrophe"},
@@ -169,6 +170,7 @@ TEST(ChaineEditeur, WhatBothSavesWrite) {
       {{"Paris", "PARIS"}, kListeIdentiques, {"Paris", "PARIS"}, {"Paris"}, "without a small-letter one: the first"},
       {{"sans paire"}, kListeMots, {}, {}, "a pair item without separator"},
   };
+  // clang-format on
   for (const Cas& k : cas) {
     Chaine_editeur c;
     for (const std::string& i : k.items) c.ajouter(i);

@@ -56,6 +56,7 @@ TEST(ConjugaisonAng, TheCasesOfTheRowChoiceWithGoAndBe) {
     std::string texte, attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {kGoBe, "he go home", "he goes home", "the text begins with he and one space"},
       {kGoBe, "I goes", "I go", "I at the start; go inside goes is no whole word"},
@@ -77,6 +78,7 @@ TEST(ConjugaisonAng, TheCasesOfTheRowChoiceWithGoAndBe) {
        "a stray line and a record without infinitive are passed over"},
       {{"[go]", "", "go", "go", "goes", "go", "go", "go"}, "he go", "he go", "a record without tense line"},
   };
+  // clang-format on
   for (const Cas& k : cas) {
     Essai e(k.fichier, k.texte);
     EXPECT_EQ(e.apres(), k.attendu) << k.pourquoi;

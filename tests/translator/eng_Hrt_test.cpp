@@ -43,6 +43,7 @@ TEST(EngHrt, TheWalkStopsOnEveryUnknownWordOfItsSide) {
     const std::string& fin;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {"12, 34.", 0, 0, true, {}, kFin, "only separators: the end at once, for the whole box"},
       {"x 12, 34.", 2, 7, true, {}, kTout, "the same over a selection: the question"},
@@ -53,6 +54,7 @@ TEST(EngHrt, TheWalkStopsOnEveryUnknownWordOfItsSide) {
       {"dog chien", 0, 0, true, {"dog"}, kFin, "French side: an English line does not count"},
       {"dog chien", 0, 0, false, {"chien"}, kFin, "English side: a French line does not count"},
   };
+  // clang-format on
   Outils o(kFichiers);
   english& e = o.ouvrir();
   for (const Cas& k : cas) {

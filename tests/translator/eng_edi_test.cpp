@@ -195,6 +195,7 @@ TEST(EngEdi, BothSavesByteForByte) {
   };
   const std::string doubles = join_lines({"chat", "cat", "chat", "cat"});
   const std::string incomplets = join_lines({"chat", "", "lune\tx", "moon"});
+  // clang-format off
   const Cas cas[] = {
       {3, "english3.zub", "", "l'  homme", "the  man", Voie::bouton, "l'homme\r\nthe man\r\n", 1,
        "an empty file, one pair added; double spaces and the space after an apostrophe go"},
@@ -208,6 +209,7 @@ TEST(EngEdi, BothSavesByteForByte) {
       {1, "english2.zub", "Paris\r\n", "paris", "", Voie::bouton, "paris\r\n", 2, "the button writes only paris"},
       {1, "english2.zub", "Paris\r\n", "paris", "", Voie::invite, "Paris\r\nparis\r\n", 2, "the prompt writes both"},
   };
+  // clang-format on
   for (const Cas& k : cas) {
     Outils o(Fichiers{{k.fichier, k.contenu}});
     english& e = o.ouvrir();

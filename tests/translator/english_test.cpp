@@ -165,6 +165,7 @@ TEST(English, ToolButtonsPrepareTheStateAndOpenTheirWindowThroughTheDoors) {
     const char* fenetre;
     std::string caption;
   };
+  // clang-format off
   const Cas cas[] = {
       {&english::Commande4, "eng_Hrt", "Orthographe (fran\xE7" "ais)"},
       {&english::Commande9, "eng_Hrt", "Orthographe (Anglais)"},
@@ -173,6 +174,7 @@ TEST(English, ToolButtonsPrepareTheStateAndOpenTheirWindowThroughTheDoors) {
       {&english::Commande7, "eng_syn", "Synonymes (fran\xE7" "ais)"},
       {&english::Commande12, "eng_syn", "Synonymes (Anglais)"},
   };
+  // clang-format on
   e.Texte1.set_Text("le chat noir");
   e.Texte2.set_Text("the cat");
   e.Texte1.set_SelStart(3);

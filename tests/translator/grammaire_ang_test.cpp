@@ -64,6 +64,7 @@ TEST(OrdreMotsAng, PairsDoubledWordsResumptionsAndStop) {
     std::string texte, attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {{"a big house"}, "house big", "big house", "only the swapped order is held"},
       {{"a big house", "house big"}, "house big", "house big", "both orders held"},
@@ -87,6 +88,7 @@ TEST(OrdreMotsAng, PairsDoubledWordsResumptionsAndStop) {
       {{"is is"}, "is is is x", "is is is x", "after a kept doubled word too"},
       {{}, "", "", "an empty box"},
   };
+  // clang-format on
   for (const Cas& k : cas) {
     Essai e(k.liste, k.texte);
     ordre_mots_ang(*e.c);

@@ -43,6 +43,7 @@ TEST(ListesTrad, ElementsHoldAtMost17000EntriesInFileOrder) {
 }
 
 TEST(ListesTrad, IndexColumnsGatherBothCasesAndSpanScatteredInitials) {
+  // clang-format off
   const std::vector<Trad_enr> mots = {
       {"\xE9t\xE9", "summer"},   // été
       {"chat", "cat"},
@@ -51,6 +52,7 @@ TEST(ListesTrad, IndexColumnsGatherBothCasesAndSpanScatteredInitials) {
       {"Est", "east"},
       {"", "nothing"},
   };
+  // clang-format on
   const auto l = construire_listes({}, mots);
   const Index_initiales& ix = l->index_mots_fr();
   struct Cas {

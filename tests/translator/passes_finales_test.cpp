@@ -52,6 +52,7 @@ TEST(PassesFinales, TypographyStopsAtItsNextTestKeepingWhatItDid) {
     int tests;  // stop tests that pass
     std::string avant, apres;
   };
+  // clang-format off
   const Cas cas[] = {
       {false, 0, "A  , b  . c", "A , b . c"},      // after the first sweep of the spaces before marks
       {false, 1, "A  , b  . c", "A, b. c"},
@@ -60,6 +61,7 @@ TEST(PassesFinales, TypographyStopsAtItsNextTestKeepingWhatItDid) {
       {false, 2, "A   b  c", "A b  c"},           // step 2 ends after 1 sweep, step 3 removes two extras
       {false, 2, "A,b,c", "A, b,c"},              // stopped after step 4's first sweep, which ends at the old length
   };
+  // clang-format on
   for (const Cas& c : cas) {
     std::string t = c.avant;
     typographie(t, "B", c.test_avant, cessions(c.tests));
@@ -74,6 +76,7 @@ TEST(PassesFinales, CorrectionsMatchWholeWordsBetweenSpacesAndLineBreaks) {
     std::string avant, apres;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {chien, "le chat dort", "le chien dort", "between spaces"},
       {chien, "le CHAT dort", "le chien dort", "any case; the replacement as written"},
@@ -88,6 +91,7 @@ TEST(PassesFinales, CorrectionsMatchWholeWordsBetweenSpacesAndLineBreaks) {
       {{{"", "rien"}, {"dort", "mange"}}, "le  chat dort bien", "le  chat mange bien", "an empty wrong word is passed over"},
       {{{"je ai", "j'ai"}, {"si il", "s'il"}}, "et je ai vu si il vient", "et j'ai vu s'il vient", "several words"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     std::string t = c.avant;
     appliquer_corrections(t, c.enrs, cessions(-1));

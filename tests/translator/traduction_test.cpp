@@ -48,6 +48,7 @@ TEST(Traduction, FrenchToEnglishWordStep) {
     std::string attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {"Pomme de terre", 0, 0, "Potato", "the expression list first, its match used over the word list's"},
       {"CHAT chat Chat", 0, 0, "CAT cat Cat", "the case of the source"},
@@ -66,6 +67,7 @@ TEST(Traduction, FrenchToEnglishWordStep) {
       {"3 chats, 2 chiens.", 0, 0, "3 [chats], 2 [chiens].", "digits and marks copied"},
       {"l'", 0, 0, "the ", "the'"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     std::vector<std::string> mots = kMots;
     if (c.source == "l'") mots = {"l'", "the'"};
@@ -158,6 +160,7 @@ TEST(Traduction, PassesCallTheStagesOfEachOptionUntilAPassChangesNothing) {
     int changements;  // passes that change the box
     std::vector<std::string> appels;
   };
+  // clang-format off
   const Cas cas[] = {
       {true, 1, 1, 0, {"accord_determinant", "genre_article", "contractions_fr", "conjugaison_fr"}},
       {true, 1, 0, 1, {"accord_determinant", "genre_article", "contractions_fr", "accord_determinant", "contractions_fr"}},
@@ -166,6 +169,7 @@ TEST(Traduction, PassesCallTheStagesOfEachOptionUntilAPassChangesNothing) {
       {false, 1, 1, 1, {"article_an", "ordre_mots_ang", "conjugaison_ang", "article_an", "ordre_mots_ang", "conjugaison_ang"}},
       {false, 1, 0, 5, {"article_an", "ordre_mots_ang", "article_an", "ordre_mots_ang", "article_an", "ordre_mots_ang"}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Seance s({"chat", "cat"}, {});
     s.fenetre.coches = {c.coche1, c.coche2, 0};

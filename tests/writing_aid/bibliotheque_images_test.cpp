@@ -286,6 +286,7 @@ TEST(BibliothequeImages, TheProgramFolderAndBelowListNoFile) {
     int type;
     std::optional<std::string> motif;
   };
+  // clang-format off
   const Cas cas[] = {
       {prog, 0, std::nullopt},
       {d.file("prog"), 1, std::nullopt},
@@ -297,6 +298,7 @@ TEST(BibliothequeImages, TheProgramFolderAndBelowListNoFile) {
       {d.file("ailleurs"), 1, "*.*"},
       {d.path(), 1, "*.*"},
   };
+  // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(filtre_fichiers_image(c.dossier, prog, c.type), c.motif) << c.dossier;
 }
 

@@ -48,6 +48,7 @@ TEST(CompactageBase, WordsSortedWithTheirRecordsAndSpacesGone) {
     std::vector<std::string> titres;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {{{"b", 3, 0, "B"}, {"a", 3, 0, "A"}, {"c", 3, 0, "C"}}, {"a", "b", "c"}, {"A", "B", "C"}, "each record beside its word"},
       {{{"  mot  ", 3, 0, "M"}}, {"mot"}, {"M"}, "spaces around a word go"},
@@ -58,6 +59,7 @@ TEST(CompactageBase, WordsSortedWithTheirRecordsAndSpacesGone) {
       {{{"\xE9t\xE9", 3, 0, "E"}, {"ETE", 3, 0, "F"}, {"ete", 3, 0, "G"}, {"\xC9T\xC9S", 3, 0, "H"}},
        {"ETE", "ete", "\xE9t\xE9", "\xC9T\xC9S"}, {"F", "G", "E", "H"}, "capitals fold, then byte order"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     fixtures::Program_folder dossier;
     fixtures::ecrire_base(dossier.path(), c.base);

@@ -110,6 +110,7 @@ TEST(Ortho, ClassesAndFlagsAsTheRecordSays) {
     std::vector<std::string> coches;
     size_t montrees;
   };
+  // clang-format off
   const Cas cas[] = {
       {"nom", "Mot commun", {}, 7},
       {"adj", "Adjectif/participe", {"Participe", "F\xE9minin en EUSE"}, 8},
@@ -117,6 +118,7 @@ TEST(Ortho, ClassesAndFlagsAsTheRecordSays) {
       {"sans", "Verbe", {}, 5},
       {"sept", "Verbe", {}, 0},  // names no class: the label keeps its text
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Aide::chercher(w, c.mot);
     EXPECT_TRUE(w.Etiquette17.Visible()) << c.mot;

@@ -57,12 +57,14 @@ TEST(Phrase, ASmallLetterAtTheStartGetsTheCapitalAdvice) {
     std::string phrase;
     bool conseil;
   };
+  // clang-format off
   const Cas cas[] = {
       {"le chat dort.", true},     {"avec le chat.", true}, {ansi("zéro."), true},
       {" le chat.", true},         {ansi("ça va."), true},  {ansi("œuf."), true},
       {"  le chat.", false},       {ansi("Élan."), false},  {"3 chats.", false},
       {"Le chat dort.", false},
   };
+  // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(majuscule_conseillee(c.phrase), c.conseil) << c.phrase;
 }
 

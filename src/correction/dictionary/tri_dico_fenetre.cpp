@@ -12,11 +12,13 @@ namespace {
 
 const char* const kTitre = "Range dictionnaire";
 
+// clang-format off
 const char* const kCaptionsCoches[24] = {
     "+ s",   "+ e",   "+ .",   "+ ;",   "+ :",      "+ ,",      "+ !",     "+ ?",
     "+ z",   "+ nt",  "un + ", "une +", "des +",    "les +",    "le +",    "la +",
     "des + es", "les + es", "les + s", "des + s", "avec +", "par + ", "en +", "+ es",
 };
+// clang-format on
 
 // The caption of a list number; "maxi" and anything else not a number read as 0.
 int nombre(const std::string& caption) {

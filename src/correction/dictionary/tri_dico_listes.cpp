@@ -409,6 +409,7 @@ std::string message_corrections(long nombre) {
 
 // ---------------------------------------------------------------- typed entries
 
+// clang-format off
 const Forme_cochee kFormesCochees[24] = {
     {"", "s", false},     {"", "e", false},     {"", ".", true},       {"", ";", true},
     {"", ":", true},      {"", ",", true},      {"", "!", true},       {"", "?", true},
@@ -417,6 +418,7 @@ const Forme_cochee kFormesCochees[24] = {
     {"des ", "es", false}, {"les ", "es", false}, {"les ", "s", false}, {"des ", "s", false},
     {"avec ", "", false}, {"par ", "", false},  {"en ", "", false},    {"", "es", false},
 };
+// clang-format on
 
 bool ajouter_candidat(Listes_dico& l, std::string_view candidat, Origine_candidat origine) {
   std::string e = sans_espaces_aux_bouts(candidat);

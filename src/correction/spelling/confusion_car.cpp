@@ -11,11 +11,13 @@ namespace {
 
 // The accented letters of the rows, written apart so that no hexadecimal
 // escape runs into the letter after it.
+// clang-format off
 #define A_ACCENTS "\xE4" "\xE2" "\xE0"
 #define E_ACCENTS "\xE9" "\xE8" "\xEB" "\xEA"
 #define O_ACCENTS "\xF4" "\xF6"
 #define I_ACCENTS "\xEF" "\xEE"
 #define U_ACCENTS "\xF9" "\xFB" "\xFC"
+// clang-format on
 
 // A row that looks further than the pair itself.
 enum class Condition {
@@ -38,6 +40,7 @@ struct Rangee_car {
 
 constexpr Ensemble_car kTout{"", "", true};
 
+// clang-format off
 const Rangee_car kRangees[] = {
     {{"/\\)([]'`!.tbdfg", ""}, {"/\\", ""}, 0},
     {{"/\\", ""}, {"/\\'`!.tbdfg", ""}, 0},
@@ -106,6 +109,7 @@ const Rangee_car kRangees[] = {
     {{"", "z"}, {"2", ""}, 0},
     {{"2", ""}, {"", "z"}, 0},
 };
+// clang-format on
 
 bool dans(const char* ensemble, char c) { return c != 0 && std::strchr(ensemble, c) != nullptr; }
 

@@ -15,6 +15,7 @@ bool Ensemble_car::contient(uint8_t c) const {
 namespace {
 
 // Level 5: e and c, and i, l, t against thin marks.
+// clang-format off
 constexpr Rangee_confusion kNiveau5[] = {
     {{"", "c"}, {"", "e"}, 0},
     {{"", "e"}, {"", "c"}, 0},
@@ -23,8 +24,10 @@ constexpr Rangee_confusion kNiveau5[] = {
     {{"", "l"}, {",()'!", "it"}, 0},
     {{",()'!", "it"}, {"", "l"}, 0},
 };
+// clang-format on
 
 // Level 10: level 5, j against i, l and thin marks, u against v.
+// clang-format off
 constexpr Rangee_confusion kNiveau10[] = {
     {{"", "c"}, {"", "e"}, 0},
     {{"", "e"}, {"", "c"}, 0},
@@ -37,8 +40,10 @@ constexpr Rangee_confusion kNiveau10[] = {
     {{"", "v"}, {"", "u"}, 0},
     {{"", "u"}, {"", "v"}, 0},
 };
+// clang-format on
 
 // Level 15: e against 8 or B, j against a small t, the o, 0, n group.
+// clang-format off
 constexpr Rangee_confusion kNiveau15[] = {
     {{"", "c"}, {"", "e"}, 0},
     {{"8B", ""}, {"", "e"}, 1},
@@ -54,8 +59,10 @@ constexpr Rangee_confusion kNiveau15[] = {
     {{"", "v"}, {"", "u"}, 0},
     {{"", "u"}, {"", "v"}, 0},
 };
+// clang-format on
 
 // Level 20: i, r and t for one another, the apostrophe against r; no o, 0, n.
+// clang-format off
 constexpr Rangee_confusion kNiveau20[] = {
     {{"", "c"}, {"", "e"}, 0},
     {{"8B", ""}, {"", "e"}, 1},
@@ -72,8 +79,10 @@ constexpr Rangee_confusion kNiveau20[] = {
     {{"", "v"}, {"", "u"}, 0},
     {{"", "u"}, {"", "v"}, 0},
 };
+// clang-format on
 
 // Level 25: c against t, f against the thin letters and marks, o, 0, n again.
+// clang-format off
 constexpr Rangee_confusion kNiveau25[] = {
     {{"", "t"}, {"", "c"}, 0},
     {{"", "c"}, {"", "t"}, 0},
@@ -95,9 +104,11 @@ constexpr Rangee_confusion kNiveau25[] = {
     {{"", "v"}, {"", "u"}, 0},
     {{"", "u"}, {"", "v"}, 0},
 };
+// clang-format on
 
 // Level 30, after its rows for a gap, a space of the entry and a "?": digits
 // and marks read for letters.
+// clang-format off
 constexpr Rangee_confusion kNiveau30[] = {
     {{"+_,.", ""}, {"-", ""}, 0},
     {{"',", "il"}, {"1|", ""}, 0},
@@ -130,6 +141,7 @@ constexpr Rangee_confusion kNiveau30[] = {
     {{"", "z"}, {"2", ""}, 0},
     {{"2", ""}, {"", "z"}, 0},
 };
+// clang-format on
 
 constexpr uint8_t kEspaceDouteux = 0xA4;  // "¤"
 

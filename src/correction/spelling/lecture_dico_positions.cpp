@@ -11,6 +11,7 @@ namespace {
 // space is among its first this many characters.
 constexpr uint8_t kPremierEspaceJonction = 4;
 
+// clang-format off
 const Regles_positions kRegles[] = {
     {.niveau = 35, .paires_interrogation = false, .lectures_larges = false, .lectures_completes = false,
      .lettre_fine_loin_de_la_fin = false, .fin_compte_un_de_plus = false, .jonction_minimum = 0},
@@ -21,6 +22,7 @@ const Regles_positions kRegles[] = {
     {.niveau = 100, .paires_interrogation = true, .lectures_larges = true, .lectures_completes = true,
      .lettre_fine_loin_de_la_fin = false, .fin_compte_un_de_plus = false, .jonction_minimum = 0},
 };
+// clang-format on
 
 // Asked of nearly every entry; the beginnings are a few characters long.
 bool commence_par(std::string_view s, std::string_view debut) {

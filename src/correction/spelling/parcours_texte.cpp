@@ -15,10 +15,12 @@ constexpr size_t kLongueurMinimale = 4;
 constexpr int kSuiteMinimale = 3;
 
 // Lines of recognition noise, compared exactly.
+// clang-format off
 constexpr const char* kLignesParasites[] = {
     "`", "\xA8", "|", "_", "\"", "\xBB", "\xAB", "^", ".", "'", "-", "?", "r",
     "''", "_'", "_-", "-.", "-_", "-'", "--", "..", "._", ".'", ".-", "'_", "'-", "'.", "_.", "__",
     "--.", "-.-", "-..", "---", ".--", ".-.", "..-", "...", "''-", "'-'", "'--", "'''"};
+// clang-format on
 
 // The fifteen letters whose small and capital shapes look alike.
 constexpr const char* kLettresAmbigues = "CFIJKMOPSUVWXYZ";

@@ -28,10 +28,12 @@ constexpr int kLargeurPanneau = 200;       // pixels
 constexpr int kHauteurPanneau = 156;       // pixels
 
 // Captions of the toolbar items, item k at index k.
+// clang-format off
 const char* const kLegendesBarre[shell::kElementsBarre] = {
     "Quitter", "Enregistrer", "Ouvrir", "Scanner", "Extraire", "Traducteur", "A propos de Scrivok",
     "Fenêtre caractères", "Bouton \"Barre d'outil\"", "Bouton \"Barre d'état\"", "Exportation RTF", "Aide",
     "Forme de caractères", "Editeur de caractères"};
+// clang-format on
 }  // namespace
 
 // The main window's progress: the stage caption, the bar, and the caption of
@@ -256,9 +258,11 @@ void OCR::bloquer_commandes_memoire(bool bloquer) {
 }
 
 void OCR::actualiser_boutons() {
+  // clang-format off
   const platform::MenuItem* source[shell::kElementsBarre] = {
       &Menu_quitter, &menu_enregistrer, &menu_extraire, &menu_charger, &menu_traducteur, &menu_propos,
       &menu_fenetre_car, nullptr, &menu_état, &menu_rtf, &menu_aide, &menu_forme, &menu_editer, &menu_scanner_2};
+  // clang-format on
   for (int b = 0; b < shell::kElementsBarre; ++b)
     Commande[b].set_Enabled(source[b] == nullptr || source[b]->Enabled());
 }

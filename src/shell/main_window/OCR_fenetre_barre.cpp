@@ -9,17 +9,21 @@ constexpr int kTailleIcone = 22;
 
 // The theme icon of each button, button b at index b; buttons 2, 11 and 12
 // take theirs from the hidden pictures once the memory is loaded.
+// clang-format off
 const char* const kIcones[shell::kElementsBarre] = {
     "application-exit", "document-save",       "system-run",     "document-open",      "accessories-dictionary",
     "help-about",       "accessories-character-map", "view-more", "view-restore", "x-office-document",
     "help-browser",     "applications-graphics", "accessories-text-editor", "scanner"};
+// clang-format on
 
 // Hints written into the status bar, button b at index b.
+// clang-format off
 const char* const kIndices[shell::kElementsBarre] = {
     "Quitter", "Enregistrer", "Extraire / Stopper l'extraction", "Charger...", "Traducteur",
     "A propos de Scrivok", "Afficher la fenêtre de caractères", "Barre d'outil", "Barre d'état",
     "Exportation RTF", "Aide de Scrivok", "Forme de caractères...", "Editeur de caractères...",
     "Utiliser le scanner."};
+// clang-format on
 
 // Our own drawing for a button whose icon the theme lacks: a framed square
 // with the button's number.

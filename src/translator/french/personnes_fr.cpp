@@ -14,6 +14,7 @@ constexpr int64_t kLongueurMinimum = 2;
 constexpr int64_t kLongueurMaximum = 14;
 
 // By length, then by person.
+// clang-format off
 constexpr std::array<Groupe_sujet, 161> kGroupes = {{
     {"j'", 1},
     {"je ", 1}, {"tu ", 2}, {"il ", 3}, {"on ", 3},
@@ -65,6 +66,7 @@ constexpr std::array<Groupe_sujet, 161> kGroupes = {{
     {"elles ne les ", 6}, {"elles ne lui ", 6},
     {"elles ne vous ", 6}, {"elles ne nous ", 6},
 }};
+// clang-format on
 
 // The person of the group equal to t[debut, debut + n) in small letters; 0 when none.
 int groupe(std::string_view t, size_t debut, size_t n) {

@@ -23,6 +23,7 @@ TEST(EntreeDico, NormalisesBeforeTesting) {
 TEST(EntreeDico, FirstFailingTestOfTheEntryRule) {
   const std::string quarante(36, 'a');
   struct Case { std::string candidat; int test; const char* pourquoi; };
+  // clang-format off
   const Case cases[] = {
       {W("Écoles"), 0, "folded and accepted"},
       {"  maison  ", 0, "trimmed and accepted"},
@@ -61,6 +62,7 @@ TEST(EntreeDico, FirstFailingTestOfTheEntryRule) {
       {"mot\x80suite", 15, "the euro sign"},
       {"mots \"!cite\"", 16, "first double quote followed by !"},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(verifier_entree_dico(c.candidat, "autre").test, c.test) << c.pourquoi << " [" << c.candidat << "]";
 }
@@ -82,6 +84,7 @@ TEST(EntreeDico, RefusesTheCandidateExaminedJustBefore) {
 
 TEST(EntreeDico, SizeTestsOfTheTextCommands) {
   struct Case { std::string candidat; int test; const char* pourquoi; };
+  // clang-format off
   const Case cases[] = {
       {"chat", 0, "a word of 4"},
       {"chat noir", 0, "a group of 9"},
@@ -100,6 +103,7 @@ TEST(EntreeDico, SizeTestsOfTheTextCommands) {
       {W("cœur"), 11, "œ is one of 127..159"},
       {std::string("l\x92" "arbre"), 11, "so is the right single quote"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(controler_candidat(c.candidat), c.test) << c.pourquoi << " [" << c.candidat << "]";
 }
 

@@ -82,6 +82,7 @@ TEST_F(EnvoiDico, CutsALineIntoGroupsOfConsecutiveWords) {
 
 TEST_F(EnvoiDico, KeepsTheCandidatesEachCommandAllows) {
   struct Case { std::string texte; std::vector<std::string> entier, selection; const char* pourquoi; };
+  // clang-format off
   const Case cases[] = {
       {"le chat noir", {"chat", "chat noir", "noir"}, {"chat", "chat noir", "le chat", "le chat noir", "noir"},
        "size tests differ"},
@@ -92,6 +93,7 @@ TEST_F(EnvoiDico, KeepsTheCandidatesEachCommandAllows) {
       {"chat\nnoir", {"chatnoir"}, {"chatnoir"}, "a lone LF is left out, not a line end"},
       {"(chat noir", {"noir"}, {"noir"}, "form tests after the cut"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     auto entier = candidats_texte_entier(c.texte);
     nettoyer_candidats(entier);

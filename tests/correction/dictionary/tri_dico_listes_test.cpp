@@ -305,6 +305,7 @@ TEST(TriDicoCorrections, CorrectsOneListInThreePhases) {
     const char* pourquoi;
   };
   const std::string long51(51, 'x');
+  // clang-format off
   const Case cases[] = {
       {{"chat", "maison"}, {"chat", "maison"}, 0, "nothing malformed"},
       {{" maison", "chat"}, {"chat", "maison"}, 1, "a leading space trimmed"},
@@ -326,6 +327,7 @@ TEST(TriDicoCorrections, CorrectsOneListInThreePhases) {
       {{W("Écoles"), "Ecoles"}, {"Ecoles", W("Écoles")}, 0, "an accent is not a case"},
       {{"de", "abc"}, {"abc", "de"}, 0, "the size tests are not applied"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Listes_dico l = listes({c.avant});
     EXPECT_EQ(corriger_liste_dico(l, 1), c.corrections) << c.pourquoi;
@@ -374,6 +376,7 @@ TEST(TriDicoSaisie, CandidatesOfTheEntryBox) {
     std::vector<std::string> ajoutes;
     const char* pourquoi;
   };
+  // clang-format off
   const Case cases[] = {
       {"maison", false, {}, false, {"maison"}, "the text alone"},
       {"mer", false, {}, false, {}, "under 4 characters"},
@@ -393,6 +396,7 @@ TEST(TriDicoSaisie, CandidatesOfTheEntryBox) {
       {"xx ab cd efghijk", true, {}, false, {"xx ab cd", "xx ab cd efghijk", "cd efghijk", "efghijk"},
        "the same run cut at word start 3, one space among positions 2 to 5: dropped"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     bool cochees[24] = {};
     for (const int b : c.boites) cochees[b - 1] = true;

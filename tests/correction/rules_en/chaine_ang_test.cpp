@@ -44,6 +44,7 @@ TEST(ChaineAng, LesTablesSeTerminent) {
 
 TEST(ChaineAng, TexteSansMatiereInchange) {
   // "¤", CR, LF, capitals with accents and the bytes 0x80-0x9F go through every step.
+  // clang-format off
   const std::vector<std::string> textes = {
       "",
       "¤",
@@ -51,6 +52,7 @@ TEST(ChaineAng, TexteSansMatiereInchange) {
       "Plain words¤and\r\nlines, with commas; a dash — and “quotes”.",
       "ÉÈÊËÀÂÄÎÏÔÖÙÛÜŸÇ ç ñ œ Š",
   };
+  // clang-format on
   for (const std::string& utf8 : textes) {
     std::string texte = w(utf8);
     for (const Etape_chaine& e : etapes_regles_ang()) e.executer(texte);

@@ -18,6 +18,7 @@ TEST(ReglesAng2, Donnees) {
   // "t!o" stands twice, so one sweep mends two of them.
   EXPECT_EQ(doublons(t1), (std::vector<std::pair<std::size_t, std::size_t>>{{34, 44}}));
   EXPECT_TRUE(doublons(t2).empty());
+  // clang-format off
   verifier_octets(t1, {
                           {1, "de]\xE0", "dela"},
                           {3, "d\xE9]\xE0", "deja"},
@@ -32,6 +33,7 @@ TEST(ReglesAng2, Donnees) {
                           {131, "0e", "oe"},
                           {135, "o/0", "%"},
                       });
+  // clang-format on
   verifier_octets(t2, {
                           {1, "2I", "21"},
                           {12, "I7", "17"},
@@ -42,6 +44,7 @@ TEST(ReglesAng2, Donnees) {
 }
 
 TEST(ReglesAng2, Corrections) {
+  // clang-format off
   verifier_etape(regles_ang_2, {
       {"BLC", "ble", "any case, written as stored"},
       {"CLL", "ell", "any case, written as stored"},
@@ -65,16 +68,21 @@ TEST(ReglesAng2, Corrections) {
       {"Route A1", "Route ai", "the table spoils A1: a1 is read as ai"},
       {"H2O and CO2", "H20 and C02", "the table spoils formulas: a letter o beside a digit is read as 0"},
   });
+  // clang-format on
+  // clang-format off
   verifier_table(table_regles_ang_2_1(), {
       {"t0 the r0ad", "to the road", "two rules in one sweep", 2},
       {"v8r8s", "veres", "rule 30 hands ver to rule 39 in the same sweep", 2},
       {"t!ot!o", "tiotio", "the repeated rule takes the second", 2},
       {"", "", "empty text: one sweep", 1},
   });
+  // clang-format on
+  // clang-format off
   verifier_table(table_regles_ang_2_2(), {
       {"2oo", "200", "20o in the first sweep, 200 in the second", 3},
       {"", "", "empty text: one sweep", 1},
   });
+  // clang-format on
 }
 
 }  // namespace

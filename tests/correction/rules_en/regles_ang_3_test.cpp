@@ -32,6 +32,7 @@ TEST(ReglesAng3, Donnees) {
 }
 
 TEST(ReglesAng3, Corrections) {
+  // clang-format off
   verifier_table(table_regles_ang_3(), {
       {"la nation$ est", "la nations est", "ions before a space"},
       {"NATION$, ", "NATions, ", "any case, written as stored"},
@@ -50,6 +51,7 @@ TEST(ReglesAng3, Corrections) {
       {"n8m8nt", "nement", "neme"},
       {"", "", "empty text: one sweep", 1},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ TEST(ReglesAng4, Donnees) {
   EXPECT_TRUE(indices_contexte(t).empty());
   EXPECT_EQ(indices_ancres(t, Ancrage::partout).size(), t.size());
   EXPECT_TRUE(doublons(t).empty());
+  // clang-format off
   verifier_octets(t, {
                          {1, "\xA4.\xA4.\xA4.", "..."},
                          {12, ". . .", "..."},
@@ -30,9 +31,11 @@ TEST(ReglesAng4, Donnees) {
                          {155, "\xA4]'", "\xA4l'"},
                          {156, " ]'", " l'"},
                      });
+  // clang-format on
 }
 
 TEST(ReglesAng4, Corrections) {
+  // clang-format off
   verifier_table(table_regles_ang_4(), {
       {"a . . . b", "a... b", "the space before the first dot goes too"},
       {"fin¤.¤.¤.", "fin...", "with the marks"},
@@ -54,6 +57,7 @@ TEST(ReglesAng4, Corrections) {
       {"King to e1 now", "King to et now", "the table spoils the square e1: it is read as the word et"},
       {"", "", "empty text: one sweep", 1},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(ReglesAng5, Donnees) {
 }
 
 TEST(ReglesAng5, Corrections) {
+  // clang-format off
   verifier_table(table_regles_ang_5(), {
       {"Yes, But", "Yes. But", "a comma before a capital"},
       {"a, E, T", "a. E. T", "two rules in one sweep", 2},
@@ -55,6 +56,7 @@ TEST(ReglesAng5, Corrections) {
       {"", "", "empty text: one sweep", 1},
       {"plain text", "plain text", "nothing to mend: one sweep", 1},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct Table_nommee {
 };
 
 std::vector<Table_nommee> toutes_les_tables() {
+  // clang-format off
   return {
       {"regles_fr_2", table_regles_fr_2()},   {"regles_fr_3 (1)", table_regles_fr_3_1()},
       {"regles_fr_3 (2)", table_regles_fr_3_2()}, {"regles_fr_4", table_regles_fr_4()},
@@ -22,6 +23,7 @@ std::vector<Table_nommee> toutes_les_tables() {
       {"regles_fr_9", table_regles_fr_9()},   {"regles_fr_10", table_regles_fr_10()},
       {"regles_fr_11", table_regles_fr_11()}, {"regles_fr_12", table_regles_fr_12()},
   };
+  // clang-format on
 }
 
 TEST(ChaineFr, PlacesDesEtapes) {
@@ -32,9 +34,11 @@ TEST(ChaineFr, PlacesDesEtapes) {
       {6, "regles_fr_6"},   {7, "regles_fr_7"},   {8, "regles_fr_8"},   {9, "regles_fr_9"},
       {10, "regles_fr_10"}, {11, "regles_fr_11"}, {12, "regles_fr_12"}, {13, "harmoniser_casse"},
   };
+  // clang-format off
   const std::vector<void (*)(std::string&)> fonctions = {
       regles_fr_2, regles_fr_3, regles_fr_4,  regles_fr_5,  regles_fr_6,  regles_fr_7,
       regles_fr_8, regles_fr_9, regles_fr_10, regles_fr_11, regles_fr_12, harmoniser_casse};
+  // clang-format on
   for (std::size_t i = 0; i < etapes.size(); ++i) {
     EXPECT_EQ(etapes[i].numero, attendues[i].first);
     EXPECT_EQ(etapes[i].nom, attendues[i].second);
@@ -66,6 +70,7 @@ TEST(ChaineFr, LesTablesSeTerminent) {
 
 TEST(ChaineFr, TexteSansMatiereInchange) {
   // "¤", CR, LF, accented letters and the bytes 0x80-0x9F go through every step.
+  // clang-format off
   const std::vector<std::string> textes = {
       "",
       "¤",
@@ -73,6 +78,7 @@ TEST(ChaineFr, TexteSansMatiereInchange) {
       "Été à Noël¤où\r\nÇà et là, œuvre « ŠŽ » — fin.",
       "ÉÈÊËÀÂÄÎÏÔÖÙÛÜŸÇ éèêëàâäîïôöùûüÿç",
   };
+  // clang-format on
   for (const std::string& utf8 : textes) {
     std::string texte = w(utf8);
     for (const Etape_chaine& e : etapes_regles_fr()) e.executer(texte);

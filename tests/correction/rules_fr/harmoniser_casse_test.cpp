@@ -4,6 +4,7 @@
 namespace {
 
 TEST(HarmoniserCasse, Voisins) {
+  // clang-format off
   verifier_etape(harmoniser_casse, {
       {"", "", "empty"},
       {"O", "O", "one character"},
@@ -33,6 +34,7 @@ TEST(HarmoniserCasse, Voisins) {
       {"CoDE", "CODE", "capitals on both sides of the o"},
       {"nOn", "non", "small on both sides"},
   });
+  // clang-format on
 }
 
 }  // namespace

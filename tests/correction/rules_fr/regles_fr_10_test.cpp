@@ -22,6 +22,7 @@ TEST(ReglesFr10, Donnees) {
                                                                            {114, 117},
                                                                            {115, 118},
                                                                            {116, 119}}));
+  // clang-format off
   verifier_octets(t, {
                          {1, "t^a", "t\xE2"},
                          {10, "a^c", "\xE2" "c"},
@@ -43,9 +44,11 @@ TEST(ReglesFr10, Donnees) {
                          {177, "uranties", "urant\xA4les"},
                          {186, "\nd.un", "\nd'un"},
                      });
+  // clang-format on
 }
 
 TEST(ReglesFr10, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_10(), {
       {"QIIE", "que", "any case, written as stored"},
       {"La T^ETE", "La têTE", "the text beside the match keeps its case"},
@@ -85,6 +88,7 @@ TEST(ReglesFr10, Corrections) {
       {"", "", "an empty text takes one sweep", 1},
       {"rien à faire", "rien à faire", "nothing to mend takes one sweep", 1},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(ReglesFr11, Donnees) {
 }
 
 TEST(ReglesFr11, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_11(), {
       {"mi$sion", "mission", "$ before the s"},
       {"po$sible", "possible", "$ before the s"},
@@ -55,6 +56,7 @@ TEST(ReglesFr11, Corrections) {
       {"une carte calte", "une carte carte", "calte"},
       {"le général Patton ", "le général Pation ", "the table spoils Patton: atton ending a word"},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ TEST(ReglesFr12, Donnees) {
   EXPECT_EQ(indices_ancres(t, Ancrage::debut_texte), plage(122, 131));
   EXPECT_EQ(indices_ancres(t, Ancrage::fin_texte), plage(132, 150));
   EXPECT_EQ(doublons(t), (std::vector<std::pair<std::size_t, std::size_t>>{{3, 37}}));
+  // clang-format off
   verifier_octets(t, {
                          {1, "ss1er", "ssier"},
                          {16, "\nd.\xE9" "d", "\nd'\xE9" "d"},
@@ -36,9 +37,11 @@ TEST(ReglesFr12, Donnees) {
                          {147, "vbz", "vez"},
                          {150, "blb", "ble"},
                      });
+  // clang-format on
 }
 
 TEST(ReglesFr12, Ancrages) {
+  // clang-format off
   verifier_table(table_regles_fr_12(), {
       {"cncore", "encore", "start of the text"},
       {"Cncore", "Cncore", "the start rule for cn is exact"},
@@ -64,9 +67,11 @@ TEST(ReglesFr12, Ancrages) {
       {"une tabIB", "une tabIB", "blB ending the text: lower-cased only"},
       {"une tablB", "une table", "blB ending the text"},
   });
+  // clang-format on
 }
 
 TEST(ReglesFr12, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_12(), {
       {"oui, Elle", "oui. Elle", "a comma before one of the ten capitals: the table spoils this sentence"},
       {"oui, elle", "oui, elle", "a small letter after the comma"},
@@ -86,6 +91,7 @@ TEST(ReglesFr12, Corrections) {
       {"vous ve2 ", "vous vez ", "2 for z"},
       {"nnto nnto", "nnio nnio", "rule 37 repeats rule 3 and takes the second in the same sweep", 2},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST(ReglesFr2, Donnees) {
 }
 
 TEST(ReglesFr2, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_2(), {
       {"vil]cs", "villes", "\"le\" read as \"]c\""},
       {"tab]cs", "tables", "\"ble\" with \"]\" and \"c\""},
@@ -60,6 +61,7 @@ TEST(ReglesFr2, Corrections) {
       {"belie", "belle", "\"li\" for \"ll\""},
       {"facile", "faelle", "the table spoils facile: \"cile\" is read as a misread \"elle\""},
   });
+  // clang-format on
 }
 
 }  // namespace

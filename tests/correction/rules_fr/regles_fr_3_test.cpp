@@ -16,6 +16,7 @@ TEST(ReglesFr3, Donnees) {
   EXPECT_EQ(indices_ancres(t2, Ancrage::partout).size(), t2.size());
   EXPECT_TRUE(doublons(t1).empty());
   EXPECT_TRUE(doublons(t2).empty());
+  // clang-format off
   verifier_octets(t1, {
                           {1, ". 1l", ". Il"},
                           {12, "dI", "d'"},
@@ -26,6 +27,7 @@ TEST(ReglesFr3, Donnees) {
                           {80, "o/o", "%"},
                           {83, "llt", "lit"},
                       });
+  // clang-format on
   verifier_octets(t2, {
                           {1, "1oo ", "100 "},
                           {2, "1oo\xA4", "100\xA4"},
@@ -36,6 +38,7 @@ TEST(ReglesFr3, Donnees) {
 }
 
 TEST(ReglesFr3, Corrections) {
+  // clang-format off
   verifier_etape(regles_fr_3, {
       {"Fin. 1l pleut, lI neige", "Fin. Il pleut, il neige", "\"Il\" after a full stop, \"il\" after a comma"},
       {"Fin.¤1l", "Fin.¤Il", "the mark after the full stop"},
@@ -56,9 +59,12 @@ TEST(ReglesFr3, Corrections) {
       {"igloo ", "ig100 ", "the table spoils igloo: no word boundary before \"loo \""},
       {"i5", "15", "the \"I\" rules ignore case"},
   });
+  // clang-format on
+  // clang-format off
   verifier_table(table_regles_fr_3_1(), {
       {"n0n0", "nono", "one \"n0\" per sweep", 3},
   });
+  // clang-format on
 }
 
 }  // namespace

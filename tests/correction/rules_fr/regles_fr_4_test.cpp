@@ -11,6 +11,7 @@ TEST(ReglesFr4, Donnees) {
   for (std::size_t i : plage(56, 70)) EXPECT_EQ(t[i - 1].longueur_remplacee, 3u) << "rule " << i;
   EXPECT_EQ(indices_ancres(t, Ancrage::partout).size(), t.size());
   EXPECT_TRUE(doublons(t).empty());
+  // clang-format off
   verifier_octets(t, {
                          {1, "'l", "Il"},
                          {10, "mpn", "mpri"},
@@ -25,9 +26,11 @@ TEST(ReglesFr4, Donnees) {
                          {164, "a i' in", "a l'in"},
                          {211, "\xE0\xA4i'\xA4" "em", "\xE0\xA4l'em"},
                      });
+  // clang-format on
 }
 
 TEST(ReglesFr4, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_4(), {
       {" slaime", " s'aime", "the two letters after \"sl\" are context"},
       {"¤slamuse", "¤s'amuse", "after the mark"},
@@ -54,6 +57,7 @@ TEST(ReglesFr4, Corrections) {
       {" 1ES ", " les ", "written as stored"},
       {"grandc\r\n", "grande\r\n", "before a line end"},
   });
+  // clang-format on
 }
 
 }  // namespace

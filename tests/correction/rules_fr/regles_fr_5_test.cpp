@@ -11,6 +11,7 @@ TEST(ReglesFr5, Donnees) {
   EXPECT_EQ(indices_ancres(t, Ancrage::partout).size(), t.size());
   // One rule three times in a row: up to three occurrences in one sweep.
   EXPECT_EQ(doublons(t), (std::vector<std::pair<std::size_t, std::size_t>>{{1, 2}, {1, 3}}));
+  // clang-format off
   verifier_octets(t, {
                          {1, "talia", "talla"},
                          {8, "\nct ", "\net "},
@@ -21,9 +22,11 @@ TEST(ReglesFr5, Donnees) {
                          {116, "\xA4]'", "\xA4l'"},
                          {125, ",\xA4I", ",\xA4i"},
                      });
+  // clang-format on
 }
 
 TEST(ReglesFr5, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_5(), {
       {" CT ", " et ", "written as stored"},
       {"pas' Il vient", "pas, il vient", "the comma, then the small i later in the same sweep", 2},
@@ -46,6 +49,7 @@ TEST(ReglesFr5, Corrections) {
       {". ]'eau", ". l'eau", "\"]\" for \"l\" in l' after a space"},
       {"x]'eau", "x]'eau", "needs a space or the mark before it"},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ TEST(ReglesFr6, Donnees) {
   std::vector<std::pair<std::size_t, std::size_t>> deux_fois;
   for (std::size_t i = 37; i <= 81; ++i) deux_fois.emplace_back(i, i + 45);
   EXPECT_EQ(doublons(t), deux_fois);
+  // clang-format off
   verifier_octets(t, {
                          {1, "\ni,in", "\nl'in"},
                          {24, "\ni' er", "\nl'er"},
@@ -23,9 +24,11 @@ TEST(ReglesFr6, Donnees) {
                          {161, "\xE9iec", "\xE9lec"},
                          {199, "qug", "que"},
                      });
+  // clang-format on
 }
 
 TEST(ReglesFr6, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_6(), {
       {"x\r\ni,an", "x\r\nl'an", "l' at a line start"},
       {"x i,an", "x i,an", "not after a space"},
@@ -43,6 +46,7 @@ TEST(ReglesFr6, Corrections) {
       {" fiit", " filt", "fiit"},
       {"riit", "riit", "no word start before it"},
   });
+  // clang-format on
 }
 
 }  // namespace

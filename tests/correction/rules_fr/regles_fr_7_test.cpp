@@ -23,6 +23,7 @@ TEST(ReglesFr7, Donnees) {
 }
 
 TEST(ReglesFr7, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_7(), {
       {" IE ", " le ", "written as stored"},
       {" unpiace", " un¤place", "the gap first, then the earlier rule in the next sweep", 3},
@@ -39,6 +40,7 @@ TEST(ReglesFr7, Corrections) {
       {"couvercie", "couvercle", "not taken back by the other rule"},
       {"remercle", "remercie", "not taken back by the other rule"},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ TEST(ReglesFr8, Donnees) {
   EXPECT_TRUE(indices_contexte(t).empty());
   EXPECT_EQ(indices_ancres(t, Ancrage::partout).size(), t.size());
   EXPECT_TRUE(doublons(t).empty());
+  // clang-format off
   verifier_octets(t, {
                          {3, "\niiii", "\nilli"},
                          {19, "estun", "est\xA4un"},
@@ -21,9 +22,11 @@ TEST(ReglesFr8, Donnees) {
                          {157, "\xA4" "EAi", "\xA4" "FAI"},
                          {166, "nfm", "nfin"},
                      });
+  // clang-format on
 }
 
 TEST(ReglesFr8, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_8(), {
       {" iapiano", " la¤piano", "rule 61 prepares rule 64 in the same sweep", 2},
       {" IIII", " illi", "written as stored"},
@@ -44,6 +47,7 @@ TEST(ReglesFr8, Corrections) {
       {"une pou'e blanche", "une poule blanche", "oule"},
       {" 'e 'e ", " le le ", "one occurrence per sweep", 3},
   });
+  // clang-format on
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(ReglesFr9, Donnees) {
 }
 
 TEST(ReglesFr9, Corrections) {
+  // clang-format off
   verifier_table(table_regles_fr_9(), {
       {" diaméiioration", " d'amélioration", "rule 28 then rule 37 in the same sweep", 2},
       {"rapidemenl. rapidemenl", "rapidement. rapidemenl", "nothing after the last word"},
@@ -46,6 +47,7 @@ TEST(ReglesFr9, Corrections) {
       {"un tailievr", "un tailleur", "a v after taille is read as u"},
       {"x taliie\r\n", "x taille\r\n", "before a line end"},
   });
+  // clang-format on
 }
 
 }  // namespace

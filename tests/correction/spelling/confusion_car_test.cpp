@@ -84,6 +84,7 @@ TEST(ConfusionCar, EachRowOfTheTableDecidesItsOwnCase) {
     int cout;
     int pos_texte;  // after the call
   };
+  // clang-format off
   const Rangee rangees[] = {
       {1, "t", "/", 0, 1},    {2, "\\", "g", 0, 1},   {3, "+", "_", 0, 1},    {4, "e", ";", 1, 1},
       {5, "-", "^", 0, 1},    {6, "E", "+", 1, 1},    {7, "!", "x", 1, 1},    {8, "i", "1", 0, 1},
@@ -103,6 +104,7 @@ TEST(ConfusionCar, EachRowOfTheTableDecidesItsOwnCase) {
       {61, "w", "_", 1, 1},   {62, ".", "w", 1, 1},   {63, "x", "a", 1, 1},   {64, "a", "x", 1, 1},
       {65, "z", "2", 0, 1},   {66, "2", "z", 0, 1},
   };
+  // clang-format on
   for (const Rangee& r : rangees) {
     const Issue i = car({W(r.d), 0, W(r.texte), 1});
     EXPECT_TRUE(i.accepte) << "row " << r.n;
@@ -230,10 +232,12 @@ TEST(ConfusionGroupe, EachRowOfTheTableDecidesItsOwnCase) {
     const char* paire;  // UTF-8
     int cout;
   };
+  // clang-format off
   const Rangee rangees[] = {
       {1, "â", "^a", 1}, {2, "é", "r-", 3}, {3, "m", "f0", 2}, {4, "u", "!'", 2},  {5, "s", "b`", 3},   {6, "»", "l[", 0},
       {7, "b", "IO", 2}, {8, "p", "'o", 2}, {9, "q", "OL", 2}, {10, "ë", "F_", 2}, {11, ";", ".,", 0},
   };
+  // clang-format on
   for (const Rangee& r : rangees) {
     const Issue i = groupe({W(r.d), 0, W(r.paire), 1});
     EXPECT_TRUE(i.accepte) << "row " << r.n;

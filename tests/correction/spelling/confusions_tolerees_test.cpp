@@ -71,6 +71,7 @@ TEST(ConfusionsTolerees, EachRowOfEachLevelDecidesItsOwnCase) {
     char d, t;
     int cout;  // -1: refused
   };
+  // clang-format off
   const Cas cas[] = {
       {5, 1, 'c', 'e', 0},   {5, 2, 'e', 'c', 0},   {5, 3, 'i', ',', 0},   {5, 4, '\'', 'i', 0},
       {5, 5, 'l', '!', 0},   {5, 6, 't', 'l', 0},   {5, 0, 'i', 'j', -1},
@@ -95,6 +96,7 @@ TEST(ConfusionsTolerees, EachRowOfEachLevelDecidesItsOwnCase) {
       {25, 13, 'l', ')', 0}, {25, 14, '!', 'l', 0}, {25, 15, '0', 'o', 1}, {25, 16, 'r', 'T', 0},
       {25, 17, '\'', 'r', 0}, {25, 18, 'v', 'U', 0}, {25, 19, 'u', 'v', 0}, {25, 0, 'f', 'R', -1},
   };
+  // clang-format on
   for (const Cas& c : cas)
     EXPECT_EQ(table_niveau(c.niveau).cout(static_cast<uint8_t>(c.d), static_cast<uint8_t>(c.t)), c.cout)
         << "level " << c.niveau << " row " << c.rangee << ": " << c.d << " " << c.t;
@@ -108,6 +110,7 @@ TEST(ConfusionsTolerees, EachContextFreeRowOfLevel30DecidesItsOwnCase) {
     uint8_t d, t;
     int cout, mot, texte;
   };
+  // clang-format off
   const Cas cas[] = {
       {1, 'a', 0xA4, 0, 0, 1}, {2, ' ', 'x', 0, 1, 0}, {3, 'g', '?', 1, 1, 1}, {4, 'Q', '?', 2, 1, 1},
       {5, 'd', '?', 3, 1, 1},  {6, 'v', '?', 4, 1, 1}, {7, 'o', '?', 5, 1, 1}, {8, ',', '-', 0, 1, 1},
@@ -122,6 +125,7 @@ TEST(ConfusionsTolerees, EachContextFreeRowOfLevel30DecidesItsOwnCase) {
       // Exact characters: a capital E is not the small e of rows 15 and 17.
       {0, 'E', 'c', -1, 1, 1}, {0, 'c', 'E', -1, 1, 1},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     const Paire_30 p = paire_30(c.d, c.t);
     EXPECT_EQ(p.cout, c.cout) << "row " << c.rangee;

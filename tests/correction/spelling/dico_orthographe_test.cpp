@@ -19,9 +19,11 @@ TEST(DicoOrthographe, DecodesTheFileInItsOrder) {
 }
 
 TEST(DicoOrthographe, FindsTheEndOfARunSharingABeginningAsAVisitWould) {
+  // clang-format off
   const std::vector<std::string> entrees = {
       "chat",   "chaton", "Chateau", "ch\xE2teau", "chats", "chien", "cha", "CHAUD", "c", "", "chataigne", "ch",
       "chatte", "a",      "chat",    "chatons",    "b",     "chat", "x",   "chatx", "chaty"};
+  // clang-format on
   const auto d = Dico_orthographe::depuis_entrees(entrees);
   for (size_t i = 0; i < d.taille(); ++i) {
     for (size_t k = 1; k <= d.longueur(i); ++k) {

@@ -40,6 +40,7 @@ TEST(Niveau30, ReadsAQuestionMarkForALetterAtTheLettersCost) {
 }
 
 TEST(Niveau30, DropsNoiseAndPassesOverWhatTheTextLacks) {
+  // clang-format off
   verifier({
       {"mai_son ", {"maison"}, "maison ", "a mark inside a word is dropped at no cost"},
       {"aujourdhui ", {"aujourd'hui"}, "aujourd'hui ", "the entry's apostrophe is passed over"},
@@ -50,6 +51,7 @@ TEST(Niveau30, DropsNoiseAndPassesOverWhatTheTextLacks) {
       {"maitson ", {"maison"}, "maison ", "a t after a thin letter is noise at one point"},
       {"maisron ", {"maison"}, "maisron ", "a small r dropped elsewhere costs 5"},
   });
+  // clang-format on
 }
 
 TEST(Niveau30, TakesTheNoiseMarksThatCloseALineInAsPunctuation) {
@@ -63,12 +65,14 @@ TEST(Niveau30, TakesTheNoiseMarksThatCloseALineInAsPunctuation) {
 }
 
 TEST(Niveau30, WeighsTheLengthOfAMatchAgainstItsCost) {
+  // clang-format off
   verifier({
       {"chat noir", {"chat", "Chat"}, "chat noir", "a best that covers its own length ends the scan at once"},
       {"lab x", {"l'a'b", "LAB X"}, "lab x", "a best that passed over characters of its entry lets longer lines be read"},
       {"lab x", {"l'a'b", "abc", "LAB X"}, "l'a'b x", "a line not longer than suite_meilleur ends the scan"},
       {"lab x", {"l'a'b", "L'A'B'"}, "L'A'B' x", "same end and cost: the match that used more of its entry wins"},
   });
+  // clang-format on
 }
 
 TEST(Niveau30, AnEmptyDictionaryLineEndsTheScan) {

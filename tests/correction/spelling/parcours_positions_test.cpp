@@ -34,6 +34,7 @@ TEST(ParcoursPositions, FindsAnEntryInsideARunOfLettersAtEveryLevel) {
 }
 
 TEST(ParcoursPositions, PutsAWordCutByALineBreakBackTogether) {
+  // clang-format off
   verifier({
       {35, "il est cha\r\nt noir", {"chat"}, "il est chat \r\nnoir", "the break moves behind the entry"},
       {35, "il est le\r\nchat noir", {"le chat"}, "il est le\r\nchat noir",
@@ -46,6 +47,7 @@ TEST(ParcoursPositions, PutsAWordCutByALineBreakBackTogether) {
        "an entry whose first space follows the first line"},
       {100, "la cor\r\nrection du texte", {"correction"}, "la correction \r\ndu texte", "and level 100"},
   });
+  // clang-format on
 }
 
 TEST(ParcoursPositions, Level50JoinsOnlyANextLineOfThreeCharactersOrMore) {
@@ -130,11 +132,13 @@ TEST(ParcoursPositions, AJoinedMatchEndingBeforeTheBreakKeepsEveryCharacter) {
   // line; its best match, "a" and the gap after it, ends before the break.
   // Counted from the start of the part plus suite_meilleur, the stretch would
   // reach the line break and swallow the "b".
+  // clang-format off
   for (int niveau : {35, 50, 75, 100})
     verifier({
         {niveau, "xx a b\r\nzzzz", {"a"}, "xx a b\r\nzzzz", "every character and the one line break stay"},
         {niveau, "xx a\xA4" "b\r\nzzzz", {"a"}, "xx a b\r\nzzzz", "a gap that ends the match becomes its space"},
     });
+  // clang-format on
 }
 
 TEST(ParcoursPositions, AStopInsideTheLineJoinSkipsTheLineTidying) {

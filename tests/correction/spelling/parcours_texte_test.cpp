@@ -22,6 +22,7 @@ void verifier(int niveau, const std::vector<Cas>& cas) {
 }
 
 TEST(ParcoursTexte, DeletesNoiseLinesWithTheLineBreakBeforeThem) {
+  // clang-format off
   verifier(2, {
                   {"abc\r\n...\r\ndef", {}, "abc \r\ndef", "the noise line and its line break become one space"},
                   {"abc \r\n...\r\ndef", {}, "abc \r\ndef", "no space added after a space"},
@@ -34,6 +35,7 @@ TEST(ParcoursTexte, DeletesNoiseLinesWithTheLineBreakBeforeThem) {
                   {W("\xC2\xA8\r\nabc"), {}, "abc", "the diaeresis alone"},
                   {"", {}, "", "an empty text"},
               });
+  // clang-format on
 }
 
 TEST(ParcoursTexte, LooksWordsUpOnlyAtWordStartsWithFourCharactersLeft) {
@@ -72,6 +74,7 @@ TEST(ParcoursTexte, GivesAnEntryEqualToTheLineTheCaseOfTheLine) {
 }
 
 TEST(ParcoursTexte, KeepsTheFirstOfEqualMatchesAndTakesALongerOne) {
+  // clang-format off
   verifier(2, {
                   {"chat noir", {"chat", "Chat"}, "chat noir", "a tie keeps the entry read first"},
                   {"chat noir", {"Chat", "chat"}, "Chat noir", "whichever comes first"},
@@ -83,6 +86,7 @@ TEST(ParcoursTexte, KeepsTheFirstOfEqualMatchesAndTakesALongerOne) {
                   {"abcd e", {"abcd", "ABCD E"}, "abcd e",
                    "a best that leaves one character of the line ends the scan"},
               });
+  // clang-format on
 }
 
 // Each row: the text, the one entry, and the levels from 2 to 30 at which the

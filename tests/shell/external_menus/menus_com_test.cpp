@@ -112,6 +112,7 @@ TEST(Lancement, ProgramArgumentsAndFolderApart) {
     std::string ligne;
     Lancement attendu;
   };
+  // clang-format off
   const Cas cas[] = {
       {"program, arguments, folder", "/opt/outils/prog /x", {"/opt/outils/prog", {"/x"}, "/opt/outils"}},
       {"several arguments and quotes", "/opt/p a \"b c\" d", {"/opt/p", {"a", "b c", "d"}, "/opt"}},
@@ -127,6 +128,7 @@ TEST(Lancement, ProgramArgumentsAndFolderApart) {
       {"blank", "   ", {"", {}, ""}},
       {"shell characters stay text", "/bin/echo a;rm -rf $HOME", {"/bin/echo", {"a;rm", "-rf", "$HOME"}, "/bin"}},
   };
+  // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(menus_ext::lancement(c.ligne), c.attendu) << c.pourquoi;
 }
 

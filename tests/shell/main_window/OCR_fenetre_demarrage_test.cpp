@@ -139,11 +139,13 @@ TEST(DemarrageOCR, AMemoryThatLearningCannotWriteIsNamedOnce) {
     bool lecture_seule;  // otherwise a folder stands where ocr.zub should be made
     const char* message;
   };
+  // clang-format off
   const Cas cas[] = {
       {true, "Impossible d'écrire ocr.zub : le fichier ne peut pas être écrit. La mémoire est lue, mais aucun "
              "caractère appris n'y sera enregistré."},
       {false, "Impossible d'ouvrir ou de créer ocr.zub : la mémoire de caractères reste vide."},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     Session s;
     std::optional<fixtures::Unwritable> protection;

@@ -127,6 +127,7 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
     // the memory files that the openings of the run make empty when missing.
     std::vector<std::string> changes;
   };
+  // clang-format off
   const Cas cas[] = {
       {"OCR.tmp", false, "Impossible d'écrire OCR.tmp : le fichier ne peut pas être écrit." + suite, "Extraction",
        {"OCR1.tmp"}},
@@ -135,6 +136,7 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
       {"OCR1.tmp", false, "Impossible d'écrire OCR1.tmp : le fichier ne peut pas être écrit." + suite,
        "Séparation des caractères", {"OCR.tmp", "script.zub"}},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     std::filesystem::remove_all(chemin_programme("OCR.tmp"));
     std::filesystem::remove_all(chemin_programme("OCR1.tmp"));

@@ -264,6 +264,7 @@ TEST(CommandesFenetres, TheTranslatorsToolButtonsReachTheRealToolWindows) {
     std::string legende;
   };
   const std::string fr = "(fran\xE7" "ais)";
+  // clang-format off
   const Cas cas[] = {
       {&e.Commande4, Fenetre::orthographe, "Orthographe " + fr},
       {&e.Commande9, Fenetre::orthographe, "Orthographe (Anglais)"},
@@ -273,6 +274,7 @@ TEST(CommandesFenetres, TheTranslatorsToolButtonsReachTheRealToolWindows) {
       {&e.Commande12, Fenetre::mots, "Synonymes (Anglais)"},
       {&e.Commande2, Fenetre::editeur, "Editeur de dictionnaire Fran\xE7" "ais/Anglais"},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     script::click(*c.bouton);
     platform::Form* w = c.fenetre == Fenetre::orthographe ? static_cast<platform::Form*>(forms::eng_Hrt_existant())

@@ -110,6 +110,7 @@ TEST(Sauvegarde, ExportQuestionsCaptionsAndTargetsFollowTheWindowsOpen) {
     Issue_enregistrement issue;
   };
   const int oui = platform::vbYes, non = platform::vbNo, annuler = platform::vbCancel;
+  // clang-format off
   const Cas cas[] = {
       {"no window: the dialog without a question", "&Enregistrer", {}, {}, true, "", "&Enregistrer",
        Issue_enregistrement::annule},
@@ -130,6 +131,7 @@ TEST(Sauvegarde, ExportQuestionsCaptionsAndTargetsFollowTheWindowsOpen) {
       {"export mode without a window falls back to saving", "E&xporter", {}, {}, true, "", "E&nregistrer",
        Issue_enregistrement::annule},
   };
+  // clang-format on
   for (const Cas& x : cas) {
     Session s;
     OCR& f = s.demarrer();

@@ -32,6 +32,7 @@ TEST(PlacerBoutons, GroupsInOrderWithGapsOnlyAfterShownGroups) {
     Coches_barre coches;
     std::array<int, 14> attendu;  // button 0..13
   };
+  // clang-format off
   const Cas cas[] = {
       {"the marks a new program starts with", shell::coches_barre_initiales(),
        {120, 750, 2340, 1230, 2970, 3600, 1860, -1, -1, -1, 4080, -1, -1, -1}},
@@ -41,6 +42,7 @@ TEST(PlacerBoutons, GroupsInOrderWithGapsOnlyAfterShownGroups) {
        {-1, 120, 1710, 600, 2340, 2970, 1230, -1, -1, -1, 3450, -1, -1, -1}},
       {"nothing checked", Coches_barre{}, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
   };
+  // clang-format on
   for (const auto& c : cas) EXPECT_EQ(gauches(c.coches), c.attendu) << c.pourquoi;
 }
 

@@ -42,6 +42,7 @@ TEST(RamenerSurEcran, StoredWindowComesBackOntoTheScreen) {
     Geometrie attendu;
     const char* pourquoi;
   };
+  // clang-format off
   const Cas cas[] = {
       {{600, 600, 9000, 7000}, {600, 600, 9000, 7000}, "a window that fits stays"},
       {{300, 200, W + 5000, 7000}, {0, 200, W, 7000}, "wider than the screen: screen width at left 0"},
@@ -59,6 +60,7 @@ TEST(RamenerSurEcran, StoredWindowComesBackOntoTheScreen) {
        "the largest place: its sum with the size does not wrap round"},
       {{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {0, 0, W, H}, "the smallest place and the largest size"},
   };
+  // clang-format on
   for (const auto& c : cas) EXPECT_EQ(shell::ramener_sur_ecran(c.stocke, e), c.attendu) << c.pourquoi;
 }
 

@@ -47,6 +47,7 @@ TEST(Disposer, PaneTextAndDividerForEachCase) {
   sans_page.largeur_page = 0;
   sans_page.hauteur_page = 0;
   // W = (800 - 50) / 2 = 375; page box of a tall page: 533 x 0.5 = 266.5 wide.
+  // clang-format off
   const Cas cas[] = {
       {"pane shown: text in the right half, pane centred in the left half", fenetre(),
        {400 + 10 + (800 - 750 - 10) / 4, 37, 375, 533},
@@ -62,6 +63,7 @@ TEST(Disposer, PaneTextAndDividerForEachCase) {
       {"no bars: margins of 10", sans_barres, {420, 10, 375, 580}, {(800 - 580 - 10) / 4, 10, 290, 580}, true},
       {"no page: an empty page box", sans_page, {420, 37, 375, 533}, {198, 37, 0, 533}, true},  // 197.5 -> 198 (to even)
   };
+  // clang-format on
   for (const auto& c : cas) {
     const Disposition d = shell::disposer(c.e);
     EXPECT_EQ(d.agrandir_hauteur, 0) << c.pourquoi;

@@ -146,6 +146,7 @@ TEST(ReecrireLignesFenetre, MissingOrShortFileGetsTheSeventeenLines) {
     std::optional<std::string> ancien;
     std::string ligne3;
   };
+  // clang-format off
   const Cas cas[] = {
       {"missing file", std::nullopt, ""},
       {"a file of five lines keeps its line 3 and nothing is added after line 17", "a\r\nb\r\nc\r\nd\r\ne\r\n", "c"},
@@ -153,6 +154,7 @@ TEST(ReecrireLignesFenetre, MissingOrShortFileGetsTheSeventeenLines) {
                                                               "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\nFaux\r\nFaux",
        "z"},
   };
+  // clang-format on
   for (const auto& c : cas) {
     Program_folder dossier;
     if (c.ancien) write_file(dossier.file("scrivok.ini"), *c.ancien);

@@ -18,6 +18,7 @@ struct Cas {
 };
 
 TEST(AccordDeterminant, EdgeCases) {
+  // clang-format off
   const Cas cas[] = {
       {{"la maison de campagne"}, "Le maison", "la maison", "phase 3: only the alternative is present; the capital is lost"},
       {{"la maison de campagne", "un maison rouge"}, "le maison", "le maison", "own form and alternative both present"},
@@ -41,6 +42,7 @@ TEST(AccordDeterminant, EdgeCases) {
       {{}, "le maison", "le maison", "an empty list"},
       {{"la maison"}, "", "", "an empty text"},
   };
+  // clang-format on
   for (const Cas& c : cas)
     essai_fr::verifier(accord_determinant, reference_fr::accord_determinant, Seance_fr::fichiers(c.cotes), c.avant,
                        c.apres, c.pourquoi, c.arret_apres_tests, c.arret_apres_tests);

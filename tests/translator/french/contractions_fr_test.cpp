@@ -26,6 +26,7 @@ struct Cas {
 };
 
 TEST(ContractionsFr, EdgeCases) {
+  // clang-format off
   const Cas cas[] = {
       {"la maison de le voisin", "la maison du voisin", "de le"},
       {"De le pain", "Du pain", "the first letter kept"},
@@ -67,6 +68,7 @@ TEST(ContractionsFr, EdgeCases) {
       {"de le pain le le x", "du pain le le x", "a stop in phase 3", {"le chat noir"}, kConjugaisons, 6, 10},
       {"", "", "an empty text"},
   };
+  // clang-format on
   for (const Cas& c : cas)
     essai_fr::verifier(contractions_fr, reference_fr::contractions_fr, Seance_fr::fichiers(c.cotes, c.conjugaisons),
                        c.avant, c.apres, c.pourquoi, c.arret, c.arret_litteral);

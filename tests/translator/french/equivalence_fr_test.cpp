@@ -15,11 +15,13 @@ using essai_fr::enregistrement;
 using essai_fr::operator+;
 using essai_fr::Seance_fr;
 
+// clang-format off
 const std::vector<std::string> kMots = {
     "chat",   "Chat",  "maison", "pomme", "avion", "ami",   "enfant", "noir",    "rouge",   "ballon", "mange",
     "mangeons", "manger", "mangent", "MANGE", "peux", "nous", "NOUS",  "il",     "ils",     "tu",     "vous",
     "je",     "que",   "elle",   "puis",  "c\x9C" "ur", "\xE9t\xE9", "porte", "tr\xE8s", "jeudi", "sommes",
     "es",     "ta",    "t'aime", "voil\xE0", "mode", "etc.", "\xFF" "nous", "pas", "ne", "quoi", "contre-attaque", "contre", "attaquons"};
+// clang-format on
 const std::vector<std::string> kDeterminants = {"un", "une", "le", "la", "les", "sa", "son", "ce", "cette", "de",
                                                 "du", "des", "au",  "aux", "\xE0", "mon", "ma", "Le", "DE", "Un"};
 const std::vector<std::string> kGenres = {"le", "la", "ce", "cette", "un", "une"};

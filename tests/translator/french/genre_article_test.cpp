@@ -21,6 +21,7 @@ struct Cas {
 };
 
 TEST(GenreArticle, EdgeCasesAndTheFourRowsOfTheDecision) {
+  // clang-format off
   const Cas cas[] = {
       {"la poste jour", "le poste jour", "row 1: M1 F1 M2, no F2: masculine"},
       {"le poste lettre", "la poste lettre", "row 2: M1 by le poste de radio, F1, F2 by la lettre: feminine"},
@@ -45,6 +46,7 @@ TEST(GenreArticle, EdgeCasesAndTheFourRowsOfTheDecision) {
        kNeuf, 1},
       {"", "", "an empty text"},
   };
+  // clang-format on
   for (const Cas& c : cas)
     essai_fr::verifier(genre_article, reference_fr::genre_article, Seance_fr::fichiers(c.cotes), c.avant, c.apres,
                        c.pourquoi, c.arret_apres_tests, c.arret_apres_tests);

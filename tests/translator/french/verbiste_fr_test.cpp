@@ -71,12 +71,14 @@ TEST(VerbisteFr, RecordsOfTheListsVerbsAndTheModals) {
   const std::vector<Trad_enr> expressions = {{"chanter une chanson", "sing a song"}};
   const auto g = generer_conjugaison_fr(kVerbes, modeles(), mots, expressions);
   ASSERT_TRUE(g);
+  // clang-format off
   const std::vector<std::string> aimer = {
       "[aimer]",  "present",      "aime",      "aimes",     "aime",       "aimons",     "aimez",      "aiment",
       "[aimer]",  "imparfait",    "aimais",    "aimais",    "aimait",     "aimions",    "aimiez",     "aimaient",
       "[aimer]",  "futur",        "aimerai",   "aimeras",   "aimera",     "aimerons",   "aimerez",    "aimeront",
       "[aimer]",  "conditionnel", "aimerais",  "aimerais",  "aimerait",   "aimerions",  "aimeriez",   "aimeraient",
       "[aimer]",  "imperatif",    "",          "aime",      "",           "aimons",     "aimez",      ""};
+  // clang-format on
   ASSERT_EQ(g->lignes.size(), 5u * 40u) << "aimer, chanter, faire, falloir, refaire; not jouer";
   EXPECT_EQ(std::vector<std::string>(g->lignes.begin(), g->lignes.begin() + 40), aimer);
   EXPECT_EQ(g->lignes[40], "[chanter]") << "a word of an expression";

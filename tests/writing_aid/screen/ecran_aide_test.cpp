@@ -80,6 +80,7 @@ TEST(EcranAide, AfterALookupEveryControlIsReadableAndNoneOverlaps) {
   w.Spin3.press_up();
   platform::testing::process_events(200);
 
+  // clang-format off
   std::vector<Vu> vus = {
       {"Etiquette9", &w.Etiquette9, w.Etiquette9.Caption()},   {"ListeModifiable1", &w.ListeModifiable1, ""},
       {"Etiquette12", &w.Etiquette12, w.Etiquette12.Caption()}, {"Etiquette11", &w.Etiquette11, w.Etiquette11.Caption()},
@@ -96,6 +97,7 @@ TEST(EcranAide, AfterALookupEveryControlIsReadableAndNoneOverlaps) {
       {"Etiquette16", &w.Etiquette16, w.Etiquette16.Caption()}, {"Spin3", &w.Spin3, ""},
       {"Commande3", &w.Commande3, w.Commande3.Caption()},       {"Commande1", &w.Commande1, w.Commande1.Caption()},
   };
+  // clang-format on
   const auto boites = w.coches();
   const auto textes = w.legendes();
   static const char* const noms_boites[] = {"Coche1", "Coche2", "Coche3", "Coche4", "Coche5", "Coche6", "Coche7", "Coche8"};
