@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+# Every source laid out as .clang-format says (tools/format.sh mends it).
+tools/format.sh --check
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen

@@ -26,12 +26,12 @@
 #include "autoconfig/separation_auto.h"
 #include "autoconfig/sortie_auto.h"
 #include "common/binary_file.h"
-#include "platform/application.h"
 #include "common/diff_tables.h"
 #include "common/program.h"
 #include "common/progress.h"
 #include "memory/memoire_precise.h"
 #include "page/reglages_extraction.h"
+#include "platform/application.h"
 #include "recognition/binarisation.h"
 #include "recognition/separation.h"
 #include "recognition/sortie_caracteres.h"
@@ -93,8 +93,8 @@ Dossier& dossier() {
 // with a code; `remplir` adds random records up to 15000.
 void ecrire_memoire(bool pleine) {
   const Pixel_view v = view_of(page(false));
-  Entree_binarisation_auto b{v, {0, 0, static_cast<double>(v.width - 1), static_cast<double>(v.height - 1)}, kTuile,
-                             {0, 0, 0, 40}, 100};
+  Entree_binarisation_auto b{
+      v, {0, 0, static_cast<double>(v.width - 1), static_cast<double>(v.height - 1)}, kTuile, {0, 0, 0, 40}, 100};
   const std::string carte = binariser_auto(b);
   table_car_t table;
   Entree_separation_auto e;
@@ -282,9 +282,11 @@ void BM_RechercheGrandeMemoire(benchmark::State& state, int64_t octets) {
   state.counters["pic_mo"] = static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 BENCHMARK_CAPTURE(BM_RechercheGrandeMemoire, memoire_100_mo, int64_t{100} << 20)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_RechercheGrandeMemoire, memoire_2_go_creuse, int64_t{2} << 30)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // "&Quitter" clicked at a yield of a nearest search, inside a trial: the time
 // until the search has returned.

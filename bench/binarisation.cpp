@@ -69,7 +69,12 @@ void Binarisation(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kLargeurA4 * kHauteurA4);
 }
-BENCHMARK(Binarisation)->ArgNames({"zones", "taille"})->Args({0, 100})->Args({1, 100})->Args({1, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(Binarisation)
+    ->ArgNames({"zones", "taille"})
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({1, 50})
+    ->Unit(benchmark::kMillisecond);
 
 void EcritureOcrTmp(benchmark::State& state) {
   const auto dossier = std::filesystem::temp_directory_path() / "scrivok_bench_binarisation";

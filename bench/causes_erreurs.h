@@ -35,18 +35,18 @@
 namespace causes {
 
 enum class Cause {
-  absent,           // no record of the memory holds the character's code
-  loin,             // records of it exist, none within "Tolérance maxi": "?"
-  ordre_fichier,    // a wrong record came first in file order; a right one was as near or nearer
+  absent,             // no record of the memory holds the character's code
+  loin,               // records of it exist, none within "Tolérance maxi": "?"
+  ordre_fichier,      // a wrong record came first in file order; a right one was as near or nearer
   autre_plus_proche,  // the nearest record is another character's
-  separation,       // no group of ink holds the character: separation dropped it
-  espace,           // a word gap lost or added by the layout
-  casse_assemblage,  // the case changed by the text assembly (look-alike characters)
-  casse_correction,  // the case changed by the correction chain
-  marque,           // a mark not joined to its letter (or joined to the wrong one)
-  assemblage,       // another change by the text assembly
-  correction,       // another change by the correction chain
-  bruit,            // a speck read as a character
+  separation,         // no group of ink holds the character: separation dropped it
+  espace,             // a word gap lost or added by the layout
+  casse_assemblage,   // the case changed by the text assembly (look-alike characters)
+  casse_correction,   // the case changed by the correction chain
+  marque,             // a mark not joined to its letter (or joined to the wrong one)
+  assemblage,         // another change by the text assembly
+  correction,         // another change by the correction chain
+  bruit,              // a speck read as a character
 };
 
 inline const char* nom(Cause c) {
@@ -68,9 +68,9 @@ inline const char* nom(Cause c) {
 }
 
 struct Groupe {
-  fixtures::Boite_caractere boite;      // page pixels
+  fixtures::Boite_caractere boite;  // page pixels
   Image_car image;
-  std::string reconnu;                 // the cascade's codes, "?" when nothing was found
+  std::string reconnu;  // the cascade's codes, "?" when nothing was found
   float score = 0;
   float tol_ocr = 0;
   std::optional<std::string> attendu;  // what the boxes say it holds
@@ -272,8 +272,8 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
       const bool pres_pieces = (k > 0 && detail::en_pieces(boites[k - 1].caractere)) ||
                                (k < boites.size() && detail::en_pieces(boites[k].caractere));
       // A mark left over, or a second piece of a character read as the whole.
-      const bool piece_en_trop = (k > 0 && boites[k - 1].caractere == ed.obtenu) ||
-                                 (k < boites.size() && boites[k].caractere == ed.obtenu);
+      const bool piece_en_trop =
+          (k > 0 && boites[k - 1].caractere == ed.obtenu) || (k < boites.size() && boites[k].caractere == ed.obtenu);
       if ((detail::est_marque(ed.obtenu) && pres_pieces) || piece_en_trop) c = Cause::marque;
       else if (avant && avant->cause) c = *avant->cause, en_cause = avant;
       else if (apres && apres->cause) c = *apres->cause, en_cause = apres;
@@ -283,8 +283,9 @@ inline Bilan analyser(const platform::Picture& page, const std::vector<fixtures:
       const Groupe* g = groupe_de(k);
       en_cause = g;
       const char voulu = ed.attendu;
-      const bool casse = ed.genre == e2e::Edition::Genre::substitution &&
-                         cp1252::lower(static_cast<uint8_t>(ed.attendu)) == cp1252::lower(static_cast<uint8_t>(ed.obtenu));
+      const bool casse =
+          ed.genre == e2e::Edition::Genre::substitution &&
+          cp1252::lower(static_cast<uint8_t>(ed.attendu)) == cp1252::lower(static_cast<uint8_t>(ed.obtenu));
       if (!g) {
         // A character in pieces whose centre falls between them (a colon).
         c = detail::en_pieces(voulu) ? Cause::marque : Cause::separation;

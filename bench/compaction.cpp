@@ -83,7 +83,8 @@ const Contenus_base& base_source() {
 std::string preparer_base() {
   const std::string d = temporaire("base").string() + "/";
   const Contenus_base& b = base_source();
-  for (const auto& [nom, contenu] : {std::pair{kFichierMots, &b.mots}, {kFichierFiches, &b.fiches}, {kFichierBlocs, &b.blocs}})
+  for (const auto& [nom, contenu] :
+       {std::pair{kFichierMots, &b.mots}, {kFichierFiches, &b.fiches}, {kFichierBlocs, &b.blocs}})
     rewrite_atomically(d + nom, d + nom + ".tmp", *contenu);
   return d;
 }
@@ -227,7 +228,8 @@ void BM_GenerationBaseLivree(benchmark::State& state) {
   for (auto _ : state) {
     const std::string commande = generateur.string() +
                                  " /usr/share/dict/french /usr/share/hunspell/fr.aff /usr/share/hunspell/fr.dic "
-                                 "/usr/share/mythes/thes_fr.dat " + d.string() + " > /dev/null";
+                                 "/usr/share/mythes/thes_fr.dat " +
+                                 d.string() + " > /dev/null";
     benchmark::DoNotOptimize(std::system(commande.c_str()));
   }
 }

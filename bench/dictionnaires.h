@@ -15,8 +15,8 @@
 #include "common/program.h"
 #include "common/text_file.h"
 #include "correction/dictionary/ajout_fichier.h"
-#include "correction/dictionary/poste_dico.h"
 #include "correction/dictionary/ligne_dico.h"
+#include "correction/dictionary/poste_dico.h"
 #include "correction/dictionary/tri_dico_listes.h"
 #include "dossier_temporaire.h"
 

@@ -36,7 +36,8 @@ std::string enregistrements_au_hasard(uint32_t graine, int octets_blancs_en_tete
 void remplir_memoire(int octets_blancs_en_tete = 0) {
   const std::string s = enregistrements_au_hasard(12345, octets_blancs_en_tete);
   for (int k = 1; k <= kEnregistrementsEnMemoire; ++k)
-    memoire_precise().poser(k, reinterpret_cast<const uint8_t*>(s.data()) + static_cast<size_t>(k - 1) * Enr_precis::kTaille);
+    memoire_precise().poser(
+        k, reinterpret_cast<const uint8_t*>(s.data()) + static_cast<size_t>(k - 1) * Enr_precis::kTaille);
 }
 
 Image_car image_au_hasard(int octets_blancs_en_tete = 0) {

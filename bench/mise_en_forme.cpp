@@ -3,10 +3,10 @@
 // beside it, the rule file and the replacement list over the same page.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "common/cp1252.h"
 #include "common/program.h"

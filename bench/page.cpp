@@ -53,10 +53,10 @@
 #include <vector>
 
 #include "../tests/e2e/pages.h"
-#include "../tests/support/boites.h"
-#include "causes_erreurs.h"
 #include "../tests/e2e/seance.h"
 #include "../tests/e2e/taux_erreur.h"
+#include "../tests/support/boites.h"
+#include "causes_erreurs.h"
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/records.h"
@@ -91,8 +91,8 @@ constexpr int kFlouGrise = 1;
 
 struct Page_demandee {
   std::string chemin;
-  std::optional<std::string> verite;   // a --truth given just before the page
-  std::optional<std::string> boites;   // a --boxes given just before the page
+  std::optional<std::string> verite;  // a --truth given just before the page
+  std::optional<std::string> boites;  // a --boxes given just before the page
   e2e::Reglages_page reglages;
 };
 
@@ -103,8 +103,8 @@ struct Demande {
   bool montrer_texte = false;
   bool causes = false;          // --causes: the errors of each page with a box file, by cause
   bool montrer_causes = false;  // --show-causes: and each misrecognised group
-  bool pieces = true;  // after --font: the characters in several pieces taught in step mode
-  bool scan = false;   // the scanner-like page kinds; --size is the printed size
+  bool pieces = true;           // after --font: the characters in several pieces taught in step mode
+  bool scan = false;            // the scanner-like page kinds; --size is the printed size
   int dpi = static_cast<int>(e2e::kDpiScanner);
   int repetitions = 1;  // runs of each program on each page; the fastest is shown
   std::string faire_pages;
@@ -159,8 +159,8 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       cible = *n;
       return true;
     };
-    if (a == "--folder" || a == "--make-pages" || a == "--text" || a == "--truth" || a == "--font" ||
-        a == "--style" || a == "--size" || a == "--boxes" || a == "--teach") {
+    if (a == "--folder" || a == "--make-pages" || a == "--text" || a == "--truth" || a == "--font" || a == "--style" ||
+        a == "--size" || a == "--boxes" || a == "--teach") {
       const std::optional<std::string> v = valeur();
       if (!v) {
         std::fprintf(stderr, "%s needs a value\n", a.c_str());
@@ -403,8 +403,8 @@ struct Ligne {
 };
 
 void entete() {
-  std::printf("%-14s %-10s %6s %7s %6s %6s %6s %6s %6s %7s %8s %7s\n", "page", "program", "chars", "CER%", "bin",
-              "sep", "recog", "text", "corr", "total", "chars/s", "peakMB");
+  std::printf("%-14s %-10s %6s %7s %6s %6s %6s %6s %6s %7s %8s %7s\n", "page", "program", "chars", "CER%", "bin", "sep",
+              "recog", "text", "corr", "total", "chars/s", "peakMB");
 }
 
 void imprimer(const Ligne& l) {
@@ -453,9 +453,9 @@ std::optional<std::vector<Page_demandee>> faire_pages(const Demande& d, const fs
     const std::string nom = "scan" + std::to_string(d.dpi);
     genres.push_back({nom, e2e::faire_page_scan(texte, imprimee, {.dpi = static_cast<double>(d.dpi)}), {}});
     genres.push_back({nom + "_grise",
-                      e2e::faire_page_scan(texte, imprimee,
-                                           {.dpi = static_cast<double>(d.dpi), .papier_gris = true,
-                                            .flou = kFlouGrise, .bruit = true}),
+                      e2e::faire_page_scan(
+                          texte, imprimee,
+                          {.dpi = static_cast<double>(d.dpi), .papier_gris = true, .flou = kFlouGrise, .bruit = true}),
                       {}});
     // The settings that read a scan, as the README gives them.
     const e2e::Reglages_page r = e2e::reglages_lecture_scan();
@@ -471,7 +471,8 @@ std::optional<std::vector<Page_demandee>> faire_pages(const Demande& d, const fs
       // Settings stay from one page to the next: each kind names both
       // tolerances (lowering the first one may lower the second).
       if (g == e2e::Genre_page::dpi300) {
-        genre.reglages << "image-size " << kTailleImage300 << "\n" << "ocr-tolerance " << kToleranceOcr300 << "\n";
+        genre.reglages << "image-size " << kTailleImage300 << "\n"
+                       << "ocr-tolerance " << kToleranceOcr300 << "\n";
       } else {
         genre.reglages << "ocr-tolerance " << Options_extraction{}.tolerance_ocr << "\n"
                        << "maxi-tolerance " << Options_extraction{}.tolerance_maxi << "\n";
@@ -570,8 +571,10 @@ int main(int argc, char** argv) {
     if (demande->pieces) {
       const auto debut_pieces = Horloge::now();
       const int pieces = e2e::enseigner_pieces(*f, e2e::police_dessin(apprise), scratch.string());
-      std::printf("pieces of i, j and the accented letters taught in step mode: %d stored in %.2f s, exact memory -> %ld records\n",
-                  pieces, std::chrono::duration<double>(Horloge::now() - debut_pieces).count(), enregistrements());
+      std::printf(
+          "pieces of i, j and the accented letters taught in step mode: %d stored in %.2f s, exact memory -> %ld "
+          "records\n",
+          pieces, std::chrono::duration<double>(Horloge::now() - debut_pieces).count(), enregistrements());
     }
   }
   for (const Page_demandee& p : enseignees) {
@@ -586,9 +589,10 @@ int main(int argc, char** argv) {
     const long avant = enregistrements();
     echecs.clear();
     const e2e::Bilan_enseignement b = e2e::enseigner_page(*f, p.chemin, *boites, r);
-    std::printf("taught %s: %d stops, %d answered (%.1f %%), %d records stored in %.2f s, exact memory %ld -> %ld records\n",
-                stem(p.chemin).c_str(), b.arrets, b.repondus, 100.0 * b.part_repondue(), b.enregistres, b.secondes,
-                avant, enregistrements());
+    std::printf(
+        "taught %s: %d stops, %d answered (%.1f %%), %d records stored in %.2f s, exact memory %ld -> %ld records\n",
+        stem(p.chemin).c_str(), b.arrets, b.repondus, 100.0 * b.part_repondue(), b.enregistres, b.secondes, avant,
+        enregistrements());
     for (const std::string& e : echecs) std::printf("  dialog: %s\n", e.c_str());
     for (const e2e::Bilan_enseignement::Reponse& rep : b.reponses) {
       if (!demande->montrer_causes) break;
@@ -599,7 +603,8 @@ int main(int argc, char** argv) {
 
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;
   const std::optional<std::string> ocrad = demande->autres ? trouver_programme("ocrad") : std::nullopt;
-  if (demande->autres && !tesseract) std::printf("tesseract: not installed (Debian packages tesseract-ocr, tesseract-ocr-fra), skipped\n");
+  if (demande->autres && !tesseract)
+    std::printf("tesseract: not installed (Debian packages tesseract-ocr, tesseract-ocr-fra), skipped\n");
   if (demande->autres && !ocrad) std::printf("ocrad: not installed (Debian package ocrad), skipped\n");
   // Each page's lines: this program's, then the others'. This program reads
   // every page first and the other programs run afterwards, so that neither
@@ -669,12 +674,14 @@ int main(int argc, char** argv) {
         for (const auto& [c, n] : b.erreurs) ligne += std::string(" ") + causes::nom(c) + " " + std::to_string(n) + ";";
         resultats[k].notes.push_back(ligne);
         ligne = std::string(26, ' ') + "groups misread by the cascade:";
-        for (const auto& [c, n] : b.groupes_faux) ligne += std::string(" ") + causes::nom(c) + " " + std::to_string(n) + ";";
+        for (const auto& [c, n] : b.groupes_faux)
+          ligne += std::string(" ") + causes::nom(c) + " " + std::to_string(n) + ";";
         resultats[k].notes.push_back(ligne);
         for (const causes::Bilan::Detail& d : b.details) {
           if (!demande->montrer_causes) break;
-          const char* genre = d.edition.genre == e2e::Edition::Genre::substitution ? "read"
-                              : d.edition.genre == e2e::Edition::Genre::suppression ? "lost" : "added";
+          const char* genre = d.edition.genre == e2e::Edition::Genre::substitution  ? "read"
+                              : d.edition.genre == e2e::Edition::Genre::suppression ? "lost"
+                                                                                    : "added";
           char ligne_detail[256];
           std::snprintf(ligne_detail, sizeof ligne_detail, "%28s\"%s\" %s \"%s\" in \"%s\": %s", "",
                         cp1252::to_utf8(std::string(1, d.edition.attendu ? d.edition.attendu : ' ')).c_str(), genre,
@@ -682,8 +689,8 @@ int main(int argc, char** argv) {
                         cp1252::to_utf8(d.contexte).c_str(), causes::nom(d.cause));
           std::string ligne_groupe = ligne_detail;
           if (d.groupe) {
-            std::snprintf(ligne_detail, sizeof ligne_detail, " [group at %d,%d read \"%s\", left \"%s\"]", d.groupe->boite.x0,
-                          d.groupe->boite.y0, cp1252::to_utf8(d.groupe->reconnu).c_str(),
+            std::snprintf(ligne_detail, sizeof ligne_detail, " [group at %d,%d read \"%s\", left \"%s\"]",
+                          d.groupe->boite.x0, d.groupe->boite.y0, cp1252::to_utf8(d.groupe->reconnu).c_str(),
                           cp1252::to_utf8(d.groupe->final_).c_str());
             ligne_groupe += ligne_detail;
           }
@@ -692,9 +699,11 @@ int main(int argc, char** argv) {
         for (const causes::Groupe& g : b.groupes) {
           if (!demande->montrer_causes || !g.cause) continue;
           char detail[256];
-          std::snprintf(detail, sizeof detail, "%28s\"%s\" read \"%s\" (score %.0f, tol %.0f, nearest right %d, nearest given %d) at %d,%d: %s",
-                        "", cp1252::to_utf8(*g.attendu).c_str(), cp1252::to_utf8(g.reconnu).c_str(), g.score, g.tol_ocr,
-                        g.distance_attendu, g.distance_reconnu, g.boite.x0, g.boite.y0, causes::nom(*g.cause));
+          std::snprintf(
+              detail, sizeof detail,
+              "%28s\"%s\" read \"%s\" (score %.0f, tol %.0f, nearest right %d, nearest given %d) at %d,%d: %s", "",
+              cp1252::to_utf8(*g.attendu).c_str(), cp1252::to_utf8(g.reconnu).c_str(), g.score, g.tol_ocr,
+              g.distance_attendu, g.distance_reconnu, g.boite.x0, g.boite.y0, causes::nom(*g.cause));
           resultats[k].notes.push_back(detail);
         }
       }
@@ -743,8 +752,9 @@ int main(int argc, char** argv) {
     }
   }
   fs::remove_all(scratch, ec);
-  std::printf("(seconds; CER against the ground truth with white space folded; peakMB: this program's "
-              "peak resident memory while it opens and extracts the page)\n");
+  std::printf(
+      "(seconds; CER against the ground truth with white space folded; peakMB: this program's "
+      "peak resident memory while it opens and extracts the page)\n");
   forms::detruire_tout();
   return 0;
 }

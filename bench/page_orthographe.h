@@ -20,7 +20,8 @@ std::string contenu_dico() {
   char exe[PATH_MAX] = {};
   const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n > 0) {
-    const auto livre = std::filesystem::path(std::string(exe, n)).parent_path().parent_path() / "programme" / "dico.zub";
+    const auto livre =
+        std::filesystem::path(std::string(exe, n)).parent_path().parent_path() / "programme" / "dico.zub";
     std::string contenu;
     if (read_whole_file(livre.string(), contenu) && !contenu.empty()) return contenu;
   }

@@ -23,8 +23,8 @@
 #include "recognition/separation.h"
 #include "rtf/disposition.h"
 #include "rtf/ecran_rtf.h"
-#include "rtf/liens_rtf.h"
 #include "rtf/fenetre_mesure_ecran.h"
+#include "rtf/liens_rtf.h"
 #include "rtf/mise_en_forme_extraction.h"
 #include "rtf/mise_en_forme_extraction_internal.h"
 #include "rtf/rtf.h"
@@ -48,8 +48,8 @@ const std::vector<std::string>& polices() {
 // Paragraphs of words, every third word in another face and size, some bold.
 Document_rtf document(int paragraphes, int longueur) {
   std::mt19937 hasard(3);
-  const char* mots[] = {"le", "texte", "reconnu", "dans", "la", "page", "avec", "ses", "caract\xE8res", "mis", "en",
-                        "forme"};
+  const char* mots[] = {"le",   "texte", "reconnu",       "dans", "la", "page",
+                        "avec", "ses",   "caract\xE8res", "mis",  "en", "forme"};
   std::string t;
   for (int p = 0; p < paragraphes; ++p) {
     const size_t debut = t.size();

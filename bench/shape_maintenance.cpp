@@ -18,9 +18,9 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/records.h"
 #include "dossier_temporaire.h"
 #include "formes_hasard.h"
-#include "common/records.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
 #include "memory_editors/forme_fenetre.h"

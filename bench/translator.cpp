@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "fenetre_banc_trad.h"
 #include "../tests/translator/reference_trad.h"
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/text_file.h"
+#include "fenetre_banc_trad.h"
 #include "translator/contexte_trad.h"
 #include "translator/traduction.h"
 #include "translator/traduction_internal.h"
@@ -70,7 +70,8 @@ void ecrire_synthetique(const std::string& dossier) {
     }
     return l;
   };
-  std::vector<std::string> identiques(en.begin() + static_cast<long>(n), en.begin() + static_cast<long>(std::min(en.size(), n + 2000)));
+  std::vector<std::string> identiques(en.begin() + static_cast<long>(n),
+                                      en.begin() + static_cast<long>(std::min(en.size(), n + 2000)));
   write_lines_atomically(dossier + "english1.zub", dossier + "t.tmp", lignes(mots));
   write_lines_atomically(dossier + "english3.zub", dossier + "t.tmp", lignes(expressions));
   write_lines_atomically(dossier + "english2.zub", dossier + "t.tmp", identiques);
@@ -119,9 +120,10 @@ int main(int argc, char** argv) {
   // __FILE__ is relative to the build folder; the program folder is one below it.
   char exe[PATH_MAX] = {};
   const ssize_t lu = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  const fs::path racine = lu > 0 ? fs::path(std::string(exe, static_cast<size_t>(lu))).parent_path() / ".." / ".." / ".."
-                                 : fs::path(".");
-  if (!read_whole_file(kTexte.string(), texte) && !read_whole_file((racine / "tests/e2e/data/texte_fr.txt").string(), texte)) {
+  const fs::path racine =
+      lu > 0 ? fs::path(std::string(exe, static_cast<size_t>(lu))).parent_path() / ".." / ".." / ".." : fs::path(".");
+  if (!read_whole_file(kTexte.string(), texte) &&
+      !read_whole_file((racine / "tests/e2e/data/texte_fr.txt").string(), texte)) {
     std::fprintf(stderr, "cannot read %s\n", kTexte.c_str());
     return 1;
   }
@@ -146,11 +148,13 @@ int main(int argc, char** argv) {
       if (!sans_litterale) {
         fr_l = mesurer(j.dossier, listes, true, francais, true, 1);
         en_l = mesurer(j.dossier, listes, false, fr.sortie, true, 1);
-        if (fr_l.sortie != fr.sortie || en_l.sortie != en.sortie) std::printf("(the literal lookups gave another text)\n");
+        if (fr_l.sortie != fr.sortie || en_l.sortie != en.sortie)
+          std::printf("(the literal lookups gave another text)\n");
       }
       const auto ligne = [&](const char* sens, const Mesure& m, const Mesure& l, size_t n) {
-        std::printf("| %s (%zu pairs, %zu expressions) | %s | %zu | %.4f | %.3f | %.0f |\n", j.nom, listes->Lt2.taille(),
-                    listes->Lt1.taille(), sens, n, m.secondes, l.secondes, l.secondes / m.secondes);
+        std::printf("| %s (%zu pairs, %zu expressions) | %s | %zu | %.4f | %.3f | %.0f |\n", j.nom,
+                    listes->Lt2.taille(), listes->Lt1.taille(), sens, n, m.secondes, l.secondes,
+                    l.secondes / m.secondes);
       };
       ligne("French to English", fr, fr_l, francais.size());
       ligne("English to French", en, en_l, fr.sortie.size());

@@ -28,13 +28,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "fenetre_banc_trad.h"
 #include "../tests/translator/reference_ang.h"
 #include "../tests/translator/reference_editeur.h"
 #include "../tests/translator/reference_outils.h"
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/text_file.h"
+#include "fenetre_banc_trad.h"
 #include "translator/approches_trad.h"
 #include "translator/chaine_editeur.h"
 #include "translator/contexte_trad.h"
@@ -48,7 +48,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The sizes of help page 39.
-constexpr size_t kTexte = 32000;          // characters
+constexpr size_t kTexte = 32000;  // characters
 constexpr size_t kExpressions = 20000;
 constexpr size_t kPaires = 60000;
 constexpr size_t kIdentiques = 2000;
@@ -220,8 +220,8 @@ void imprimer(const std::vector<Ligne>& lignes) {
 int main() {
   char exe[PATH_MAX] = {};
   const ssize_t lu = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  const fs::path racine = lu > 0 ? fs::path(std::string(exe, static_cast<size_t>(lu))).parent_path() / ".." / ".." / ".."
-                                 : fs::path(".");
+  const fs::path racine =
+      lu > 0 ? fs::path(std::string(exe, static_cast<size_t>(lu))).parent_path() / ".." / ".." / ".." : fs::path(".");
   std::string francais;
   if (!read_whole_file((racine / "tests/e2e/data/texte_fr.txt").string(), francais) || !fs::exists("english5.zub")) {
     std::fprintf(stderr, "run in the program folder (tools/bench.sh translator_english)\n");
@@ -314,8 +314,10 @@ int main() {
   };
   std::vector<std::string> trouves_lents;
   const double etapes_12 = chrono(1, [&] { litteral(filtre1 + identiques); });
-  const double etapes_k = chrono(1, [&] { trouves_lents = litteral(filtre1 + identiques + kCandidatsLitteraux * par_candidat); });
-  const double approches_lent = etapes_12 + (etapes_k - etapes_12) / kCandidatsLitteraux * static_cast<double>(candidats);
+  const double etapes_k =
+      chrono(1, [&] { trouves_lents = litteral(filtre1 + identiques + kCandidatsLitteraux * par_candidat); });
+  const double approches_lent =
+      etapes_12 + (etapes_k - etapes_12) / kCandidatsLitteraux * static_cast<double>(candidats);
   // What the literal search found before its stop stands first in the list.
   const bool memes = trouves_lents.size() <= trouves_vite.size() &&
                      std::equal(trouves_lents.begin(), trouves_lents.end(), trouves_vite.begin());
@@ -343,11 +345,14 @@ int main() {
   };
   long inconnus_vite = -1, inconnus_lents = -2;
   const double marche_vite = chrono(5, [&] {
-    inconnus_vite = marche(
-        [&](const std::string& m) { return mot_connu_ou_ignore(*mots_trad(dossier, Noms_fichiers_trad{}), m, true, ignores); });
+    inconnus_vite = marche([&](const std::string& m) {
+      return mot_connu_ou_ignore(*mots_trad(dossier, Noms_fichiers_trad{}), m, true, ignores);
+    });
   });
-  const double marche_lente =
-      chrono(1, [&] { inconnus_lents = marche([&](const std::string& m) { return reference_outils::connu_litteral(dossier, m, ignores); }); });
+  const double marche_lente = chrono(1, [&] {
+    inconnus_lents =
+        marche([&](const std::string& m) { return reference_outils::connu_litteral(dossier, m, ignores); });
+  });
   std::snprintf(donnees, sizeof donnees, "%zu characters of known words", orthographe.size());
   table.push_back({"spelling walk", donnees, marche_vite, marche_lente, "", 0.1, 0,
                    inconnus_vite == 0 && inconnus_vite == inconnus_lents});
@@ -369,7 +374,8 @@ int main() {
   for (int n = 1; memes_pages && n <= chaine.pages(); ++n) {
     const auto& p = litterale.pages[static_cast<size_t>(n - 1)];
     memes_pages = static_cast<int>(p.size()) == chaine.page(n).count();
-    for (int i = 0; memes_pages && i < chaine.page(n).count(); ++i) memes_pages = p[static_cast<size_t>(i)] == chaine.page(n).text(i);
+    for (int i = 0; memes_pages && i < chaine.page(n).count(); ++i)
+      memes_pages = p[static_cast<size_t>(i)] == chaine.page(n).text(i);
   }
   std::snprintf(donnees, sizeof donnees, "%ld pairs, %d pages", chaine.total(), chaine.pages());
   table.push_back({"editor load", donnees, charge_vite, charge_lente, "", 1.0, 0, memes_pages});
@@ -380,10 +386,12 @@ int main() {
   });
   std::string ecrit;
   read_whole_file(dossier + "english1.zub", ecrit);
-  const double ecrit_lent = chrono(1, [&] { reference_editeur::enregistrer_litteral(chaine, dossier + "english1.lit"); });
+  const double ecrit_lent =
+      chrono(1, [&] { reference_editeur::enregistrer_litteral(chaine, dossier + "english1.lit"); });
   std::string ecrit_litteral;
   read_whole_file(dossier + "english1.lit", ecrit_litteral);
-  table.push_back({"editor save (\"&Enregistrer\")", donnees, ecrit_vite, ecrit_lent, "", 0.5, 0, ecrit == ecrit_litteral});
+  table.push_back(
+      {"editor save (\"&Enregistrer\")", donnees, ecrit_vite, ecrit_lent, "", 0.5, 0, ecrit == ecrit_litteral});
 
   fs::remove_all(dossier);
   imprimer(table);

@@ -16,10 +16,10 @@
 #include <random>
 #include <unordered_map>
 
-#include "fenetre_banc_trad.h"
 #include "../tests/translator/french/reference_fr.h"
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "fenetre_banc_trad.h"
 #include "translator/contexte_trad.h"
 #include "translator/french/conjugaisons_fr.h"
 #include "translator/french/etapes_fr.h"
@@ -184,7 +184,9 @@ void BM_PasseCorrection(benchmark::State& state) {
   state.counters["caracteres"] = static_cast<double>(t.size());
   state.counters["expressions"] = static_cast<double>(listes->Lt1.taille());
   state.SetLabel(std::string(state.range(1) ? "synthetic lists" : "shipped lists") +
-                 (state.range(2) ? ", literal reference" : premiere ? ", stages, first pass" : ", stages"));
+                 (state.range(2) ? ", literal reference"
+                  : premiere     ? ", stages, first pass"
+                                 : ", stages"));
 }
 BENCHMARK(BM_PasseCorrection)
     ->ArgsProduct({{3000, 32000}, {0, 1}, {0}, {0, 1}})

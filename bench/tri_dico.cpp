@@ -11,10 +11,10 @@
 #include <string>
 
 #include "common/program.h"
-#include "dictionnaires.h"
-#include "dossier_temporaire.h"
 #include "correction/dictionary/ligne_dico.h"
 #include "correction/dictionary/tri_dico_listes.h"
+#include "dictionnaires.h"
+#include "dossier_temporaire.h"
 
 namespace {
 

@@ -51,9 +51,8 @@ const std::string& dossier() {
     // Some spellings have several readings, as in the shipped base.
     std::mt19937 alea(3);
     for (size_t k = mots.size(); k < kEntrees; ++k) mots.push_back(mots[alea() % mots.size()]);
-    std::stable_sort(mots.begin(), mots.end(), [](const std::string& a, const std::string& b) {
-      return cp1252::upper(a) < cp1252::upper(b);
-    });
+    std::stable_sort(mots.begin(), mots.end(),
+                     [](const std::string& a, const std::string& b) { return cp1252::upper(a) < cp1252::upper(b); });
     std::string lignes, fiches, blocs;
     for (const auto& m : mots) {
       lignes += m + "\r\n";
@@ -141,7 +140,8 @@ uint32_t balayage_simple(const std::string& w) {
     const std::string& l = lignes[n - 1];
     if (l.size() < W.size()) continue;
     bool egal = true;
-    for (size_t k = 0; k < W.size() && egal; ++k) egal = cp1252::upper(static_cast<uint8_t>(l[k])) == static_cast<uint8_t>(W[k]);
+    for (size_t k = 0; k < W.size() && egal; ++k)
+      egal = cp1252::upper(static_cast<uint8_t>(l[k])) == static_cast<uint8_t>(W[k]);
     if (!egal) continue;
     if (l.size() == W.size()) return n;
     if (prefixe == 0) prefixe = n;

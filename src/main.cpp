@@ -6,8 +6,8 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "platform/application.h"
-#include "shell/main_window/OCR.h"
 #include "program/demarrage_programme.h"
+#include "shell/main_window/OCR.h"
 
 int main(int argc, char** argv) {
   platform::Application app(argc, argv);

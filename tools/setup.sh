@@ -25,6 +25,8 @@ packages=(
   # The RTF editor's files are read back by an outside reader in the tests,
   # and its printed pages' text lines by poppler's pdftotext.
   unrtf poppler-utils
+  # The test command checks the layout of every source file.
+  clang-format
   # The page benchmark runs these two other OCR programs beside this one.
   tesseract-ocr tesseract-ocr-fra ocrad
 )

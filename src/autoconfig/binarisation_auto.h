@@ -29,7 +29,8 @@ struct Entree_binarisation_auto {
 
 // The bytes of OCR.tmp. The scan goes tile by tile, skipping the tiles that
 // miss the zone; `montrer_tuile(x0, y0)` is called before each tile is read.
-std::string binariser_auto(const Entree_binarisation_auto& e, const std::function<void(int x0, int y0)>& montrer_tuile = {});
+std::string binariser_auto(const Entree_binarisation_auto& e,
+                           const std::function<void(int x0, int y0)>& montrer_tuile = {});
 
 // The stage: the window kept on the screen, the map of the copy with the
 // settings of `r` (Texte3, OCR.jauge1, "Taille de l'image"), OCR1.tmp deleted

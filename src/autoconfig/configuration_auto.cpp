@@ -54,7 +54,8 @@ void ecrire_au_moins_1(Reglages_extraction& r, int n, int v) {
 void enregistrer_reglages(Configuration_auto& reg, const Reglages_extraction& r) {
   reg.reg_recherche = static_cast<int16_t>(r.valeur(valeur::kRechercherExistants) != 0 ? 1 : 0);
   reg.reg_niveau = static_cast<int16_t>(r.valeur(valeur::kOrthographe));
-  if (const int f = rang_option(r, valeur::kFiltreAucun, valeur::kFiltreColler)) reg.reg_filtre = static_cast<int16_t>(f);
+  if (const int f = rang_option(r, valeur::kFiltreAucun, valeur::kFiltreColler))
+    reg.reg_filtre = static_cast<int16_t>(f);
   if (r.valeur(valeur::kFormeCommencer) != 0) reg.reg_analyse_forme = 5;
   else if (r.valeur(valeur::kFormeApres) != 0) reg.reg_analyse_forme = 7;
   else if (r.valeur(valeur::kFormeTerminer) != 0) reg.reg_analyse_forme = 6;
@@ -79,7 +80,7 @@ void enregistrer_boites(Configuration_auto& reg, const table_car_t& table, int32
   int plus_petit = kPlusPetitDepart;
   int nombre = 0;
   double somme = 0;
-  bool cote_pris = false;       // M
+  bool cote_pris = false;        // M
   bool plus_grand_pose = false;  // L
   const int32_t fin = std::min<int32_t>(n, static_cast<int32_t>(table.size()));
   for (int32_t k = 0; k < fin; ++k) {

@@ -13,23 +13,23 @@
 // The settings of the best trial, written back by "&Quitter". 16-bit as the
 // original kept them; all zero until a search records a best.
 struct Configuration_auto {
-  int16_t reg_recherche = 0;           // "Rechercher les caractères existants", 0 or 1
-  int16_t reg_niveau = 0;              // spelling level, %
-  int16_t reg_filtre = 0;              // 1 "Aucun", 2 "And", 3 "Or", 4 "Coller"
-  int16_t reg_analyse_forme = 0;       // 5, 7 or 6: Option5, Option7, Option6
-  int16_t reg_fenetre_v = 0;           // glue window height, 1..40
-  int16_t reg_fenetre_h = 0;           // glue window width, 1..80
-  int16_t reg_tolerance_couleur = 0;   // OCR.jauge1, %
+  int16_t reg_recherche = 0;          // "Rechercher les caractères existants", 0 or 1
+  int16_t reg_niveau = 0;             // spelling level, %
+  int16_t reg_filtre = 0;             // 1 "Aucun", 2 "And", 3 "Or", 4 "Coller"
+  int16_t reg_analyse_forme = 0;      // 5, 7 or 6: Option5, Option7, Option6
+  int16_t reg_fenetre_v = 0;          // glue window height, 1..40
+  int16_t reg_fenetre_h = 0;          // glue window width, 1..80
+  int16_t reg_tolerance_couleur = 0;  // OCR.jauge1, %
   int16_t reg_rouge = 0;
   int16_t reg_vert = 0;
   int16_t reg_bleu = 0;
-  int16_t reg_tolerance_ocr = 0;       // %
-  int16_t reg_tolerance_maxi = 0;      // %
-  int16_t reg_taille_maxi = 0;         // height/width maxi, pixels of the trial
+  int16_t reg_tolerance_ocr = 0;   // %
+  int16_t reg_tolerance_maxi = 0;  // %
+  int16_t reg_taille_maxi = 0;     // height/width maxi, pixels of the trial
   int16_t reg_taille_mini = 0;
-  int16_t reg_points_maxi = 0;         // clamped to 32000
+  int16_t reg_points_maxi = 0;  // clamped to 32000
   int16_t reg_points_mini = 0;
-  int16_t reg_taille_image = 0;        // image size to write, %
+  int16_t reg_taille_image = 0;  // image size to write, %
   // The image size the best trial ran at (%): its boxes are measured at that
   // scale, so the limits are written scaled by reg_taille_image / this.
   int16_t reg_taille_essai = 0;

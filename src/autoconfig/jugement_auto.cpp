@@ -23,7 +23,8 @@ constexpr std::array<bool, 256> kCompte = table_score();
 }  // namespace
 
 int score_texte(std::string_view texte) {
-  return static_cast<int>(std::count_if(texte.begin(), texte.end(), [](char c) { return kCompte[static_cast<unsigned char>(c)]; }));
+  return static_cast<int>(
+      std::count_if(texte.begin(), texte.end(), [](char c) { return kCompte[static_cast<unsigned char>(c)]; }));
 }
 
 int nombre_inconnus(std::string_view texte) { return static_cast<int>(std::count(texte.begin(), texte.end(), '?')); }

@@ -109,8 +109,8 @@ bool place_de_marque(const Caractere& m, const Caractere& b, const Regle_marque&
     case Geometrie::deux_points:
       return m.car_y2 < b.car_y1 && b.car_y1 < m.car_y2 + 3 * Hm && se_chevauchent(m, b) && hm < 2 * hb;
     case Geometrie::point:
-      return m.car_y2 < b.car_y1 && b.car_y1 <= m.car_y2 + 3 * Hm && b.car_x1 <= m.car_x2 &&
-             m.car_x1 <= b.car_x2 && petite;
+      return m.car_y2 < b.car_y1 && b.car_y1 <= m.car_y2 + 3 * Hm && b.car_x1 <= m.car_x2 && m.car_x1 <= b.car_x2 &&
+             petite;
     case Geometrie::accent:
       return m.car_y2 < b.car_y1 && b.car_y1 < m.car_y2 + 2 * Hm && se_chevauchent(m, b) && petite;
     case Geometrie::accent_sommets:

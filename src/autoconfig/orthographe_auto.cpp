@@ -27,20 +27,36 @@ constexpr std::string_view kFinsGardees = ",.;:!/%+-";
 // full character ends its match; 50 joins the next line whatever its length
 // and takes a lost thin letter up to the part's second-to-last character;
 // 75 and 100 read "olo" for a "%" and the two entry characters after it.
-const Regles_positions kRegles25{.niveau = 25, .paires_interrogation = false, .lectures_larges = false,
-                                 .lectures_completes = false, .lettre_fine_loin_de_la_fin = false,
-                                 .fin_compte_un_de_plus = true, .jonction_minimum = 0,
+const Regles_positions kRegles25{.niveau = 25,
+                                 .paires_interrogation = false,
+                                 .lectures_larges = false,
+                                 .lectures_completes = false,
+                                 .lettre_fine_loin_de_la_fin = false,
+                                 .fin_compte_un_de_plus = true,
+                                 .jonction_minimum = 0,
                                  .lectures_essai_25 = true};
-const Regles_positions kRegles50{.niveau = 50, .paires_interrogation = true, .lectures_larges = false,
-                                 .lectures_completes = false, .lettre_fine_loin_de_la_fin = false,
-                                 .fin_compte_un_de_plus = true, .jonction_minimum = 0};
-const Regles_positions kRegles75{.niveau = 75, .paires_interrogation = true, .lectures_larges = true,
-                                 .lectures_completes = false, .lettre_fine_loin_de_la_fin = false,
-                                 .fin_compte_un_de_plus = true, .jonction_minimum = 0,
+const Regles_positions kRegles50{.niveau = 50,
+                                 .paires_interrogation = true,
+                                 .lectures_larges = false,
+                                 .lectures_completes = false,
+                                 .lettre_fine_loin_de_la_fin = false,
+                                 .fin_compte_un_de_plus = true,
+                                 .jonction_minimum = 0};
+const Regles_positions kRegles75{.niveau = 75,
+                                 .paires_interrogation = true,
+                                 .lectures_larges = true,
+                                 .lectures_completes = false,
+                                 .lettre_fine_loin_de_la_fin = false,
+                                 .fin_compte_un_de_plus = true,
+                                 .jonction_minimum = 0,
                                  .olo_pour_trois_entrees = true};
-const Regles_positions kRegles100{.niveau = 100, .paires_interrogation = true, .lectures_larges = true,
-                                  .lectures_completes = true, .lettre_fine_loin_de_la_fin = false,
-                                  .fin_compte_un_de_plus = true, .jonction_minimum = 0,
+const Regles_positions kRegles100{.niveau = 100,
+                                  .paires_interrogation = true,
+                                  .lectures_larges = true,
+                                  .lectures_completes = true,
+                                  .lettre_fine_loin_de_la_fin = false,
+                                  .fin_compte_un_de_plus = true,
+                                  .jonction_minimum = 0,
                                   .olo_pour_trois_entrees = true};
 
 // The trial host as the main passes' yield guard sees it.
@@ -167,13 +183,9 @@ std::string passe_essai(const Regles_positions& regles, std::string texte, const
                         Poste_essai& poste) {
   Parcours_essai parcours(regles, std::move(texte), dico, poste);
   switch (parcours.parcourir()) {
-    case Parcours_essai::Fin::vide:
-      return {};
-    case Parcours_essai::Fin::arret:
-      poste.montrer_texte(parcours.texte());
-      return std::move(parcours.texte());
-    case Parcours_essai::Fin::complet:
-      break;
+    case Parcours_essai::Fin::vide: return {};
+    case Parcours_essai::Fin::arret: poste.montrer_texte(parcours.texte()); return std::move(parcours.texte());
+    case Parcours_essai::Fin::complet: break;
   }
   return ecarts_en_espaces(nettoyage_lignes(std::move(parcours.texte())));
 }

@@ -84,7 +84,7 @@ void fusionner_couleurs(std::vector<int32_t>& c, std::optional<int>& tolerance) 
 }
 
 Resultat_recensement recensement_couleurs(const Pixel_view& page, const Rectangle_page& zone, Taille_tuile tuile,
-                                         const std::function<void(int, int)>& montrer_tuile) {
+                                          const std::function<void(int, int)>& montrer_tuile) {
   Resultat_recensement r;
   const int tw = std::max(1, tuile.largeur);
   const int th = std::max(1, tuile.hauteur);

@@ -43,7 +43,7 @@ inline constexpr int kEntreesAvantFusion = 30000;
 // pixels, so that the window can show it; it may be empty. A zone wholly off
 // the page gives an empty list.
 Resultat_recensement recensement_couleurs(const Pixel_view& page, const Rectangle_page& zone, Taille_tuile tuile,
-                                         const std::function<void(int x0, int y0)>& montrer_tuile = {});
+                                          const std::function<void(int x0, int y0)>& montrer_tuile = {});
 
 // The merge over colours added so far (duplicates included): on return the
 // distinct colours in text order, merged down to kCouleursMaxi when more

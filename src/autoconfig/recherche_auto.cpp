@@ -136,7 +136,7 @@ class Recherche {
 
     poste_.garder_a_l_ecran();
     const Resultat_recensement c = recensement_couleurs(poste_.copie(), poste_.zone(), poste_.tuile(),
-                                                       [this](int x0, int y0) { poste_.montrer_tuile(x0, y0); });
+                                                        [this](int x0, int y0) { poste_.montrer_tuile(x0, y0); });
     if (c.tolerance) poser(valeur::kToleranceCouleur, *c.tolerance);
     e_.liste = c.liste;
     poste_.montrer_liste(e_.liste);

@@ -70,8 +70,8 @@ Resultat_separation_auto separer_auto(const std::string& carte, const Entree_sep
   return r;
 }
 
-Resultat_separation_auto separation_caracteres_auto(const std::string& carte, const Reglages_extraction& r, int largeur_page,
-                                                    int hauteur_page) {
+Resultat_separation_auto separation_caracteres_auto(const std::string& carte, const Reglages_extraction& r,
+                                                    int largeur_page, int hauteur_page) {
   Entree_separation_auto e;
   e.options = r.options();
   e.largeur_page = largeur_page;

@@ -32,5 +32,5 @@ struct Resultat_separation_auto {
 Resultat_separation_auto separer_auto(const std::string& carte, const Entree_separation_auto& e, table_car_t& table);
 
 // The stage: the settings of `r`, table_car(), and OCR1.tmp written in one write.
-Resultat_separation_auto separation_caracteres_auto(const std::string& carte, const Reglages_extraction& r, int largeur_page,
-                                                    int hauteur_page);
+Resultat_separation_auto separation_caracteres_auto(const std::string& carte, const Reglages_extraction& r,
+                                                    int largeur_page, int hauteur_page);

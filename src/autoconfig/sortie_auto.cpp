@@ -170,7 +170,8 @@ Lignes_image seconde_inclinaison(const Lignes_image& l) {
     const int d = r < kFinBandeHaute ? kDecalage : r >= kDebutBandeBasse - 1 ? -kDecalage : 0;
     for (int c = 0; c < Image_car::kColonnes; ++c) {
       const int source = c - d;
-      if (source >= 0 && source < Image_car::kColonnes) out[static_cast<size_t>(r)][static_cast<size_t>(c)] = n[static_cast<size_t>(r)][static_cast<size_t>(source)];
+      if (source >= 0 && source < Image_car::kColonnes)
+        out[static_cast<size_t>(r)][static_cast<size_t>(c)] = n[static_cast<size_t>(r)][static_cast<size_t>(source)];
     }
   }
   return out;

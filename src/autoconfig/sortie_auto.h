@@ -41,8 +41,8 @@ Lignes_image seconde_inclinaison(const Lignes_image& img_lignes);
 // sparse) is never a match, so a large memory costs only its coded records.
 struct Memoire_essai {
   static constexpr int64_t kBlocLecture = 1 << 20;
-  int64_t longueur = 0;   // M, bytes
-  std::string au_dela;    // the coded whole records from 6075001 on, in file order
+  int64_t longueur = 0;  // M, bytes
+  std::string au_dela;   // the coded whole records from 6075001 on, in file order
   static Memoire_essai lire(const std::string& chemin);
 };
 

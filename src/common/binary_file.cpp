@@ -109,8 +109,7 @@ std::string Binary_file::read_available(int64_t position, int64_t length) const 
   // A short read ends at the end of the file: only a long one asks the
   // length first, not to make room for more than the file holds.
   constexpr int64_t kLectureCourte = 65536;
-  const int64_t available =
-      length <= kLectureCourte ? length : std::max<int64_t>(0, this->length() - (position - 1));
+  const int64_t available = length <= kLectureCourte ? length : std::max<int64_t>(0, this->length() - (position - 1));
   out.resize(static_cast<size_t>(std::min(length, available)));
   size_t done = 0;
   while (done < out.size()) {

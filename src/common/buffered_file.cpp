@@ -26,7 +26,8 @@ std::string Fenetre_lecture::lire(const Binary_file& file, int64_t position, int
 void Tampon_ecriture::ecrire(Binary_file& file, std::string_view text, int64_t position) {
   const bool suite = position == debut_ + 1 + static_cast<int64_t>(texte_.size());
   if (!suite || static_cast<int64_t>(texte_.size() + text.size()) > kTaille) {
-    if (!texte_.empty() && !file.write(debut_ + 1, texte_) && erreur_ == 0) erreur_ = file.error() ? file.error() : EBADF;
+    if (!texte_.empty() && !file.write(debut_ + 1, texte_) && erreur_ == 0)
+      erreur_ = file.error() ? file.error() : EBADF;
     texte_.clear();
     debut_ = position - 1;
   }

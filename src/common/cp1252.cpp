@@ -55,11 +55,24 @@ std::string from_utf8(std::string_view s) {
     const auto b = static_cast<uint8_t>(s[i]);
     char32_t cp = b;
     size_t extra = 0;
-    if (b >= 0xF0) { cp = b & 0x07; extra = 3; }
-    else if (b >= 0xE0) { cp = b & 0x0F; extra = 2; }
-    else if (b >= 0xC0) { cp = b & 0x1F; extra = 1; }
-    else if (b >= 0x80) { out += '?'; ++i; continue; }
-    if (extra > 0 && i + extra >= s.size()) { out += '?'; break; }
+    if (b >= 0xF0) {
+      cp = b & 0x07;
+      extra = 3;
+    } else if (b >= 0xE0) {
+      cp = b & 0x0F;
+      extra = 2;
+    } else if (b >= 0xC0) {
+      cp = b & 0x1F;
+      extra = 1;
+    } else if (b >= 0x80) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    if (extra > 0 && i + extra >= s.size()) {
+      out += '?';
+      break;
+    }
     for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
     i += extra + 1;
     const auto byte = from_unicode(cp);
@@ -74,7 +87,6 @@ std::string to_utf8(std::string_view bytes) {
   for (char c : bytes) append_utf8(out, to_unicode(static_cast<uint8_t>(c)));
   return out;
 }
-
 
 std::string upper(std::string_view s) {
   std::string out(s);

@@ -43,7 +43,7 @@ std::string ligne_marqueur(const Remplacement_fichier& r, int64_t octets) {
 // A marker of another commit, or one planted beside other temporaries,
 // commits nothing.
 std::optional<std::vector<Remplacement_fichier>> engagement(const std::string& marqueur,
-                                                    const std::vector<Remplacement_fichier>& ensemble) {
+                                                            const std::vector<Remplacement_fichier>& ensemble) {
   const auto lignes = read_lines(marqueur);
   if (!lignes || lignes->empty()) return std::nullopt;
   std::vector<Remplacement_fichier> engages;
@@ -57,7 +57,8 @@ std::optional<std::vector<Remplacement_fichier>> engagement(const std::string& m
     vus[i] = true;
     int64_t octets = -1;
     const char* fin = l.data() + l.size();
-    if (const auto [p, e] = std::from_chars(l.data() + tab + 1, fin, octets); e != std::errc{} || p != fin || octets < 0)
+    if (const auto [p, e] = std::from_chars(l.data() + tab + 1, fin, octets);
+        e != std::errc{} || p != fin || octets < 0)
       return std::nullopt;
     const Remplacement_fichier& r = ensemble[i];
     if ((existe(r.temporaire) ? taille(r.temporaire) : taille(r.fichier)) != octets) return std::nullopt;

@@ -36,8 +36,8 @@ bool ecrire_entier(int fd, std::string_view octets);
 struct Ouverture_remplacement {
   int entree = -1;
   int sortie = -1;
-  int64_t taille = 0;     // the source's length, bytes
-  unsigned droits = 0;    // the source's permission bits
+  int64_t taille = 0;   // the source's length, bytes
+  unsigned droits = 0;  // the source's permission bits
 };
 std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& source, const std::string& temporaire);
 

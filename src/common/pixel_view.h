@@ -19,7 +19,7 @@ constexpr uint32_t mot_de_couleur(int32_t couleur) {
 
 struct Pixel_view {
   const uint32_t* pixels = nullptr;
-  int width = 0;   // pixels
+  int width = 0;  // pixels
   int height = 0;
   int stride = 0;  // words from one row to the next
 

@@ -8,8 +8,8 @@
 class Avancement {
  public:
   virtual ~Avancement() = default;
-  virtual void etape(const std::string& texte) {}      // OCR.Etiquette3, Windows-1252
-  virtual void pourcentage(int valeur) {}              // OCR.Jauge2, 0..100
+  virtual void etape(const std::string& texte) {}  // OCR.Etiquette3, Windows-1252
+  virtual void pourcentage(int valeur) {}          // OCR.Jauge2, 0..100
   // What OCR.Jauge2 shows now; the memory load leaves a bar at 100 alone.
   virtual int valeur_pourcentage() const { return 0; }
   virtual bool fenetre_reduite() const { return false; }

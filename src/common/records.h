@@ -37,13 +37,17 @@ template <size_t N>
 struct Code_enr {
   std::array<uint8_t, N> octets{};
   bool libre() const {
-    for (auto b : octets) if (b) return false;
+    for (auto b : octets)
+      if (b) return false;
     return true;
   }
   // The characters before the first NUL.
   std::string texte() const {
     std::string s;
-    for (auto b : octets) { if (!b) break; s += static_cast<char>(b); }
+    for (auto b : octets) {
+      if (!b) break;
+      s += static_cast<char>(b);
+    }
     return s;
   }
   // Truncated to N bytes, padded with NUL.
@@ -76,10 +80,10 @@ static_assert(sizeof(Enr_script) == 410);
 
 // etat_case values of a shape cell (a 5 x 5 block of the character image).
 enum Etat_case : uint8_t {
-  kCasePleine = 0,       // more than 10 ink cells
-  kCasePartielle = 1,    // 1 to 10 ink cells
-  kCaseIndifferente = 2, // matches anything; set only in the shape editor
-  kCaseVide = 3,         // no ink
+  kCasePleine = 0,        // more than 10 ink cells
+  kCasePartielle = 1,     // 1 to 10 ink cells
+  kCaseIndifferente = 2,  // matches anything; set only in the shape editor
+  kCaseVide = 3,          // no ink
 };
 
 // A character summarised as 8 rows of 16 cells, row by row.
@@ -148,14 +152,14 @@ struct Options_extraction {
   int forme_commencer = -1;
   int forme_terminer = 0;
   int forme_apres = 0;
-  int largeur_filtre = 6;    // 1..80
-  int hauteur_filtre = 6;    // 1..40
-  int taille_image = 100;    // %
-  int tolerance_ocr = 99;    // %
-  int tolerance_maxi = 98;   // %
+  int largeur_filtre = 6;   // 1..80
+  int hauteur_filtre = 6;   // 1..40
+  int taille_image = 100;   // %
+  int tolerance_ocr = 99;   // %
+  int tolerance_maxi = 98;  // %
   int points_mini = 2;
   int points_maxi = 10000;
-  int rapport_mini = 1;      // height/width
+  int rapport_mini = 1;  // height/width
   int rapport_maxi = 1000;
   int recherche_minimale = 1;
   int formes_adaptees = 0;
@@ -163,7 +167,7 @@ struct Options_extraction {
   int rechercher_existants = 0;
   int afficher_deroulement = 1;
   int pas_a_pas = 0;
-  int tolerance_couleur = 40; // %
+  int tolerance_couleur = 40;  // %
   int encre_rouge = 0;
   int encre_vert = 0;
   int encre_bleu = 0;
@@ -187,11 +191,11 @@ struct Configuration_nommee {
 struct Reglages_fenetre {
   int16_t sauver_texte = 0;
   int16_t afficher_info_jour = 1;
-  std::string reserve;          // line 3, copied as read
+  std::string reserve;  // line 3, copied as read
   int16_t texte_proportionnel = 0;
   bool barre_outils = true;
   bool barre_etat = true;
-  int32_t couleur_texte = 0;           // R + 256 G + 65536 B
+  int32_t couleur_texte = 0;  // R + 256 G + 65536 B
   int32_t couleur_fond = 0xFFFFFF;
   bool volet_image = true;
   int32_t gauche = 0, haut = 0, largeur = 0, hauteur = 0;  // twips

@@ -45,8 +45,7 @@ std::optional<std::vector<std::string>> read_lines(const std::string& path, int6
   return split_lines(content);
 }
 
-std::optional<std::vector<std::string>> read_first_lines(const std::string& path, size_t count,
-                                                         size_t line_limit) {
+std::optional<std::vector<std::string>> read_first_lines(const std::string& path, size_t count, size_t line_limit) {
   Binary_file f;
   if (!f.open(path, Binary_file::Mode::Lecture)) {
     errno = f.error();
@@ -54,7 +53,7 @@ std::optional<std::vector<std::string>> read_first_lines(const std::string& path
   }
   constexpr int64_t kMorceau = 65536;
   std::vector<std::string> lines;
-  std::string line;  // the line under way, which may go on in the next piece
+  std::string line;       // the line under way, which may go on in the next piece
   bool after_cr = false;  // the piece before ended a line on a CR: an LF that starts this one belongs to it
   int64_t position = 1;
   const auto keep = [&line, line_limit](std::string_view bytes) {

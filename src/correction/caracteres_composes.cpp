@@ -65,8 +65,7 @@ enum class Forme {
 bool base_convient(const Caractere& c, Forme forme, const Ensemble_codes& ensemble) {
   const auto& k = c.car_codes;
   switch (forme) {
-    case Forme::Seule:
-      return ensemble.contient(k[0]) && seule(c);
+    case Forme::Seule: return ensemble.contient(k[0]) && seule(c);
     case Forme::Avec_compagnon:
       return ensemble.contient(k[0]) && compagnon_ou_rien(k[1]) && k[2] == 0 && k[3] == 0 && k[4] == 0;
     case Forme::Deuxieme_du_groupe:
@@ -79,14 +78,14 @@ bool base_convient(const Caractere& c, Forme forme, const Ensemble_codes& ensemb
 
 // Where the base must lie with respect to the mark.
 enum class Position {
-  Point_dessous,   // the point of ? or !: the mark under the base
-  Deux_points,     // the upper point of a colon above the lower one
+  Point_dessous,  // the point of ? or !: the mark under the base
+  Deux_points,    // the upper point of a colon above the lower one
   Point_du_i,
   Point_du_j,
-  Circonflexe_i,   // may reach down past the top of the stem
+  Circonflexe_i,  // may reach down past the top of the stem
   Accent,
-  Point_groupe,    // over one letter of a box holding several
-  Morceau_de_s,    // a stray piece lying on an s (the s is the "mark")
+  Point_groupe,  // over one letter of a box holding several
+  Morceau_de_s,  // a stray piece lying on an s (the s is the "mark")
 };
 
 struct Boite {
@@ -110,14 +109,11 @@ bool position_convient(Position p, const Boite& m, const Boite& b) {
       return b.bas < m.haut && b.bas > m.haut - 3 * pas && chevauche_strict(b, m) && hb > 2 * hm;
     case Position::Deux_points:
       return b.haut > m.bas && b.haut < m.bas + 3 * pas && chevauche_strict(b, m) && 2 * hb > hm;
-    case Position::Point_du_i:
-      return b.haut > m.bas && b.haut <= m.bas + 5 * pas && chevauche(b, m) && hb > 2 * hm;
-    case Position::Point_du_j:
-      return b.haut > m.bas && b.haut <= m.bas + 3 * pas && chevauche(b, m) && hb > 3 * hm;
+    case Position::Point_du_i: return b.haut > m.bas && b.haut <= m.bas + 5 * pas && chevauche(b, m) && hb > 2 * hm;
+    case Position::Point_du_j: return b.haut > m.bas && b.haut <= m.bas + 3 * pas && chevauche(b, m) && hb > 3 * hm;
     case Position::Circonflexe_i:
       return b.haut > m.haut && b.haut < m.bas + 2 * pas && chevauche_strict(b, m) && hb > 2 * hm;
-    case Position::Accent:
-      return b.haut > m.bas && b.haut < m.bas + 2 * pas && chevauche_strict(b, m) && hb > 2 * hm;
+    case Position::Accent: return b.haut > m.bas && b.haut < m.bas + 2 * pas && chevauche_strict(b, m) && hb > 2 * hm;
     case Position::Point_groupe:
       return b.haut > m.bas && b.haut <= m.bas + 3 * pas && chevauche(b, m) && 2 * hb > 5 * hm;
     case Position::Morceau_de_s: {
@@ -140,12 +136,9 @@ struct Jonction {
 // The code of the base that a join writes.
 int code_ecrit(Forme forme) {
   switch (forme) {
-    case Forme::Deuxieme_du_groupe:
-      return 1;
-    case Forme::Troisieme_du_groupe:
-      return 2;
-    default:
-      return 0;
+    case Forme::Deuxieme_du_groupe: return 1;
+    case Forme::Troisieme_du_groupe: return 2;
+    default: return 0;
   }
 }
 

@@ -46,7 +46,7 @@ constexpr Ensemble_codes kTigesSansR = kTiges.sans(114);
 constexpr Ensemble_codes kTigesSansBarre = kTiges.sans(124);
 // Letters the eye passes over: a look-alike is also compared with the box
 // read before them (C c I i J j L l O o P p S s U u V v W w X x Z z).
-constexpr Ensemble_codes kPasseOutre = {67, 99, 73, 105, 74, 106, 76, 108, 79, 111, 80, 112,
+constexpr Ensemble_codes kPasseOutre = {67, 99,  73, 105, 74, 106, 76, 108, 79, 111, 80, 112,
                                         83, 115, 85, 117, 86, 118, 87, 119, 88, 120, 90, 122};
 // Letters that reach below the line or as high as a mark: p P q f g z j
 constexpr Ensemble_codes kJambages = {112, 80, 113, 102, 103, 122, 106};
@@ -131,21 +131,17 @@ const std::array<Regle, 6> kReglesTroisAvant = {{
     {kAnt, kTiges, true, kGrandes, false, true, Taille::Fenetre, kPeu, kAssez, Nouveau::Code, kL},
 }};
 
-using boites::seule;
 using boites::hauteur;
 using boites::largeur;
+using boites::seule;
 
 bool taille_convient(const Regle& r, const Caractere& R, const Caractere& N) {
   const double hr = hauteur(R), hn = hauteur(N);
   switch (r.taille) {
-    case Taille::Fenetre:
-      return r.bas * hr < hn && hn < r.haut * hr;
-    case Taille::Voisin_petit:
-      return hn < r.bas * hr;
-    case Taille::Moins_de_moitie:
-      return 2 * hauteur(R) < hauteur(N);
-    case Taille::Point_rond:
-      return r.bas * hr > hn && r.bas * largeur(R) > largeur(N);
+    case Taille::Fenetre: return r.bas * hr < hn && hn < r.haut * hr;
+    case Taille::Voisin_petit: return hn < r.bas * hr;
+    case Taille::Moins_de_moitie: return 2 * hauteur(R) < hauteur(N);
+    case Taille::Point_rond: return r.bas * hr > hn && r.bas * largeur(R) > largeur(N);
   }
   return false;
 }
@@ -158,12 +154,8 @@ void appliquer(const Regle& r, Caractere& avant, Caractere& apres) {
   if (!taille_convient(r, R, N)) return;
   int16_t& code = R.car_codes[0];
   switch (r.nouveau) {
-    case Nouveau::Code:
-      code = r.code;
-      break;
-    case Nouveau::F_ou_l:
-      code = code == kR ? kF : kL;
-      break;
+    case Nouveau::Code: code = r.code; break;
+    case Nouveau::F_ou_l: code = code == kR ? kF : kL; break;
     case Nouveau::Apostrophe_ou_virgule:
       code = int32_t{R.car_y2} + hauteur(R) < N.car_y2 ? kApostrophe : kVirgule;
       break;

@@ -10,8 +10,8 @@
 #include "correction/mise_en_forme.h"
 #include "correction/remplacements.h"
 #include "correction/rules_en/chaines.h"
-#include "correction/spelling/poste_programme.h"
 #include "correction/spelling/orthographe.h"
+#include "correction/spelling/poste_programme.h"
 
 Etapes_correction etapes_correction_programme(Poste_dico& dialogue) {
   Etapes_correction e;

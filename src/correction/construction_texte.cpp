@@ -16,7 +16,9 @@ constexpr int kNonReconnu = 255;
 
 // Letters, on the character of a box's first code (lower-cased where a class
 // takes both cases).
-bool parmi(unsigned char c, std::string_view lettres) { return lettres.find(static_cast<char>(c)) != std::string_view::npos; }
+bool parmi(unsigned char c, std::string_view lettres) {
+  return lettres.find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 bool etroit_comme_suivant(unsigned char c) { return parmi(cp1252::lower(c), "rij") || parmi(c, "ltf.,-'`"); }
 // The hyphen is narrow only as the box after the gap.
@@ -38,13 +40,13 @@ enum class Marque { espace, douteuse };
 // boxes (a multiple of w against h), the letters, and the mark appended.
 struct Regle_ecart {
   double facteur_ecart;
-  bool ecart_inclusif;   // gap x factor >= width, else >
+  bool ecart_inclusif;  // gap x factor >= width, else >
   double facteur_forme;
   bool forme_inclusive;  // w x factor >= h, else >
   bool forme_chacune;    // both boxes, else at least one
   Lettres lettres;
   Marque marque;
-  bool si_compte;        // only when enough of the page's gaps are small
+  bool si_compte;  // only when enough of the page's gaps are small
 };
 
 // Tried in order; the first whose conditions all hold decides.
@@ -169,8 +171,8 @@ std::string construire_texte(const table_car_t& table, int n, const std::vector<
       for (const Regle_ecart& r : kReglesEcart) {
         if (r.si_compte && compte < n / kDiviseurCompte) continue;
         if (!ecart_admis(r, g, a) || !ecart_admis(r, g, b)) continue;
-        const bool forme = r.forme_chacune ? forme_admise(r, a) && forme_admise(r, b)
-                                           : forme_admise(r, a) || forme_admise(r, b);
+        const bool forme =
+            r.forme_chacune ? forme_admise(r, a) && forme_admise(r, b) : forme_admise(r, a) || forme_admise(r, b);
         if (!forme || !lettres_admises(r.lettres, ca, cb)) continue;
         texte += r.marque == Marque::espace ? ' ' : douteuse;
         break;

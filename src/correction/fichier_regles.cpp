@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "common/cp1252.h"
@@ -91,8 +91,8 @@ class Comparateur {
 // text then stands, so the characters of the replacement beyond `saut` (a
 // kept separator, or the last letter written) are searched again. The caller
 // keeps remplacement.size() - saut <= motif.size() and saut <= remplacement.size().
-void remplacer_occurrences(std::string& texte, std::string_view motif, std::string_view remplacement,
-                           std::size_t saut, bool sans_casse) {
+void remplacer_occurrences(std::string& texte, std::string_view motif, std::string_view remplacement, std::size_t saut,
+                           bool sans_casse) {
   const Comparateur comparateur(motif, sans_casse);
   std::size_t i = comparateur.chercher(texte, 0);
   if (i == std::string::npos) return;
@@ -162,7 +162,8 @@ bool blanc(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 // is left out.
 void appliquer_records(std::string& texte, const std::vector<std::string>& lignes) {
   for (std::size_t r = 0; r + kLignesParRecord <= lignes.size(); r += kLignesParRecord) {
-    if (const auto mode = lire_mode_regle(lignes[r + 2])) appliquer_regle_fichier(texte, lignes[r], lignes[r + 1], *mode);
+    if (const auto mode = lire_mode_regle(lignes[r + 2]))
+      appliquer_regle_fichier(texte, lignes[r], lignes[r + 1], *mode);
   }
 }
 
@@ -209,31 +210,18 @@ std::optional<Mode_regle> lire_mode_regle(std::string_view ligne) {
   return std::nullopt;
 }
 
-void appliquer_regle_fichier(std::string& texte, std::string_view cherche, std::string_view remplace,
-                             Mode_regle mode) {
+void appliquer_regle_fichier(std::string& texte, std::string_view cherche, std::string_view remplace, Mode_regle mode) {
   if (cherche.empty()) return;
   // Every pattern of every mode holds the find text, and only a match
   // rewrites the text: a find text absent from the text changes nothing.
   if (!Comparateur(cherche, mode != Mode_regle::partout_exact).present(texte)) return;
   switch (mode) {
-    case Mode_regle::partout_sans_casse:
-      remplacer_occurrences(texte, cherche, remplace, remplace.size(), true);
-      break;
-    case Mode_regle::partout_exact:
-      remplacer_occurrences(texte, cherche, remplace, remplace.size(), false);
-      break;
-    case Mode_regle::debut_mot:
-      remplacer_apres_separateurs(texte, cherche, remplace, kSeparateurs);
-      break;
-    case Mode_regle::fin_mot:
-      remplacer_avant_separateurs(texte, cherche, remplace);
-      break;
-    case Mode_regle::mot_entier:
-      remplacer_mots_entiers(texte, cherche, remplace);
-      break;
-    case Mode_regle::debut_mot_blanc:
-      remplacer_apres_separateurs(texte, cherche, remplace, kSeparateursBlancs);
-      break;
+    case Mode_regle::partout_sans_casse: remplacer_occurrences(texte, cherche, remplace, remplace.size(), true); break;
+    case Mode_regle::partout_exact: remplacer_occurrences(texte, cherche, remplace, remplace.size(), false); break;
+    case Mode_regle::debut_mot: remplacer_apres_separateurs(texte, cherche, remplace, kSeparateurs); break;
+    case Mode_regle::fin_mot: remplacer_avant_separateurs(texte, cherche, remplace); break;
+    case Mode_regle::mot_entier: remplacer_mots_entiers(texte, cherche, remplace); break;
+    case Mode_regle::debut_mot_blanc: remplacer_apres_separateurs(texte, cherche, remplace, kSeparateursBlancs); break;
   }
 }
 

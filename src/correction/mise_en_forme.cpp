@@ -76,8 +76,8 @@ bool fin_de_phrase(uint8_t c) { return c == '.' || c == ':' || c == '?' || c == 
 // letters that end French words, or a code from "A" to "z" (the letters and
 // the six signs between the two alphabets).
 bool suite_de_phrase(uint8_t c) {
-  return c == ',' || c == ';' || c == 0xE0 /* à */ || c == 0xE9 /* é */ || c == 0xE8 /* è */ ||
-         c == 0xF9 /* ù */ || c == 0xF4 /* ô */ || (c >= 'A' && c <= 'z');
+  return c == ',' || c == ';' || c == 0xE0 /* à */ || c == 0xE9 /* é */ || c == 0xE8 /* è */ || c == 0xF9 /* ù */ ||
+         c == 0xF4 /* ô */ || (c >= 'A' && c <= 'z');
 }
 
 std::optional<Contexte> selon(uint8_t c, bool tiret_ouvre) {
@@ -161,8 +161,8 @@ class Passe {
       marque_minuscules = mots_groupes_->contient(minuscules);
       marque_capitales = mots_groupes_->contient(capitales);
     }
-    const bool en_minuscules = marque_minuscules != marque_capitales ? marque_minuscules
-                                                                      : egaux_minuscule >= egaux_capitale;
+    const bool en_minuscules =
+        marque_minuscules != marque_capitales ? marque_minuscules : egaux_minuscule >= egaux_capitale;
     std::string decide;
     if (!en_minuscules) {
       decide = capitales;
@@ -172,11 +172,8 @@ class Passe {
           decide = minuscules;
           decide[0] = static_cast<char>(cp1252::upper(static_cast<uint8_t>(decide[0])));
           break;
-        case Contexte::minuscules:
-          decide = minuscules;
-          break;
-        case Contexte::inchange:
-          return true;
+        case Contexte::minuscules: decide = minuscules; break;
+        case Contexte::inchange: return true;
       }
     }
     if (texte_.compare(s, longueur, decide) != 0) {

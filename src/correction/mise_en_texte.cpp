@@ -73,8 +73,7 @@ bool mise_en_texte(table_car_t& table, int n, const Reglages_assemblage& reglage
   if (etapes.caracteres_equivoques) etapes.caracteres_equivoques(table, n);
 
   resultat.definir("");
-  std::string texte_travail =
-      construire_texte(table, n, ecarts, {reglages.sans_espaces, reglages.niveau_orthographe});
+  std::string texte_travail = construire_texte(table, n, ecarts, {reglages.sans_espaces, reglages.niveau_orthographe});
   chaine_correction(texte_travail, resultat, reglages.niveau_orthographe, etapes.correction);
   return true;
 }

@@ -35,8 +35,8 @@ void mise_en_colonne(table_car_t& table, int n, const Colonnes& colonnes) {
   int bas = 0;
   for (int i = 0; i < n; ++i) {
     const Caractere& c = table[i];
-    const bool dans_une_zone =
-        std::any_of(colonnes.zones.begin(), colonnes.zones.end(), [&](const Zone_colonne& z) { return dans_zone(c, z); });
+    const bool dans_une_zone = std::any_of(colonnes.zones.begin(), colonnes.zones.end(),
+                                           [&](const Zone_colonne& z) { return dans_zone(c, z); });
     if (!dans_une_zone) bas = std::max<int>(bas, c.car_y2);
   }
 

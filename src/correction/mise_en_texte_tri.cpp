@@ -43,8 +43,7 @@ bool peut_preceder(const Caractere& i, const Caractere& a) {
 
 class Tri {
  public:
-  Tri(table_car_t& table, int n)
-      : t_(table), n_(n), rang_(rangs_lecture(table, n)), listes_(n), faites_(n, 0) {
+  Tri(table_car_t& table, int n) : t_(table), n_(n), rang_(rangs_lecture(table, n)), listes_(n), faites_(n, 0) {
     // The sort moves ranks, never rows: the highest tops stay what they are.
     hauts_minimaux(table, 0, n, haut_mini_);
   }

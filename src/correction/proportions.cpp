@@ -24,9 +24,9 @@ constexpr double kFacteurProportion = 0.9;
 constexpr double kHauteurMini = 0.9;
 constexpr double kHauteurMaxi = 1.1;
 
-using boites::seule;
 using boites::hauteur;
 using boites::largeur;
+using boites::seule;
 
 // Each product is rounded to a 32-bit float before it is compared.
 float produit(double facteur, double valeur) { return static_cast<float>(facteur * valeur); }

@@ -18,14 +18,14 @@
 // Means and proportions are 32-bit floats; 0 where there is nothing to
 // measure.
 struct Mesures_serie {
-  int n_fins = 0;        // boxes coded l, i, t or I: the thin group
-  float l_fins = 0;      // mean width (x2 - x1) of the thin group
+  int n_fins = 0;    // boxes coded l, i, t or I: the thin group
+  float l_fins = 0;  // mean width (x2 - x1) of the thin group
   int n_l = 0;
-  float h_l = 0;         // mean height (y2 - y1) of the l boxes
+  float h_l = 0;  // mean height (y2 - y1) of the l boxes
   int n_i = 0;
-  float h_i = 0;         // mean height of the i and I boxes
-  float p_l = 0;         // h_l / l_fins: the proportion of a typical l
-  float p_i = 0;         // h_i / l_fins
+  float h_i = 0;  // mean height of the i and I boxes
+  float p_l = 0;  // h_l / l_fins: the proportion of a typical l
+  float p_i = 0;  // h_i / l_fins
 };
 
 // The first row of each run of rows 0 to n - 1, ascending; empty when n <= 0.

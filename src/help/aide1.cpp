@@ -68,9 +68,9 @@ aide1::aide1() {
                           Bouton{Commande5, 3465, 495}, Bouton{Commande6, 4020, 495}, Bouton{Commande1, 5265, 1095}})
     b.b.Move(b.gauche, 4560, b.largeur, 375);
 
-  platform::Control* controles[] = {&ListeModifiable1, &DefilementH1, &Liste1,    &Image1,    &Texte1,
+  platform::Control* controles[] = {&ListeModifiable1, &DefilementH1,     &Liste1,     &Image1,    &Texte1,
                                     &Etiquette3,       &ListeModifiable2, &Etiquette1, &Commande2, &Commande3,
-                                    &Commande4,        &Commande5,  &Commande6, &Commande1};
+                                    &Commande4,        &Commande5,        &Commande6,  &Commande1};
   for (platform::Control* c : controles) police(*c);
   police(Etiquette2, kTailleTitre);
 

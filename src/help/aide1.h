@@ -20,14 +20,14 @@ class aide1 : public platform::Form {
   static constexpr int kHautDepart = 2250;
 
   platform::ComboBox ListeModifiable1{*this, true, platform::ComboBox::DropDownList};  // topics
-  platform::HScrollBar DefilementH1{*this};                                           // index depth
-  platform::ListBox Liste1{*this, true};                                              // page list
-  platform::PictureBox Image1{*this};                                                 // the page's frame
+  platform::HScrollBar DefilementH1{*this};                                            // index depth
+  platform::ListBox Liste1{*this, true};                                               // page list
+  platform::PictureBox Image1{*this};                                                  // the page's frame
   platform::Label Etiquette2{Image1, "titre"};
   platform::TextBox Texte1{Image1, true};
   platform::Label Etiquette3{Image1, "Voir aussi:"};
   platform::ComboBox ListeModifiable2{Image1, false, platform::ComboBox::DropDownList};  // links
-  platform::Label Etiquette1{Image1, "Page : XX"};                                      // page label
+  platform::Label Etiquette1{Image1, "Page : XX"};                                       // page label
   // Hidden lists: the links' target labels, the history as shown, the index.
   platform::ListBox Liste4{*this};
   platform::ListBox Liste5{*this};

@@ -17,8 +17,7 @@ aide2::aide2() {
   set_Caption("Atteindre une page");
   set_BorderStyle(platform::BorderStyle::Fixed);
   Move(5820, 3225, 3195, 1605);
-  Etiquette1.set_Caption(
-      cp1252::from_utf8("Tapez dans la zone de texte ci-dessous le numéro de page à etteindre."));
+  Etiquette1.set_Caption(cp1252::from_utf8("Tapez dans la zone de texte ci-dessous le numéro de page à etteindre."));
   Etiquette1.set_Alignment(platform::Alignment::Center);
   Etiquette1.set_WordWrap(true);
   Etiquette1.set_ForeColor(kRouge);

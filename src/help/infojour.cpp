@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kPolice = "MS Sans Serif";
-constexpr platform::Colour kCyan = 0xFFFF00;     // blue 255, green 255, red 0
+constexpr platform::Colour kCyan = 0xFFFF00;       // blue 255, green 255, red 0
 constexpr platform::Colour kBleuFonce = 0x800000;  // blue 128
 constexpr const char kLettres[] = "SCRIVOK";
 constexpr int kHautsLettres[kLettresInfo] = {0, 420, 855, 1350, 1770, 2160, 2580};

@@ -30,7 +30,9 @@ const std::string& texte_info(int n) {
 
 std::string titre_info(int n) { return cp1252::from_utf8("Information du jour (N° ") + std::to_string(n) + ")"; }
 
-bool Infos_vues::toutes_vues() const { return std::all_of(vue.begin() + 1, vue.end(), [](bool v) { return v; }); }
+bool Infos_vues::toutes_vues() const {
+  return std::all_of(vue.begin() + 1, vue.end(), [](bool v) { return v; });
+}
 
 int info_suivante(Infos_vues& vues, const std::function<double()>& tirage) {
   int echecs = 0;

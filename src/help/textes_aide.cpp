@@ -26,8 +26,7 @@ bool directive(std::string_view ligne, std::string_view mot, std::string& reste)
 
 // A whole number standing alone, or -1.
 int numero(std::string_view texte) {
-  if (texte.empty() || texte.find_first_not_of("0123456789") != std::string_view::npos || texte.size() > 6)
-    return -1;
+  if (texte.empty() || texte.find_first_not_of("0123456789") != std::string_view::npos || texte.size() > 6) return -1;
   return static_cast<int>(nombre_en_tete(texte).value_or(-1));
 }
 

@@ -17,7 +17,9 @@
 
 namespace macros {
 
-const char* const kModeExecuter = "Ex\xe9" "cuter la macro";
+const char* const kModeExecuter =
+    "Ex\xe9"
+    "cuter la macro";
 const char* const kModeEnregistrer = "Enregistrer la macro";
 const char* const kModeSupprimer = "Supprimer la macro";
 
@@ -41,9 +43,9 @@ using namespace macros;
 constexpr int kLargeurClient = 2085;
 constexpr int kGauche = 2655;
 constexpr int kHaut = 1725;
-constexpr int kHauteurLigne = 285;      // the design's height of a drop-down list
-constexpr int kHautEditeur = 270;       // the editor and the value list
-constexpr int kHautBoutons = 285;       // "X", "/" and "..."
+constexpr int kHauteurLigne = 285;  // the design's height of a drop-down list
+constexpr int kHautEditeur = 270;   // the editor and the value list
+constexpr int kHautBoutons = 285;   // "X", "/" and "..."
 constexpr int kHauteurBoutons = 255;
 constexpr int kHautLignes = 540;        // row 0
 constexpr int kRecouvrement = 1;        // neighbouring rows overlap by one twip
@@ -72,7 +74,9 @@ class Fenetre_programme : public Fenetre_macros {
     const ::Charger* c = forms::Charger_existant();
     return c != nullptr && c->loaded();
   }
-  bool lignes_non_enregistrees() const override { return ouverte() && forms::Charger_existant()->lignes_non_enregistrees(); }
+  bool lignes_non_enregistrees() const override {
+    return ouverte() && forms::Charger_existant()->lignes_non_enregistrees();
+  }
   void fermer() override {
     if (ouverte()) forms::Charger_existant()->Unload();
   }
@@ -89,11 +93,11 @@ Charger::Charger() {
   set_Caption("Macro...");
   set_BorderStyle(platform::BorderStyle::Fixed);
   set_ControlBox(false);
-  for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &ListeModifiable1, &Texte2, &Texte1, &ListeModifiable3})
+  for (platform::Control* c :
+       std::initializer_list<platform::Control*>{&ListeModifiable1, &Texte2, &Texte1, &ListeModifiable3})
     police(*c, kPoliceListes, kTailleListes, false);
-  for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &Commande14, &Commande15, &Commande16, &Commande12, &Commande13, &Etiquette2})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&Commande14, &Commande15, &Commande16,
+                                                                        &Commande12, &Commande13, &Etiquette2})
     police(*c, kPoliceBoutons, kTailleBoutons, true);
   ListeModifiable1.set_Visible(false);
   Texte2.set_Visible(false);
@@ -322,8 +326,8 @@ void Charger::choisir_couleur() {
 
 void Charger::choisir_police() {
   platform::CommonDialog& d = dialogue_principal();
-  const platform::FontSpec l = liens_macros().police_apprentissage ? liens_macros().police_apprentissage()
-                                                                   : platform::FontSpec{};
+  const platform::FontSpec l =
+      liens_macros().police_apprentissage ? liens_macros().police_apprentissage() : platform::FontSpec{};
   d.set_font(l);
   d.ShowFont();
   // The size plays no part: only the face is stored.

@@ -70,7 +70,7 @@ class Charger : public platform::Form {
   bool execution_en_cours() const { return execution_en_cours_; }
 
   platform::ComboBox ListeModifiable1{*this, false, platform::ComboBox::DropDownList};  // the macro list
-  platform::TextBox Texte2{*this};  // the name box
+  platform::TextBox Texte2{*this};                                                      // the name box
   platform::CommandButton Commande14{*this, "X"};
   platform::CommandButton Commande15{*this, "/"};
   platform::TextBox Texte1{*this};  // the parameter editor
@@ -78,7 +78,7 @@ class Charger : public platform::Form {
   platform::ComboBox ListeModifiable3{*this, false, platform::ComboBox::DropDownList};  // the value list
   platform::ControlArray<platform::ComboBox> ListeModifiable2;  // the command of each row, 0..13
   platform::ControlArray<platform::Label> Etiquette1;           // the parameter of each row, 0..13
-  platform::CommandButton Commande12{*this};  // the main button
+  platform::CommandButton Commande12{*this};                    // the main button
   platform::CommandButton Commande13{*this, "Annuler"};
   platform::Label Etiquette2{*this};  // the selected row's number, outside the client area
   // Work lists of the step "Envoyer dico", outside the client area.

@@ -14,7 +14,7 @@ namespace {
 struct Commande {
   const char* libelle;  // UTF-8 here, Windows-1252 in the table
   Genre genre;
-  const char* defaut;   // of the number kind; the others take their kind's
+  const char* defaut;  // of the number kind; the others take their kind's
 };
 
 using enum Genre;
@@ -162,10 +162,22 @@ Preparation preparation(int commande) {
       p.defaut = "0";
       p.editeur = p.choix = true;
       break;
-    case oui_non: liste(valeurs_oui_non(), 0); p.choix = true; break;
-    case configuration: liste(valeurs_configuration(), 0); p.choix = true; break;
-    case orthographe: liste(valeurs_orthographe(), 2); p.choix = true; break;
-    case rotation: liste(valeurs_rotation(), 0); p.choix = true; break;
+    case oui_non:
+      liste(valeurs_oui_non(), 0);
+      p.choix = true;
+      break;
+    case configuration:
+      liste(valeurs_configuration(), 0);
+      p.choix = true;
+      break;
+    case orthographe:
+      liste(valeurs_orthographe(), 2);
+      p.choix = true;
+      break;
+    case rotation:
+      liste(valeurs_rotation(), 0);
+      p.choix = true;
+      break;
     case nombre:
       p.defaut = kCommandes[static_cast<size_t>(commande)].defaut;
       p.editeur = true;
@@ -179,10 +191,19 @@ Preparation preparation(int commande) {
 std::optional<Plage> plage_nombre(int commande) {
   const auto plage = [](int mini, int maxi) { return Plage{mini, maxi, message_plage(mini, maxi)}; };
   switch (commande) {
-    case 20: case 22: case 26: return plage(1, 80);
-    case 21: case 23: case 27: return plage(1, 40);
-    case 33: case 34: case 36: case 37: return plage(0, 32000);
-    case 51: case 53: case 54: return plage(0, 100);
+    case 20:
+    case 22:
+    case 26: return plage(1, 80);
+    case 21:
+    case 23:
+    case 27: return plage(1, 40);
+    case 33:
+    case 34:
+    case 36:
+    case 37: return plage(0, 32000);
+    case 51:
+    case 53:
+    case 54: return plage(0, 100);
     default: return std::nullopt;
   }
 }

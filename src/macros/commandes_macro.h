@@ -33,15 +33,15 @@ constexpr int kRotation = 46;
 const std::vector<std::string>& commandes_macro();
 
 enum class Genre {
-  aucun,           // no parameter
-  texte,           // free text typed in the editor
-  couleur,         // a colour number, typed or picked
-  oui_non,         // "Oui" / "Non"
-  configuration,   // "1° Configuration" .. "10° Configuration"
-  orthographe,     // a spelling level "0%" .. "100%"
-  rotation,        // one of six transform words
-  nombre,          // a whole number within the command's range
-  police,          // a font name, picked only
+  aucun,          // no parameter
+  texte,          // free text typed in the editor
+  couleur,        // a colour number, typed or picked
+  oui_non,        // "Oui" / "Non"
+  configuration,  // "1° Configuration" .. "10° Configuration"
+  orthographe,    // a spelling level "0%" .. "100%"
+  rotation,       // one of six transform words
+  nombre,         // a whole number within the command's range
+  police,         // a font name, picked only
 };
 
 // The kind of a command's parameter; "Exécuter comp. dico." takes none. A
@@ -50,13 +50,13 @@ Genre genre(int commande);
 
 // How the macro window prepares a row for a command.
 struct Preparation {
-  bool liste_visible = false;          // the value list over the editor
-  std::vector<std::string> valeurs;    // its entries, in order
-  int valeur_choisie = -1;             // the entry selected, -1 none
-  std::string defaut;                  // the row's label and the editor's text
-  bool boutons = false;                // "X" and "/"
-  bool choix = false;                  // "..."
-  bool editeur = false;                // the editor
+  bool liste_visible = false;        // the value list over the editor
+  std::vector<std::string> valeurs;  // its entries, in order
+  int valeur_choisie = -1;           // the entry selected, -1 none
+  std::string defaut;                // the row's label and the editor's text
+  bool boutons = false;              // "X" and "/"
+  bool choix = false;                // "..."
+  bool editeur = false;              // the editor
 };
 Preparation preparation(int commande);
 

@@ -2,9 +2,9 @@
 
 #include "common/langue.h"
 #include "common/program.h"
-#include "correction/dictionary/poste_dico_fenetres.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/envoi_dico.h"
+#include "correction/dictionary/poste_dico_fenetres.h"
 #include "correction/dictionary/suppression_dico.h"
 #include "correction/dictionary/tri_dico_fenetre.h"
 #include "correction/dictionary/tri_dico_listes.h"

@@ -293,8 +293,7 @@ class Interprete {
     // The transform reads the main window's page: a page loaded since the
     // preview took its last one is laid out first.
     const platform::Picture& page = f_.Image4.picture();
-    if (o.apercu().largeur_image() != page.width() || o.apercu().hauteur_image() != page.height())
-      o.preparer_apercu();
+    if (o.apercu().largeur_image() != page.width() || o.apercu().hauteur_image() != page.height()) o.preparer_apercu();
     o.montrer_page(page);
     o.reglages().afficher_panneau(Panneau::Rotation);
     o.Refresh();

@@ -16,7 +16,8 @@ class Memoire_precise {
  public:
   static constexpr int kMotsImage = Image_car::kTaille / 8;  // 50
 
-  Memoire_precise() : images_(static_cast<size_t>(kEnregistrementsEnMemoire) * kMotsImage), codes_(kEnregistrementsEnMemoire) {}
+  Memoire_precise()
+      : images_(static_cast<size_t>(kEnregistrementsEnMemoire) * kMotsImage), codes_(kEnregistrementsEnMemoire) {}
 
   // Record k, 1..15000.
   const uint64_t* image(int k) const { return &images_[static_cast<size_t>(k - 1) * kMotsImage]; }

@@ -73,7 +73,8 @@ void reprendre_compression(const jeu_fichiers& j) {
     if (avant >= 0 && slot >= 1 && slot <= Enr_forme::kDernierEmplacement &&
         compresse.open(chemin_programme(j.fichier_compresse))) {
       const int64_t longueur = compresse.length();
-      const bool ajoute = longueur >= avant + Enr_compresse::kTaille && compresse.read(avant + 1, Enr_compresse::kTaille) == enr;
+      const bool ajoute =
+          longueur >= avant + Enr_compresse::kTaille && compresse.read(avant + 1, Enr_compresse::kTaille) == enr;
       compresse.close();
       if (ajoute) {
         // The record is there: its slot goes, unless it holds another shape by now.

@@ -115,9 +115,9 @@ struct Cadre_chargement {
 // it was. A file that exists but cannot be written is loaded all the same.
 // Nothing is shown: the result says whether the file could be written.
 enum class Chargement_memoire {
-  ecrivable,     // loaded, and learning can write to it
-  lecture_seule, // loaded, but it cannot be written (a read-only file or folder)
-  impossible,    // neither opened nor created: the memory is as it was
+  ecrivable,      // loaded, and learning can write to it
+  lecture_seule,  // loaded, but it cannot be written (a read-only file or folder)
+  impossible,     // neither opened nor created: the memory is as it was
 };
 Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre);
 // What a load that did not end ecrivable says of the character file `fichier`,
@@ -194,14 +194,30 @@ inline __attribute__((always_inline)) int distance_cellules(const uint8_t* a, co
 
 // The eight entry points per search, as the recognition cascade and the
 // auto-configuration call them. The exact ones ignore the tolerances.
-inline void recherche_exacte_1(const Image_car& image, Caractere& car, float, float) { recherche_exacte(1, image, car); }
-inline void recherche_exacte_2(const Image_car& image, Caractere& car, float, float) { recherche_exacte(2, image, car); }
-inline void recherche_exacte_3(const Image_car& image, Caractere& car, float, float) { recherche_exacte(3, image, car); }
-inline void recherche_exacte_4(const Image_car& image, Caractere& car, float, float) { recherche_exacte(4, image, car); }
-inline void recherche_exacte_5(const Image_car& image, Caractere& car, float, float) { recherche_exacte(5, image, car); }
-inline void recherche_exacte_6(const Image_car& image, Caractere& car, float, float) { recherche_exacte(6, image, car); }
-inline void recherche_exacte_7(const Image_car& image, Caractere& car, float, float) { recherche_exacte(7, image, car); }
-inline void recherche_exacte_8(const Image_car& image, Caractere& car, float, float) { recherche_exacte(8, image, car); }
+inline void recherche_exacte_1(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(1, image, car);
+}
+inline void recherche_exacte_2(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(2, image, car);
+}
+inline void recherche_exacte_3(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(3, image, car);
+}
+inline void recherche_exacte_4(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(4, image, car);
+}
+inline void recherche_exacte_5(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(5, image, car);
+}
+inline void recherche_exacte_6(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(6, image, car);
+}
+inline void recherche_exacte_7(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(7, image, car);
+}
+inline void recherche_exacte_8(const Image_car& image, Caractere& car, float, float) {
+  recherche_exacte(8, image, car);
+}
 inline void recherche_proche_1(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
   recherche_proche(1, image, car, tol_ocr, tol_maxi);
 }

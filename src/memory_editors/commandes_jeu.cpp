@@ -32,12 +32,12 @@ constexpr size_t kMorceau = 1 << 16;
 
 const std::string kSuiteActif =
     cp1252::from_utf8(" La mémoire sera réinitialisée lorsque vous quitterez la fenêtre de fichiers directeurs.");
-const std::string kQuestionFichier =
-    cp1252::from_utf8("Etes-vous sur de vouloir supprimer ce fichier? Il sera définitivement détruit et ne pourra en aucun "
-                      "être récupéré.");
-const std::string kQuestionFichiers =
-    cp1252::from_utf8("Etes-vous sur de vouloir supprimer ces fichiers? Ils seront définitivement détruits et ne pourront en "
-                      "aucun être récupérés.");
+const std::string kQuestionFichier = cp1252::from_utf8(
+    "Etes-vous sur de vouloir supprimer ce fichier? Il sera définitivement détruit et ne pourra en aucun "
+    "être récupéré.");
+const std::string kQuestionFichiers = cp1252::from_utf8(
+    "Etes-vous sur de vouloir supprimer ces fichiers? Ils seront définitivement détruits et ne pourront en "
+    "aucun être récupérés.");
 const std::string kFinQuestionCopie =
     cp1252::from_utf8("? Les fichiers actuels seront définitivement détruits et ne pourront en aucun être récupérés.");
 const std::string kTitreCopie = cp1252::from_utf8("Créer une copie");
@@ -45,11 +45,11 @@ const std::string kTitreCopie = cp1252::from_utf8("Créer une copie");
 // One row of the commands' table.
 struct Regle {
   Commande_jeu commande;
-  const char* titre;          // of the question
-  const char* titre_autre;    // of the question when K is not active, when it differs
-  const char* question;       // the short question; the active set's adds kSuiteActif
-  int premier_actif;          // first set the active test looks at; 0: no test
-  bool drapeau_toujours;      // the flag rises on every Yes, active or not
+  const char* titre;        // of the question
+  const char* titre_autre;  // of the question when K is not active, when it differs
+  const char* question;     // the short question; the active set's adds kSuiteActif
+  int premier_actif;        // first set the active test looks at; 0: no test
+  bool drapeau_toujours;    // the flag rises on every Yes, active or not
 };
 
 std::string question_copie(const char* quoi) {
@@ -215,23 +215,29 @@ std::optional<Message> message_apres(Commande_jeu c, const Decision& d, const Bi
   if (c == Commande_jeu::copier_globaux) titre = "Copie des fichiers globaux";
   if (c == Commande_jeu::copier_base) titre = "Copie des fichiers de base";
   if (b.sans_destination)
-    return Message{cp1252::from_utf8("Aucun fichier n'a été copié : ce jeu de fichiers ne peut pas recevoir de copie."), titre,
-                   true};
+    return Message{cp1252::from_utf8("Aucun fichier n'a été copié : ce jeu de fichiers ne peut pas recevoir de copie."),
+                   titre, true};
   if (b.copie_echouee)
-    return Message{cp1252::from_utf8("La copie n'a pas pu être faite : aucun fichier de ce jeu n'a été remplacé."), titre, true};
+    return Message{cp1252::from_utf8("La copie n'a pas pu être faite : aucun fichier de ce jeu n'a été remplacé."),
+                   titre, true};
   if (!b.absents.empty())
-    return Message{cp1252::from_utf8("Ces fichiers n'existent pas et n'ont pas été copiés : ") + liste(b.absents), titre, true};
+    return Message{cp1252::from_utf8("Ces fichiers n'existent pas et n'ont pas été copiés : ") + liste(b.absents),
+                   titre, true};
   if (!b.non_supprimes.empty())
-    return Message{cp1252::from_utf8("Ces fichiers n'ont pas pu être supprimés : ") + liste(b.non_supprimes), titre, true};
+    return Message{cp1252::from_utf8("Ces fichiers n'ont pas pu être supprimés : ") + liste(b.non_supprimes), titre,
+                   true};
   if (c == Commande_jeu::copier_globaux)
-    return Message{cp1252::from_utf8("Les fichiers globaux ont été copiés dans dans ce dossier. Ces fichiers sont suffisants "
-                                     "pour extraire presque tous les documents possibles. Suivant votre choix et vos documents, il ne "
-                                     "vous reste qu'à les complèter ou supprimer le superflu."),
-                   titre, false};
+    return Message{
+        cp1252::from_utf8(
+            "Les fichiers globaux ont été copiés dans dans ce dossier. Ces fichiers sont suffisants "
+            "pour extraire presque tous les documents possibles. Suivant votre choix et vos documents, il ne "
+            "vous reste qu'à les complèter ou supprimer le superflu."),
+        titre, false};
   if (c == Commande_jeu::copier_base)
-    return Message{cp1252::from_utf8("Les fichiers de base ont été copiés dans dans ce dossier. En Général, ces fichiers "
-                                     "sont suffisants pour extraire les documents de base. Suivant votre choix, vos documents, il ne "
-                                     "vous reste qu'à les complèter."),
+    return Message{cp1252::from_utf8(
+                       "Les fichiers de base ont été copiés dans dans ce dossier. En Général, ces fichiers "
+                       "sont suffisants pour extraire les documents de base. Suivant votre choix, vos documents, il ne "
+                       "vous reste qu'à les complèter."),
                    titre, false};
   return std::nullopt;
 }

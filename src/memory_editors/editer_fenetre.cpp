@@ -222,8 +222,7 @@ void editer::Commande10_Click() {
 
 void editer::Commande11_Click() {
   const int r = platform::msgbox(
-      cp1252::from_utf8(
-          "Désirez-vous atteindre le dernier enregistrement (fin du fichier de caractères précis)?"),
+      cp1252::from_utf8("Désirez-vous atteindre le dernier enregistrement (fin du fichier de caractères précis)?"),
       platform::vbYesNo + platform::vbInformation, "Atteindre");
   if (r == platform::vbNo) return;
   ecrire_boite(Texte1, std::to_string(dernier_enregistrement()));
@@ -235,7 +234,8 @@ void editer::Commande8_Click() {
     platform::Hourglass sablier;
     faite = consolider_fichier_precis();
   }
-  if (!faite) platform::msgbox(message_consolidation_impossible(), platform::vbOKOnly + platform::vbExclamation, "Consolider");
+  if (!faite)
+    platform::msgbox(message_consolidation_impossible(), platform::vbOKOnly + platform::vbExclamation, "Consolider");
 }
 
 void editer::Image1_DblClick() {
@@ -253,16 +253,13 @@ void editer::Commande1_Click() {
 void editer::Commande3_Click() {
   const double n = numero_de(Texte1.Text());
   switch (effacer_texte(n, img_lignes_)) {
-    case Issue_ecriture::refuse:
-      Commande3.set_Enabled(false);
-      break;
+    case Issue_ecriture::refuse: Commande3.set_Enabled(false); break;
     case Issue_ecriture::ecrit:
       ecrire_boite(Texte2, "");
       ecrire_boite(Texte1, texte_de_numero(n + 1));
       break;
     case Issue_ecriture::image_changee:
-    case Issue_ecriture::echec:
-      break;
+    case Issue_ecriture::echec: break;
   }
 }
 

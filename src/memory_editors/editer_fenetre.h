@@ -64,14 +64,14 @@ class editer : public platform::Form {
   void Commande11_Click();  // last record
   void Commande8_Click();   // consolidation
   void Image1_DblClick();
-  void Commande1_Click();   // save
-  void Commande3_Click();   // delete
-  void Commande5_Click();   // the shape test on the record shown
-  void Command1_Click();    // "+": the shape test on every record from the one shown, then consolidation
-  void Commande7_Click();   // "!": the tolerance box
-  void Commande4_Click();   // "&Forme ===>": the record into the shape editor, no slot chosen
-  void Commande6_Click();   // "==>>>": the same, saved into the first free slot
-  void Commande2_Click();   // quit
+  void Commande1_Click();  // save
+  void Commande3_Click();  // delete
+  void Commande5_Click();  // the shape test on the record shown
+  void Command1_Click();   // "+": the shape test on every record from the one shown, then consolidation
+  void Commande7_Click();  // "!": the tolerance box
+  void Commande4_Click();  // "&Forme ===>": the record into the shape editor, no slot chosen
+  void Commande6_Click();  // "==>>>": the same, saved into the first free slot
+  void Commande2_Click();  // quit
 
  protected:
   void Form_Load() override;

@@ -132,7 +132,9 @@ Issue_ecriture enregistrer_texte(double n, std::string_view texte, const std::ve
   return ecrire_code(n, code, lignes);
 }
 
-Issue_ecriture effacer_texte(double n, const std::vector<std::string>& lignes) { return ecrire_code(n, Code_enr<5>{}, lignes); }
+Issue_ecriture effacer_texte(double n, const std::vector<std::string>& lignes) {
+  return ecrire_code(n, Code_enr<5>{}, lignes);
+}
 
 std::optional<int64_t> identique_suivant(int64_t n, std::string_view texte) {
   Fichier_precis f;

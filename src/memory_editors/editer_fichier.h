@@ -46,10 +46,10 @@ bool lire_enregistrement(double n, Vue_enregistrement& vue);
 
 // How a save or a delete ended.
 enum class Issue_ecriture {
-  refuse,           // n is no record, or a save's text is not one to write: nothing written
-  image_changee,    // the record no longer holds `lignes`, the picture shown: nothing written
-  ecrit,            // the five code bytes written and the record refreshed in memoire_precise
-  echec,            // the write failed: the code bytes may be as before
+  refuse,         // n is no record, or a save's text is not one to write: nothing written
+  image_changee,  // the record no longer holds `lignes`, the picture shown: nothing written
+  ecrit,          // the five code bytes written and the record refreshed in memoire_precise
+  echec,          // the write failed: the code bytes may be as before
 };
 
 // Writes `texte` (1 to 5 characters, padded with NUL) as the code of record n

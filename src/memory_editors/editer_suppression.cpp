@@ -32,9 +32,8 @@ Reconnaissance_forme reconnaitre_forme(const std::vector<std::string>& img_ligne
 
 std::optional<std::string> message_forme_reconnue(const Reconnaissance_forme& r) {
   const bool emplacement = r.forme_trouvee >= kPremierEmplacement && r.forme_trouvee <= kDernierEmplacement;
-  const std::string ou =
-      emplacement ? "(forme " + std::to_string(static_cast<long>(std::lround(r.forme_trouvee))) + ")"
-                  : cp1252::from_utf8("(fichier compressé)");
+  const std::string ou = emplacement ? "(forme " + std::to_string(static_cast<long>(std::lround(r.forme_trouvee))) + ")"
+                                     : cp1252::from_utf8("(fichier compressé)");
   if (r.texte.size() == 1)
     return "Tapez dans la zone de texte la lettre (" + r.texte + ") reconnue par le module de forme " + ou +
            cp1252::from_utf8(" afin de supprimer ce caractère.");

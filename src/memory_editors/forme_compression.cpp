@@ -16,9 +16,9 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/ensemble_fichiers.h"
 #include "common/program.h"
 #include "common/text_file.h"
-#include "common/ensemble_fichiers.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_compression_internal.h"
 #include "memory_editors/forme_fichier.h"
@@ -42,7 +42,9 @@ std::string chemin_compresse() { return chemin_programme(etat_memoire().fichiers
 
 std::string_view octets_de(const Enr_compresse& e) { return {reinterpret_cast<const char*>(&e), sizeof e}; }
 
-bool code_libre(std::string_view enr) { return enr.substr(sizeof(signature_forme)).find_first_not_of('\0') == std::string_view::npos; }
+bool code_libre(std::string_view enr) {
+  return enr.substr(sizeof(signature_forme)).find_first_not_of('\0') == std::string_view::npos;
+}
 
 // The free slots of 1..19999 of the shape file, found in turn from the last
 // one filled, and filled in memory: the file is replaced whole at the end.
@@ -177,8 +179,9 @@ void injecter_arret_compression(std::function<bool(int etape)> a) { arret_compre
 std::string message_queue_retiree(const std::string& nom, int64_t octets) {
   return cp1252::from_utf8("Le fichier compressé ") + nom +
          cp1252::from_utf8(" se terminait par un enregistrement incomplet de ") + std::to_string(octets) +
-         cp1252::from_utf8(" octet(s), illisible : il a été retiré, et la forme ajoutée après le dernier "
-                           "enregistrement entier.");
+         cp1252::from_utf8(
+             " octet(s), illisible : il a été retiré, et la forme ajoutée après le dernier "
+             "enregistrement entier.");
 }
 
 double nombre_compresses() {

@@ -42,8 +42,8 @@ std::optional<int64_t> numero_compresse(std::string_view texte);
 
 // How an extraction ended.
 struct Bilan_extraction {
-  int extraits = 0;         // records written into slots (0 when nothing was replaced)
-  bool remplace = true;     // the two files replaced (or nothing to change)
+  int extraits = 0;      // records written into slots (0 when nothing was replaced)
+  bool remplace = true;  // the two files replaced (or nothing to change)
 };
 
 // Moves the records a..b (1 <= a <= b; b beyond the last whole record counts

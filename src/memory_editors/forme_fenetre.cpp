@@ -233,10 +233,10 @@ void forme::Image2_MouseDown(int k, int button, int shift) {
   if (Texte1.Text().empty()) {
     appui_refuse_ = true;
     const std::string texte =
-        Texte2.Text().empty()
-            ? cp1252::from_utf8(" Vous devez sélectionner une valeur de numéro de forme ainsi qu'un ou plusieurs "
-                                "caractères d'équivalence. Dans le cas contraire, toute modification est inutile.")
-            : message_sans_numero();
+        Texte2.Text().empty() ? cp1252::from_utf8(
+                                    " Vous devez sélectionner une valeur de numéro de forme ainsi qu'un ou plusieurs "
+                                    "caractères d'équivalence. Dans le cas contraire, toute modification est inutile.")
+                              : message_sans_numero();
     platform::msgbox(texte, platform::vbOKOnly, "Modifications de formes");
     return;
   }

@@ -35,10 +35,10 @@ class forme : public platform::Form {
   platform::TextBox Texte1{*this};    // the slot number N
   platform::SpinButton Spin1{*this};
   platform::Label Etiquette2{*this, "Texte:"};
-  platform::TextBox Texte2{*this};    // the slot's code
-  platform::PictureBox Image1{*this};  // the frame of the grid
+  platform::TextBox Texte2{*this};                      // the slot's code
+  platform::PictureBox Image1{*this};                   // the frame of the grid
   platform::ControlArray<platform::PictureBox> Image2;  // the 128 cells, in Image1
-  platform::Label Etiquette6{*this};  // "Présence +10"
+  platform::Label Etiquette6{*this};                    // "Présence +10"
   platform::Label Etiquette3{*this, cp1252::from_utf8("présent  max 10")};
   platform::Label Etiquette4{*this};  // "Indifférents"
   platform::Label Etiquette5{*this, "Vide"};
@@ -103,16 +103,16 @@ class forme : public platform::Form {
   void Etiquette5_Click();  // "Vide": the slot freed
   void supp_Click();
   void naviguer(Recherche_forme r);
-  void redessiner();        // the sample text into the sample picture
-  void Commande1_Click();   // "&Pol."
-  void Commande3_Click();   // ">"
-  void Commande4_Click();   // "<"
+  void redessiner();       // the sample text into the sample picture
+  void Commande1_Click();  // "&Pol."
+  void Commande3_Click();  // ">"
+  void Commande4_Click();  // "<"
   void menuquitter_Click();
   // The shape file's maintenance: the two long runs and their stop, and the
   // moves to and from the compressed file.
   void menu_purger_Click();
   void menusupd_Click();
-  void Commande2_Click();   // "Arrêter"
+  void Commande2_Click();  // "Arrêter"
   void menucompress_Click();
   void menuextract_Click();
 

@@ -96,9 +96,7 @@ void forme::executer(bool purge) {
     const std::string& nom = etat_memoire().fichiers.fichier_forme;
     platform::msgbox(bilan.echec ? message_echec_formes(nom) : message_formes_modifiees_ailleurs(nom),
                      platform::vbOKOnly + platform::vbExclamation, purge ? "Purger / trier" : kTitreDoubles);
-  }
-  else if (!purge)
-    platform::msgbox(message_doubles(bilan), platform::vbOKOnly, kTitreDoubles);
+  } else if (!purge) platform::msgbox(message_doubles(bilan), platform::vbOKOnly, kTitreDoubles);
 }
 
 void forme::Commande2_Click() {
@@ -176,7 +174,8 @@ void forme::menuextract_Click() {
                        platform::vbOKCancel + platform::vbExclamation, "Avertissement") == platform::vbCancel)
     return;
   const double nombre = nombre_compresses();
-  const std::string contient = "Votre fichier contient actuellement " + texte_de_numero(nombre) + cp1252::from_utf8(" caractères compressés. ");
+  const std::string contient =
+      "Votre fichier contient actuellement " + texte_de_numero(nombre) + cp1252::from_utf8(" caractères compressés. ");
   const auto premier = numero_compresse(
       platform::inputbox(contient + cp1252::from_utf8("Entrez le numéro du 1° caractère qui sera décompressé."),
                          cp1252::from_utf8("1° caractère décompressé"), "")

@@ -75,8 +75,8 @@ Issue_forme enregistrer_emplacement(std::string_view texte_numero, const grille_
   e.grille = cases;
   if (texte.find_first_not_of(' ') != std::string_view::npos) e.code.poser(texte);
   Binary_file f;
-  const bool ecrit = f.open(chemin_forme()) &&
-                     f.write_record(s, std::string_view(reinterpret_cast<const char*>(&e), sizeof e));
+  const bool ecrit =
+      f.open(chemin_forme()) && f.write_record(s, std::string_view(reinterpret_cast<const char*>(&e), sizeof e));
   f.close();
   formes_modifiees();
   return ecrit ? Issue_forme::ecrit : Issue_forme::echec;

@@ -42,7 +42,7 @@ enum class Issue_forme {
   sans_numero,  // no slot number but a text: the editor asks for a number; nothing written
   refuse,       // no slot it may write (not whole, outside 1..19999) or a text over 5 characters
   ecrit,
-  echec,        // the file could not be opened or written
+  echec,  // the file could not be opened or written
 };
 
 // enregistrer_forme: writes `cases` and the code of `texte` into the slot that

@@ -181,10 +181,8 @@ namespace {
 void liberer(Image_formes& image, int16_t& nb_formes) {
   for (int s = 1; s <= kDernier; ++s) {
     const auto& code = image.emplacement(s).code.octets;
-    if (std::all_of(code.begin(), code.end(), [](uint8_t b) { return b < kPremierCaractereGarde; }))
-      image.vider(s);
-    else
-      nb_formes = static_cast<int16_t>(s);
+    if (std::all_of(code.begin(), code.end(), [](uint8_t b) { return b < kPremierCaractereGarde; })) image.vider(s);
+    else nb_formes = static_cast<int16_t>(s);
   }
 }
 
@@ -366,12 +364,9 @@ Bilan_execution supprimer_doubles(Image_formes& image, int premier, Pas_controle
 
 std::string message_doubles(const Bilan_execution& b) {
   std::string m;
-  if (b.effaces == 0)
-    m = " La suppression de double n'a pas permis de gagner des emplacements.";
-  else if (b.effaces == 1)
-    m = " La suppression de double a permis de gagner 1 emplacement.";
-  else
-    m = " La suppression de double a permis de gagner " + std::to_string(b.effaces) + " emplacements.";
+  if (b.effaces == 0) m = " La suppression de double n'a pas permis de gagner des emplacements.";
+  else if (b.effaces == 1) m = " La suppression de double a permis de gagner 1 emplacement.";
+  else m = " La suppression de double a permis de gagner " + std::to_string(b.effaces) + " emplacements.";
   if (b.autres_codes == 1)
     m += cp1252::from_utf8(" Avec une suppression de 1 double n'ayant pas la même signification.");
   else if (b.autres_codes > 1)

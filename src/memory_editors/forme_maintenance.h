@@ -33,10 +33,10 @@ class Image_formes {
   bool ouvrir(const std::string& chemin);
   // How valider() ended.
   enum class Validation {
-    faite,            // the file holds the run's result (or nothing changed)
-    echec,            // it could not be written: the file is as it was
-    modifie_ailleurs, // another command changed the file since the run read
-                      // it: the run's result is not written over that
+    faite,             // the file holds the run's result (or nothing changed)
+    echec,             // it could not be written: the file is as it was
+    modifie_ailleurs,  // another command changed the file since the run read
+                       // it: the run's result is not written over that
   };
   // Replaces the file by the run's result, when anything changed since the
   // last time: the file's bytes past the slots changed and past slot 20000
@@ -104,7 +104,10 @@ struct Bilan_execution {
 class Pas_controle {
  public:
   Pas_controle(Image_formes& image, Controle_execution& controle, std::chrono::milliseconds intervalle)
-      : image_(image), controle_(controle), intervalle_(intervalle), derniere_passe_(std::chrono::steady_clock::now()) {}
+      : image_(image),
+        controle_(controle),
+        intervalle_(intervalle),
+        derniere_passe_(std::chrono::steady_clock::now()) {}
   // False when the run must end (bilan() says why).
   bool operator()() {
     if (--reste_ > 0) return true;

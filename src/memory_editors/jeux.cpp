@@ -26,8 +26,8 @@ const std::array<std::string, kJeux> kLegendesDessin = {
     cp1252::from_utf8("Fichiers personnalisés 8"),
 };
 
-const std::string kAttenteRechargement = cp1252::from_utf8(
-    "Suite à votre nouvelle sélection, veuillez patienter pendant le rechargement de la mémoire.");
+const std::string kAttenteRechargement =
+    cp1252::from_utf8("Suite à votre nouvelle sélection, veuillez patienter pendant le rechargement de la mémoire.");
 
 namespace {
 // The largest magnitude line 1 may hold: it is a 16-bit number.

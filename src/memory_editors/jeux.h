@@ -85,14 +85,14 @@ extern const std::string kAttenteRechargement;
 // --- The commands of the "Edition" menu ------------------------------------
 
 enum class Commande_jeu {
-  supprimer_precis,    // "Fichier &précis"
-  supprimer_forme,     // "Fichier &forme"
-  supprimer_compresse, // "Fichier &compressé"
-  supprimer_script,    // "Fichier &script"
-  supprimer_tout,      // "&Tout"
-  copier_standard,     // "Créer une &copie"
-  copier_globaux,      // "Copier les fichiers &globaux"
-  copier_base,         // "Copier les fichiers de &base"
+  supprimer_precis,     // "Fichier &précis"
+  supprimer_forme,      // "Fichier &forme"
+  supprimer_compresse,  // "Fichier &compressé"
+  supprimer_script,     // "Fichier &script"
+  supprimer_tout,       // "&Tout"
+  copier_standard,      // "Créer une &copie"
+  copier_globaux,       // "Copier les fichiers &globaux"
+  copier_base,          // "Copier les fichiers de &base"
 };
 
 // The question asked first (Yes/No with the stop icon).

@@ -71,8 +71,8 @@ multific::multific()
   Etiquette1.set_WordWrap(true);
   Jauge2.Move(150, 900, 3930, 285);
   for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7, &Option8, &Option9, &Option10,
-           &Cadre1, &Option11, &Option12, &Texte, &Etiquette1}) {
+           &Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7, &Option8, &Option9, &Option10, &Cadre1,
+           &Option11, &Option12, &Texte, &Etiquette1}) {
     c->set_FontName("MS Sans Serif");
     c->set_FontBold(true);
   }

@@ -98,8 +98,8 @@ class multific : public platform::Form {
 
   std::array<platform::OptionButton*, jeux::kJeux> options_;
   platform::Form* principale_ = nullptr;
-  bool chargement_ = false;    // Load selects the options without their Click
-  std::string texte_vu_;       // the rename box's text as last seen
+  bool chargement_ = false;  // Load selects the options without their Click
+  std::string texte_vu_;     // the rename box's text as last seen
 };
 
 namespace forms {

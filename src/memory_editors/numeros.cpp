@@ -14,7 +14,6 @@ std::string texte_de_numero(double n) {
   char tampon[32];
   if (std::trunc(n) == n && std::fabs(n) < 1e15)
     std::snprintf(tampon, sizeof tampon, "%lld", static_cast<long long>(n));
-  else
-    std::snprintf(tampon, sizeof tampon, "%.15g", n);
+  else std::snprintf(tampon, sizeof tampon, "%.15g", n);
   return tampon;
 }

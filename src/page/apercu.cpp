@@ -210,9 +210,7 @@ Suite_clic Apercu::clic(double x, double y) {
       zones.mode_echantillon = Mode_echantillon::Aucun;
       reglages_.afficher_panneau(Panneau::Defaut);
       return Suite_clic::AutoConfiguration;
-    case Mode_echantillon::Aucun:
-      clic_emplacements(zones, x, y);
-      return Suite_clic::Rien;
+    case Mode_echantillon::Aucun: clic_emplacements(zones, x, y); return Suite_clic::Rien;
   }
   return Suite_clic::Rien;
 }
@@ -288,7 +286,9 @@ Rectangle_page Apercu::zone_en_pixels_page(Genre_zone g, int k) const {
   return rectangle_page(zones.emplacement(g, k), page_.gauche, page_.haut);
 }
 
-Rectangle_page Apercu::echantillon_en_pixels_page() const { return rectangle_page(zones.echantillon, page_.gauche, page_.haut); }
+Rectangle_page Apercu::echantillon_en_pixels_page() const {
+  return rectangle_page(zones.echantillon, page_.gauche, page_.haut);
+}
 
 std::vector<Rectangle_page> Apercu::zones_en_pixels_page(Genre_zone g) const {
   return rectangles_page(zones, g, page_.gauche, page_.haut);

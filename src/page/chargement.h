@@ -32,7 +32,7 @@ void signaler_image_illisible(const std::string& nom, platform::LoadError erreur
 // "  A  " printed in black at its top left on the light grey background.
 struct Echantillon_police {
   platform::Picture page;
-  int largeur = 0;  // L, pixels
+  int largeur = 0;        // L, pixels
   int hauteur_ligne = 0;  // the label's height: one line of the font
   // The label's caption at the end of the measure (code 128), whose size the
   // font learning later gives its one-character pages.

@@ -14,7 +14,7 @@ namespace {
 // The new object: a white sheet for the editor to draw on, pixels.
 constexpr int kLargeurObjetNeuf = 400;
 constexpr int kHauteurObjetNeuf = 300;
-constexpr int kHauteurBouton = 330;  // twips
+constexpr int kHauteurBouton = 330;    // twips
 constexpr int kLargeurFenetre = 2100;  // twips
 
 const char* const kNomObjet = "objet.bmp";

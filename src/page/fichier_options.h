@@ -27,5 +27,4 @@ void charger_configuration(int n, Reglages_extraction& r = reglages_extraction()
 void enregistrer_options(const Reglages_extraction& r = reglages_extraction());
 // Stores the current values as configuration n under `nom`; n outside 1..10
 // rewrites the file with every configuration unchanged.
-void enregistrer_configuration(int n, const std::string& nom,
-                               const Reglages_extraction& r = reglages_extraction());
+void enregistrer_configuration(int n, const std::string& nom, const Reglages_extraction& r = reglages_extraction());

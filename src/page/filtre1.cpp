@@ -6,10 +6,10 @@
 #include "common/fenetre_macros.h"
 #include "page/etat_page.h"
 #include "page/fenetre_principale.h"
-#include "page/liens_auto.h"
 #include "page/fichier_options.h"
-#include "page/prereglages.h"
 #include "page/libelles_reconnaissance.h"
+#include "page/liens_auto.h"
+#include "page/prereglages.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -76,10 +76,10 @@ filtre1::filtre1(Reglages_extraction& reglages)
   Etiquette2.Move(3660, 380, 1600, kHauteurLigne);
 
   // Gauges 1..7.
-  platform::Label* titres[7] = {&Etiquette_taille, &Etiquette_tolerance, &Etiquette_maxi, &Etiquette_points_mini,
-                                &Etiquette_points_maxi, &Etiquette_rapport_mini, &Etiquette_rapport_maxi};
-  const char* legendes[7] = {"Taille de l'image", "Tolérance OCR", "Tolérance maxi", "Mini", "Maxi",
-                             "Mini", "Maxi"};
+  platform::Label* titres[7] = {&Etiquette_taille,      &Etiquette_tolerance,   &Etiquette_maxi,
+                                &Etiquette_points_mini, &Etiquette_points_maxi, &Etiquette_rapport_mini,
+                                &Etiquette_rapport_maxi};
+  const char* legendes[7] = {"Taille de l'image", "Tolérance OCR", "Tolérance maxi", "Mini", "Maxi", "Mini", "Maxi"};
   const int rangees[7] = {1440, 1800, 2160, 2820, 3180, 3840, 4200};
   for (int k = 0; k < 7; ++k) {
     const int y = rangees[k];
@@ -216,11 +216,11 @@ filtre1::filtre1(Reglages_extraction& reglages)
   Image2.set_BorderStyle(1);
   Image2.set_ScaleMode(platform::ScaleMode::Pixels);
   // Fixed captions take the size of their text.
-  for (platform::Label* l : {&Etiquette_filtre, &Etiquette_image, &Etiquette_taille, &Etiquette_tolerance,
-                             &Etiquette_maxi, &Etiquette_points, &Etiquette_points_mini, &Etiquette_points_maxi,
-                             &Etiquette_rapport, &Etiquette_rapport_mini, &Etiquette_rapport_maxi,
-                             &Etiquette_orthographe, &Etiquette_previsualisation, &Etiquette_zone, &Etiquette_exclus,
-                             &Etiquette_colonne, &Etiquette15})
+  for (platform::Label* l :
+       {&Etiquette_filtre, &Etiquette_image, &Etiquette_taille, &Etiquette_tolerance, &Etiquette_maxi,
+        &Etiquette_points, &Etiquette_points_mini, &Etiquette_points_maxi, &Etiquette_rapport, &Etiquette_rapport_mini,
+        &Etiquette_rapport_maxi, &Etiquette_orthographe, &Etiquette_previsualisation, &Etiquette_zone,
+        &Etiquette_exclus, &Etiquette_colonne, &Etiquette15})
     l->set_AutoSize(true);
   for (platform::PictureBox* p : {&defaut, &ocr_ini, &rotation}) {
     p->set_Visible(false);
@@ -311,9 +311,7 @@ filtre1::filtre1(Reglages_extraction& reglages)
   // The page lies over the view: its points are taken back into the view's.
   Dessin1.MouseDown = [this](int, int, double x, double y) { souris_bas(x + Dessin1.Left(), y + Dessin1.Top()); };
   Dessin1.MouseUp = [this](int, int, double x, double y) { souris_haut(x + Dessin1.Left(), y + Dessin1.Top()); };
-  Dessin1.MouseMove = [this](int, int, double x, double y) {
-    souris_deplacee(x + Dessin1.Left(), y + Dessin1.Top());
-  };
+  Dessin1.MouseMove = [this](int, int, double x, double y) { souris_deplacee(x + Dessin1.Left(), y + Dessin1.Top()); };
   Dessin1.DblClick = Image1.DblClick;
   for (int i = 0; i < 10; ++i) prereglages_[i]->Click = [this, i] { appliquer_prereglage(reglages_, i); };
   Commande25.Click = [this] { reglages_.masquer_panneaux(); };
@@ -381,7 +379,8 @@ void filtre1::montrer(int n) {
 void filtre1::montrer_libelles() {
   for (int k = 1; k <= 8; ++k) {
     if (labels_[k - 1]->Caption() != reglages_.libelle(k)) labels_[k - 1]->set_Caption(reglages_.libelle(k));
-    if (spins_[k - 1]->Delay() != reglages_.delai_repetition(k)) spins_[k - 1]->set_Delay(reglages_.delai_repetition(k));
+    if (spins_[k - 1]->Delay() != reglages_.delai_repetition(k))
+      spins_[k - 1]->set_Delay(reglages_.delai_repetition(k));
   }
   if (Etiquette1.Caption() != reglages_.etiquette1()) Etiquette1.set_Caption(reglages_.etiquette1());
   if (Etiquette2.Caption() != reglages_.etiquette2()) Etiquette2.set_Caption(reglages_.etiquette2());
@@ -481,7 +480,7 @@ void filtre1::souris_deplacee(double x, double y) {
 void filtre1::Commande5_Click() {
   if (apercu_.auto_bouton())
     platform::msgbox(cp1252::from_utf8("Afin de déterminer la configuration idéale, sélectionnez quelques "
-                          "lettres de votre image en cliquant sur l'image à l'aide de la souris."),
+                                       "lettres de votre image en cliquant sur l'image à l'aide de la souris."),
                      platform::vbOKOnly, "Valeurs automatiques");
   afficher_apercu();
 }
@@ -525,11 +524,13 @@ void filtre1::Commande1_Click() {
   fermer_fenetre_macros();
 }
 
-void filtre1::Commande32_Click() { platform::msgbox(cp1252::from_utf8(kTexteAide), platform::vbOKOnly, "Au plus simple"); }
+void filtre1::Commande32_Click() {
+  platform::msgbox(cp1252::from_utf8(kTexteAide), platform::vbOKOnly, "Au plus simple");
+}
 
 void filtre1::Commande18_Click() {
-  const auto nom = platform::inputbox("Entrez le nouveau nom de votre configuration puis choisissez OK.",
-                                      "Enregistrer", "");
+  const auto nom =
+      platform::inputbox("Entrez le nouveau nom de votre configuration puis choisissez OK.", "Enregistrer", "");
   if (!nom || nom->empty()) return;
   const int position = ListeModifiable1.ListIndex();
   enregistrer_configuration(position + 1, *nom, reglages_);

@@ -86,8 +86,7 @@ class filtre1 : public platform::Form {
   // jauge1..jauge7 with their arrows Spin1..Spin7 and labels Label1..Label7.
   platform::Gauge jauge1{*this}, jauge2{*this}, jauge3{*this}, jauge4{*this}, jauge5{*this}, jauge6{*this},
       jauge7{*this};
-  platform::SpinButton Spin1{*this}, Spin2{*this}, Spin3{*this}, Spin4{*this}, Spin5{*this}, Spin6{*this},
-      Spin7{*this};
+  platform::SpinButton Spin1{*this}, Spin2{*this}, Spin3{*this}, Spin4{*this}, Spin5{*this}, Spin6{*this}, Spin7{*this};
   platform::Label Label1{*this}, Label2{*this}, Label3{*this}, Label4{*this}, Label5{*this}, Label6{*this},
       Label7{*this};
 

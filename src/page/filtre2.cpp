@@ -4,8 +4,8 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/progress.h"
-#include "page/tri_boites.h"
 #include "page/libelles_reconnaissance.h"
+#include "page/tri_boites.h"
 #include "platform/dialogs.h"
 
 namespace {

@@ -20,8 +20,7 @@ constexpr platform::Colour kRouge = platform::rgb(255, 0, 0);
 
 int entier(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-const char* const kTexteDefaut =
-    "Cette commande va remettre les options d'extraction par défaut. Faut-il continuer?";
+const char* const kTexteDefaut = "Cette commande va remettre les options d'extraction par défaut. Faut-il continuer?";
 
 }  // namespace
 
@@ -75,8 +74,9 @@ filtre4::filtre4(Reglages_extraction& reglages) : reglages_(reglages) {
   set_ShowInTaskbar(false);
   Move(0, 0, 5310, 4020);
 
-  Label2.set_Caption(cp1252::from_utf8("Les caractères doivent être nets, n'hésitez pas à mettre plus de contraste, "
-                          "assombrir, augmenter la tolérance..."));
+  Label2.set_Caption(
+      cp1252::from_utf8("Les caractères doivent être nets, n'hésitez pas à mettre plus de contraste, "
+                        "assombrir, augmenter la tolérance..."));
   Label2.set_ForeColor(kRouge);
   Label2.set_FontBold(true);
   Label2.set_WordWrap(true);
@@ -96,15 +96,17 @@ filtre4::filtre4(Reglages_extraction& reglages) : reglages_(reglages) {
   Picture3.set_AutoSize(true);
   HScroll1.Move(60, 3420, 2700, 240);
   VScroll1.Move(2760, 420, 240, 3000);
-  for (platform::ScrollBar* b : {static_cast<platform::ScrollBar*>(&HScroll1), static_cast<platform::ScrollBar*>(&VScroll1)}) {
+  for (platform::ScrollBar* b :
+       {static_cast<platform::ScrollBar*>(&HScroll1), static_cast<platform::ScrollBar*>(&VScroll1)}) {
     b->set_LargeChange(kGrandPas);
     b->set_SmallChange(1);
   }
   HScroll1.Change = [this] { HScroll1_Change(); };
   VScroll1.Change = [this] { VScroll1_Change(); };
 
-  Label1.set_Caption(cp1252::from_utf8("Cliquez dans l'image sur une lettre pour sélectionner la couleur du texte, faites "
-                          "pivoter au besoin, cliquez sur \"OK\" pour extraire le texte."));
+  Label1.set_Caption(
+      cp1252::from_utf8("Cliquez dans l'image sur une lettre pour sélectionner la couleur du texte, faites "
+                        "pivoter au besoin, cliquez sur \"OK\" pour extraire le texte."));
   Label1.set_WordWrap(true);
   // Down to the buttons, a point smaller than the other captions.
   Label1.set_FontSize(7.5);
@@ -215,8 +217,8 @@ void filtre4::Command2_Click() {
 }
 
 void filtre4::Command11_Click() {
-  if (platform::msgbox(cp1252::from_utf8(kTexteDefaut), platform::vbOKCancel + platform::vbCritical, cp1252::from_utf8("Par défaut...")) !=
-      platform::vbOK)
+  if (platform::msgbox(cp1252::from_utf8(kTexteDefaut), platform::vbOKCancel + platform::vbCritical,
+                       cp1252::from_utf8("Par défaut...")) != platform::vbOK)
     return;
   using namespace valeur;
   // clang-format off

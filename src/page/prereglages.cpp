@@ -14,8 +14,8 @@ struct Ligne {
   const char* legende;
   bool limite;
   int taille, tol_ocr, tol_maxi, points_mini, points_maxi, rapport_mini, rapport_maxi;
-  bool coller;     // filter "Coller", else "Aucun"
-  bool terminer;   // "Terminer par l'analyse de forme", else "Commencer ..."
+  bool coller;    // filter "Coller", else "Aucun"
+  bool terminer;  // "Terminer par l'analyse de forme", else "Commencer ..."
   int h, v;
   int recherche_minimale, formes_adaptees, sans_espaces, orthographe, existants, deroulement, forme_0;
 };
@@ -111,7 +111,8 @@ void appliquer_prereglage(Reglages_extraction& r, int index) {
                 valeur::kLargeurFiltre, valeur::kHauteurFiltre})
     r.definir(n, o.valeur(n));
 
-  for (int n : {valeur::kEncreRouge, valeur::kEncreVert, valeur::kEncreBleu}) r.definir_texte_encre(n - valeur::kEncreRouge, "0");
+  for (int n : {valeur::kEncreRouge, valeur::kEncreVert, valeur::kEncreBleu})
+    r.definir_texte_encre(n - valeur::kEncreRouge, "0");
   r.definir(valeur::kToleranceCouleur, o.tolerance_couleur);
   r.definir(valeur::kPasAPas, 0);
 }

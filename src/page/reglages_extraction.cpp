@@ -38,10 +38,8 @@ bool ferme_les_panneaux(int n) {
     case valeur::kToleranceCouleur:
     case valeur::kEncreRouge:
     case valeur::kEncreVert:
-    case valeur::kEncreBleu:
-      return false;
-    default:
-      return true;
+    case valeur::kEncreBleu: return false;
+    default: return true;
   }
 }
 
@@ -53,23 +51,18 @@ Controle controle_de(int n) {
   if (est_option(n)) return Controle::Option;
   switch (n) {
     case valeur::kLargeurFiltre:
-    case valeur::kHauteurFiltre:
-      return Controle::Defilement;
+    case valeur::kHauteurFiltre: return Controle::Defilement;
     case valeur::kRechercheMinimale:
     case valeur::kFormesAdaptees:
     case valeur::kRechercherExistants:
     case valeur::kAfficherDeroulement:
     case valeur::kSansEspaces:
-    case valeur::kToleranceForme0:
-      return Controle::Coche;
-    case valeur::kPasAPas:
-      return Controle::Menu;
+    case valeur::kToleranceForme0: return Controle::Coche;
+    case valeur::kPasAPas: return Controle::Menu;
     case valeur::kEncreRouge:
     case valeur::kEncreVert:
-    case valeur::kEncreBleu:
-      return Controle::TexteEncre;
-    default:
-      return Controle::Jauge;
+    case valeur::kEncreBleu: return Controle::TexteEncre;
+    default: return Controle::Jauge;
   }
 }
 
@@ -80,10 +73,8 @@ Plage plage_de(int n) {
     case valeur::kPointsMini:
     case valeur::kPointsMaxi:
     case valeur::kRapportMini:
-    case valeur::kRapportMaxi:
-      return kJaugeGrande;
-    default:
-      break;
+    case valeur::kRapportMaxi: return kJaugeGrande;
+    default: break;
   }
   switch (controle_de(n)) {
     case Controle::Coche: return {0, 1};
@@ -91,8 +82,7 @@ Plage plage_de(int n) {
     case Controle::Option:
     case Controle::Menu:
       return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};  // any nonzero sets them
-    default:
-      return kJaugePourcent;
+    default: return kJaugePourcent;
   }
 }
 
@@ -123,7 +113,8 @@ Reglages_extraction::Reglages_extraction() : v_(valeurs_chargement()) {
 }
 
 int Reglages_extraction::lire(int n) const {
-  if (n >= valeur::kEncreRouge && n <= valeur::kEncreBleu) return nombre_au_debut(texte_encre_[n - valeur::kEncreRouge]);
+  if (n >= valeur::kEncreRouge && n <= valeur::kEncreBleu)
+    return nombre_au_debut(texte_encre_[n - valeur::kEncreRouge]);
   return v_.valeur(n);
 }
 
@@ -164,9 +155,7 @@ bool Reglages_extraction::definir(int n, int v) {
       ecrire(n, v != 0 ? -1 : 0);
       notifier(n);
       return true;
-    case Controle::TexteEncre:
-      definir_texte_encre(n - valeur::kEncreRouge, std::to_string(v));
-      return true;
+    case Controle::TexteEncre: definir_texte_encre(n - valeur::kEncreRouge, std::to_string(v)); return true;
     default:
       if (n == valeur::kToleranceCouleur && v != v_.valeur(n)) tolerance_modifiee_ = -1;
       ecrire(n, v);
@@ -237,11 +226,8 @@ void Reglages_extraction::changement(int n) {
       libelles_[k - 1] = std::to_string(v_.valeur(n));
       break;
     }
-    case valeur::kOrthographe:
-      libelles_[7] = pourcent(v_.niveau_orthographe);
-      break;
-    default:
-      break;
+    case valeur::kOrthographe: libelles_[7] = pourcent(v_.niveau_orthographe); break;
+    default: break;
   }
   notifier(n);
 }

@@ -21,34 +21,34 @@
 
 // Numbers of the values, in saved order (the index of Options_extraction::valeur).
 namespace valeur {
-constexpr int kFiltreAucun = 1;       // filtre1.Option1, group 1
-constexpr int kFiltreEt = 2;          // Option2
-constexpr int kFiltreOu = 3;          // Option3
-constexpr int kFiltreColler = 4;      // Option4
-constexpr int kFormeCommencer = 5;    // Option5, group 2
-constexpr int kFormeTerminer = 6;     // Option6
-constexpr int kFormeApres = 7;        // Option7
-constexpr int kLargeurFiltre = 8;     // DéfilementH1
-constexpr int kHauteurFiltre = 9;     // DéfilementV1
-constexpr int kTailleImage = 10;      // jauge1
-constexpr int kToleranceOcr = 11;     // jauge2
-constexpr int kToleranceMaxi = 12;    // jauge3
-constexpr int kPointsMini = 13;       // jauge4
-constexpr int kPointsMaxi = 14;       // jauge5
-constexpr int kRapportMini = 15;      // jauge6
-constexpr int kRapportMaxi = 16;      // jauge7
-constexpr int kRechercheMinimale = 17;  // Coche1
-constexpr int kFormesAdaptees = 18;     // Coche2
-constexpr int kOrthographe = 19;        // jauge8
+constexpr int kFiltreAucun = 1;           // filtre1.Option1, group 1
+constexpr int kFiltreEt = 2;              // Option2
+constexpr int kFiltreOu = 3;              // Option3
+constexpr int kFiltreColler = 4;          // Option4
+constexpr int kFormeCommencer = 5;        // Option5, group 2
+constexpr int kFormeTerminer = 6;         // Option6
+constexpr int kFormeApres = 7;            // Option7
+constexpr int kLargeurFiltre = 8;         // DéfilementH1
+constexpr int kHauteurFiltre = 9;         // DéfilementV1
+constexpr int kTailleImage = 10;          // jauge1
+constexpr int kToleranceOcr = 11;         // jauge2
+constexpr int kToleranceMaxi = 12;        // jauge3
+constexpr int kPointsMini = 13;           // jauge4
+constexpr int kPointsMaxi = 14;           // jauge5
+constexpr int kRapportMini = 15;          // jauge6
+constexpr int kRapportMaxi = 16;          // jauge7
+constexpr int kRechercheMinimale = 17;    // Coche1
+constexpr int kFormesAdaptees = 18;       // Coche2
+constexpr int kOrthographe = 19;          // jauge8
 constexpr int kRechercherExistants = 20;  // Coche4
 constexpr int kAfficherDeroulement = 21;  // Coche5
-constexpr int kPasAPas = 22;            // OCR.menus_pas_pas
-constexpr int kToleranceCouleur = 23;   // OCR.jauge1
-constexpr int kEncreRouge = 24;         // OCR.Texte3(0)
-constexpr int kEncreVert = 25;          // OCR.Texte3(1)
-constexpr int kEncreBleu = 26;          // OCR.Texte3(2)
-constexpr int kSansEspaces = 27;        // Coche3
-constexpr int kToleranceForme0 = 28;    // Coche6
+constexpr int kPasAPas = 22;              // OCR.menus_pas_pas
+constexpr int kToleranceCouleur = 23;     // OCR.jauge1
+constexpr int kEncreRouge = 24;           // OCR.Texte3(0)
+constexpr int kEncreVert = 25;            // OCR.Texte3(1)
+constexpr int kEncreBleu = 26;            // OCR.Texte3(2)
+constexpr int kSansEspaces = 27;          // Coche3
+constexpr int kToleranceForme0 = 28;      // Coche6
 }  // namespace valeur
 
 // The kind of control that holds a value, which decides how it takes one.

@@ -85,6 +85,4 @@ void Reglages_reconnaissance::monter(int spin) {
   if (v_.valeur(n) < kBorneTolerance) definir(n, v_.valeur(n) + 1);
 }
 
-std::string Reglages_reconnaissance::libelle(int k) const {
-  return std::to_string(v_.valeur(jauge_de(k))) + "%";
-}
+std::string Reglages_reconnaissance::libelle(int k) const { return std::to_string(v_.valeur(jauge_de(k))) + "%"; }

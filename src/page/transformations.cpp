@@ -160,14 +160,14 @@ void placer_zones(Zones& z, const Geometrie_zones& g, Transformation t, const Ca
 }
 
 Cadre_page placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                const Cadre_page& avant) {
+                                 const Cadre_page& avant) {
   if (t == Transformation::InversionCouleurs) return avant;
   if (est_quart_de_tour(t)) return ajuster_pleine_taille(l, h, pane_largeur, pane_hauteur);
   return centrer(l, h, pane_largeur, pane_hauteur);
 }
 
 Cadre_page placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                       const Cadre_page& avant) {
+                                        const Cadre_page& avant) {
   if (t == Transformation::InversionCouleurs) return avant;
   if (est_quart_de_tour(t)) return ajuster_pleine_taille(l, h, pane_largeur, pane_hauteur);
   return {avant.gauche, avant.haut, l, h};

@@ -25,8 +25,8 @@ inline bool est_quart_de_tour(Transformation t) {
 
 // The options window's progress bar (filtre1.jauge10): it only rises.
 struct Progression {
-  int valeur = 0;                      // 0..100
-  std::function<void(int)> montrer;    // called with each new, higher value
+  int valeur = 0;                    // 0..100
+  std::function<void(int)> montrer;  // called with each new, higher value
 };
 
 // The transformed page: H x W for a quarter turn, W x H otherwise. The
@@ -67,9 +67,9 @@ Rectangle_vue placer_zone(const Geometrie_zone& g, Transformation t, const Cadre
 // just taken the page's full size, which a pane of size 0 leaves it); the
 // half turn and the mirrors show it at full size centred in the pane.
 Cadre_page placer_vue_principale(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                const Cadre_page& avant);
+                                 const Cadre_page& avant);
 // The same after a transform of the simple-mode window: the quarter turns
 // fit as above; the mirrors (and the half turn) show the page at full size
 // where the view stood; the inversion keeps `avant`.
 Cadre_page placer_vue_principale_simple(Transformation t, int l, int h, int pane_largeur, int pane_hauteur,
-                                       const Cadre_page& avant);
+                                        const Cadre_page& avant);

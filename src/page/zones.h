@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-using Couleur_zone = int32_t;  // R + 256 G + 65536 B
-constexpr Couleur_zone kBordExtraction = 0xFF0000;  // blue
-constexpr Couleur_zone kBordExclusion = 0x000000;   // black, hatched black
-constexpr Couleur_zone kBordColonne = 0x00FF00;     // green
-constexpr Couleur_zone kBordCourant = 0x0000FF;     // red: the slot the clicks draw
+using Couleur_zone = int32_t;                        // R + 256 G + 65536 B
+constexpr Couleur_zone kBordExtraction = 0xFF0000;   // blue
+constexpr Couleur_zone kBordExclusion = 0x000000;    // black, hatched black
+constexpr Couleur_zone kBordColonne = 0x00FF00;      // green
+constexpr Couleur_zone kBordCourant = 0x0000FF;      // red: the slot the clicks draw
 constexpr Couleur_zone kBordEchantillon = 0x00FF00;  // green
 
 struct Rectangle_vue {
@@ -39,7 +39,8 @@ inline bool sur_cadre(const Cadre& c, double x, double y) {
 }
 
 enum class Genre_zone { Extraction = 0, Exclusion = 1, Colonne = 2 };
-inline constexpr std::array<Genre_zone, 3> kGenres = {Genre_zone::Extraction, Genre_zone::Exclusion, Genre_zone::Colonne};
+inline constexpr std::array<Genre_zone, 3> kGenres = {Genre_zone::Extraction, Genre_zone::Exclusion,
+                                                      Genre_zone::Colonne};
 
 // Drawing state of a kind, meaningful while its counter is not 0.
 enum class Etat_dessin { Attente = 0, Dessin = 1, Verrouille = 2 };

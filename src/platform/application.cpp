@@ -50,7 +50,8 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   // The program ends by its quit command, not when its last window hides.
   QApplication::setQuitOnLastWindowClosed(false);
   use_control_font();
-  if (QGuiApplication::platformName() == QLatin1String("offscreen")) g_previous_handler = qInstallMessageHandler(quiet_offscreen);
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    g_previous_handler = qInstallMessageHandler(quiet_offscreen);
   definir_ceder(&do_events);
 }
 

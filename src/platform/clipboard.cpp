@@ -33,9 +33,7 @@ class SystemClipboard : public Clipboard {
   }
   // Other Linux programs end their lines with LF: every line end comes back
   // as CR LF, the program's own.
-  std::string text() const override {
-    return board() ? lignes_crlf(from_qstring(board()->text())) : std::string();
-  }
+  std::string text() const override { return board() ? lignes_crlf(from_qstring(board()->text())) : std::string(); }
   void set_text(std::string_view text) override {
     if (board()) board()->setText(to_qstring(text));
   }

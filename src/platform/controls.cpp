@@ -11,13 +11,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -155,8 +155,8 @@ Difference difference(const QString& old, const QString& now) {
 struct TextBox::Impl {
   QLineEdit* line = nullptr;
   QPlainTextEdit* plain = nullptr;
-  QString shown;          // what the widget holds, as last seen
-  bool updating = false;  // the layer is writing the widget
+  QString shown;              // what the widget holds, as last seen
+  bool updating = false;      // the layer is writing the widget
   bool double_click = false;  // the widget is handling a double-click the layer passed on
 
   QString widget_text() const { return line ? line->text() : plain->toPlainText(); }
@@ -342,7 +342,9 @@ void TextBox::set_MaxLength(int n) { max_length_ = std::max(0, n); }
 
 void TextBox::set_Alignment(Alignment a) {
   if (!impl_->line) return;
-  impl_->line->setAlignment(a == Alignment::Right ? Qt::AlignRight : a == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+  impl_->line->setAlignment(a == Alignment::Right    ? Qt::AlignRight
+                            : a == Alignment::Center ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft);
 }
 
 void TextBox::set_PasswordChar(char c) {
@@ -644,7 +646,8 @@ bool OptionButton::handle_event(QEvent* e) {
 
 // ---------------------------------------------------------------- Frame
 
-Frame::Frame(Container& c, const std::string& caption) : Control(c, new QGroupBox(c.client_widget()), kFrameW, kFrameH) {
+Frame::Frame(Container& c, const std::string& caption)
+    : Control(c, new QGroupBox(c.client_widget()), kFrameW, kFrameH) {
   set_Caption(caption);
 }
 
@@ -724,13 +727,34 @@ Shape::Shape(Container& c, ShapeKind kind)
   static_cast<PaintedWidget*>(widget_)->painter = [this](QPainter& p) { Painter::paint(*this, p, widget_->rect()); };
 }
 
-void Shape::set_Shape(ShapeKind k) { kind_ = k; widget_->update(); }
-void Shape::set_BorderColor(Colour c) { border_colour_ = c; widget_->update(); }
-void Shape::set_BorderWidth(int px) { border_width_ = std::max(1, px); widget_->update(); }
-void Shape::set_BorderStyle(int style) { border_style_ = style; widget_->update(); }
-void Shape::set_FillColor(Colour c) { fill_colour_ = c; widget_->update(); }
-void Shape::set_FillStyle(int style) { fill_style_ = style; widget_->update(); }
-void Shape::set_BackStyle(int style) { back_style_ = style; widget_->update(); }
+void Shape::set_Shape(ShapeKind k) {
+  kind_ = k;
+  widget_->update();
+}
+void Shape::set_BorderColor(Colour c) {
+  border_colour_ = c;
+  widget_->update();
+}
+void Shape::set_BorderWidth(int px) {
+  border_width_ = std::max(1, px);
+  widget_->update();
+}
+void Shape::set_BorderStyle(int style) {
+  border_style_ = style;
+  widget_->update();
+}
+void Shape::set_FillColor(Colour c) {
+  fill_colour_ = c;
+  widget_->update();
+}
+void Shape::set_FillStyle(int style) {
+  fill_style_ = style;
+  widget_->update();
+}
+void Shape::set_BackStyle(int style) {
+  back_style_ = style;
+  widget_->update();
+}
 
 // ---------------------------------------------------------------- Line
 
@@ -741,7 +765,8 @@ struct Line::Painter {
     p.setPen(pen);
     const QPoint origin = l.widget_->pos();
     const Container& c = *l.container_;
-    p.drawLine(QPoint(c.to_pixels(l.x1_), c.to_pixels(l.y1_)) - origin, QPoint(c.to_pixels(l.x2_), c.to_pixels(l.y2_)) - origin);
+    p.drawLine(QPoint(c.to_pixels(l.x1_), c.to_pixels(l.y1_)) - origin,
+               QPoint(c.to_pixels(l.x2_), c.to_pixels(l.y2_)) - origin);
   }
 };
 
@@ -761,10 +786,22 @@ void Line::place() {
   widget_->update();
 }
 
-void Line::set_X1(int v) { x1_ = v; place(); }
-void Line::set_Y1(int v) { y1_ = v; place(); }
-void Line::set_X2(int v) { x2_ = v; place(); }
-void Line::set_Y2(int v) { y2_ = v; place(); }
+void Line::set_X1(int v) {
+  x1_ = v;
+  place();
+}
+void Line::set_Y1(int v) {
+  y1_ = v;
+  place();
+}
+void Line::set_X2(int v) {
+  x2_ = v;
+  place();
+}
+void Line::set_Y2(int v) {
+  y2_ = v;
+  place();
+}
 void Line::set_points(int x1, int y1, int x2, int y2) {
   x1_ = x1;
   y1_ = y1;
@@ -772,8 +809,14 @@ void Line::set_points(int x1, int y1, int x2, int y2) {
   y2_ = y2;
   place();
 }
-void Line::set_BorderColor(Colour c) { colour_ = c; widget_->update(); }
-void Line::set_BorderWidth(int px) { border_width_ = std::max(1, px); place(); }
+void Line::set_BorderColor(Colour c) {
+  colour_ = c;
+  widget_->update();
+}
+void Line::set_BorderWidth(int px) {
+  border_width_ = std::max(1, px);
+  place();
+}
 
 // ---------------------------------------------------------------- ScrollBar
 
@@ -881,8 +924,14 @@ bool ScrollBar::handle_event(QEvent* e) {
   return true;
 }
 
-void ScrollBar::set_SmallChange(int v) { small_ = std::max(1, v); sync(); }
-void ScrollBar::set_LargeChange(int v) { large_ = std::max(1, v); sync(); }
+void ScrollBar::set_SmallChange(int v) {
+  small_ = std::max(1, v);
+  sync();
+}
+void ScrollBar::set_LargeChange(int v) {
+  large_ = std::max(1, v);
+  sync();
+}
 
 // ---------------------------------------------------------------- Timer
 
@@ -906,8 +955,14 @@ void Timer::restart() {
   impl_->timer.stop();
   if (enabled_ && interval_ > 0) impl_->timer.start(interval_);
 }
-void Timer::set_Interval(int ms) { interval_ = std::max(0, ms); restart(); }
-void Timer::set_Enabled(bool on) { enabled_ = on; restart(); }
+void Timer::set_Interval(int ms) {
+  interval_ = std::max(0, ms);
+  restart();
+}
+void Timer::set_Enabled(bool on) {
+  enabled_ = on;
+  restart();
+}
 
 // ---------------------------------------------------------------- Gauge, ProgressBar
 
@@ -937,7 +992,10 @@ void Gauge::set_Max(int v) {
   value_ = std::clamp(value_, min_, std::max(min_, max_));
   sync();
 }
-void Gauge::set_suffix(const std::string& s) { suffix_ = s; sync(); }
+void Gauge::set_suffix(const std::string& s) {
+  suffix_ = s;
+  sync();
+}
 void Gauge::set_text_shown(bool on) { static_cast<QProgressBar*>(widget_)->setTextVisible(on); }
 
 ProgressBar::ProgressBar(Container& c) : Control(c, new QProgressBar(c.client_widget()), kBarLong, kBarShort) {
@@ -949,9 +1007,20 @@ void ProgressBar::sync() {
   b->setRange(min_, std::max(min_, max_));
   b->setValue(value_);
 }
-void ProgressBar::set_Value(int v) { value_ = std::clamp(v, min_, std::max(min_, max_)); sync(); }
-void ProgressBar::set_Min(int v) { min_ = v; value_ = std::clamp(value_, min_, std::max(min_, max_)); sync(); }
-void ProgressBar::set_Max(int v) { max_ = v; value_ = std::clamp(value_, min_, std::max(min_, max_)); sync(); }
+void ProgressBar::set_Value(int v) {
+  value_ = std::clamp(v, min_, std::max(min_, max_));
+  sync();
+}
+void ProgressBar::set_Min(int v) {
+  min_ = v;
+  value_ = std::clamp(value_, min_, std::max(min_, max_));
+  sync();
+}
+void ProgressBar::set_Max(int v) {
+  max_ = v;
+  value_ = std::clamp(value_, min_, std::max(min_, max_));
+  sync();
+}
 
 // ---------------------------------------------------------------- SpinButton
 
@@ -1036,7 +1105,8 @@ struct PictureBox::Painter {
     // The drawing stands inside the border, as the box's scale counts it
     // (ScaleWidth): its first row and column are not under the frame.
     const QRect r = static_cast<const QFrame*>(b.widget_)->contentsRect();
-    p.fillRect(exposed.intersected(b.widget_->rect()), b.BackColor() >= 0 ? to_qcolor(b.BackColor()) : QColor(Qt::white));
+    p.fillRect(exposed.intersected(b.widget_->rect()),
+               b.BackColor() >= 0 ? to_qcolor(b.BackColor()) : QColor(Qt::white));
     p.save();
     p.setClipRect(r);
     p.translate(r.topLeft());
@@ -1137,10 +1207,8 @@ void PictureBox::set_BorderStyle(int style) {
 void PictureBox::Cls() {
   const Colour back = BackColor() >= 0 ? BackColor() : 0xFFFFFF;
   // A picture of the box's size is cleared in place: no new one each time.
-  if (picture_.width() == widget_->width() && picture_.height() == widget_->height())
-    picture_.fill(back);
-  else
-    picture_ = Picture(widget_->width(), widget_->height(), back);
+  if (picture_.width() == widget_->width() && picture_.height() == widget_->height()) picture_.fill(back);
+  else picture_ = Picture(widget_->width(), widget_->height(), back);
   widget_->update();
 }
 
@@ -1199,9 +1267,7 @@ bool PictureBox::handle_event(QEvent* e) {
       mouse(MouseDown, b);
       break;
     }
-    case QEvent::MouseMove:
-      mouse(MouseMove, pressed_buttons_);
-      break;
+    case QEvent::MouseMove: mouse(MouseMove, pressed_buttons_); break;
     case QEvent::MouseButtonRelease: {
       const int b = button_of(static_cast<QMouseEvent*>(e)->button());
       pressed_buttons_ &= ~b;
@@ -1213,8 +1279,7 @@ bool PictureBox::handle_event(QEvent* e) {
     case QEvent::MouseButtonDblClick:
       if (DblClick) run_handler("PictureBox.DblClick", DblClick);
       break;
-    default:
-      break;
+    default: break;
   }
   // The box under the pointer takes the mouse: its container's handlers do
   // not run for it again (Qt would pass an event the widget ignores upwards).

@@ -429,7 +429,7 @@ struct PlacedGlyph {
   float y = 0;
   int16_t width = 0;
   int16_t height = 0;
-  uint16_t font = 0;       // index in GlyphList::fonts
+  uint16_t font = 0;            // index in GlyphList::fonts
   unsigned char character = 0;  // Windows-1252
   Colour colour = 0;
 };

@@ -9,9 +9,9 @@
 #include <QInputDialog>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <memory>
 #include <vector>
 
@@ -119,7 +119,8 @@ int msgbox(const std::string& text, int buttons_and_icon, const std::string& tit
   return on_escape;
 }
 
-std::optional<std::string> inputbox(const std::string& prompt, const std::string& title, const std::string& default_text) {
+std::optional<std::string> inputbox(const std::string& prompt, const std::string& title,
+                                    const std::string& default_text) {
   const std::string& t = title_or_default(title);
   std::optional<testing::Dialogs::Answer> a;
   if (scripted({testing::DialogKind::Input, prompt, t, 0}, a)) return a ? a->typed : std::nullopt;

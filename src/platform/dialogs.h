@@ -36,12 +36,12 @@ class CommonDialog {
   // "Texte (*.txt)|*.txt|Tous (*.*)|*.*": description and patterns in turn,
   // patterns separated by ";".
   std::string Filter;
-  int FilterIndex = 1;       // 1-based; the filter chosen comes back here
-  std::string FileName;      // full path in and out; also the initial name
-  std::string FileTitle;     // the name without its folder, out
-  std::string InitDir;       // the folder to open in when FileName has none
+  int FilterIndex = 1;    // 1-based; the filter chosen comes back here
+  std::string FileName;   // full path in and out; also the initial name
+  std::string FileTitle;  // the name without its folder, out
+  std::string InitDir;    // the folder to open in when FileName has none
   std::string DialogTitle;
-  std::string DefaultExt;    // added to a saved name without extension ("txt")
+  std::string DefaultExt;  // added to a saved name without extension ("txt")
   Colour Color = 0;
   std::string FontName;
   double FontSize = 10;
@@ -49,7 +49,7 @@ class CommonDialog {
   bool FontItalic = false;
   bool FontUnderline = false;
   bool FontStrikethru = false;
-  int Copies = 1;            // printer set-up
+  int Copies = 1;  // printer set-up
 
   // The font properties set from `f`: name, size and styles.
   void set_font(const FontSpec& f) {

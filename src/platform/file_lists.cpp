@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "common/cp1252.h"
 #include "common/binary_file.h"
+#include "common/cp1252.h"
 #include "common/text_file.h"
 #include "platform/form_internal.h"
 
@@ -144,7 +144,7 @@ void DirListBox::remplir() {
   dossiers_.clear();
   // The parents, from "/" down to the folder itself.
   std::vector<std::string> parents;
-  for (fs::path p = path_; ; p = p.parent_path()) {
+  for (fs::path p = path_;; p = p.parent_path()) {
     parents.push_back(p.string());
     if (p == p.parent_path()) break;
   }

@@ -12,8 +12,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
-#include <QVariant>
 #include <QToolTip>
+#include <QVariant>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -56,9 +56,7 @@ std::map<const Control*, QPointer<QWidget>>& focus_while_disabled() {
 }
 }  // namespace
 
-int twips_to_pixels(int twips) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
-}
+int twips_to_pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
 
 int Screen::Width() {
   const QScreen* s = QGuiApplication::primaryScreen();
@@ -69,9 +67,7 @@ int Screen::Height() {
   return s ? pixels_to_twips(s->geometry().height()) : 0;
 }
 
-int Container::to_pixels(int units) const {
-  return scale_mode_ == ScaleMode::Pixels ? units : twips_to_pixels(units);
-}
+int Container::to_pixels(int units) const { return scale_mode_ == ScaleMode::Pixels ? units : twips_to_pixels(units); }
 int Container::from_pixels(int pixels) const {
   return scale_mode_ == ScaleMode::Pixels ? pixels : pixels_to_twips(pixels);
 }
@@ -242,8 +238,7 @@ bool Control::handle_event(QEvent* e) {
       if (code != 0 && KeyUp) run_handler("KeyUp", [&] { KeyUp(code, shift_of(k->modifiers())); });
       return false;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -263,10 +258,22 @@ void Control::adopt_pixel_size(int width_px, int height_px) {
   widget_->resize(width_px, height_px);
 }
 
-void Control::set_Left(int v) { left_ = v; apply_geometry(); }
-void Control::set_Top(int v) { top_ = v; apply_geometry(); }
-void Control::set_Width(int v) { width_ = std::max(0, v); apply_geometry(); }
-void Control::set_Height(int v) { height_ = std::max(0, v); apply_geometry(); }
+void Control::set_Left(int v) {
+  left_ = v;
+  apply_geometry();
+}
+void Control::set_Top(int v) {
+  top_ = v;
+  apply_geometry();
+}
+void Control::set_Width(int v) {
+  width_ = std::max(0, v);
+  apply_geometry();
+}
+void Control::set_Height(int v) {
+  height_ = std::max(0, v);
+  apply_geometry();
+}
 void Control::Move(int left, int top, int width, int height) {
   left_ = left;
   top_ = top;
@@ -311,10 +318,22 @@ void Control::set_BackColor(Colour c) {
 }
 void Control::apply_palette() { apply_colours(widget_, fore_, back_); }
 
-void Control::set_FontName(const std::string& n) { font_name_ = n; apply_font(); }
-void Control::set_FontSize(double s) { font_size_ = s > 0 ? s : font_size_; apply_font(); }
-void Control::set_FontBold(bool b) { font_bold_ = b; apply_font(); }
-void Control::set_FontItalic(bool b) { font_italic_ = b; apply_font(); }
+void Control::set_FontName(const std::string& n) {
+  font_name_ = n;
+  apply_font();
+}
+void Control::set_FontSize(double s) {
+  font_size_ = s > 0 ? s : font_size_;
+  apply_font();
+}
+void Control::set_FontBold(bool b) {
+  font_bold_ = b;
+  apply_font();
+}
+void Control::set_FontItalic(bool b) {
+  font_italic_ = b;
+  apply_font();
+}
 void Control::apply_font() {
   QFont f = widget_->font();
   if (!font_name_.empty()) f.setFamily(to_qstring(font_name_));
@@ -527,10 +546,8 @@ Form::~Form() {
   if (g_active == this) g_active = nullptr;
   for (QEventLoop* l : impl_->waits) l->quit();
   if (!impl_->window) return;
-  if (QCoreApplication::instance())
-    delete impl_->window.data();
-  else
-    orphan_widgets().push_back(impl_->window.data());
+  if (QCoreApplication::instance()) delete impl_->window.data();
+  else orphan_widgets().push_back(impl_->window.data());
 }
 
 QWidget* Form::client_widget() const { return impl_->client; }
@@ -628,8 +645,8 @@ void wait_until(const std::function<bool()>& done) {
   QEventLoop loop;
   // The dispatcher says when the loop is about to sleep: every event that
   // came has run by then.
-  const QMetaObject::Connection veille = QObject::connect(
-      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+  const QMetaObject::Connection veille =
+      QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
         if (done()) loop.quit();
       });
   QTimer watchdog;

@@ -306,7 +306,6 @@ class Form : public Container {
   virtual void Form_KeyDown(int& key_code, int shift) {}
   virtual void Form_KeyPress(int& key_ascii) {}
 
-
  public:
   struct Impl;  // the layer's side
 
@@ -319,8 +318,8 @@ class Form : public Container {
   Colour back_ = -1;
   BorderStyle border_ = BorderStyle::Sizable;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // twips as last set
-  bool moving_ = false;  // inside Move: the window's own geometry events are not the user's
-  bool client_sized_ = false;  // sized last by set_client_size, not by an outer size
+  bool moving_ = false;                              // inside Move: the window's own geometry events are not the user's
+  bool client_sized_ = false;                        // sized last by set_client_size, not by an outer size
   friend class FormInternals;
 };
 

@@ -72,7 +72,9 @@ class FormInternals {
  public:
   static Form::Impl& impl(Form& f) { return *f.impl_; }
   static void fire_activate(Form& f);
-  static void fire_deactivate(Form& f) { run_handler("Form_Deactivate", [&] { f.Form_Deactivate(); }); }
+  static void fire_deactivate(Form& f) {
+    run_handler("Form_Deactivate", [&] { f.Form_Deactivate(); });
+  }
   static void fire_lost_focus(Form& f) {
     if (f.loaded_) run_handler("Form_LostFocus", [&] { f.Form_LostFocus(); });
   }

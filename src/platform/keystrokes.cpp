@@ -319,7 +319,9 @@ bool RecordingKeystrokes::activate(std::string_view title) {
   return true;
 }
 
-bool RecordingKeystrokes::is_front(std::string_view title) { return !active.empty() && active == title && window_exists(title); }
+bool RecordingKeystrokes::is_front(std::string_view title) {
+  return !active.empty() && active == title && window_exists(title);
+}
 
 bool RecordingKeystrokes::send(std::string_view text) {
   sent.emplace_back(text);

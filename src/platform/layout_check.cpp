@@ -31,9 +31,7 @@ namespace {
 
 constexpr int kShared = 2;  // pixels
 
-Control* control_of(const QWidget* w) {
-  return static_cast<Control*>(w->property("scrivok_control").value<void*>());
-}
+Control* control_of(const QWidget* w) { return static_cast<Control*>(w->property("scrivok_control").value<void*>()); }
 
 const char* kind_of(const Control& c) {
   if (dynamic_cast<const Label*>(&c)) return "Label";
@@ -68,8 +66,8 @@ std::string name_of(const Control& c) {
   std::string name = kind_of(c);
   const std::string caption = caption_of(c);
   if (!caption.empty()) name += " \"" + caption.substr(0, 40) + (caption.size() > 40 ? "..." : "") + "\"";
-  return name + " " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) +
-         "x" + std::to_string(c.Height());
+  return name + " " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " + std::to_string(c.Width()) + "x" +
+         std::to_string(c.Height());
 }
 
 // The text a caption shows: "&" marks the accelerator, "&&" is one "&".

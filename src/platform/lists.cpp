@@ -39,9 +39,7 @@ const ListData::Item* ListData::item(int index) const {
   return &blocks_[p.block][p.offset];
 }
 
-ListData::Item* ListData::item(int index) {
-  return const_cast<Item*>(static_cast<const ListData*>(this)->item(index));
-}
+ListData::Item* ListData::item(int index) { return const_cast<Item*>(static_cast<const ListData*>(this)->item(index)); }
 
 int ListData::place_of(const std::string& text, int index) const {
   if (!sorted_) return (index < 0 || index > count_) ? count_ : index;

@@ -26,7 +26,7 @@ struct MenuItem::Impl {
   QPointer<QWidget> window;  // the form's top-level widget
   QPointer<QWidget> holder;  // the menu bar or the parent's menu
   QPointer<QAction> action;
-  QPointer<QMenu> menu;      // made when the first sub-item comes
+  QPointer<QMenu> menu;  // made when the first sub-item comes
   // The item's keys. They are the window's, not the action's: a disabled
   // action takes no key, and the item's enabled state is only known once
   // its menus' opening handlers have run for the key.

@@ -1,5 +1,8 @@
 #include "platform/picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QByteArray>
 #include <QFont>
@@ -7,9 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -62,9 +62,7 @@ Colour colour_of(uint32_t word) {
              static_cast<int>(word & 0xFF));
 }
 
-QColor qcolor_of(Colour c) {
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QColor qcolor_of(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // 32-bit pixels with no transparency: what every picture holds.
 QImage to_rgb32(const QImage& in) {
@@ -166,8 +164,7 @@ Drawing render_wmf(std::string_view bytes, double dpi) {
   unsigned int w = 0;
   unsigned int h = 0;
   out.error = LoadError::not_a_picture;
-  if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
-          wmf_E_None &&
+  if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) == wmf_E_None &&
       wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, dpi, dpi) == wmf_E_None && w > 0 &&
       h > 0) {
     // The frame comes from the file: a few bytes can name gigabytes of pixels.
@@ -324,8 +321,7 @@ Picture::Picture(const QImage& image) : image_(std::make_unique<QImage>(to_rgb32
 Picture::~Picture() = default;
 
 // Copies share the pixels until one of them writes (QImage copies on write).
-Picture::Picture(const Picture& other)
-    : image_(std::make_unique<QImage>(other.image_ ? *other.image_ : QImage())) {}
+Picture::Picture(const Picture& other) : image_(std::make_unique<QImage>(other.image_ ? *other.image_ : QImage())) {}
 
 Picture& Picture::operator=(const Picture& other) {
   if (this != &other) image() = other.image();

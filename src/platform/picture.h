@@ -53,11 +53,11 @@ class Picture {
   Picture& operator=(Picture&& other) noexcept;
 
   bool empty() const;
-  int width() const;   // pixels; 0 when empty
+  int width() const;  // pixels; 0 when empty
   int height() const;
 
-  Colour pixel(int x, int y) const;          // -1 outside or when empty
-  void set_pixel(int x, int y, Colour c);    // ignored outside
+  Colour pixel(int x, int y) const;        // -1 outside or when empty
+  void set_pixel(int x, int y, Colour c);  // ignored outside
   // Raw rows for the engine's hot loops: pixels as 0xFFRRGGBB words.
   uint32_t* row(int y);
   const uint32_t* row(int y) const;
@@ -113,7 +113,7 @@ class PictureClip {
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
   int count() const { return rows_ * cols_; }
-  int CellWidth() const;   // pixels
+  int CellWidth() const;  // pixels
   int CellHeight() const;
   // Cell k as a picture of its own; the empty picture for a k outside the strip.
   Picture GraphicCell(int k) const;

@@ -44,8 +44,7 @@ struct Layout {
 };
 
 // The layout of a plain BMP; false for anything the general reader is left with.
-bool plain_layout(const unsigned char* head, std::size_t head_size, int64_t file_size, int64_t max_pixels,
-                  Layout& l) {
+bool plain_layout(const unsigned char* head, std::size_t head_size, int64_t file_size, int64_t max_pixels, Layout& l) {
   if (head_size < kFileHeaderBytes + kInfoHeaderBytes || head[0] != 'B' || head[1] != 'M') return false;
   const unsigned char* info = head + kFileHeaderBytes;
   if (u32(info) != kInfoHeaderBytes || u16(info + 12) != 1 || u32(info + 16) != 0) return false;

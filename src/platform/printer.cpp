@@ -158,10 +158,8 @@ bool run_printer_dialog(Printer& p, QWidget* parent, int& copies) {
   // Another kind of printer takes the choice made on a printer of Qt's.
   QPrinter choice;
   if (!exec_print_dialog(choice, parent, copies)) return false;
-  if (choice.outputFormat() == QPrinter::PdfFormat)
-    p.choose({"", from_qstring(choice.outputFileName())});
-  else
-    p.choose({from_qstring(choice.printerName()), ""});
+  if (choice.outputFormat() == QPrinter::PdfFormat) p.choose({"", from_qstring(choice.outputFileName())});
+  else p.choose({from_qstring(choice.printerName()), ""});
   return true;
 }
 

@@ -16,7 +16,7 @@ namespace platform {
 constexpr int kTwipsPerInch = 1440;
 
 struct PageSize {
-  int width = 0;   // twips: the printable area
+  int width = 0;  // twips: the printable area
   int height = 0;
 };
 

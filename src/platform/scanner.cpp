@@ -1,7 +1,7 @@
 #include "platform/scanner.h"
 
-#include <QImage>
 #include <sane/sane.h>
+#include <QImage>
 
 #include <algorithm>
 #include <vector>
@@ -112,9 +112,7 @@ QImage read_image(SANE_Handle h) {
           case SANE_FRAME_GREEN:
             px = (px & 0xFFFF00FFu) | (static_cast<uint32_t>(sample(data, p, x, y, 0, 1)) << 8);
             break;
-          case SANE_FRAME_BLUE:
-            px = (px & 0xFFFFFF00u) | static_cast<uint32_t>(sample(data, p, x, y, 0, 1));
-            break;
+          case SANE_FRAME_BLUE: px = (px & 0xFFFFFF00u) | static_cast<uint32_t>(sample(data, p, x, y, 0, 1)); break;
         }
         row[x] = px;
       }

@@ -23,8 +23,7 @@
 // ShortcutOverride to the focused object, then the shortcut map. True when
 // a shortcut took the key.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text = QString(), bool autorep = false,
-                                               ushort count = 1);
+                                               const QString& text = QString(), bool autorep = false, ushort count = 1);
 
 namespace platform::testing {
 
@@ -37,8 +36,8 @@ Dialogs* g_dialogs = nullptr;
 std::vector<std::string> g_popups;
 
 std::string describe(const Shown& s) {
-  return std::string(kind_name(s.kind)) + " \"" + cp1252::to_utf8(s.text) + "\" (title \"" +
-         cp1252::to_utf8(s.title) + "\")";
+  return std::string(kind_name(s.kind)) + " \"" + cp1252::to_utf8(s.text) + "\" (title \"" + cp1252::to_utf8(s.title) +
+         "\")";
 }
 }  // namespace
 
@@ -165,18 +164,19 @@ void after(int ms, std::function<void()> action) {
 namespace {
 // *done turns true when the action runs; the watch holds the only owner.
 void poll(std::weak_ptr<bool> done, std::function<bool()> condition, std::function<void()> action) {
-  QTimer::singleShot(0, qApp, [done = std::move(done), condition = std::move(condition), action = std::move(action)]() mutable {
-    const std::shared_ptr<bool> d = done.lock();
-    if (!d || *d) return;
-    bool holds = false;
-    run_handler("testing::when", [&] { holds = condition(); });
-    if (!holds) {
-      poll(std::move(done), std::move(condition), std::move(action));
-      return;
-    }
-    *d = true;
-    run_handler("testing::when", action);
-  });
+  QTimer::singleShot(0, qApp,
+                     [done = std::move(done), condition = std::move(condition), action = std::move(action)]() mutable {
+                       const std::shared_ptr<bool> d = done.lock();
+                       if (!d || *d) return;
+                       bool holds = false;
+                       run_handler("testing::when", [&] { holds = condition(); });
+                       if (!holds) {
+                         poll(std::move(done), std::move(condition), std::move(action));
+                         return;
+                       }
+                       *d = true;
+                       run_handler("testing::when", action);
+                     });
 }
 }  // namespace
 
@@ -225,7 +225,8 @@ void send_mouse(Control& control, QEvent::Type type, Qt::MouseButton button, Qt:
   QWidget* w = control.widget();
   if (!w->isEnabled() || !w->isVisibleTo(w->window())) return;
   const QRectF r(w->rect());
-  const QPointF p = qobject_cast<QAbstractButton*>(w) ? QPointF(std::min(8.0, r.width() / 2), r.center().y()) : r.center();
+  const QPointF p =
+      qobject_cast<QAbstractButton*>(w) ? QPointF(std::min(8.0, r.width() / 2), r.center().y()) : r.center();
   QMouseEvent e(type, p, w->mapToGlobal(p), button, held, qt_modifiers_of(shift));
   QApplication::sendEvent(w, &e);
 }
@@ -247,7 +248,8 @@ void send_mouse_at(Control& control, QEvent::Type type, double x, double y, Qt::
   QWidget* w = control.widget();
   if (!w->isVisibleTo(w->window())) return;
   const QPointF p(x, y);
-  const bool grabbed = g_mouse_grabber && type != QEvent::MouseButtonPress && (held || type == QEvent::MouseButtonRelease);
+  const bool grabbed =
+      g_mouse_grabber && type != QEvent::MouseButtonPress && (held || type == QEvent::MouseButtonRelease);
   QWidget* target = grabbed ? g_mouse_grabber.data() : w->childAt(p.toPoint());
   if (!target) target = w;
   const QPointF local = target == w ? p : target->mapFrom(w, p);
@@ -363,7 +365,9 @@ void type(Control& control, const std::string& text) {
     }
     const QString s = to_qstring(std::string_view(&c, 1));
     const QChar ch = s[0];
-    const int key = ch.isLetter() ? ch.toUpper().unicode() : (ch.unicode() < 128 ? static_cast<int>(ch.unicode()) : static_cast<int>(Qt::Key_unknown));
+    const int key = ch.isLetter()
+                        ? ch.toUpper().unicode()
+                        : (ch.unicode() < 128 ? static_cast<int>(ch.unicode()) : static_cast<int>(Qt::Key_unknown));
     send_key(w, key, s, ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
   }
 }

@@ -40,9 +40,9 @@ const char* kind_name(DialogKind k);
 // One dialog as it was asked for.
 struct Shown {
   DialogKind kind;
-  std::string text;   // the message or the prompt; the filter for file dialogs
+  std::string text;  // the message or the prompt; the filter for file dialogs
   std::string title;
-  int buttons = 0;    // msgbox's buttons and icon
+  int buttons = 0;  // msgbox's buttons and icon
 };
 
 // The chosen font of a scripted font dialog.
@@ -187,9 +187,9 @@ std::string shown_text(const TextBox& box);
 // that cover each other. Controls are named by kind, caption and place in
 // their container's units ("CommandButton \"&Supprimer\" 105,2625").
 struct LayoutFault {
-  std::string kind;     // "coupe", "depasse" or "recouvre"
+  std::string kind;  // "coupe", "depasse" or "recouvre"
   std::string control;
-  std::string other;    // the control covered, or the container cut into
+  std::string other;  // the control covered, or the container cut into
   std::string text() const;
 };
 std::vector<LayoutFault> layout_faults(Form& form);

@@ -3,16 +3,16 @@
 #include "autoconfig/fenetre_auto.h"
 #include "common/program.h"
 #include "platform/dialogs.h"
+#include "program/liaison_apercu.h"
+#include "program/liaison_macros.h"
+#include "program/liaison_reglages.h"
+#include "settings/etat_shell.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/chargement_ocr.h"
 #include "shell/main_window/commande_extraire.h"
 #include "shell/main_window/encre_ocr.h"
 #include "shell/main_window/present.h"
 #include "shell/panel/panneau_ocr.h"
-#include "program/liaison_apercu.h"
-#include "program/liaison_macros.h"
-#include "program/liaison_reglages.h"
-#include "settings/etat_shell.h"
 
 namespace shell {
 

@@ -18,9 +18,9 @@ void lier_apercu(OCR& f) {
     fenetre->Image4.set_Picture(page);
     platform::Image& vue = fenetre->Dessin1;
     vue.set_Picture(page);
-    const Cadre_page c = placer_vue_principale(t, page.width(), page.height(), fenetre->Image1.ScaleWidth(),
-                                              fenetre->Image1.ScaleHeight(),
-                                              {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
+    const Cadre_page c =
+        placer_vue_principale(t, page.width(), page.height(), fenetre->Image1.ScaleWidth(),
+                              fenetre->Image1.ScaleHeight(), {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
     vue.Move(c.gauche, c.haut, c.largeur, c.hauteur);
   };
   // The main window may go before the options window: the links go with it.

@@ -4,8 +4,8 @@
 
 #include "page/fichier_options.h"
 #include "page/reglages_extraction.h"
-#include "shell/main_window/OCR.h"
 #include "settings/reglages.h"
+#include "shell/main_window/OCR.h"
 
 namespace shell {
 
@@ -37,8 +37,7 @@ void lier_reglages_extraction(OCR& f) {
         if (fenetre->Texte3[i].Text() != r.texte_encre(i)) fenetre->Texte3[i].set_Text(r.texte_encre(i));
         break;
       }
-      default:
-        break;
+      default: break;
     }
   });
 

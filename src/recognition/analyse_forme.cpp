@@ -19,9 +19,10 @@ constexpr std::array<uint8_t, 5> kTraitsFins = {'r', 'f', 't', 'l', '+'};
 
 // Results refused after each adapted pass, by first code. Wide readings make
 // wide characters of narrow ones; narrow readings make strokes of anything.
-constexpr std::array<int16_t, 17> kRefusesElargie = {95, 45, 109, 119, 77, 87, 35, 61, 75, 107, 120, 88, 64, 163, 164, 34, 37};
-constexpr std::array<int16_t, 24> kRefusesRetrecie = {49, 108, 92, 47, 39, 40, 41, 96, 124, 44, 123, 125,
-                                                      93, 91, 105, 73, 33, 34, 35, 58, 59, 106, 102, 37};
+constexpr std::array<int16_t, 17> kRefusesElargie = {95,  45,  109, 119, 77,  87,  35, 61, 75,
+                                                     107, 120, 88,  64,  163, 164, 34, 37};
+constexpr std::array<int16_t, 24> kRefusesRetrecie = {49, 108, 92,  47, 39, 40, 41, 96, 124, 44,  123, 125,
+                                                      93, 91,  105, 73, 33, 34, 35, 58, 59,  106, 102, 37};
 constexpr std::array<int16_t, 6> kRefusesTolerante = {44, 39, 96, 46, 59, 58};
 
 // forme_trouvee offsets of the adapted passes.
@@ -225,7 +226,8 @@ struct Analyse {
     }
 
     const grille_forme standard = lire_grille(img_lignes, kLectureStandard);
-    if (std::none_of(standard.cases.begin(), standard.cases.end(), [](uint8_t c) { return c == kCasePartielle; })) return;
+    if (std::none_of(standard.cases.begin(), standard.cases.end(), [](uint8_t c) { return c == kCasePartielle; }))
+      return;
     balayage_tolerant(standard);
     if (parmi(car.car_codes[0], kRefusesTolerante)) refuser();
   }
@@ -299,8 +301,8 @@ void analyse_forme(const std::vector<std::string>& img_lignes, Caractere& car, f
   memoire.actualiser(chemin_programme(etat.fichiers.fichier_forme), chemin_programme(etat.fichiers.fichier_compresse));
   // A memory without a shape to compare finds nothing, and only the adapted
   // passes may still change the character (they refuse some codes).
-  const bool sans_forme = memoire.compressees().empty() &&
-                          (memoire.premier_occupe() == 0 || memoire.premier_occupe() > etat.nb_formes);
+  const bool sans_forme =
+      memoire.compressees().empty() && (memoire.premier_occupe() == 0 || memoire.premier_occupe() > etat.nb_formes);
   if (sans_forme && !formes_adaptees) return;
   Analyse a{car, base, seuil_forme(options), memoire, etat.nb_formes};
 

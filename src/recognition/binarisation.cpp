@@ -129,7 +129,8 @@ class Test_encre {
   }
   // 1 for ink, 0 for background, without a branch.
   uint8_t octet(uint32_t mot) const {
-    return static_cast<uint8_t>(table_[0][(mot >> 16) & 0xFFu] & table_[1][(mot >> 8) & 0xFFu] & table_[2][mot & 0xFFu]);
+    return static_cast<uint8_t>(table_[0][(mot >> 16) & 0xFFu] & table_[1][(mot >> 8) & 0xFFu] &
+                                table_[2][mot & 0xFFu]);
   }
 
   // Each word of a whole row to 1 or 0, as octet() does.
@@ -150,7 +151,8 @@ class Test_encre {
     const __m128i un = _mm_set1_epi8(1);
     const auto dedans = [&](const uint32_t* p) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i octets = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, bas), v), _mm_cmpeq_epi8(_mm_min_epu8(v, haut), v));
+      const __m128i octets =
+          _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, bas), v), _mm_cmpeq_epi8(_mm_min_epu8(v, haut), v));
       return _mm_cmpeq_epi32(octets, tous);
     };
     for (; x + 16 <= n; x += 16) {
@@ -219,8 +221,7 @@ Zones_page zones_page(const Zones& zones, double apercu_gauche, double apercu_ha
   const auto convertir = [&](Genre_zone g, std::array<Zone_page, Zones_page::kEmplacements>& dest) {
     const auto& source = zones.emplacements[static_cast<int>(g)];
     for (int k = 0; k < Zones_page::kEmplacements; ++k)
-      dest[k] = {source[k].gauche - apercu_gauche, source[k].haut - apercu_haut, source[k].largeur,
-                 source[k].hauteur};
+      dest[k] = {source[k].gauche - apercu_gauche, source[k].haut - apercu_haut, source[k].largeur, source[k].hauteur};
   };
   convertir(Genre_zone::Extraction, z.extraction);
   convertir(Genre_zone::Exclusion, z.exclusion);

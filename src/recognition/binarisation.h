@@ -48,9 +48,7 @@ struct Zone_page {
   double hauteur = 1;
 
   bool utilisee() const { return largeur > 1; }
-  bool contient(int x, int y) const {
-    return gauche <= x && x <= gauche + largeur && haut <= y && y <= haut + hauteur;
-  }
+  bool contient(int x, int y) const { return gauche <= x && x <= gauche + largeur && haut <= y && y <= haut + hauteur; }
 };
 
 // The extraction and exclusion zones of the options window. A count of 0
@@ -80,9 +78,9 @@ struct Parametres_binarisation {
 // The binarised page as it stays in memory for the run: the bytes of OCR.tmp
 // and the size of the work picture.
 struct Page_binarisee {
-  std::string octets;        // the whole of OCR.tmp
-  int largeur_travail = 0;   // W5: the row length of OCR.tmp
-  int hauteur_travail = 0;   // H5
+  std::string octets;       // the whole of OCR.tmp
+  int largeur_travail = 0;  // W5: the row length of OCR.tmp
+  int hauteur_travail = 0;  // H5
 
   bool encre(int xx, int yy) const {
     const int64_t i = xx + static_cast<int64_t>(yy) * largeur_travail;

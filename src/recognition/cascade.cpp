@@ -38,7 +38,9 @@ void signaler(Etape_cascade etape, int variante, const Etat_sortie& e) {
   if (observateur()) observateur()(etape, variante, e);
 }
 
-const uint8_t* octets(const std::string& s, size_t debut = 0) { return reinterpret_cast<const uint8_t*>(s.data()) + debut; }
+const uint8_t* octets(const std::string& s, size_t debut = 0) {
+  return reinterpret_cast<const uint8_t*>(s.data()) + debut;
+}
 
 bool tous_nuls(const uint8_t* p, int n) {
   for (int i = 0; i < n; ++i)

@@ -17,9 +17,7 @@ constexpr int kJauge = 3;
 
 }  // namespace
 
-double valeur_encre(const Reglages_extraction& r, int k) {
-  return boite(k) ? ini::lire_nombre(r.texte_encre(k)) : 0.0;
-}
+double valeur_encre(const Reglages_extraction& r, int k) { return boite(k) ? ini::lire_nombre(r.texte_encre(k)) : 0.0; }
 
 Encre_couleur encre_courante(const Reglages_extraction& r) {
   return {valeur_encre(r, 0), valeur_encre(r, 1), valeur_encre(r, 2), r.valeur(valeur::kToleranceCouleur)};

@@ -89,10 +89,8 @@ std::optional<std::string> ligne_connue(const Caractere& car, int code_police, f
   if (car.car_score != 0) {
     ligne += "  (" + nombre(car.car_score) + ")";
   } else if (reconnu != texte_appris(code_police)) {
-    if (code_police > kDernierCodeSimple || forme_trouvee == 0)
-      ligne += "  (#)";
-    else
-      ligne += suffixe_forme(forme_trouvee);
+    if (code_police > kDernierCodeSimple || forme_trouvee == 0) ligne += "  (#)";
+    else ligne += suffixe_forme(forme_trouvee);
   }
   return ligne + kFinLigne;
 }
@@ -144,7 +142,6 @@ Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, Poste_pann
     *c.long_memoire = fichiers.file(1).length();
     return finir(Issue_apprentissage::Precis);
   }
-  if (a.enregistrement_inconnus == kNullePart)
-    v.ajouter_journal(appris + "  NON TROUVE" + kFinLigne);
+  if (a.enregistrement_inconnus == kNullePart) v.ajouter_journal(appris + "  NON TROUVE" + kFinLigne);
   return finir(Issue_apprentissage::NonTrouve);
 }

@@ -42,13 +42,13 @@ std::optional<std::string> ligne_connue(const Caractere& car, int code_police, f
 
 // What one step did.
 enum class Issue_apprentissage {
-  SansEncre,   // nothing drawn: nothing learnt
-  Connu,       // known under the learnt code, or near enough: nothing stored
-  PasAPas,     // step mode: the panel's wait ran (or ended in a stop)
-  Forme,       // stored in a free shape slot
-  Precis,      // stored in the exact memory
-  NonTrouve,   // unknown and reported only
-  Refuse,      // unknown, and the exact file would not take it (or a stop)
+  SansEncre,  // nothing drawn: nothing learnt
+  Connu,      // known under the learnt code, or near enough: nothing stored
+  PasAPas,    // step mode: the panel's wait ran (or ended in a stop)
+  Forme,      // stored in a free shape slot
+  Precis,     // stored in the exact memory
+  NonTrouve,  // unknown and reported only
+  Refuse,     // unknown, and the exact file would not take it (or a stop)
 };
 
 // The character being finished, as the cascade leaves it.

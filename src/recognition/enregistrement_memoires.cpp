@@ -107,7 +107,8 @@ std::optional<int64_t> ecrire_script(const Image_car& image, const std::string& 
   const std::string contenu = f.read_available(1, f.length());
   // Bytes past the end of the file read as NUL, as every record read does.
   auto libre = [&contenu](int64_t debut) {
-    for (size_t i = debut + kOctetsImage; i < static_cast<size_t>(debut + Enr_script::kTaille) && i < contenu.size(); ++i)
+    for (size_t i = debut + kOctetsImage; i < static_cast<size_t>(debut + Enr_script::kTaille) && i < contenu.size();
+         ++i)
       if (contenu[i] != 0) return false;
     return true;
   };

@@ -26,7 +26,9 @@ int64_t premier_libre_precis(int64_t longueur);
 
 // Whether a record may start at `position`: only at a whole record, so that a
 // file that does not hold whole records is never written further out of step.
-inline bool debut_enregistrement(int64_t position) { return position >= 1 && (position - 1) % Enr_precis::kTaille == 0; }
+inline bool debut_enregistrement(int64_t position) {
+  return position >= 1 && (position - 1) % Enr_precis::kTaille == 0;
+}
 
 // Writes `image` and `code` (padded with NUL to 5 bytes) at the first free
 // record of file number 1 within its first `longueur` bytes (or at the end),

@@ -37,9 +37,7 @@ bool ceder_puis_arretee() {
   return arretee();
 }
 
-int16_t formes_adaptees_choisies() {
-  return reglages_extraction().valeur(valeur::kFormesAdaptees) != 0 ? 1 : 0;
-}
+int16_t formes_adaptees_choisies() { return reglages_extraction().valeur(valeur::kFormesAdaptees) != 0 ? 1 : 0; }
 
 void supprimer_fichiers_travail() {
   fichiers_ouverts().close_all();

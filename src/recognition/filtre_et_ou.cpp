@@ -64,10 +64,8 @@ int filtrer_rangee(const Mutable_pixel_view& page, const Parametres_filtre& p, i
     const int y = y0 + b * p.hauteur;
     if (y + 1 >= page.height) break;
     for (int x = 1; x + 1 < page.width; x += p.largeur) {
-      if (p.choix == Choix_filtre::Et)
-        filtrer_bloc<true>(page, x, y, p.largeur, p.hauteur);
-      else
-        filtrer_bloc<false>(page, x, y, p.largeur, p.hauteur);
+      if (p.choix == Choix_filtre::Et) filtrer_bloc<true>(page, x, y, p.largeur, p.hauteur);
+      else filtrer_bloc<false>(page, x, y, p.largeur, p.hauteur);
     }
   }
   return y0 + p.hauteur * nb_rangees;

@@ -111,7 +111,8 @@ void Memoire_formes::actualiser(const std::string& chemin_forme, const std::stri
   // Another file opened for writing, as the character editor does at every
   // record, is no reason to look at these two.
   const auto generation = std::make_pair(generation_ecritures(chemin_forme), generation_ecritures(chemin_compresse));
-  if (a_jour_ && generation_vue_ == generation && forme_.chemin == chemin_forme && compresse_.chemin == chemin_compresse)
+  if (a_jour_ && generation_vue_ == generation && forme_.chemin == chemin_forme &&
+      compresse_.chemin == chemin_compresse)
     return;
   const auto version_creee = [](const std::string& chemin) {
     Version v = version_de(chemin);
@@ -154,8 +155,7 @@ void Memoire_formes::lire_formes(const std::string& chemin) {
     else if (premier_occupe_ == 0) premier_occupe_ = static_cast<int>(s) + 1;
     if (std::any_of(cases_[s].cases.begin(), cases_[s].cases.end(), [](uint8_t b) { return b > kCaseVide; }))
       d |= kIrreguliere;
-    else
-      paquets_[s] = Grille_paquet::depuis(cases_[s]);
+    else paquets_[s] = Grille_paquet::depuis(cases_[s]);
     drapeaux_[s] = d;
   }
 }

@@ -74,12 +74,12 @@ class Memoire_formes {
   // Slots 1..nombre_emplacements() that the file holds (a partial last slot
   // padded with NUL); those past them are free. For s in that range:
   int nombre_emplacements() const { return static_cast<int>(codes_.size()); }
-  bool libre(int s) const { return drapeaux_[s - 1] & kLibre; }         // all five code bytes NUL
+  bool libre(int s) const { return drapeaux_[s - 1] & kLibre; }  // all five code bytes NUL
   // The first slot that is not free, 0 when every slot is.
   int premier_occupe() const { return premier_occupe_; }
   bool reguliere(int s) const { return !(drapeaux_[s - 1] & kIrreguliere); }  // every cell byte 0..3
-  const Grille_paquet& paquet(int s) const { return paquets_[s - 1]; }  // meaningful when reguliere(s)
-  const grille_forme& cases(int s) const { return cases_[s - 1]; }      // the cell bytes as stored
+  const Grille_paquet& paquet(int s) const { return paquets_[s - 1]; }        // meaningful when reguliere(s)
+  const grille_forme& cases(int s) const { return cases_[s - 1]; }            // the cell bytes as stored
   const std::array<uint8_t, 5>& code(int s) const { return codes_[s - 1]; }
   // The same for the scans' inner loop: slot s at index s - 1; a flag byte of
   // 0 is a used, regular slot.

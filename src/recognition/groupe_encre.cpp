@@ -60,7 +60,8 @@ void Groupe_encre::remplir() {
       const bool lire_haut = haut > 0 && haut < n_;
       const bool lire_milieu = milieu > 0 && milieu < n_;
       const bool lire_bas = bas > 0 && bas < n_;
-      const std::array<int64_t, 8> voisins = {p - 1, p + 1, p + w_, p + w_ - 1, p + w_ + 1, p - w_, p - w_ - 1, p - w_ + 1};
+      const std::array<int64_t, 8> voisins = {p - 1,      p + 1,  p + w_,     p + w_ - 1,
+                                              p + w_ + 1, p - w_, p - w_ - 1, p - w_ + 1};
       const auto a = [this](int64_t k) { return b_[static_cast<size_t>(k)] != 0; };
       // clang-format off
       const std::array<bool, 8> lus = {
@@ -161,7 +162,8 @@ Image_car Groupe_encre::image(const Caractere& c) {
     const Ligne_image& e = encre_de_dy_[static_cast<size_t>(dy)];
     for (int u = 1; u < kLignesGrille; ++u) {
       if (!((lignes >> u) & 1)) continue;
-      for (int k = 0; k < Image_car::kOctetsLigne; ++k) image.octets[static_cast<size_t>(u * Image_car::kOctetsLigne + k)] |= e[static_cast<size_t>(k)];
+      for (int k = 0; k < Image_car::kOctetsLigne; ++k)
+        image.octets[static_cast<size_t>(u * Image_car::kOctetsLigne + k)] |= e[static_cast<size_t>(k)];
     }
   }
   return image;

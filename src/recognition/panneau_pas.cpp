@@ -19,9 +19,9 @@ namespace {
 
 using Bouton = Poste_panneau::Bouton;
 
-constexpr int kCodesMax = 10;       // car_codes 1..10
-constexpr int kCodesPrecis = 5;     // codes the step switch writes, and the longest exact or shape code
-constexpr int kTaillesBloc = 5;     // pixels a side of a schematic block
+constexpr int kCodesMax = 10;    // car_codes 1..10
+constexpr int kCodesPrecis = 5;  // codes the step switch writes, and the longest exact or shape code
+constexpr int kTaillesBloc = 5;  // pixels a side of a schematic block
 // Ink cells of a 5 x 5 block above which it is drawn full (black).
 constexpr int kSeuilBlocPlein = 10;
 constexpr platform::Colour kNoir = platform::rgb(0, 0, 0);
@@ -68,7 +68,8 @@ void route_precise(Poste_panneau& v, const std::string& texte) {
   // The same check as the learning of unknown characters, made before the
   // old record loses its code, so that a refused write loses nothing.
   if (!debut_enregistrement(premier_libre_precis(fichiers.file(1).length()))) {
-    v.msgbox(message_fichier_precis_incomplet(), platform::vbOKOnly | platform::vbExclamation, titre_question_enregistrer());
+    v.msgbox(message_fichier_precis_incomplet(), platform::vbOKOnly | platform::vbExclamation,
+             titre_question_enregistrer());
     return;
   }
   if (!fichiers.file(1).writable()) {
@@ -88,7 +89,8 @@ void route_precise(Poste_panneau& v, const std::string& texte) {
 }
 
 void route_script(Poste_panneau& v, const std::string& texte) {
-  if (v.msgbox(question_script(), platform::vbYesNo | platform::vbCritical, titre_question_enregistrer()) != platform::vbYes)
+  if (v.msgbox(question_script(), platform::vbYesNo | platform::vbCritical, titre_question_enregistrer()) !=
+      platform::vbYes)
     return;
   panneau_supprimer(v);
   if (!ecrire_script(etat_panneau().img_chaine, texte)) {
@@ -110,7 +112,6 @@ void route_forme(Poste_panneau& v, const std::string& texte) {
 }
 
 }  // namespace
-
 
 void Poste_panneau::patienter() { ceder(); }
 
@@ -164,12 +165,10 @@ bool attendre_caractere(Poste_panneau& v, int car_courant, const std::vector<std
     v.activer_bouton(Bouton::Memoire, true);
   } else {
     v.definir_texte_pas(codes_en_texte(car));
-    if (car.car_score != 0)
-      v.activer_bouton(Bouton::Memoire, true);
+    if (car.car_score != 0) v.activer_bouton(Bouton::Memoire, true);
     else if (forme_trouvee() != 0)
       v.activer_bouton(Bouton::Memoire, reglages_extraction().valeur(valeur::kRechercherExistants) != 0);
-    else
-      v.activer_bouton(Bouton::Supprimer, true);
+    else v.activer_bouton(Bouton::Supprimer, true);
   }
 
   p.en_attente = true;
@@ -219,10 +218,8 @@ void panneau_pas_a_pas(Poste_panneau& v) {
 void panneau_touche(Poste_panneau& v, int key_code) {
   if (key_code == kToucheEntree) {
     if (forme_trouvee() != 0) return;
-    if (v.bouton_actif(Bouton::Memoire))
-      panneau_memoire(v);
-    else
-      panneau_ok(v);
+    if (v.bouton_actif(Bouton::Memoire)) panneau_memoire(v);
+    else panneau_ok(v);
   } else if (key_code == kToucheHaut || key_code == kToucheBas) {
     panneau_changer_vue(v);
   }

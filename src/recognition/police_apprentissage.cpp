@@ -151,7 +151,6 @@ platform::Picture dessiner_etape(int code_police, const platform::FontSpec& poli
   return p;
 }
 
-
 std::string question_formes_adaptees() {
   return cp1252::from_utf8("Faut-il inclure dans la recherche les formes adaptées?");
 }
@@ -175,7 +174,7 @@ void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police) {
       drapeau_extraction().arreter();
       const int erreur = etat_apprentissage().erreur_ecriture;
       poste_police.msgbox(erreur != 0 ? message_memoire_non_ecrite(erreur) : message_fichier_precis_incomplet(),
-                   platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
+                          platform::vbOKOnly | platform::vbExclamation, "Enregistrer");
     }
   };
 

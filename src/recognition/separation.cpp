@@ -52,8 +52,8 @@ class Separateur {
   }
   bool avancer(int64_t p);
 
-  const int64_t n_;          // scan limit
-  const int64_t longueur_;   // length of OCR.tmp once guarded
+  const int64_t n_;         // scan limit
+  const int64_t longueur_;  // length of OCR.tmp once guarded
   const Entree_separation& e_;
   const std::function<void(const Image_car&, int64_t)>& ecrire_;
   Groupe_encre groupe_;
@@ -120,8 +120,7 @@ bool Separateur::composante(int64_t q) {
   groupe_.construire(q, o.filtre_coller && e_.code_police == 0, o.largeur_filtre, o.hauteur_filtre);
   forme_trouvee() = static_cast<float>(groupe_.fragments());
   const int queue = groupe_.queue();
-  const Caractere boite =
-      groupe_.boite(e_.image.width, e_.image.height);
+  const Caractere boite = groupe_.boite(e_.image.width, e_.image.height);
   table_car_t& table = *e_.table_car;
   if (t_ < kCaracteresMax) {
     table[t_].car_x1 = boite.car_x1;
@@ -152,8 +151,7 @@ bool Separateur::composante(int64_t q) {
 }  // namespace
 
 std::string message_table_pleine() {
-  return cp1252::from_utf8(
-      "La page contient plus de 32001 caractères : seuls les 32001 premiers seront reconnus.");
+  return cp1252::from_utf8("La page contient plus de 32001 caractères : seuls les 32001 premiers seront reconnus.");
 }
 
 Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separation& e,
@@ -166,7 +164,8 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
     c.car_ligne = 0;
     c.car_codes.fill(0);
   }
-  avancement().etape(cp1252::from_utf8(e.options.filtre_coller ? "Séparation car. + filtre" : "Séparation des caractères"));
+  avancement().etape(
+      cp1252::from_utf8(e.options.filtre_coller ? "Séparation car. + filtre" : "Séparation des caractères"));
   avancement().pourcentage(0);
 
   Resultat_separation r;
@@ -237,8 +236,8 @@ Resultat_separation separation_caracteres(Poste_extraction& poste) {
   // the groups on a picture both hold would first copy it whole, so they are
   // painted on the one the view holds.
   platform::Picture* montree = poste.page_montree();
-  const bool partagee = montree && !etat.image5.empty() &&
-                        std::as_const(*montree).row(0) == std::as_const(etat.image5).row(0);
+  const bool partagee =
+      montree && !etat.image5.empty() && std::as_const(*montree).row(0) == std::as_const(etat.image5).row(0);
   if (partagee) etat.image5 = platform::Picture();
   platform::Picture& travail = partagee ? *montree : etat.image5;
   e.image = mutable_view_of(travail);

@@ -42,10 +42,8 @@ Lignes_image lignes_normalisees(const Lignes_image& l) {
 
 Lignes_image variante(int v, const Lignes_image& l) {
   switch (v) {
-    case 1:
-      return construire([&](int r, int c) { return encre(l, r, c) || encre(l, r + 1, c); });
-    case 2:
-      return construire([&](int r, int c) { return encre(l, r, c) && encre(l, r + 1, c); });
+    case 1: return construire([&](int r, int c) { return encre(l, r, c) || encre(l, r + 1, c); });
+    case 2: return construire([&](int r, int c) { return encre(l, r, c) && encre(l, r + 1, c); });
     case 3:
     case 4:
       // Row 2k - 1 of the pair, then column 2j - 1 of the pair.
@@ -65,8 +63,7 @@ Lignes_image variante(int v, const Lignes_image& l) {
         if (r >= kDebutBandeBasse) return c <= kColonnes - kDecalage && encre(l, r, c);
         return encre(l, r, c);
       });
-    default:
-      return lignes_normalisees(l);
+    default: return lignes_normalisees(l);
   }
 }
 

@@ -40,10 +40,10 @@ Cadre_marche cadre_ecran(double z, double largeur_zone, bool page_a_ajuster) {
   return c;
 }
 
-Police_mesure Stylo::mesure() const {
-  return {police, static_cast<int16_t>(pixels_police(points)), gras, italique};
+Police_mesure Stylo::mesure() const { return {police, static_cast<int16_t>(pixels_police(points)), gras, italique}; }
+Police_mesure Stylo::mesure_plate() const {
+  return {police, static_cast<int16_t>(pixels_police(points)), false, false};
 }
-Police_mesure Stylo::mesure_plate() const { return {police, static_cast<int16_t>(pixels_police(points)), false, false}; }
 
 Marche_rtf::Marche_rtf(const Document_rtf& d, const Cadre_marche& c, Cache_mesure& m) : d_(d), cadre_(c), cache_(m) {}
 
@@ -64,7 +64,8 @@ namespace {
 size_t hache(int16_t police, float taille, int styles) {
   uint32_t bits = 0;
   std::memcpy(&bits, &taille, sizeof bits);
-  return (static_cast<size_t>(static_cast<uint16_t>(police)) * 31 + bits * 7 + (bits >> 16) + static_cast<size_t>(styles));
+  return (static_cast<size_t>(static_cast<uint16_t>(police)) * 31 + bits * 7 + (bits >> 16) +
+          static_cast<size_t>(styles));
 }
 }  // namespace
 
@@ -244,7 +245,8 @@ class Marche_dessin : public Marche_rtf {
 
  private:
   uint16_t police_de(const Stylo& s) {
-    const Police_trace p{s.police, static_cast<int16_t>(pixels_police(s.points)), s.gras, s.italique, s.souligne, s.barre};
+    const Police_trace p{s.police, static_cast<int16_t>(pixels_police(s.points)), s.gras, s.italique, s.souligne,
+                         s.barre};
     if (!resultat.polices.empty() && resultat.polices[derniere_] == p) return derniere_;
     const uint64_t cle = cle_police(p.police, p.pixels, p.gras, p.italique, p.souligne, p.barre);
     auto [it, nouveau] = index_.try_emplace(cle, static_cast<uint16_t>(resultat.polices.size()));

@@ -38,7 +38,7 @@ struct Stylo {
   bool souligne = false;
   bool barre = false;
   bool italique = false;
-  int32_t couleur = 0;  // R + 256 G + 65536 B
+  int32_t couleur = 0;                 // R + 256 G + 65536 B
   Police_mesure mesure() const;        // with its bold and italic
   Police_mesure mesure_plate() const;  // face and size only (line heights)
 };
@@ -55,13 +55,13 @@ class Marche_rtf {
   void parcourir();
 
   // The state the hooks read.
-  int i = 1;                   // character being handled (1-based)
-  int ligne = 0;               // paragraph
-  double y = 0;                // top of the current visual line
-  double h = 0;                // its height
-  double x = 0;                // pen x
-  double y_stylo = 0;          // the pen's y: the vertical place last given to a character
-  int largeur_texte_max = 0;   // greatest pen x after a character, + 10, rounded
+  int i = 1;                  // character being handled (1-based)
+  int ligne = 0;              // paragraph
+  double y = 0;               // top of the current visual line
+  double h = 0;               // its height
+  double x = 0;               // pen x
+  double y_stylo = 0;         // the pen's y: the vertical place last given to a character
+  int largeur_texte_max = 0;  // greatest pen x after a character, + 10, rounded
   Stylo stylo;
   // The text before the pen on this line, for the caret's line-end test: a
   // character, ' ' at the start of a visual line, -1 right after a tab stop.
@@ -168,11 +168,11 @@ struct Police_trace {
 };
 
 struct Disposition {
-  std::vector<Glyphe> glyphes;        // the characters that begin above hauteur_visible
+  std::vector<Glyphe> glyphes;  // the characters that begin above hauteur_visible
   std::vector<Police_trace> polices;
   int largeur_texte_max = 0;
-  double y_stylo = 0;                 // the pen's y at the end
-  double h = 0;                       // the last line's height
+  double y_stylo = 0;  // the pen's y at the end
+  double h = 0;        // the last line's height
 };
 
 // The whole layout, keeping the characters whose top lies above

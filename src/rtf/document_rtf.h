@@ -11,14 +11,14 @@
 
 // One cell of Attributs_car: the character and its look.
 struct Cellule_rtf {
-  int16_t code = 0;       // Windows-1252 code of the character; 0 in cell 0 and past the end
-  int16_t police = 0;     // index in the editor's font list (never -1)
-  float taille = 10;      // points
-  int16_t gras = 0;       // 1 = bold
-  int16_t souligne = 0;   // 1 = underlined
-  int16_t barre = 0;      // 1 = struck out
-  int16_t italique = 0;   // 1 = italic
-  float couleur = 0;      // R + 256 G + 65536 B, 0 = black
+  int16_t code = 0;      // Windows-1252 code of the character; 0 in cell 0 and past the end
+  int16_t police = 0;    // index in the editor's font list (never -1)
+  float taille = 10;     // points
+  int16_t gras = 0;      // 1 = bold
+  int16_t souligne = 0;  // 1 = underlined
+  int16_t barre = 0;     // 1 = struck out
+  int16_t italique = 0;  // 1 = italic
+  float couleur = 0;     // R + 256 G + 65536 B, 0 = black
 
   // The seven attributes (every field but the code) equal.
   bool meme_aspect(const Cellule_rtf& o) const {
@@ -35,8 +35,8 @@ struct Cellule_rtf {
 
 // The page, in quarter millimetres (40 to the centimetre).
 struct Geometrie_page {
-  int16_t largeur = 840;        // 21 cm
-  int16_t hauteur = 1188;       // 29.7 cm
+  int16_t largeur = 840;   // 21 cm
+  int16_t hauteur = 1188;  // 29.7 cm
   int16_t marge_gauche = 40;
   int16_t marge_droite = 40;
   int16_t marge_haut = 80;

@@ -52,15 +52,15 @@ struct Tailles_reperes {
   int forme14 = 0, forme20 = 0;                         // heights
 };
 struct Reperes {
-  int forme1 = 0;     // left margin: left edge on the text area's left edge
-  int forme2 = 0;     // right margin: right edge on the text area's right edge
-  int tabs = 0;       // the eight tab markers parked left of the left margin
-  int forme18 = 0;    // the paper's left edge
-  int forme19 = 0;    // its right edge
-  int forme14 = 0;    // top margin (top of the marker)
-  int forme15 = 0;    // bottom margin
-  int forme20 = 0;    // the paper's top edge
-  int forme21 = 0;    // its bottom edge
+  int forme1 = 0;   // left margin: left edge on the text area's left edge
+  int forme2 = 0;   // right margin: right edge on the text area's right edge
+  int tabs = 0;     // the eight tab markers parked left of the left margin
+  int forme18 = 0;  // the paper's left edge
+  int forme19 = 0;  // its right edge
+  int forme14 = 0;  // top margin (top of the marker)
+  int forme15 = 0;  // bottom margin
+  int forme20 = 0;  // the paper's top edge
+  int forme21 = 0;  // its bottom edge
 };
 Reperes reperes(const Rectangle_px& papier, const Rectangle_px& zone, const Tailles_reperes& t);
 // The left of tab marker `stop`'s circle, centred on the stop (a stop of 0

@@ -61,9 +61,7 @@ class Ecrivain {
 class Couleurs {
  public:
   // True when `c` is new (and now numbered).
-  bool ajouter(float c) {
-    return numeros_.try_emplace(c, static_cast<int>(numeros_.size()) + 1).second;
-  }
+  bool ajouter(float c) { return numeros_.try_emplace(c, static_cast<int>(numeros_.size()) + 1).second; }
   int numero(float c) const {
     const auto it = numeros_.find(c);
     return it == numeros_.end() ? 0 : it->second;
@@ -157,10 +155,8 @@ void caractere(std::string& tampon, uint8_t c) {
     case '{': tampon += "\\{"; break;
     case '}': tampon += "\\}"; break;
     default:
-      if (c < 0x20 || c >= 0x7F)
-        hexa(tampon, c);
-      else
-        tampon += static_cast<char>(c);
+      if (c < 0x20 || c >= 0x7F) hexa(tampon, c);
+      else tampon += static_cast<char>(c);
       break;
   }
 }

@@ -52,8 +52,7 @@ bool utf8_etendu(std::string_view s) {
       cp = (cp << 6) | (e & 0x3F);
     }
     // Over-long forms, surrogates and code points past U+10FFFF are not UTF-8.
-    if ((suite == 2 && cp < 0x800) || (suite == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((suite == 2 && cp < 0x800) || (suite == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
       return false;
     etendu = true;
     i += static_cast<size_t>(suite) + 1;
@@ -73,8 +72,7 @@ std::string texte_importe(std::string_view octets) {
     if (!premiere) texte += "\r\n";
     texte.append(converti, i, fin - i);
     premiere = false;
-    if (fin < converti.size() && converti[fin] == '\r' && fin + 1 < converti.size() && converti[fin + 1] == '\n')
-      ++fin;
+    if (fin < converti.size() && converti[fin] == '\r' && fin + 1 < converti.size() && converti[fin + 1] == '\n') ++fin;
     i = fin + 1;
   }
   return texte;

@@ -10,7 +10,7 @@ const std::string& face_de(const std::vector<std::string>& polices, int police) 
 }
 
 platform::FontSpec police_couche(const std::vector<std::string>& polices, int police, double points, bool gras,
-                                bool italique, bool souligne, bool barre) {
+                                 bool italique, bool souligne, bool barre) {
   platform::FontSpec f;
   f.name = face_de(polices, police);
   f.size = points;

@@ -22,5 +22,5 @@ class Mesure_ecran : public Mesure {
 const std::string& face_de(const std::vector<std::string>& polices, int police);
 // The layer's font of face `police` of the list at a size in points.
 platform::FontSpec police_couche(const std::vector<std::string>& polices, int police, double points, bool gras,
-                                bool italique, bool souligne = false, bool barre = false);
+                                 bool italique, bool souligne = false, bool barre = false);
 platform::FontSpec police_ecran(const std::vector<std::string>& polices, const Police_trace& p);

@@ -4,15 +4,16 @@
 
 #include "common/cp1252.h"
 #include "rtf/ecran_rtf.h"
-#include "rtf/impression_rtf.h"
 #include "rtf/fenetre_mesure_ecran.h"
+#include "rtf/impression_rtf.h"
 
 namespace {
 
 const char* const kEchec = "L'impression n'a pas pu se faire : ";
 const std::string kPasPrete =
     cp1252::from_utf8("aucune imprimante n'est prête. Choisissez-en une par « Configuration de l'imprimante ».");
-const std::string kAutreFichier = cp1252::from_utf8(" Choisissez un autre fichier par « Configuration de l'imprimante ».");
+const std::string kAutreFichier =
+    cp1252::from_utf8(" Choisissez un autre fichier par « Configuration de l'imprimante ».");
 
 bool prete(const platform::Printer& p) {
   const platform::PageSize taille = p.page_size();
@@ -39,8 +40,8 @@ class Feuilles_imprimante : public Feuilles_rtf {
   void imprimer(double x, double y, std::string_view texte, const Stylo& s) override {
     const double points = points_de_pixels(pixels_police(s.points)) * echelle_police_;
     const platform::FontSpec f = police_couche(polices_, s.police, points, s.gras, s.italique, s.souligne, s.barre);
-    p_.print_text(arrondi_entier(x * taille_.width / largeur_), arrondi_entier(y * taille_.height / hauteur_), texte,
-                  f, s.couleur);
+    p_.print_text(arrondi_entier(x * taille_.width / largeur_), arrondi_entier(y * taille_.height / hauteur_), texte, f,
+                  s.couleur);
   }
   void nouvelle_feuille() override { p_.new_page(); }
 
@@ -71,7 +72,8 @@ std::string raison_echec(const platform::Printer& p) {
     case platform::PrintFailure::is_folder:
       return kEchec + (fichier + " est un dossier, pas un fichier.") + kAutreFichier;
     case platform::PrintFailure::not_writable:
-      return kEchec + ("le fichier " + fichier + cp1252::from_utf8(" ne peut pas être écrit (droits ou disque protégé).")) +
+      return kEchec +
+             ("le fichier " + fichier + cp1252::from_utf8(" ne peut pas être écrit (droits ou disque protégé).")) +
              kAutreFichier;
     case platform::PrintFailure::refused:
       return kEchec +

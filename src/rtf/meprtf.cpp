@@ -30,8 +30,8 @@ constexpr int kPasLignes = 270;
 constexpr int kHautPortee = 1140;
 constexpr int kSecondeColonne = 2040;
 
-const char* const kEntreesPortee[kPortees] = {"Pour tout", "Pour cette ligne", "A partir de cette ligne",
-                                        "Jusqu'à cette ligne", "Cette ligne+suivante", "Cette ligne+précédente"};
+const char* const kEntreesPortee[kPortees] = {"Pour tout",           "Pour cette ligne",     "A partir de cette ligne",
+                                              "Jusqu'à cette ligne", "Cette ligne+suivante", "Cette ligne+précédente"};
 }  // namespace
 
 meprtf::meprtf() {

@@ -12,8 +12,8 @@
 
 // A font as the layout measures it.
 struct Police_mesure {
-  int16_t police = 0;   // index in the editor's font list
-  int16_t pixels = 1;   // em height in whole pixels (>= 1)
+  int16_t police = 0;  // index in the editor's font list
+  int16_t pixels = 1;  // em height in whole pixels (>= 1)
   bool gras = false;
   bool italique = false;
   bool operator==(const Police_mesure&) const = default;

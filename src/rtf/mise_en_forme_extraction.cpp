@@ -92,7 +92,8 @@ class Mise_en_forme {
     if (p < 1) p = 1;
     fin = std::min(fin, n() + 1);
     if (p >= fin) return 0;
-    const std::string_view zone = std::string_view(texte_).substr(static_cast<size_t>(p - 1), static_cast<size_t>(fin - p));
+    const std::string_view zone =
+        std::string_view(texte_).substr(static_cast<size_t>(p - 1), static_cast<size_t>(fin - p));
     const size_t q = zone.find(c);
     return q == std::string_view::npos ? 0 : p + static_cast<int>(q);
   }
@@ -467,6 +468,7 @@ std::vector<int> boites_gardees(const table_car_t& table, std::vector<bool>* deb
 bool mise_en_forme_extraction(Document_rtf& d, const table_car_t& table, Cache_mesure& mesure, int32_t couleur_encre) {
   Mise_en_forme m(d, table, mesure);
   const bool apparie = m.executer();
-  for (int p = 1; p <= d.longueur(); ++p) d.cellules[static_cast<size_t>(p)].couleur = static_cast<float>(couleur_encre);
+  for (int p = 1; p <= d.longueur(); ++p)
+    d.cellules[static_cast<size_t>(p)].couleur = static_cast<float>(couleur_encre);
   return apparie;
 }

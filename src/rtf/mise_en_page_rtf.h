@@ -17,12 +17,12 @@ inline constexpr int kLigneDerniere = 1000;
 
 // The scope box's entries, by index: to which paragraphs "&OK" writes the stops.
 enum Portee_tabulations : int {
-  kPourTout = 0,           // "Pour tout"
-  kPourCetteLigne = 1,     // "Pour cette ligne"
+  kPourTout = 0,        // "Pour tout"
+  kPourCetteLigne = 1,  // "Pour cette ligne"
   kAPartirDeCetteLigne = 2,
   kJusquACetteLigne = 3,
-  kEtSuivante = 4,         // "Cette ligne+suivante"
-  kEtPrecedente = 5,       // "Cette ligne+précédente"
+  kEtSuivante = 4,    // "Cette ligne+suivante"
+  kEtPrecedente = 5,  // "Cette ligne+précédente"
 };
 inline constexpr int kPortees = 6;
 

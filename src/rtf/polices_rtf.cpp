@@ -30,15 +30,16 @@ int preferee(const std::vector<std::string>& liste, const Face_preferee& f) {
 
 }  // namespace
 
-std::vector<std::string> polices_utilisables(const std::vector<std::string>& faces,
-                                             const std::function<int(const std::string& face, double points)>& hauteur) {
+std::vector<std::string> polices_utilisables(
+    const std::vector<std::string>& faces, const std::function<int(const std::string& face, double points)>& hauteur) {
   std::vector<std::string> gardees;
   for (const std::string& f : faces)
     if (hauteur(f, 3) > hauteur(f, 1)) gardees.push_back(f);
   return gardees;
 }
 
-int police_par_defaut(const std::vector<std::string>& liste, const std::string& face_zone, std::optional<int> actuelle) {
+int police_par_defaut(const std::vector<std::string>& liste, const std::string& face_zone,
+                      std::optional<int> actuelle) {
   if (liste.empty()) return -1;
   int zone = -1;
   for (size_t k = 0; k < liste.size(); ++k)

@@ -38,12 +38,12 @@ int repere_sous(const Reperes_regle& reperes, double x);
 
 // The page as the view shows it when a marker is dropped.
 struct Depot_regle {
-  double z = 1;             // zoom, 1 = 100 %
-  Rectangle_px papier;      // the paper in the view
-  Rectangle_px zone;        // the text area in the paper; its width as the page gives it
-  Etendue_repere repere;    // the dropped marker, where it lies now
-  double x = 0;             // the pointer at the drop
-  int ligne = 0;            // the caret's paragraph
+  double z = 1;           // zoom, 1 = 100 %
+  Rectangle_px papier;    // the paper in the view
+  Rectangle_px zone;      // the text area in the paper; its width as the page gives it
+  Etendue_repere repere;  // the dropped marker, where it lies now
+  double x = 0;           // the pointer at the drop
+  int ligne = 0;          // the caret's paragraph
 };
 
 // Stores the drop of the marker `etat` (1, 2, 4 to 11) into `d`.

@@ -89,9 +89,7 @@ void rem_che::mode_recherche() {
   else OK_Click();
 }
 
-bool rem_che::selection_occurrence() const {
-  return est_occurrence(Texte3.SelText(), Texte1.Text(), respecter_case());
-}
+bool rem_che::selection_occurrence() const { return est_occurrence(Texte3.SelText(), Texte1.Text(), respecter_case()); }
 
 void rem_che::choisir(int position, int longueur) {
   Texte3.set_SelStart(position - 1);

@@ -57,8 +57,8 @@ constexpr double kTailleDefaut = 10;
 // The lists of the size and zoom boxes, and their first selections.
 const char* const kTailles[] = {"6", "7", "9", "10", "12", "14", "18", "24", "32", "36", "48", "54", "72"};
 constexpr int kTailleChoisie = 2;
-const char* const kZooms[] = {"10%", "20%", "25%", "30%", "33%", "50%", "66%", "75%",
-                              "100%", "150%", "200%", "300%", "400%"};
+const char* const kZooms[] = {"10%", "20%",  "25%",  "30%",  "33%",  "50%", "66%",
+                              "75%", "100%", "150%", "200%", "300%", "400%"};
 constexpr int kZoomChoisi = 5;
 
 const std::string kQuestion = cp1252::from_utf8("Faut-il effectuer la mise en forme suivant la dernière extraction?");
@@ -79,9 +79,10 @@ rtf::rtf() {
   set_ControlBox(false);
   set_ScaleMode(platform::ScaleMode::Pixels);
   Move(0, 0, kLargeurFenetre, kHauteurFenetre);
-  for (platform::Container* c : {static_cast<platform::Container*>(&Image1), static_cast<platform::Container*>(&Image10),
-                                 static_cast<platform::Container*>(&Image3), static_cast<platform::Container*>(&Image9),
-                                 static_cast<platform::Container*>(&Image2), static_cast<platform::Container*>(&Image4)})
+  for (platform::Container* c :
+       {static_cast<platform::Container*>(&Image1), static_cast<platform::Container*>(&Image10),
+        static_cast<platform::Container*>(&Image3), static_cast<platform::Container*>(&Image9),
+        static_cast<platform::Container*>(&Image2), static_cast<platform::Container*>(&Image4)})
     c->set_ScaleMode(platform::ScaleMode::Pixels);
   face_zone_initiale_ = Image3.ShownFontName();
   placer_controles();
@@ -212,8 +213,14 @@ void rtf::placer_controles() {
   Forme15.Move(1, 0, kEpaisseurRegle - 2, kLargeurMarge);
   Forme20.Move(0, 0, kEpaisseurRegle, kLargeurBord);
   Forme21.Move(0, 0, kEpaisseurRegle, kLargeurBord);
-  for (auto [f, c] : {std::pair{&Forme1, kRouge}, {&Forme2, kVert}, {&Forme14, kRouge}, {&Forme15, kVert},
-                      {&Forme18, 0}, {&Forme19, 0}, {&Forme20, 0}, {&Forme21, 0}}) {
+  for (auto [f, c] : {std::pair{&Forme1, kRouge},
+                      {&Forme2, kVert},
+                      {&Forme14, kRouge},
+                      {&Forme15, kVert},
+                      {&Forme18, 0},
+                      {&Forme19, 0},
+                      {&Forme20, 0},
+                      {&Forme21, 0}}) {
     f->set_FillStyle(0);
     f->set_FillColor(c);
     f->set_BorderColor(c);
@@ -253,7 +260,7 @@ void rtf::placer_controles() {
 }
 
 platform::Shape& rtf::repere_tabulation(int k) {
-  platform::Shape* const formes[kTabulations] = {&Forme4, &Forme5, &Forme6, &Forme7,
+  platform::Shape* const formes[kTabulations] = {&Forme4, &Forme5, &Forme6,  &Forme7,
                                                  &Forme8, &Forme9, &Forme11, &Forme12};
   return *formes[std::clamp(k, 1, kTabulations) - 1];
 }
@@ -296,8 +303,8 @@ void rtf::remplir_listes() {
 
 void rtf::choisir_police_par_defaut(bool garder_selection) {
   const int actuelle = ListeModifiable1.ListIndex();
-  const int k = police_par_defaut(polices_, face_zone_initiale_,
-                                  garder_selection ? std::optional<int>(actuelle) : std::nullopt);
+  const int k =
+      police_par_defaut(polices_, face_zone_initiale_, garder_selection ? std::optional<int>(actuelle) : std::nullopt);
   ListeModifiable1.set_ListIndex(k);
 }
 
@@ -344,8 +351,8 @@ void rtf::ouvrir_editeur_rtf() {
 void rtf::remettre_defilements() {
   etat_.defilement_x = 1;
   etat_.defilement_y = 1;
-  for (platform::ScrollBar* b : {static_cast<platform::ScrollBar*>(&DéfilementH1),
-                                 static_cast<platform::ScrollBar*>(&DéfilementV1)}) {
+  for (platform::ScrollBar* b :
+       {static_cast<platform::ScrollBar*>(&DéfilementH1), static_cast<platform::ScrollBar*>(&DéfilementV1)}) {
     b->set_Min(1);
     b->set_Max(1);
   }

@@ -205,7 +205,7 @@ class rtf : public platform::Form {
   platform::ControlArray<platform::MenuItem> style =
       menus_numerotes(outils, 0, {"Convertir &Espace/Tab", "Convertir &Tab/Espace"});
   platform::MenuItem outils_sep2{outils, "-"};
-  platform::MenuItem zoom_menu{outils, "&Zoom"};     // the menu `zoom`
+  platform::MenuItem zoom_menu{outils, "&Zoom"};  // the menu `zoom`
   platform::ControlArray<platform::MenuItem> zoom_choix =
       menus_numerotes(zoom_menu, 0, {"10%", "20%", "25%", "30%", "50%", "66%", "100%", "200%", "400%"});
   platform::MenuItem outils_sep3{outils, "-"};
@@ -220,8 +220,9 @@ class rtf : public platform::Form {
   platform::MenuItem image2_Tabulations{image2_mep, "Tabulations"};
   platform::MenuItem image2_sep{image2_mep, "-"};
   platform::ControlArray<platform::MenuItem> image2_tab =
-      menus_numerotes(image2_mep, 1, {"Tabulation 1", "Tabulation 2", "Tabulation 3", "Tabulation 4", "Tabulation 5",
-                                      "Tabulation 6", "Tabulation 7", "Tabulation 8"});
+      menus_numerotes(image2_mep, 1,
+                      {"Tabulation 1", "Tabulation 2", "Tabulation 3", "Tabulation 4", "Tabulation 5", "Tabulation 6",
+                       "Tabulation 7", "Tabulation 8"});
   platform::MenuItem barre_image9{*this, "barre_image9"};
   platform::MenuItem fermer_image9{barre_image9, "&Fermer"};
   platform::MenuItem deplacer_image9{barre_image9, ""};  // "&Déplacer"

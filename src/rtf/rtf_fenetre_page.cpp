@@ -56,8 +56,8 @@ void rtf::regler_defilements() {
 }
 
 void rtf::placer_reperes() {
-  const Tailles_reperes t{Forme1.Width(), Forme2.Width(), Forme4.Width(), Forme18.Width(),
-                          Forme14.Height(), Forme20.Height()};
+  const Tailles_reperes t{Forme1.Width(),  Forme2.Width(),   Forme4.Width(),
+                          Forme18.Width(), Forme14.Height(), Forme20.Height()};
   const Reperes r = reperes(papier(), zone(), t);
   Forme1.set_Left(r.forme1);
   Forme2.set_Left(r.forme2);
@@ -126,8 +126,7 @@ void rtf::afficher_tabulations() {
   const Rectangle_px texte = zone();
   const int largeur_repere = Forme4.Width();
   for (int k = 1; k <= kTabulations; ++k)
-    repere_tabulation(k).set_Left(
-        ::repere_tabulation(doc_.tabulation(ligne, k), z, feuille, texte, largeur_repere));
+    repere_tabulation(k).set_Left(::repere_tabulation(doc_.tabulation(ligne, k), z, feuille, texte, largeur_repere));
 }
 
 void rtf::defiler(platform::ScrollBar& barre, float& valeur_gardee, bool verticale) {

@@ -56,7 +56,9 @@ void rtf::afficher_attributs_curseur() {
     int16_t valeur;
     platform::MenuItem* item;
     Bouton_image* bouton;
-  } styles[] = {{c.gras, &gras, &Image5}, {c.italique, &italique, &Image6}, {c.souligne, &souligné, &Image7},
+  } styles[] = {{c.gras, &gras, &Image5},
+                {c.italique, &italique, &Image6},
+                {c.souligne, &souligné, &Image7},
                 {c.barre, &barre, nullptr}};
   for (const auto& s : styles) {
     s.item->set_Checked(s.valeur == 1);

@@ -21,9 +21,7 @@ std::string sans_fin(const std::string& ligne) {
   return ligne.substr(0, n);
 }
 
-int arrondir(double d, double mini, double maxi) {
-  return static_cast<int>(std::nearbyint(std::clamp(d, mini, maxi)));
-}
+int arrondir(double d, double mini, double maxi) { return static_cast<int>(std::nearbyint(std::clamp(d, mini, maxi))); }
 
 // Appends the line as read; a last line that had no end gets one when more follows.
 class Sortie {
@@ -140,12 +138,23 @@ Reglages_fenetre lire_fenetre(const Lignes& lignes) {
 
 std::vector<std::string> ecrire_fenetre(const Reglages_fenetre& r) {
   const auto oui = [](bool b) { return std::string(b ? "Vrai" : "Faux"); };
-  return {std::to_string(r.sauver_texte),   std::to_string(r.afficher_info_jour), r.reserve,
-          std::to_string(r.texte_proportionnel), oui(r.barre_outils),          oui(r.barre_etat),
-          std::to_string(r.couleur_texte),  std::to_string(r.couleur_fond),       oui(r.volet_image),
-          std::to_string(r.gauche),         std::to_string(r.haut),               std::to_string(r.largeur),
-          std::to_string(r.hauteur),        std::to_string(r.panneau_gauche),     std::to_string(r.panneau_haut),
-          oui(r.pas_a_pas),                 oui(r.vue_schematique)};
+  return {std::to_string(r.sauver_texte),
+          std::to_string(r.afficher_info_jour),
+          r.reserve,
+          std::to_string(r.texte_proportionnel),
+          oui(r.barre_outils),
+          oui(r.barre_etat),
+          std::to_string(r.couleur_texte),
+          std::to_string(r.couleur_fond),
+          oui(r.volet_image),
+          std::to_string(r.gauche),
+          std::to_string(r.haut),
+          std::to_string(r.largeur),
+          std::to_string(r.hauteur),
+          std::to_string(r.panneau_gauche),
+          std::to_string(r.panneau_haut),
+          oui(r.pas_a_pas),
+          oui(r.vue_schematique)};
 }
 
 std::vector<std::string> ecrire_valeurs(const Options_extraction& o) {

@@ -24,10 +24,10 @@ namespace ini {
 
 constexpr int kLignesFenetre = 17;
 constexpr int kValeurs = Options_extraction::kNombre;
-constexpr int kPremiereLigneOptions = kLignesFenetre + 1;               // 18
-constexpr int kLignesConfiguration = 1 + kValeurs;                       // 29
+constexpr int kPremiereLigneOptions = kLignesFenetre + 1;  // 18
+constexpr int kLignesConfiguration = 1 + kValeurs;         // 29
 constexpr int kConfigurations = 10;
-constexpr int kPremiereLigneConfigurations = kLignesFenetre + kValeurs + 1;  // 46
+constexpr int kPremiereLigneConfigurations = kLignesFenetre + kValeurs + 1;                                  // 46
 constexpr int kLignesCompletes = kPremiereLigneConfigurations - 1 + kConfigurations * kLignesConfiguration;  // 335
 
 // Line number (1-based) of configuration k's name, k in 1..10.

@@ -59,8 +59,8 @@ Bilan_ajout_trad ajouter_paire_trad(const std::string& dossier, const Noms_fichi
 Bilan_reecriture retirer_paire_trad(const std::string& dossier, const Noms_fichiers_trad& noms,
                                     const std::string& francais, const std::string& anglais,
                                     const Ecrivain_fichier& ecrire) {
-  const Bilan_reecriture b =
-      reecrire_fichier_mots(dossier, noms, changement(Changement_mots::Genre::retrait, francais, anglais, true), ecrire);
+  const Bilan_reecriture b = reecrire_fichier_mots(
+      dossier, noms, changement(Changement_mots::Genre::retrait, francais, anglais, true), ecrire);
   oublier_mots_trad();
   return b;
 }

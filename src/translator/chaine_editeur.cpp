@@ -299,7 +299,8 @@ bool nombre_seul(const std::string& texte) {
   if (v == 0) return false;
   char tampon[64];
   std::to_chars_result r{};
-  if (std::fabs(v) < 1e15 && v == std::trunc(v)) r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(v));
+  if (std::fabs(v) < 1e15 && v == std::trunc(v))
+    r = std::to_chars(tampon, tampon + sizeof tampon, static_cast<long long>(v));
   else r = std::to_chars(tampon, tampon + sizeof tampon, v);
   return std::string_view(tampon, static_cast<size_t>(r.ptr - tampon)) == texte;
 }
@@ -324,7 +325,8 @@ class Motif {
     if (item.size() < motif_.size()) return false;
     const size_t p = item.find('\x1f');
     const std::string_view francais = rogner_espaces(item.substr(0, p));
-    const std::string_view anglais = p == std::string_view::npos ? std::string_view() : rogner_espaces(item.substr(p + 1));
+    const std::string_view anglais =
+        p == std::string_view::npos ? std::string_view() : rogner_espaces(item.substr(p + 1));
     return (c_.anglais && cote(anglais)) || (c_.francais && cote(francais));
   }
 

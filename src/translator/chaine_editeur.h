@@ -115,11 +115,11 @@ bool nombre_seul(const std::string& texte);
 // The search of eng_cher.
 struct Criteres_recherche {
   std::string texte;
-  bool anglais = false;  // check3D1
-  bool francais = false; // Check3D2
-  bool entier = false;   // Check3D3: whole field
-  bool debut = false;    // Check3D4: beginning of the field
-  bool casse = false;    // Check3D5: respect case
+  bool anglais = false;   // check3D1
+  bool francais = false;  // Check3D2
+  bool entier = false;    // Check3D3: whole field
+  bool debut = false;     // Check3D4: beginning of the field
+  bool casse = false;     // Check3D5: respect case
 };
 bool correspond(const std::string& item, const Criteres_recherche& c);
 struct Position_chaine {

@@ -25,11 +25,9 @@ struct Pronom {
   int rang;
 };
 // After the form: the text that follows begins with one of these.
-constexpr Pronom kApres[] = {{" i", 1},  {" you", 2}, {" it", 3},  {" he", 3},
-                             {" she", 3}, {" we", 4},  {" they", 6}};
+constexpr Pronom kApres[] = {{" i", 1}, {" you", 2}, {" it", 3}, {" he", 3}, {" she", 3}, {" we", 4}, {" they", 6}};
 // Before the form: the pronoun and one space end right before it.
-constexpr Pronom kAvant[] = {{"i ", 1},   {"you ", 2}, {"he ", 3},  {"it ", 3},
-                             {"she ", 3}, {"we ", 4},  {"they ", 6}};
+constexpr Pronom kAvant[] = {{"i ", 1}, {"you ", 2}, {"he ", 3}, {"it ", 3}, {"she ", 3}, {"we ", 4}, {"they ", 6}};
 
 bool commence_par(std::string_view texte, size_t p, std::string_view minuscules) {
   if (p + minuscules.size() > texte.size()) return false;

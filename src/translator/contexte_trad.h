@@ -125,8 +125,8 @@ class Contexte_trad {
   Contexte_trad(Fenetre_trad& fenetre, Boites_trad& boites, std::shared_ptr<const Listes_trad> listes,
                 std::string dossier, Etat_traducteur& etat);
 
-  Boite_trad& francais() { return boites_.francais; }  // english.Texte1
-  Boite_trad& anglais() { return boites_.anglais; }    // english.Texte2
+  Boite_trad& francais() { return boites_.francais; }     // english.Texte1
+  Boite_trad& anglais() { return boites_.anglais; }       // english.Texte2
   bool coche1() const { return fenetre_.coche(1) != 0; }  // grammar stages
   bool coche2() const { return fenetre_.coche(2) != 0; }  // conjugation stages
   bool coche3() const { return fenetre_.coche(3) != 0; }  // words split in translation

@@ -34,8 +34,9 @@ eng_Hrt::eng_Hrt() {
   Commande5.Move(3120, 1680, kLargeurBouton, kHauteurBouton);
   Commande2.Move(3105, 2070, kLargeurBouton, kHauteurBouton);
   Commande7.Move(3120, 2460, kLargeurBouton, kHauteurBouton);
-  for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &Texte1, &Texte2, &Liste1, &Commande3, &Commande6, &Commande4, &Commande1, &Commande5, &Commande2, &Commande7}) {
+  for (platform::Control* c :
+       std::initializer_list<platform::Control*>{&Texte1, &Texte2, &Liste1, &Commande3, &Commande6, &Commande4,
+                                                 &Commande1, &Commande5, &Commande2, &Commande7}) {
     c->set_FontSize(8.25);
     c->set_FontBold(true);
   }
@@ -78,7 +79,6 @@ void eng_Hrt::Form_Load() {
   mot_connu_trad = 0;
   fichiers_trad_modifies = 0;
 }
-
 
 void eng_Hrt::Form_Activate() {
   if (demarre_) return;
@@ -123,8 +123,8 @@ void eng_Hrt::marche() {
       platform::msgbox("la fin du document est atteinte.", platform::vbOKOnly, cp1252::from_utf8("Vérification"));
       return;
     }
-    if (platform::msgbox(cp1252::from_utf8("Faut-il vérifier tout le document?"), platform::vbYesNo, cp1252::from_utf8("Vérifier")) !=
-        platform::vbYes)
+    if (platform::msgbox(cp1252::from_utf8("Faut-il vérifier tout le document?"), platform::vbYesNo,
+                         cp1252::from_utf8("Vérifier")) != platform::vbYes)
       return;
     e.texte_traduction = tout;
     mot_connu_trad = 1;
@@ -133,9 +133,9 @@ void eng_Hrt::marche() {
 }
 
 void eng_Hrt::lister_approches() {
-  rechercher({{&Commande1, &Commande2, &Commande4, &Commande5, &Commande6, &Commande7}, &Commande3, "Ignorer",
-              &Commande2},
-             Commande1, false);
+  rechercher(
+      {{&Commande1, &Commande2, &Commande4, &Commande5, &Commande6, &Commande7}, &Commande3, "Ignorer", &Commande2},
+      Commande1, false);
   Commande4.set_Enabled(true);
   Commande5.set_Enabled(true);
   Commande6.set_Enabled(true);
@@ -169,9 +169,7 @@ void eng_Hrt::Commande7_Click() {
   if (prendre_mot_tape(Commande3, Commande7)) marche();
 }
 
-void eng_Hrt::Commande1_Click() {
-  remplacer(Commande1, Commande3, Commande7);
-}
+void eng_Hrt::Commande1_Click() { remplacer(Commande1, Commande3, Commande7); }
 
 void eng_Hrt::Commande2_Click() {
   rendre_traducteur(true);

@@ -102,19 +102,18 @@ Criteres_recherche eng_cher::criteres() const {
   return c;
 }
 
-int eng_cher::depart() const {
-  return editeur_ && editeur_->Etiquette1.Visible() ? editeur_->page_montree() : 1;
-}
+int eng_cher::depart() const { return editeur_ && editeur_->Etiquette1.Visible() ? editeur_->page_montree() : 1; }
 
 void eng_cher::montrer(const std::optional<Position_chaine>& p, bool apres) {
   if (p) {
     editeur_->montrer_trouve(p->page, p->index);
     return;
   }
-  platform::msgbox(apres ? cp1252::from_utf8("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s) après la "
-                                 "position actuelle.")
-                         : cp1252::from_utf8("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s)."),
-                   platform::vbOKOnly, "Chercher");
+  platform::msgbox(
+      apres ? cp1252::from_utf8("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s) après la "
+                                "position actuelle.")
+            : cp1252::from_utf8("Le mot cherché n'a pas été trouvé dans la (les) liste(s) affichée(s)."),
+      platform::vbOKOnly, "Chercher");
 }
 
 namespace forms {

@@ -42,7 +42,9 @@ bool commence_sans_casse(const std::string& s, const char* debut) {
 
 std::string nom_fichier(int code) {
   const Noms_fichiers_trad& n = etat_traducteur().noms;
-  return code == kListeIdentiques ? n.fic_trad_identiques : code == kListeMots ? n.fic_trad_mots : n.fic_trad_expressions;
+  return code == kListeIdentiques ? n.fic_trad_identiques
+         : code == kListeMots     ? n.fic_trad_mots
+                                  : n.fic_trad_expressions;
 }
 
 // englishN.tmp, N the file's own digit.
@@ -95,10 +97,10 @@ eng_edi::eng_edi() {
   Commande8.set_Caption("&Chercher");
   Commande10.set_Caption("Tableau");
   Commande1.set_Caption("&Quitter");
-  Etiquette3.set_Caption(
-      cp1252::from_utf8("Pour vos grosses traductions, utlisez ces deux zones de texte. Chaque ligne de gauche est envoyée avec "
-            "la ligne de droite qui lui répond. Afin de limiter les enregistrements inutiles, certaines lignes, "
-            "mots... sont volontairement ignorés ou remplacés."));
+  Etiquette3.set_Caption(cp1252::from_utf8(
+      "Pour vos grosses traductions, utlisez ces deux zones de texte. Chaque ligne de gauche est envoyée avec "
+      "la ligne de droite qui lui répond. Afin de limiter les enregistrements inutiles, certaines lignes, "
+      "mots... sont volontairement ignorés ou remplacés."));
   Etiquette4.set_Caption(cp1252::from_utf8("Français"));
   Coche1.set_Caption("Message");
   Commande7.set_Caption("Clear");
@@ -159,7 +161,6 @@ void eng_edi::Form_Load() {
   etat_traducteur().liste_trad_modifiee = 0;
   Option1.set_Value(true);
 }
-
 
 void eng_edi::Form_Activate() {
   if (traducteur_) traducteur_->set_Enabled(false);
@@ -295,9 +296,9 @@ void eng_edi::reselectionner(int code) {
 // ---------------------------------------------------------------- saving
 
 int eng_edi::proposer_enregistrement() {
-  const int r = platform::msgbox(
-      cp1252::from_utf8("La liste affichée a été modifiée. Faut-il enregistrer les changements?"), platform::vbYesNoCancel,
-      "Enregistrer");
+  const int r =
+      platform::msgbox(cp1252::from_utf8("La liste affichée a été modifiée. Faut-il enregistrer les changements?"),
+                       platform::vbYesNoCancel, "Enregistrer");
   if (r == platform::vbYes) return enregistrer_liste_trad() ? platform::vbYes : platform::vbCancel;
   if (r == platform::vbNo) {
     etat_traducteur().liste_trad_modifiee = 0;
@@ -351,9 +352,8 @@ bool eng_edi::enregistrer_liste_trad() {
 }
 
 void eng_edi::Commande2_Click() {
-  if (platform::msgbox(
-          "Etes-vous sur de vouloir enregistrer l'ensemble des mots contenus dans cette (ces) liste(s)?",
-          platform::vbYesNo, "Enregistrer") != platform::vbYes)
+  if (platform::msgbox("Etes-vous sur de vouloir enregistrer l'ensemble des mots contenus dans cette (ces) liste(s)?",
+                       platform::vbYesNo, "Enregistrer") != platform::vbYes)
     return;
   const int code = code_option();
   bool ok = false;
@@ -406,7 +406,8 @@ void eng_edi::ajouter_entree_trad() {
       Texte2.set_Text(cp1252::lower(Texte2.Text()));
     }
   }
-  const std::string entree = code_option() == kListeIdentiques ? Texte1.Text() : entree_paire(Texte1.Text(), Texte2.Text());
+  const std::string entree =
+      code_option() == kListeIdentiques ? Texte1.Text() : entree_paire(Texte1.Text(), Texte2.Text());
   if (Liste.ListIndex() < 0) Commande4.set_Enabled(false);
   else if (entree == Liste.Text()) return;
   if (chaine_.contient(entree)) {
@@ -440,8 +441,8 @@ void eng_edi::Liste_DblClick() {
 }
 
 void eng_edi::supprimer() {
-  if (platform::msgbox(cp1252::from_utf8("Etes-vous sur de vouloir supprimer la ligne sélectionnée?"), platform::vbYesNo,
-                       "Supprimer") != platform::vbYes)
+  if (platform::msgbox(cp1252::from_utf8("Etes-vous sur de vouloir supprimer la ligne sélectionnée?"),
+                       platform::vbYesNo, "Supprimer") != platform::vbYes)
     return;
   Commande3.set_Enabled(true);
   const int i = Liste.ListIndex();
@@ -480,7 +481,9 @@ void eng_edi::envoyer_tableau() {
       // The rest of both boxes, tested as cut, sent trimmed.
       Texte1.set_Text(sans_espaces(p.francais));
       Texte2.set_Text(sans_espaces(p.anglais));
-      const auto refuse = [](const std::string& s) { return s.empty() || s.find_first_of("\r[]") != std::string::npos; };
+      const auto refuse = [](const std::string& s) {
+        return s.empty() || s.find_first_of("\r[]") != std::string::npos;
+      };
       if (refuse(p.francais) || refuse(p.anglais)) continue;
       envoyer(p.francais, p.anglais);
       continue;
@@ -495,7 +498,8 @@ void eng_edi::envoyer_tableau() {
     if (nombre_seul(e)) e.clear();
     Texte1.set_Text(f);
     Texte2.set_Text(e);
-    if (f.empty() || e.empty() || f.find_first_of("[]") != std::string::npos || e.find_first_of("[]") != std::string::npos)
+    if (f.empty() || e.empty() || f.find_first_of("[]") != std::string::npos ||
+        e.find_first_of("[]") != std::string::npos)
       continue;
     envoyer(f, e);
   }

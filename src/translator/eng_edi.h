@@ -28,11 +28,11 @@ class eng_edi : public platform::Form {
   platform::Label Etiquette2{*this};
   platform::Label Etiquette1{*this};  // the page number
   platform::SpinButton Spin1{*this};
-  platform::OptionButton Option1{*this};  // identical words, english2.zub
-  platform::OptionButton Option2{*this};  // single words, english1.zub
-  platform::OptionButton Option3{*this};  // expressions, english3.zub
-  platform::TextBox Texte1{*this};        // the French side (the word)
-  platform::TextBox Texte2{*this};        // the English side
+  platform::OptionButton Option1{*this};      // identical words, english2.zub
+  platform::OptionButton Option2{*this};      // single words, english1.zub
+  platform::OptionButton Option3{*this};      // expressions, english3.zub
+  platform::TextBox Texte1{*this};            // the French side (the word)
+  platform::TextBox Texte2{*this};            // the English side
   platform::CommandButton Commande3{*this};   // "&Ajouter"
   platform::CommandButton Commande4{*this};   // "&Supprimer"
   platform::CommandButton Commande5{*this};   // "&Recharger"
@@ -96,12 +96,12 @@ class eng_edi : public platform::Form {
 
   english* traducteur_ = nullptr;
   Chaine_editeur chaine_;
-  std::vector<int> hauteurs_;     // per page, twips
-  std::vector<int> selections_;   // per page, the item selected while it is not shown
-  int illisible_ = 0;             // the code of a list loaded from a file that could not be read
-                                  // or whose lines a save would lose
-  std::string refus_;             // why such a file is not saved, when its lines are the cause
-  bool remplissage_ = false;      // the list box is being filled: its clicks are not the user's
+  std::vector<int> hauteurs_;    // per page, twips
+  std::vector<int> selections_;  // per page, the item selected while it is not shown
+  int illisible_ = 0;            // the code of a list loaded from a file that could not be read
+                                 // or whose lines a save would lose
+  std::string refus_;            // why such a file is not saved, when its lines are the cause
+  bool remplissage_ = false;     // the list box is being filled: its clicks are not the user's
 };
 
 namespace forms {

@@ -30,7 +30,7 @@ eng_syn::eng_syn() {
   Commande2.Move(3090, 780, 1215, 315);
   Commande7.Move(3090, 1155, 1230, 315);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&Texte1, &Texte2, &Liste1, &Commande3,
-                                                                         &Commande1, &Commande2, &Commande7}) {
+                                                                        &Commande1, &Commande2, &Commande7}) {
     c->set_FontSize(8.25);
     c->set_FontBold(true);
   }
@@ -67,7 +67,6 @@ void eng_syn::Form_Load() {
   Move(0, 0, kLargeur, kHauteur);
   centre_on_screen();
 }
-
 
 void eng_syn::Form_Activate() {
   rendre_traducteur(false);

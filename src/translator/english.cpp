@@ -25,8 +25,8 @@ constexpr int kHauteurMinimum = 5895;
 constexpr int kHauteurBarreOutils = 420;
 constexpr int kHauteurBarreAide = 825;
 constexpr int kHauteurBarreEtat = 300;
-constexpr int kHautTexte = 240;       // the box's top inside its frame
-constexpr int kPasBoutons = 285;      // between the frame's buttons
+constexpr int kHautTexte = 240;   // the box's top inside its frame
+constexpr int kPasBoutons = 285;  // between the frame's buttons
 constexpr int kHauteurBouton = 285;
 // How long a hint stays, ms.
 constexpr int kDureeIndice = 5000;
@@ -56,9 +56,7 @@ platform::Picture icone(const char* nom, int numero) {
 class english::Liaison : public Fenetre_trad {
  public:
   explicit Liaison(english& e) : e_(e) {}
-  int coche(int n) const override {
-    return (n == 1 ? e_.Coche1 : n == 2 ? e_.Coche2 : e_.Coche3).Value();
-  }
+  int coche(int n) const override { return (n == 1 ? e_.Coche1 : n == 2 ? e_.Coche2 : e_.Coche3).Value(); }
   void ceder() override { platform::do_events(); }
   bool travail_visible() const override {
     const ::travail* t = forms::travail_existant();
@@ -89,8 +87,7 @@ class english::Liaison : public Fenetre_trad {
     e_.poussee_ = true;
     if (!b.reecrite() && t.Text().size() == b.longueur_poussee() && b.texte().size() > b.longueur_poussee())
       t.AppendText(b.texte().substr(b.longueur_poussee()));
-    else
-      t.set_Text(b.texte());
+    else t.set_Text(b.texte());
     e_.poussee_ = false;
   }
 
@@ -161,7 +158,9 @@ english::english() {
   Commande2.Click = [this] { Editeur_Click(); };
   Commande1.MouseMove = [this](int, int, double, double) { Etiquette1.set_Caption("Quitter le traducteur..."); };
   Commande16.MouseMove = [this](int, int, double, double) { Etiquette1.set_Caption("Nouveau document..."); };
-  Commande2.MouseMove = [this](int, int, double, double) { Etiquette1.set_Caption(cp1252::from_utf8("Lancer l'éditeur...")); };
+  Commande2.MouseMove = [this](int, int, double, double) {
+    Etiquette1.set_Caption(cp1252::from_utf8("Lancer l'éditeur..."));
+  };
   Etiquette1.Change = [this] { Etiquette1_Change(); };
   Minuterie1.Tick = [this] { Minuterie1_Timer(); };
   menu_barre.Click = [this] { basculer_barre(menu_barre, Image2); };
@@ -332,9 +331,7 @@ void english::Editeur_Click() {
   set_Enabled(false);
 }
 
-void english::Imprimer(const platform::TextBox& boite) {
-  imprimer_boite_trad(boite.Text());
-}
+void english::Imprimer(const platform::TextBox& boite) { imprimer_boite_trad(boite.Text()); }
 
 namespace {
 

@@ -102,8 +102,10 @@ void fenetre_mots_trad::remplacer_dans_boite() {
   b->set_SelStart(0);
   b->set_SelLength(0);
   const std::string& texte = b->Text();
-  const size_t avant = static_cast<size_t>(std::clamp<int64_t>(e.position_trad - 1, 0, static_cast<int64_t>(texte.size())));
-  const size_t apres = static_cast<size_t>(std::clamp<int64_t>(e.fin_mot_trad - 1, 0, static_cast<int64_t>(texte.size())));
+  const size_t avant =
+      static_cast<size_t>(std::clamp<int64_t>(e.position_trad - 1, 0, static_cast<int64_t>(texte.size())));
+  const size_t apres =
+      static_cast<size_t>(std::clamp<int64_t>(e.fin_mot_trad - 1, 0, static_cast<int64_t>(texte.size())));
   const std::string remplacement = Texte2.Text();
   b->set_Text(texte.substr(0, avant) + remplacement + texte.substr(apres));
   e.texte_traduction = b->Text();

@@ -25,7 +25,8 @@ bool vrai(const std::string& ligne) { return cp1252::upper(ligne) == "VRAI" || v
 }  // namespace
 
 std::string message_echec_trad(const std::string& nom) {
-  return cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" n'a pas pu être enregistré ; il est resté tel qu'il était.");
+  return cp1252::from_utf8("Le fichier ") + nom +
+         cp1252::from_utf8(" n'a pas pu être enregistré ; il est resté tel qu'il était.");
 }
 
 std::optional<std::vector<std::string>> lire_lignes_trad(const std::string& chemin) {
@@ -42,19 +43,18 @@ std::vector<std::string> fichiers_trop_grands(const std::string& dossier, const 
     messages.push_back(cp1252::from_utf8("Le fichier ") + nom +
                        cp1252::from_utf8(" est trop grand (" + std::to_string((taille + kMo - 1) / kMo) +
                                          " Mo) : le traducteur ne lit aucun fichier de plus de " +
-                                         std::to_string(kTailleMaxFichierTrad / kMo) +
-                                         " Mo, et travaille sans lui."));
+                                         std::to_string(kTailleMaxFichierTrad / kMo) + " Mo, et travaille sans lui."));
   }
   return messages;
 }
 
-std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes,
-                                            bool paires, uintmax_t taille) {
+std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes, bool paires,
+                                            uintmax_t taille) {
   const std::string debut = cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" ne sera pas réécrit : ");
   if (lignes.empty() && taille > 0)
     return debut + cp1252::from_utf8("il n'est pas vide, mais aucune ligne n'a pu en être lue.");
-  const bool cr = std::any_of(lignes.begin(), lignes.end(),
-                              [](const std::string& l) { return l.find('\r') != std::string::npos; });
+  const bool cr =
+      std::any_of(lignes.begin(), lignes.end(), [](const std::string& l) { return l.find('\r') != std::string::npos; });
   if (cr || (paires && lignes.size() % 2 != 0))
     return debut + cp1252::from_utf8(
                        "ses lignes ne vont pas par paires (une ligne sans sa traduction, ou des fins de ligne que "
@@ -166,8 +166,7 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
     }
   }
   if (!ecrire_fichier_trad(ecrire, chemin, temporaire, join_lines(sortie))) return {false, message_echec_trad(nom)};
-  if (c.fichier == 1 && !copier_mots_vers_zu1(dossier, noms, ecrire))
-    return {false, message_echec_trad(kCopieMots)};
+  if (c.fichier == 1 && !copier_mots_vers_zu1(dossier, noms, ecrire)) return {false, message_echec_trad(kCopieMots)};
   return {};
 }
 
@@ -217,8 +216,8 @@ Reglages_traducteur reglages_dessin(int largeur_ecran, int hauteur_ecran) {
   return r;
 }
 
-Reglages_traducteur lire_reglages_traducteur(const std::optional<std::vector<std::string>>& lignes,
-                                             int largeur_ecran, int hauteur_ecran) {
+Reglages_traducteur lire_reglages_traducteur(const std::optional<std::vector<std::string>>& lignes, int largeur_ecran,
+                                             int hauteur_ecran) {
   Reglages_traducteur r = reglages_dessin(largeur_ecran, hauteur_ecran);
   if (!lignes) return r;
   const auto& l = *lignes;
@@ -231,7 +230,8 @@ Reglages_traducteur lire_reglages_traducteur(const std::optional<std::vector<std
   if (a(5)) r.barre_aide = vrai(l[4]);
   if (a(6)) {
     const double g = v(6);
-    if (g + r.largeur + kMargePosition > 0 && g - r.largeur - kMargePosition < largeur_ecran) r.gauche = entier_borne(g);
+    if (g + r.largeur + kMargePosition > 0 && g - r.largeur - kMargePosition < largeur_ecran)
+      r.gauche = entier_borne(g);
   }
   if (a(7)) {
     const double h = v(7);
@@ -246,6 +246,6 @@ Reglages_traducteur lire_reglages_traducteur(const std::optional<std::vector<std
 std::vector<std::string> lignes_reglages_traducteur(const Reglages_traducteur& r) {
   const auto oui_non = [](bool b) { return std::string(b ? "Vrai" : "Faux"); };
   return {std::to_string(r.largeur), std::to_string(r.hauteur), oui_non(r.barre_outils), oui_non(r.barre_etat),
-          oui_non(r.barre_aide),     std::to_string(r.gauche),  std::to_string(r.haut),    std::to_string(r.coche1),
+          oui_non(r.barre_aide),     std::to_string(r.gauche),  std::to_string(r.haut),  std::to_string(r.coche1),
           std::to_string(r.coche2),  std::to_string(r.coche3)};
 }

@@ -121,8 +121,8 @@ struct Changement_mots {
 
 // Writes `contenu` into the temporary file and renames it over the target;
 // false on any failure with the target untouched (rewrite_atomically).
-using Ecrivain_fichier = std::function<bool(const std::string& chemin, const std::string& temporaire,
-                                            std::string_view contenu)>;
+using Ecrivain_fichier =
+    std::function<bool(const std::string& chemin, const std::string& temporaire, std::string_view contenu)>;
 
 // `ecrire`, or rewrite_atomically when no writer is given.
 bool ecrire_fichier_trad(const Ecrivain_fichier& ecrire, const std::string& chemin, const std::string& temporaire,
@@ -136,8 +136,8 @@ std::string message_echec_trad(const std::string& nom);
 // (Windows-1252): a pair file (`paires`) whose lines do not pair up, a line
 // holding a CR (line ends the reader does not know), or no line at all from
 // a file that is not empty. Nothing when a rewrite keeps every line.
-std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes,
-                                            bool paires, uintmax_t taille);
+std::optional<std::string> refus_reecriture(const std::string& nom, const std::vector<std::string>& lignes, bool paires,
+                                            uintmax_t taille);
 
 struct Bilan_reecriture {
   bool ok = true;
@@ -187,8 +187,8 @@ Reglages_traducteur reglages_dessin(int largeur_ecran, int hauteur_ecran);
 // now in force), a top T only when T - 100 > 0 and T + 100 < the screen
 // height. Lines past the end of a short file leave their settings at the
 // design values; nothing (no file) leaves the design state.
-Reglages_traducteur lire_reglages_traducteur(const std::optional<std::vector<std::string>>& lignes,
-                                             int largeur_ecran, int hauteur_ecran);
+Reglages_traducteur lire_reglages_traducteur(const std::optional<std::vector<std::string>>& lignes, int largeur_ecran,
+                                             int hauteur_ecran);
 
 // The ten lines as the closing writes them: numbers in decimal, the bars as
 // "Vrai" or "Faux".

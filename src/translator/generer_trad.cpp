@@ -221,9 +221,8 @@ class Vocabulaire {
 };
 
 std::vector<std::string> lignes_paires(std::vector<Trad_enr> paires) {
-  std::stable_sort(paires.begin(), paires.end(), [](const Trad_enr& a, const Trad_enr& b) {
-    return avant(a.francais, b.francais);
-  });
+  std::stable_sort(paires.begin(), paires.end(),
+                   [](const Trad_enr& a, const Trad_enr& b) { return avant(a.francais, b.francais); });
   std::vector<std::string> lignes;
   lignes.reserve(paires.size() * 2);
   for (auto& p : paires) {
@@ -253,7 +252,8 @@ std::string troisieme_personne(const std::string& base) {
     return base.size() >= f.size() && base.compare(base.size() - f.size(), f.size(), f) == 0;
   };
   if (finit("s") || finit("x") || finit("z") || finit("ch") || finit("sh") || finit("o")) return base + "es";
-  if (base.size() >= 2 && base.back() == 'y' && std::string_view("aeiou").find(base[base.size() - 2]) == std::string_view::npos)
+  if (base.size() >= 2 && base.back() == 'y' &&
+      std::string_view("aeiou").find(base[base.size() - 2]) == std::string_view::npos)
     return base.substr(0, base.size() - 1) + "ies";
   return base + "s";
 }
@@ -284,8 +284,7 @@ std::vector<std::string> conjugaisons_anglaises(const std::vector<Trad_enr>& mot
   ajouter_conjugaison(lignes, "be", "past", {"was", "were", "was", "were", "were", "were"});
   ajouter_conjugaison(lignes, "have", "present", {"have", "have", "has", "have", "have", "have"});
   ajouter_conjugaison(lignes, "do", "present", {"do", "do", "does", "do", "do", "do"});
-  for (const std::string& v : verbes)
-    ajouter_conjugaison(lignes, v, "present", {v, v, troisieme_personne(v), v, v, v});
+  for (const std::string& v : verbes) ajouter_conjugaison(lignes, v, "present", {v, v, troisieme_personne(v), v, v, v});
   return lignes;
 }
 

@@ -66,8 +66,7 @@ int64_t Index_lignes::premier(std::string_view cle) const {
   return it == tetes_.end() ? -1 : static_cast<int64_t>(positions_[it->second.premier]);
 }
 
-Mots_trad::Mots_trad(std::vector<Trad_enr> mots, std::vector<std::string> identiques,
-                     std::vector<Trad_enr> expressions)
+Mots_trad::Mots_trad(std::vector<Trad_enr> mots, std::vector<std::string> identiques, std::vector<Trad_enr> expressions)
     : mots_(std::move(mots)), identiques_(std::move(identiques)), expressions_(std::move(expressions)) {
   for (size_t i = 0; i < mots_.size(); ++i) {
     if (mots_[i].francais.empty()) continue;
@@ -102,13 +101,12 @@ std::shared_ptr<const Mots_trad> mots_trad(const std::string& dossier, const Nom
                                               dossier + noms.fic_trad_expressions};
   std::array<Signature, 3> signatures;
   for (size_t i = 0; i < 3; ++i) signatures[i] = signature(chemins[i]);
-  if (c.mots && c.dossier == dossier && c.noms == noms && c.signatures == signatures)
-    return c.mots;
+  if (c.mots && c.dossier == dossier && c.noms == noms && c.signatures == signatures) return c.mots;
   auto mots = lire_paires(chemins[0]);
   auto expressions = lire_paires(chemins[2]);
-  c.mots = std::make_shared<const Mots_trad>(mots ? std::move(*mots) : std::vector<Trad_enr>{},
-                                             lire_identiques(chemins[1]),
-                                             expressions ? std::move(*expressions) : std::vector<Trad_enr>{});
+  c.mots =
+      std::make_shared<const Mots_trad>(mots ? std::move(*mots) : std::vector<Trad_enr>{}, lire_identiques(chemins[1]),
+                                        expressions ? std::move(*expressions) : std::vector<Trad_enr>{});
   c.dossier = dossier;
   c.noms = noms;
   c.signatures = signatures;
@@ -138,5 +136,6 @@ void mot_suivant_trad(std::string_view texte, int64_t& position, int64_t& fin) {
 std::string mot_courant_trad(std::string_view texte, int64_t position, int64_t fin) {
   const int64_t longueur = static_cast<int64_t>(texte.size());
   if (position < 1 || position > longueur || fin <= position) return {};
-  return std::string(texte.substr(static_cast<size_t>(position - 1), static_cast<size_t>(std::min(fin, longueur + 1) - position)));
+  return std::string(
+      texte.substr(static_cast<size_t>(position - 1), static_cast<size_t>(std::min(fin, longueur + 1) - position)));
 }

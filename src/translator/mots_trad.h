@@ -55,9 +55,9 @@ class Mots_trad {
  public:
   Mots_trad(std::vector<Trad_enr> mots, std::vector<std::string> identiques, std::vector<Trad_enr> expressions);
 
-  const std::vector<Trad_enr>& mots() const { return mots_; }              // english1.zub
+  const std::vector<Trad_enr>& mots() const { return mots_; }                 // english1.zub
   const std::vector<std::string>& identiques() const { return identiques_; }  // english2.zub
-  const std::vector<Trad_enr>& expressions() const { return expressions_; }  // english3.zub
+  const std::vector<Trad_enr>& expressions() const { return expressions_; }   // english3.zub
 
   // Whether a file holds the word on the side, as a whole line (capitals
   // compared): a side line of english1.zub or english3.zub, or a line of

@@ -85,7 +85,8 @@ bool espaces_avant_marques(std::string& t, bool test_avant, const Cession_trad& 
   std::array<std::deque<size_t>, 6> files;  // per mark, indexes into suites
   for (const Suite& s : suites_d_espaces(t)) {
     const size_t apres = s.debut + s.longueur;
-    const char* m = apres < t.size() ? std::find(std::begin(kMarques), std::end(kMarques), t[apres]) : std::end(kMarques);
+    const char* m =
+        apres < t.size() ? std::find(std::begin(kMarques), std::end(kMarques), t[apres]) : std::end(kMarques);
     if (m == std::end(kMarques)) continue;
     files[static_cast<size_t>(m - kMarques)].push_back(suites.size());
     suites.push_back(s);

@@ -23,5 +23,4 @@ using Cession_trad = std::function<bool(const std::function<std::string()>& text
 
 // The same passes over a string.
 void typographie(std::string& cible, const std::string& reference, bool test_avant, const Cession_trad& ceder);
-void appliquer_corrections(std::string& texte, const std::vector<Correct_enr>& corrections,
-                           const Cession_trad& ceder);
+void appliquer_corrections(std::string& texte, const std::vector<Correct_enr>& corrections, const Cession_trad& ceder);

@@ -26,7 +26,7 @@ saisie_trad::saisie_trad(const std::string& explication) : explication_(explicat
   Commande2.Move(150, 2340, 1395, 360);
   Commande1.Move(1680, 2325, 1395, 375);
   for (platform::Control* c : std::initializer_list<platform::Control*>{&Etiquette1, &Etiquette2, &Texte2, &Etiquette3,
-                                                                         &Texte1, &Commande2, &Commande1}) {
+                                                                        &Texte1, &Commande2, &Commande1}) {
     c->set_FontSize(8.25);
     c->set_FontBold(true);
   }
@@ -64,7 +64,6 @@ void saisie_trad::Form_Load() {
   centre_on_screen();
 }
 
-
 void saisie_trad::Form_Activate() {
   if (orthographe_) orthographe_->set_Enabled(false);
   Texte1.SetFocus();
@@ -93,8 +92,9 @@ void saisie_trad::Texte2_Change() { Commande1.set_Enabled(!Texte1.Text().empty()
 void saisie_trad::Texte1_Change() { Commande1.set_Enabled(ok_apres_traduction()); }
 
 eng_inp::eng_inp()
-    : saisie_trad(" Afin de pouvoir enregistrer dans le dictionnaire votre mot, donnez-en la traduction dans la zone de "
-                  "texte. Aucune traduction annulera la commande.") {}
+    : saisie_trad(
+          " Afin de pouvoir enregistrer dans le dictionnaire votre mot, donnez-en la traduction dans la zone de "
+          "texte. Aucune traduction annulera la commande.") {}
 
 std::string eng_inp::legende_attente() const {
   const bool francais = !orthographe_ || orthographe_->cote_francais();
@@ -102,8 +102,9 @@ std::string eng_inp::legende_attente() const {
 }
 
 eng_out::eng_out()
-    : saisie_trad(" Afin de pouvoir supprimer du dictionnaire votre mot, donnez-en la traduction dans la zone de texte. "
-                  "Aucune traduction annulera la commande.") {}
+    : saisie_trad(
+          " Afin de pouvoir supprimer du dictionnaire votre mot, donnez-en la traduction dans la zone de texte. "
+          "Aucune traduction annulera la commande.") {}
 
 namespace forms {
 namespace {

@@ -27,7 +27,7 @@ class saisie_trad : public platform::Form {
   platform::Label Etiquette2{*this};
   platform::TextBox Texte2{*this};  // the word
   platform::Label Etiquette3{*this};
-  platform::TextBox Texte1{*this};  // the translation
+  platform::TextBox Texte1{*this};           // the translation
   platform::CommandButton Commande2{*this};  // "&Annuler", then "&Quitter"
   platform::CommandButton Commande1{*this};  // "&OK"
 

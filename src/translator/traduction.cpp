@@ -16,8 +16,8 @@ bool minuscule(uint8_t c) { return cp1252::upper(c) != c; }
 // Where normalisation may turn the line break after this character into a space.
 bool fin_de_ligne_jointe(uint8_t c) {
   const uint8_t u = cp1252::upper(c);
-  return (u >= 'A' && u <= 'Z') || u >= 192 || c == '\'' || c == 0xE7 || c == ')' || c == '(' || c == ',' ||
-         c == ' ' || c == '\r';
+  return (u >= 'A' && u <= 'Z') || u >= 192 || c == '\'' || c == 0xE7 || c == ')' || c == '(' || c == ',' || c == ' ' ||
+         c == '\r';
 }
 
 // The first character after i that is neither CR nor LF; npos when none.

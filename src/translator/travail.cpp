@@ -36,8 +36,8 @@ at_list::at_list() {
   set_ShowInTaskbar(false);
   set_no_activate(true);
   Move(0, 0, 4500, 1200);
-  Etiquette1.set_Caption(
-      cp1252::from_utf8("Le traducteur charge les listes de mots de traduction. Veuillez patienter quelques instants..."));
+  Etiquette1.set_Caption(cp1252::from_utf8(
+      "Le traducteur charge les listes de mots de traduction. Veuillez patienter quelques instants..."));
   Etiquette1.set_WordWrap(true);
   Etiquette1.Move(120, 120, 4140, 600);
 }

@@ -8,9 +8,9 @@
 namespace {
 
 // A cell: the picture control's 495 x 510 twips.
-constexpr int kLargeurCellule = 33;  // pixels
-constexpr int kHauteurCellule = 34;  // pixels
-constexpr int kTailleIcone = 32;     // pixels
+constexpr int kLargeurCellule = 33;      // pixels
+constexpr int kHauteurCellule = 34;      // pixels
+constexpr int kTailleIcone = 32;         // pixels
 constexpr int kTaillePremiereImage = 4;  // pixels: the picture at cell 33
 constexpr platform::Colour kBlanc = platform::rgb(255, 255, 255);
 
@@ -58,12 +58,13 @@ void poser(platform::Picture& bande, int cellule, const platform::Picture& sourc
 platform::PictureClip bande_animation() {
   platform::Picture bande(kLargeurCellule * kCellulesAnimation, kHauteurCellule, kBlanc);
   const platform::Picture livre = icone("accessories-dictionary", kTailleIcone, livre_dessine);
-  for (int k = 0; k <= kDerniereCelluleRepos; ++k) poser(bande, k, livre, static_cast<double>(k) / kDerniereCelluleRepos);
+  for (int k = 0; k <= kDerniereCelluleRepos; ++k)
+    poser(bande, k, livre, static_cast<double>(k) / kDerniereCelluleRepos);
   poser(bande, kCelluleImageTrouvee, livre, 1);
   const int premiere = kCelluleImageTrouvee + 1;
   for (int k = premiere; k <= kDerniereCellule; ++k) {
-    const int taille = kTaillePremiereImage + (kTailleIcone - kTaillePremiereImage) * (k - premiere) /
-                                                  (kDerniereCellule - premiere);
+    const int taille =
+        kTaillePremiereImage + (kTailleIcone - kTaillePremiereImage) * (k - premiere) / (kDerniereCellule - premiere);
     poser(bande, k, icone("image-x-generic", taille, image_dessinee), 1);
   }
   return platform::PictureClip(bande, 1, kCellulesAnimation);

@@ -103,12 +103,12 @@ inline constexpr int64_t kPositionBlocMaximale = UINT32_MAX;
 
 enum class Ecriture_base {
   faite,
-  bloc_trop_long,  // the definition or the synonyms exceed kBlocMaximal: nothing written
-  illisible,       // ortho1.zub exists and cannot be read: nothing written
+  bloc_trop_long,     // the definition or the synonyms exceed kBlocMaximal: nothing written
+  illisible,          // ortho1.zub exists and cannot be read: nothing written
   liste_trop_longue,  // ortho1.zub holds, or would hold, more than kTailleMotsMaximale: nothing written
-  liste_absente,   // ortho1.zub is absent while ortho2.zub holds records: nothing written
-  base_pleine,     // the new blocks would end past what a 32-bit address names: nothing written
-  echec,           // a write failed; every existing word keeps its own record
+  liste_absente,      // ortho1.zub is absent while ortho2.zub holds records: nothing written
+  base_pleine,        // the new blocks would end past what a 32-bit address names: nothing written
+  echec,              // a write failed; every existing word keeps its own record
 };
 
 struct Ajout_mot {

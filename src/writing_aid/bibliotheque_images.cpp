@@ -131,8 +131,9 @@ std::optional<int64_t> longueur_stock_images(const std::string& dossier) {
 
 std::string message_index_endommage(size_t ligne) {
   return cp1252::from_utf8("Le fichier \"imgini.zub\" est endommagé: sa ligne ") + std::to_string(ligne) +
-         cp1252::from_utf8(" annonce une image qui dépasse la fin du fichier \"imgbmp.zub\". La bibliothèque "
-                           "d'images est laissée telle qu'elle est.");
+         cp1252::from_utf8(
+             " annonce une image qui dépasse la fin du fichier \"imgbmp.zub\". La bibliothèque "
+             "d'images est laissée telle qu'elle est.");
 }
 
 bool extraire_image(const std::string& stock, int64_t position, int64_t taille, const std::string& destination) {
@@ -347,7 +348,7 @@ Compactage_images compacter_images(const std::string& dossier) {
     return Compactage_images::echec;
   }
   return valider_ensemble(dossier + kMarqueurBibliotheque, ensemble) ? Compactage_images::fait
-                                                                      : Compactage_images::echec;
+                                                                     : Compactage_images::echec;
 }
 
 void reprendre_bibliotheque(const std::string& dossier) {

@@ -59,10 +59,10 @@ std::string message_index_endommage(size_t ligne);
 // The walk of add, search and delete: the first line that matches the boxes
 // exactly or by a keyword, with the position of its picture.
 struct Image_trouvee {
-  size_t ligne = 0;       // 0-based index of the line
-  int64_t position = 1;   // 1-based start of its picture in the store
+  size_t ligne = 0;      // 0-based index of the line
+  int64_t position = 1;  // 1-based start of its picture in the store
   int64_t taille = 0;
-  bool exacte = false;    // the six keywords equal the boxes; else one keyword does
+  bool exacte = false;  // the six keywords equal the boxes; else one keyword does
 };
 // The walk stops at a line whose position no longer fits in 64 bits.
 std::optional<Image_trouvee> parcourir_index(const std::vector<std::string>& lignes, const Mots_cles& boites);

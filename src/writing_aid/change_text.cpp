@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kLargeur = 7500;  // twips
-constexpr int kHauteur = 5400;  // twips
+constexpr int kLargeur = 7500;       // twips
+constexpr int kHauteur = 5400;       // twips
 constexpr int kHauteurBouton = 375;  // twips
 
 }  // namespace

@@ -78,8 +78,8 @@ Lecture lire(const std::string& chemin, std::string& contenu, int64_t limite) {
 
 }  // namespace
 
-std::optional<Contenus_base> compacter_contenus(std::string_view mots, std::string_view fiches,
-                                                std::string_view blocs, const Suivi_compactage& suivi) {
+std::optional<Contenus_base> compacter_contenus(std::string_view mots, std::string_view fiches, std::string_view blocs,
+                                                const Suivi_compactage& suivi) {
   auto phase = [&suivi](Phase_compactage p) {
     if (suivi) suivi(p);
   };
@@ -171,4 +171,6 @@ bool ecrire_base_mots(const std::string& dossier, const Contenus_base& base, std
   return false;
 }
 
-void reprendre_base_mots(const std::string& dossier) { reprendre_ensemble(dossier + kMarqueur, ensemble_base(dossier)); }
+void reprendre_base_mots(const std::string& dossier) {
+  reprendre_ensemble(dossier + kMarqueur, ensemble_base(dossier));
+}

@@ -24,15 +24,15 @@ using Suivi_compactage = std::function<void(Phase_compactage)>;
 
 // The compacted base from the three files' contents; nothing when no entry
 // is kept.
-std::optional<Contenus_base> compacter_contenus(std::string_view mots, std::string_view fiches,
-                                                std::string_view blocs, const Suivi_compactage& suivi = {});
+std::optional<Contenus_base> compacter_contenus(std::string_view mots, std::string_view fiches, std::string_view blocs,
+                                                const Suivi_compactage& suivi = {});
 
 enum class Etat_compactage {
   fait,
-  aucun_mot,  // no entry kept: the three files are deleted
-  illisible,  // a file of the base exists and cannot be read or examined: nothing changed
+  aucun_mot,   // no entry kept: the three files are deleted
+  illisible,   // a file of the base exists and cannot be read or examined: nothing changed
   incomplete,  // a file of the base is absent while another holds data: nothing changed
-  echec,      // the new files could not be written: nothing changed
+  echec,       // the new files could not be written: nothing changed
 };
 struct Resultat_compactage {
   Etat_compactage etat = Etat_compactage::echec;

@@ -8,10 +8,18 @@ namespace {
 
 bool coupure_apres(char c) {
   switch (c) {
-    case ')': case ']': case '}': case ' ': case ',': case '?': case ';': case '.': case ':': case '!': case '-':
-      return true;
-    default:
-      return false;
+    case ')':
+    case ']':
+    case '}':
+    case ' ':
+    case ',':
+    case '?':
+    case ';':
+    case '.':
+    case ':':
+    case '!':
+    case '-': return true;
+    default: return false;
   }
 }
 
@@ -19,11 +27,22 @@ bool coupure_avant(char c) { return c == '(' || c == '[' || c == '{'; }
 
 bool separateur_clic(char c) {
   switch (c) {
-    case '\r': case '\n': case ' ': case '?': case '!': case ':': case ';': case '"':
-    case '(': case ')': case '{': case '}': case '[': case ']': case '=':
-      return true;
-    default:
-      return false;
+    case '\r':
+    case '\n':
+    case ' ':
+    case '?':
+    case '!':
+    case ':':
+    case ';':
+    case '"':
+    case '(':
+    case ')':
+    case '{':
+    case '}':
+    case '[':
+    case ']':
+    case '=': return true;
+    default: return false;
   }
 }
 

@@ -87,8 +87,8 @@ std::string personne(const std::string& p) {
 }
 
 bool grammatical(const std::string& po) {
-  static const std::set<std::string> mots = {"mg",   "adv",    "advint", "cjco",  "cjsub", "det",  "prep", "prepv",
-                                             "nb",   "interj", "preverb", "properobj", "propersuj"};
+  static const std::set<std::string> mots = {"mg",    "adv", "advint", "cjco",    "cjsub",     "det",      "prep",
+                                             "prepv", "nb",  "interj", "preverb", "properobj", "propersuj"};
   return mots.count(po) != 0 || po.rfind("det", 0) == 0 || po.rfind("pro", 0) == 0 ||
          (po.rfind("loc.", 0) == 0 && po != "loc.adj");
 }
@@ -127,7 +127,8 @@ std::vector<Lecture> lire_analyse(const std::string& analyse) {
   if (!code.empty() && fini) {
     l.rang = verbe_conjugue;
     l.classe = kVerbe;
-    l.drapeaux = static_cast<uint8_t>(kConjugue | bit_groupe(code[1]) | (code.size() > 4 && code[4] == 't' ? kTransitif : 0));
+    l.drapeaux =
+        static_cast<uint8_t>(kConjugue | bit_groupe(code[1]) | (code.size() > 4 && code[4] == 't' ? kTransitif : 0));
     for (const std::string& m : modes_vus) {
       if (personnes.empty()) l.formes.push_back(modes().at(m));
       for (const std::string& p : personnes) l.formes.push_back(modes().at(m) + ", " + personne(p));
@@ -226,7 +227,8 @@ std::string synonymes(const std::vector<Sens>* sens, uint8_t classe, const std::
   if (!sens) return bloc;
   std::set<std::string> vus = {mot};
   for (const Sens& s : *sens) {
-    if (std::none_of(s.natures.begin(), s.natures.end(), [classe](const std::string& n) { return nature_de(classe, n); }))
+    if (std::none_of(s.natures.begin(), s.natures.end(),
+                     [classe](const std::string& n) { return nature_de(classe, n); }))
       continue;
     for (const std::string& x : s.synonymes) {
       const std::string c = cp1252::from_utf8(x);
@@ -287,7 +289,8 @@ int main(int argc, char** argv) {
   for (auto& t : travail) t.join();
 
   const auto thes = lire_thesaurus(thesaurus);
-  if (thes.empty()) std::fprintf(stderr, "%s: no thesaurus (%s): the base has no synonyms\n", argv[0], thesaurus.c_str());
+  if (thes.empty())
+    std::fprintf(stderr, "%s: no thesaurus (%s): the base has no synonyms\n", argv[0], thesaurus.c_str());
 
   std::string lignes, fiches, blocs;
   long analyses = 0, plusieurs = 0, entrees = 0;
@@ -299,7 +302,8 @@ int main(int argc, char** argv) {
     for (const Lecture& x : l) {
       const std::string mot = cp1252::from_utf8(mots[i]);
       const std::string def = bloc_definition(cp1252::from_utf8(x.lemme), joindre(x.formes));
-      const std::string syn = x.lemme == mots[i] ? synonymes(it == thes.end() ? nullptr : &it->second, x.classe, mot) : "";
+      const std::string syn =
+          x.lemme == mots[i] ? synonymes(it == thes.end() ? nullptr : &it->second, x.classe, mot) : "";
       if (def.size() > kBlocMaximal) continue;
       Fiche_mot f;
       f.adresse_definition = static_cast<uint32_t>(blocs.size() + 1);
@@ -324,9 +328,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  std::printf("%s: %ld entries from %zu words (%ld analysed, %ld with several readings, %ld not in Windows-1252), "
-              "ortho1.zub %zu bytes, ortho2.zub %zu, ortho3.zub %zu, in %.1f s\n",
-              dossier.c_str(), entrees, mots.size(), analyses, plusieurs, ecartes, base->mots.size(),
-              base->fiches.size(), base->blocs.size(), secondes);
+  std::printf(
+      "%s: %ld entries from %zu words (%ld analysed, %ld with several readings, %ld not in Windows-1252), "
+      "ortho1.zub %zu bytes, ortho2.zub %zu, ortho3.zub %zu, in %.1f s\n",
+      dossier.c_str(), entrees, mots.size(), analyses, plusieurs, ecartes, base->mots.size(), base->fiches.size(),
+      base->blocs.size(), secondes);
   return 0;
 }

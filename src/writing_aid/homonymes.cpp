@@ -10,7 +10,7 @@ namespace {
 constexpr int kVariantesMaximales = 4;
 
 struct Confusion {
-  std::string_view lue;       // in capitals
+  std::string_view lue;  // in capitals
   std::string_view voulue;
 };
 // Stages 2 to 7, in order.
@@ -101,12 +101,13 @@ std::vector<uint32_t> lignes_etape_homonymes(const Base_mots& base, std::string_
   const size_t n = w.size();
   std::vector<uint32_t> out;
   switch (etape) {
-    case 1:
-      out = etape_extremites(base, w);
-      break;
-    case 2: case 3: case 4: case 5: case 6: case 7:
-      out = etape_confusion(base, w, kConfusions[etape - 2]);
-      break;
+    case 1: out = etape_extremites(base, w); break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: out = etape_confusion(base, w, kConfusions[etape - 2]); break;
     case 8:
       if (n >= 3)
         parcourir_longueur(base, n - 1, out, [&w, n](std::string_view l) { return sans_un_caractere(w, l, 1, n - 2); });
@@ -120,8 +121,7 @@ std::vector<uint32_t> lignes_etape_homonymes(const Base_mots& base, std::string_
       if (n >= 3)
         parcourir_longueur(base, n, out, [&w](std::string_view l) { return un_caractere_interieur_different(l, w); });
       break;
-    default:
-      break;
+    default: break;
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -23,10 +23,12 @@ constexpr const char* kImageParDefaut = "present.zub";
 constexpr int64_t kTailleImageMaximale = platform::kMaxPicturePixels * 4 + (int64_t{1} << 20);  // bytes
 
 std::string question_mot_cle(bool plusieurs) {
-  return plusieurs ? cp1252::from_utf8("Une des définitions de mot données correspond à l'une des définitions correspondant à "
-                          "une image. Désirez-vous voir l'image correspondante?")
-                   : cp1252::from_utf8("La définition de mot donnée correspond à l'une des définitions correspondant à une "
-                          "image. Désirez-vous voir l'image correspondante?");
+  return plusieurs ? cp1252::from_utf8(
+                         "Une des définitions de mot données correspond à l'une des définitions correspondant à "
+                         "une image. Désirez-vous voir l'image correspondante?")
+                   : cp1252::from_utf8(
+                         "La définition de mot donnée correspond à l'une des définitions correspondant à une "
+                         "image. Désirez-vous voir l'image correspondante?");
 }
 
 std::vector<std::string> index_images() {
@@ -58,7 +60,8 @@ img_enr::img_enr() {
   Coche3.set_Caption(cp1252::from_utf8("Apperçu"));
   Coche3.Move(2700, 1380, 1440, 255);
   int y = 1700;
-  for (platform::CommandButton* b : {&Commande1, &Commande2, &Commande3, &Commande4, &Commande6, &Commande7, &Commande5}) {
+  for (platform::CommandButton* b :
+       {&Commande1, &Commande2, &Commande3, &Commande4, &Commande6, &Commande7, &Commande5}) {
     b->Move(2640, y, 1560, 360);
     y += 390;
   }
@@ -198,8 +201,8 @@ void img_enr::controler_mot_cle() {
 }
 
 void img_enr::filtre_fichiers_image() {
-  Fichier1.set_Pattern(::filtre_fichiers_image(Repertoire1.Path(), dossier_programme(),
-                                               ListeModifiable1.ListIndex() == 0 ? 0 : 1));
+  Fichier1.set_Pattern(
+      ::filtre_fichiers_image(Repertoire1.Path(), dossier_programme(), ListeModifiable1.ListIndex() == 0 ? 0 : 1));
 }
 
 int img_enr::question_correspondance(const std::string& titre) {
@@ -232,8 +235,7 @@ std::optional<std::vector<std::string>> img_enr::preparer_parcours(const char* t
 }
 
 void img_enr::signaler_index_endommage(const char* titre) {
-  const size_t ligne =
-      ligne_hors_stock(index_images(), longueur_stock_images(dossier_programme()).value_or(INT64_MAX));
+  const size_t ligne = ligne_hors_stock(index_images(), longueur_stock_images(dossier_programme()).value_or(INT64_MAX));
   platform::msgbox(message_index_endommage(ligne), platform::vbOKOnly, titre);
 }
 
@@ -244,8 +246,9 @@ void img_enr::ajouter_image() {
   const std::vector<std::string>& index = *lues;
   if (const auto t = parcourir_index(index, boites())) {
     const std::string texte =
-        t->exacte ? cp1252::from_utf8("La définition exacte du mot donné a été trouvée. Désirez-vous voir l'image correspondant à "
-                         "cette définition?")
+        t->exacte ? cp1252::from_utf8(
+                        "La définition exacte du mot donné a été trouvée. Désirez-vous voir l'image correspondant à "
+                        "cette définition?")
                   : question_mot_cle(!Texte1[1].Text().empty());
     if (platform::msgbox(texte, platform::vbYesNo, "Ajouter une image") == platform::vbYes)
       montrer_trouvee(index[t->ligne], *t);
@@ -258,9 +261,10 @@ void img_enr::ajouter_image() {
     return;
   }
   if (a != Ajout_image::fait) {
-    platform::msgbox(cp1252::from_utf8("L'image n'a pas pu être enregistrée dans la bibliothèque: vérifiez si le disque n'est "
+    platform::msgbox(
+        cp1252::from_utf8("L'image n'a pas pu être enregistrée dans la bibliothèque: vérifiez si le disque n'est "
                           "pas plein ou protégé en écriture."),
-                     platform::vbOKOnly, "Ajouter une image");
+        platform::vbOKOnly, "Ajouter une image");
     return;
   }
   Commande1.set_Enabled(false);
@@ -290,7 +294,8 @@ bool img_enr::supprimer_image() {
   const std::vector<std::string>& index = *lues;
   const auto t = parcourir_index(index, boites());
   if (!t) {
-    platform::msgbox(cp1252::from_utf8("Aucune correspondance de mot n'a été trouvée."), platform::vbOKOnly, "Supprimer une image");
+    platform::msgbox(cp1252::from_utf8("Aucune correspondance de mot n'a été trouvée."), platform::vbOKOnly,
+                     "Supprimer une image");
     return false;
   }
   if (!t->exacte && question_correspondance("Supprimer une image") != platform::vbYes) return false;
@@ -304,9 +309,10 @@ bool img_enr::supprimer_image() {
   const int64_t taille = taille_image_courante();
   const std::string attendue = ecrire_ligne_image(boites(), taille);
   if (supprimer_ligne_image(dossier_programme(), attendue, taille) == 0) {
-    platform::msgbox(cp1252::from_utf8("L'opération de suppression à échoué. Vérifez si le fichier \"imgini.zub\" ne présente pas "
+    platform::msgbox(
+        cp1252::from_utf8("L'opération de suppression à échoué. Vérifez si le fichier \"imgini.zub\" ne présente pas "
                           "de défaut."),
-                     platform::vbOKOnly, "Suppression d'image");
+        platform::vbOKOnly, "Suppression d'image");
     return false;
   }
   Commande1.set_Enabled(true);
@@ -322,9 +328,10 @@ void img_enr::compacter_images() {
   const Compactage_images c = ::compacter_images(dossier_programme());
   if (c == Compactage_images::index_endommage) signaler_index_endommage("Compactage");
   if (c == Compactage_images::echec)
-    platform::msgbox(cp1252::from_utf8("Le compactage de la bibliothèque d'images a échoué: elle reste telle qu'elle était. "
+    platform::msgbox(
+        cp1252::from_utf8("Le compactage de la bibliothèque d'images a échoué: elle reste telle qu'elle était. "
                           "Vérifiez si le disque n'est pas plein ou protégé en écriture."),
-                     platform::vbOKOnly, "Compactage");
+        platform::vbOKOnly, "Compactage");
 }
 
 void img_enr::lister_images() {
@@ -374,7 +381,8 @@ void img_enr::charger_fichier_image() {
     copie = copier_image_choisie(source, chemin_programme(kFichierImageCourante), kTailleImageMaximale);
   }
   const auto format_incorrect = [] {
-    platform::msgbox(cp1252::from_utf8("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
+    platform::msgbox(
+        cp1252::from_utf8("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
                           "données, seules les images au format BMP sont acceptées."));
   };
   if (copie == Copie_image::format_incorrect) {
@@ -382,9 +390,10 @@ void img_enr::charger_fichier_image() {
     return;
   }
   if (copie != Copie_image::faite) {
-    platform::msgbox(cp1252::from_utf8("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
+    platform::msgbox(
+        cp1252::from_utf8("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
                           "ou si le fichier n'est pas utilisé par un autre logiciel."),
-                     platform::vbOKOnly, "Lecture d'image");
+        platform::vbOKOnly, "Lecture d'image");
     return;
   }
   if (!Image_essai.picture().load(chemin_programme(kFichierImageCourante))) {

@@ -66,8 +66,8 @@ void Base_mots::indexer() {
 std::pair<size_t, size_t> Base_mots::egales(std::string_view maj) const {
   const auto debut = std::lower_bound(ordre_.begin(), ordre_.end(), maj,
                                       [this](uint32_t a, std::string_view m) { return majuscules(a) < m; });
-  const auto fin = std::upper_bound(debut, ordre_.end(), maj,
-                                    [this](std::string_view m, uint32_t a) { return m < majuscules(a); });
+  const auto fin =
+      std::upper_bound(debut, ordre_.end(), maj, [this](std::string_view m, uint32_t a) { return m < majuscules(a); });
   return {static_cast<size_t>(debut - ordre_.begin()), static_cast<size_t>(fin - ordre_.begin())};
 }
 

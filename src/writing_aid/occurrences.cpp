@@ -49,7 +49,8 @@ std::string contexte_mot(std::string_view texte, size_t p, size_t longueur) {
   const double nombre = std::nearbyint(gauche + droite + l);
   std::string out;
   if (debut < 1 || nombre <= 0) return out;
-  for (size_t i = static_cast<size_t>(debut) - 1, fin = i + static_cast<size_t>(nombre); i < fin && i < texte.size(); ++i) {
+  for (size_t i = static_cast<size_t>(debut) - 1, fin = i + static_cast<size_t>(nombre); i < fin && i < texte.size();
+       ++i) {
     if (texte[i] == '\r') out += ' ';
     else if (texte[i] != '\n') out += texte[i];
   }

@@ -14,10 +14,10 @@
 namespace {
 
 // The window's outer size.
-constexpr int kLargeur = 8955;   // twips
-constexpr int kHauteur = 5895;   // twips
+constexpr int kLargeur = 8955;  // twips
+constexpr int kHauteur = 5895;  // twips
 // Where the hidden workers stand: right of the visible area.
-constexpr int kHorsVue = 9200;   // twips
+constexpr int kHorsVue = 9200;  // twips
 // The definition label and the ten lines it shows.
 constexpr int kLargeurDefinition = 4305;  // twips
 constexpr int kHauteurDefinition = 2010;  // twips
@@ -89,15 +89,16 @@ std::array<platform::CheckBox*, 8> ortho::coches() {
 }
 
 std::array<platform::Label*, 8> ortho::legendes() {
-  return {&Etiquette5, &Etiquette21, &Etiquette22, &Etiquette23, &Etiquette24, &Etiquette25, &Etiquette26, &Etiquette27};
+  return {&Etiquette5,  &Etiquette21, &Etiquette22, &Etiquette23,
+          &Etiquette24, &Etiquette25, &Etiquette26, &Etiquette27};
 }
 
 void ortho::disposer() {
   // The window's font is bold; the definition, the sentence and the advice are not.
   for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &Etiquette9, &ListeModifiable1, &Etiquette12, &Etiquette11, &Etiquette10, &Commande6, &Etiquette1,
-           &Etiquette2, &Liste1, &Etiquette4, &Commande5, &Liste2, &Commande2, &Commande4, &Etiquette18,
-           &Etiquette3, &Etiquette17, &Etiquette16, &Commande3, &Commande1}) {
+           &Etiquette9,  &ListeModifiable1, &Etiquette12, &Etiquette11, &Etiquette10, &Commande6, &Etiquette1,
+           &Etiquette2,  &Liste1,           &Etiquette4,  &Commande5,   &Liste2,      &Commande2, &Commande4,
+           &Etiquette18, &Etiquette3,       &Etiquette17, &Etiquette16, &Commande3,   &Commande1}) {
     c->set_FontSize(kTaillePolice);
     c->set_FontBold(true);
   }

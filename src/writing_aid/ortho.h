@@ -165,10 +165,10 @@ class ortho : public platform::Form {
   int16_t pas_animation_ = 1;
   bool recherche_en_cours_ = false;
   bool index_images_signale_ = false;  // a damaged image index is told once an opening
-  bool recherche_demandee_ = false;  // a lookup asked for while one ran
-  size_t longueur_occurrence_ = 0;    // the word whose occurrence the position label holds
+  bool recherche_demandee_ = false;    // a lookup asked for while one ran
+  size_t longueur_occurrence_ = 0;     // the word whose occurrence the position label holds
   bool decoupage_en_cours_ = false;
-  bool initialisation_ = false;       // design values being put back: no chain runs
+  bool initialisation_ = false;  // design values being put back: no chain runs
   int etape_homonymes_ = 0;
   std::string mot_cherche_;
   std::string position_cherchee_;

@@ -58,9 +58,7 @@ void ortho_comp::compacter() {
   const Resultat_compactage r = compacter_base_mots(dossier_programme(), [this](Phase_compactage p) {
     const std::string& avant = Etiquette1.Caption();
     switch (p) {
-      case Phase_compactage::verification:
-        legende(cp1252::from_utf8("Vérification des mots"));
-        break;
+      case Phase_compactage::verification: legende(cp1252::from_utf8("Vérification des mots")); break;
       case Phase_compactage::tri:
         legende(tri());
         // A click on the label is taken here.
@@ -75,8 +73,7 @@ void ortho_comp::compacter() {
     }
   });
   switch (r.etat) {
-    case Etat_compactage::fait:
-      break;
+    case Etat_compactage::fait: break;
     case Etat_compactage::aucun_mot:
       if (editeur_) {
         editeur_->Texte3.set_Text(" ");
@@ -86,18 +83,21 @@ void ortho_comp::compacter() {
                        cp1252::from_utf8("Résultat du compactage"));
       break;
     case Etat_compactage::illisible:
-      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier + cp1252::from_utf8("\" ne peut pas être lu: la base de mots est laissée "
-                                                                 "telle qu'elle était."),
+      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier +
+                           cp1252::from_utf8("\" ne peut pas être lu: la base de mots est laissée "
+                                             "telle qu'elle était."),
                        platform::vbOKOnly, cp1252::from_utf8("Résultat du compactage"));
       break;
     case Etat_compactage::incomplete:
-      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier + cp1252::from_utf8("\" est introuvable: la base de mots est laissée "
-                                                                 "telle qu'elle était."),
+      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier +
+                           cp1252::from_utf8("\" est introuvable: la base de mots est laissée "
+                                             "telle qu'elle était."),
                        platform::vbOKOnly, cp1252::from_utf8("Résultat du compactage"));
       break;
     case Etat_compactage::echec:
-      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier + cp1252::from_utf8("\" ne peut pas être écrit: la base de mots est "
-                                                                 "laissée telle qu'elle était."),
+      platform::msgbox(cp1252::from_utf8("Le fichier \"") + r.fichier +
+                           cp1252::from_utf8("\" ne peut pas être écrit: la base de mots est "
+                                             "laissée telle qu'elle était."),
                        platform::vbOKOnly, cp1252::from_utf8("Résultat du compactage"));
       break;
   }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kAucun = "[Aucun]";
 constexpr const char* kAucune = "[Aucune]";
-constexpr int kLargeur = 9420;   // twips
-constexpr int kHauteur = 6300;   // twips
+constexpr int kLargeur = 9420;  // twips
+constexpr int kHauteur = 6300;  // twips
 constexpr const char* kTitreMessages = "Base de mots";
 
 int64_t longueur_blocs() {
@@ -41,8 +41,7 @@ long long valeur(const platform::Label& l) {
 // Why a word was not recorded (UTF-8).
 const char* refus_enregistrement(Ecriture_base etat) {
   switch (etat) {
-    case Ecriture_base::illisible:
-      return "Le fichier \"ortho1.zub\" ne peut pas être lu: le mot n'est pas enregistré.";
+    case Ecriture_base::illisible: return "Le fichier \"ortho1.zub\" ne peut pas être lu: le mot n'est pas enregistré.";
     case Ecriture_base::bloc_trop_long:
       return "La définition ou la liste des synonymes dépasse 65535 caractères: le mot n'est pas enregistré.";
     case Ecriture_base::liste_absente:
@@ -56,8 +55,7 @@ const char* refus_enregistrement(Ecriture_base etat) {
       return "Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots sait adresser (4 Go): le "
              "mot n'est pas enregistré. Un compactage peut regagner de la place.";
     case Ecriture_base::faite:
-    case Ecriture_base::echec:
-      break;
+    case Ecriture_base::echec: break;
   }
   return "L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en écriture. La base de "
          "mots est laissée telle qu'elle était.";
@@ -111,11 +109,11 @@ Ortho_enr::Ortho_enr() {
   Legende_def_info.Move(120, 270, 1800, 255);
   Legende_syn_info.Move(2160, 270, 1800, 255);
   const std::array<std::pair<platform::Label*, platform::Label*>, 6> lignes = {{{&Legende_def_adresse, &Etiquette5},
-                                                                                 {&Legende_def_longueur, &Etiquette7},
-                                                                                 {&Legende_def_nouvelle, &Etiquette15},
-                                                                                 {&Legende_syn_adresse, &Etiquette9},
-                                                                                 {&Legende_syn_longueur, &Etiquette11},
-                                                                                 {&Legende_syn_nouvelle, &Etiquette17}}};
+                                                                                {&Legende_def_longueur, &Etiquette7},
+                                                                                {&Legende_def_nouvelle, &Etiquette15},
+                                                                                {&Legende_syn_adresse, &Etiquette9},
+                                                                                {&Legende_syn_longueur, &Etiquette11},
+                                                                                {&Legende_syn_nouvelle, &Etiquette17}}};
   for (size_t k = 0; k < lignes.size(); ++k) {
     const int x = k < 3 ? 120 : 2160;
     const int y = 540 + static_cast<int>(k % 3) * 270;
@@ -168,7 +166,9 @@ std::array<platform::CheckBox*, 8> Ortho_enr::coches() {
   return {&Coche1, &Coche2, &Coche3, &Coche4, &Coche5, &Coche6, &Coche7, &Coche8};
 }
 
-std::array<platform::OptionButton*, 5> Ortho_enr::options() { return {&Option1, &Option2, &Option3, &Option4, &Option5}; }
+std::array<platform::OptionButton*, 5> Ortho_enr::options() {
+  return {&Option1, &Option2, &Option3, &Option4, &Option5};
+}
 
 void Ortho_enr::Form_Load() {
   for (platform::TextBox* t : {&Texte3, &Texte5, &Texte1, &Texte2}) t->set_Text("");
@@ -190,9 +190,10 @@ void Ortho_enr::compter_mots() {
   const Etat_fichier_base mots = etat_fichier_base(chemin_programme(kFichierMots));
   if (mots == Etat_fichier_base::inexaminable) {
     base_lisible_ = false;
-    platform::msgbox(cp1252::from_utf8("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle "
+    platform::msgbox(
+        cp1252::from_utf8("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle "
                           "qu'elle est."),
-                     platform::vbOKOnly, kTitreMessages);
+        platform::vbOKOnly, kTitreMessages);
     return;
   }
   if (mots == Etat_fichier_base::absent) {
@@ -207,7 +208,7 @@ void Ortho_enr::compter_mots() {
     }
     if (gardes) {
       platform::msgbox(cp1252::from_utf8("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
-                            "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont."),
+                                         "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont."),
                        platform::vbOKOnly, kTitreMessages);
       return;
     }
@@ -218,10 +219,11 @@ void Ortho_enr::compter_mots() {
   if (!lignes) {
     base_lisible_ = false;
     // Far longer than a word list: it is some other file, left as it is.
-    platform::msgbox(errno == EFBIG ? message_echec_lecture(kFichierMots, EFBIG) +
-                                          cp1252::from_utf8(" La base de mots est laissée telle qu'elle est.")
-                                    : cp1252::from_utf8("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est "
-                                           "laissée telle qu'elle est."),
+    platform::msgbox(errno == EFBIG
+                         ? message_echec_lecture(kFichierMots, EFBIG) +
+                               cp1252::from_utf8(" La base de mots est laissée telle qu'elle est.")
+                         : cp1252::from_utf8("Le fichier \"ortho1.zub\" ne peut pas être lu: la base de mots est "
+                                             "laissée telle qu'elle est."),
                      platform::vbOKOnly, kTitreMessages);
     return;
   }
@@ -308,8 +310,7 @@ void Ortho_enr::parcourir_homonymes(bool arriere) {
   if (!base->lisible()) return;
   const std::string mot = Texte3.Text();
   const auto courante = static_cast<uint32_t>(std::max(0LL, valeur(Etiquette26)));
-  const uint32_t n =
-      arriere ? entree_editeur_precedente(*base, mot, courante) : entree_suivante(*base, mot, courante);
+  const uint32_t n = arriere ? entree_editeur_precedente(*base, mot, courante) : entree_suivante(*base, mot, courante);
   Etiquette28.set_Caption(n ? std::string(base->ligne(n)) : kAucun);
   for (platform::TextBox* t : {&Texte5, &Texte1, &Texte2}) t->set_Text("");
   if (n == 0 || mot.empty()) {
@@ -336,8 +337,8 @@ uint8_t Ortho_enr::drapeaux_choisis() {
 
 void Ortho_enr::enregistrer_mot() {
   const std::string mot = Texte3.Text();
-  const Ajout_mot a = ajouter_mot(dossier_programme(), {mot, Texte5.Text(), Texte1.Text(), Texte2.Text(),
-                                                        classe_choisie(), drapeaux_choisis()});
+  const Ajout_mot a = ajouter_mot(
+      dossier_programme(), {mot, Texte5.Text(), Texte1.Text(), Texte2.Text(), classe_choisie(), drapeaux_choisis()});
   if (a.etat != Ecriture_base::faite) {
     platform::msgbox(cp1252::from_utf8(refus_enregistrement(a.etat)), platform::vbOKOnly, kTitreMessages);
     return;
@@ -354,9 +355,10 @@ void Ortho_enr::enregistrer_mot() {
 void Ortho_enr::supprimer_mot() {
   const long long n = valeur(Etiquette26);
   if (!::supprimer_mot(dossier_programme(), static_cast<int>(n))) {
-    platform::msgbox(cp1252::from_utf8("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
+    platform::msgbox(
+        cp1252::from_utf8("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou protégé en "
                           "écriture. La base de mots est laissée telle qu'elle était."),
-                     platform::vbOKOnly, kTitreMessages);
+        platform::vbOKOnly, kTitreMessages);
     return;
   }
   numero(kAucun);

@@ -30,9 +30,9 @@ void ortho::defiler_definition(bool arriere) {
 }
 
 void ortho::mot_clique(double x, double y) {
-  const auto mot = ::mot_clique(
-      Etiquette14.Caption(), static_cast<int>(x), static_cast<int>(y), Etiquette15.TextHeight(""),
-      [this](std::string_view ligne) { return Etiquette15.TextWidth(ligne); });
+  const auto mot =
+      ::mot_clique(Etiquette14.Caption(), static_cast<int>(x), static_cast<int>(y), Etiquette15.TextHeight(""),
+                   [this](std::string_view ligne) { return Etiquette15.TextWidth(ligne); });
   relancer_homonymes();
   if (!mot) return;
   ListeModifiable1.set_Text(*mot);

@@ -151,7 +151,8 @@ void ortho::chercher_image_mot(std::string cle) {
     if (!image_dans_stock(position, taille, longueur_stock)) {
       if (!index_images_signale_) {
         index_images_signale_ = true;
-        platform::msgbox(message_index_endommage(i + 1), platform::vbOKOnly, cp1252::from_utf8("Bibliothèque d'images"));
+        platform::msgbox(message_index_endommage(i + 1), platform::vbOKOnly,
+                         cp1252::from_utf8("Bibliothèque d'images"));
       }
       return;
     }

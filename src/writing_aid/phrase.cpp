@@ -45,20 +45,15 @@ void classer(std::string_view phrase, const std::string& mot, size_t k, const Ba
       ++c.nb_verbes;
       if (premier_drapeau) ++c.nb_verbes_conjugues;
       break;
-    case kMotInvariable:
-      ++c.nb_invariables;
-      break;
+    case kMotInvariable: ++c.nb_invariables; break;
     case kMotCommun:
     case kAdjectif:
       if (f.type_mot == kMotCommun) ++c.nb_mots_communs;
       ++(premier_drapeau ? c.nb_feminins : c.nb_masculins);
       ++(second_drapeau ? c.nb_pluriels : c.nb_singuliers);
       break;
-    case kMotIndefini:
-      ++c.nb_inconnus;
-      break;
-    default:
-      break;
+    case kMotIndefini: ++c.nb_inconnus; break;
+    default: break;
   }
   if (mot.size() <= kLongueurRepetition) return;
   // k is the 1-based position of what ended the word: the text after it.
@@ -75,8 +70,7 @@ void classer(std::string_view phrase, const std::string& mot, size_t k, const Ba
     case kVerbe:
       if (repete) ++c.nb_verbes_doubles;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -17,20 +17,20 @@ std::string extraire_phrase(std::string_view texte, long long p);
 
 struct Compteurs_phrase {
   int nb_mots = 0;
-  int nb_inconnus = 0;          // no line of the base, or "Mot indéfini"
+  int nb_inconnus = 0;  // no line of the base, or "Mot indéfini"
   int nb_verbes = 0;
   int nb_verbes_conjugues = 0;
   int nb_invariables = 0;
   int nb_mots_communs = 0;
-  int nb_feminins = 0;          // nouns and adjectives, by their first flag
+  int nb_feminins = 0;  // nouns and adjectives, by their first flag
   int nb_masculins = 0;
-  int nb_pluriels = 0;          // by their second flag
+  int nb_pluriels = 0;  // by their second flag
   int nb_singuliers = 0;
   int nb_virgules = 0;
   int nb_deux_points = 0;
-  int nb_mots_doubles = 0;      // a word of three letters or more written twice in a row
+  int nb_mots_doubles = 0;  // a word of three letters or more written twice in a row
   int nb_verbes_doubles = 0;
-  int nb_repetitions = 0;       // a word found again further on, also inside a longer word
+  int nb_repetitions = 0;  // a word found again further on, also inside a longer word
   bool operator==(const Compteurs_phrase&) const = default;
 };
 

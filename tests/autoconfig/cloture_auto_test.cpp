@@ -75,8 +75,7 @@ struct Cloture {
   platform::FixedClock horloge;
   platform::Clock* avant = nullptr;
 
-  Cloture(const char* assemble, std::vector<std::string> entrees, int lignes_en_plus = 0)
-      : essais(r, e, w(assemble)) {
+  Cloture(const char* assemble, std::vector<std::string> entrees, int lignes_en_plus = 0) : essais(r, e, w(assemble)) {
     avant = platform::use_clock(&horloge);
     std::string contenu;
     for (const std::string& m : entrees) contenu += ligne_dico_pleine(w(m)) + "\r\n";

@@ -35,10 +35,8 @@ struct Niveau {
   int niveau;
   Passe passe;
 };
-const Niveau kNiveaux[] = {{25, orthographe_25_auto},
-                           {50, orthographe_50_auto},
-                           {75, orthographe_75_auto},
-                           {100, orthographe_100_auto}};
+const Niveau kNiveaux[] = {
+    {25, orthographe_25_auto}, {50, orthographe_50_auto}, {75, orthographe_75_auto}, {100, orthographe_100_auto}};
 
 struct Cas {
   const char* texte;  // UTF-8

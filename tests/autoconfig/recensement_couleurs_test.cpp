@@ -26,7 +26,9 @@ Picture bandes(const std::vector<Colour>& couleurs, int largeur, int hauteur) {
   return p;
 }
 
-Rectangle_page tout(const Picture& p) { return {0, 0, static_cast<double>(p.width() - 1), static_cast<double>(p.height() - 1)}; }
+Rectangle_page tout(const Picture& p) {
+  return {0, 0, static_cast<double>(p.width() - 1), static_cast<double>(p.height() - 1)};
+}
 
 Resultat_recensement recenser(const Picture& p, const Rectangle_page& zone, Taille_tuile tuile) {
   return recensement_couleurs(view_of(p), zone, tuile);
@@ -113,7 +115,8 @@ TEST(Recensement, ColourRepeatedWithinFourReadsOfTheSameOutsideIsNotAdded) {
 
 TEST(Recensement, ZoneOffThePageGivesNothing) {
   const Picture p = bandes({0, 255, 65280}, 4, 4);
-  for (const Rectangle_page& zone : {Rectangle_page{20, 0, 30, 3}, Rectangle_page{0, 10, 11, 20}, Rectangle_page{-9, -9, -1, -1}}) {
+  for (const Rectangle_page& zone :
+       {Rectangle_page{20, 0, 30, 3}, Rectangle_page{0, 10, 11, 20}, Rectangle_page{-9, -9, -1, -1}}) {
     const Resultat_recensement r = recenser(p, zone, {5, 5});
     EXPECT_TRUE(r.liste.empty());
     EXPECT_EQ(r.tolerance, std::nullopt);
@@ -198,7 +201,8 @@ TEST(Recensement, SeededRandomZonesMatchTheLiteralCensus) {
   // Colours near one another on some channels, so that merges happen at many tolerances.
   std::vector<Colour> palette;
   for (int k = 0; k < 24; ++k)
-    palette.push_back(rgb(static_cast<int>(alea() % 40) * 3, static_cast<int>(alea() % 6) * 40, static_cast<int>(alea() % 30)));
+    palette.push_back(
+        rgb(static_cast<int>(alea() % 40) * 3, static_cast<int>(alea() % 6) * 40, static_cast<int>(alea() % 30)));
   Picture p(300, 220);
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x) p.set_pixel(x, y, palette[alea() % palette.size()]);
@@ -213,7 +217,8 @@ TEST(Recensement, SeededRandomZonesMatchTheLiteralCensus) {
                    {static_cast<int>(1 + alea() % 40), static_cast<int>(1 + alea() % 40)}});
   }
   for (const Cas& c : cas) {
-    SCOPED_TRACE(::testing::Message() << c.zone.x1 << "," << c.zone.y1 << " " << c.tuile.largeur << "x" << c.tuile.hauteur);
+    SCOPED_TRACE(::testing::Message() << c.zone.x1 << "," << c.zone.y1 << " " << c.tuile.largeur << "x"
+                                      << c.tuile.hauteur);
     Litteral l;
     l.recenser(p, c.zone, c.tuile);
     if (&c == &cas[0]) {

@@ -34,7 +34,9 @@ class Poste_test : public Poste_auto {
 
   void activer_quitter(bool actif) override { quitter_actif = actif; }
   Pixel_view copie() override { return view_of(page_); }
-  Rectangle_page zone() override { return {0, 0, static_cast<double>(page_.width() - 1), static_cast<double>(page_.height() - 1)}; }
+  Rectangle_page zone() override {
+    return {0, 0, static_cast<double>(page_.width() - 1), static_cast<double>(page_.height() - 1)};
+  }
   Taille_tuile tuile() override { return {16, 16}; }
   void activer_options(bool actif) override { options_actives = actif; }
   void masquer_echantillon() override { echantillon_masque = true; }
@@ -56,7 +58,7 @@ class Script : public Etapes_auto {
 
   Resultat_essai essai(Poste_auto&) override {
     std::ostringstream o;
-    const int filtre = r_.valeur(valeur::kFiltreAucun)   ? 1
+    const int filtre = r_.valeur(valeur::kFiltreAucun)    ? 1
                        : r_.valeur(valeur::kFiltreEt)     ? 2
                        : r_.valeur(valeur::kFiltreOu)     ? 3
                        : r_.valeur(valeur::kFiltreColler) ? 4
@@ -167,9 +169,11 @@ TEST(Echelle, NothingFoundTriesEveryColourThroughPhaseD) {
     s.executer();
     std::vector<std::string> attendu;
     for (const char* reglages : {"t=0 f=1 1x1", "t=0 f=4 3x3", "t=0 f=4 6x6", "t=0 f=4 9x9"})
-      for (const char* c : {"0", "200"}) attendu.push_back(std::string("j3=98 j2=99 ") + reglages + " s=5 c4=1 i=100 c=" + c);
+      for (const char* c : {"0", "200"})
+        attendu.push_back(std::string("j3=98 j2=99 ") + reglages + " s=5 c4=1 i=100 c=" + c);
     for (const char* j3 : {"93", "88", "83"})
-      for (const char* c : {"0", "200"}) attendu.push_back(std::string("j3=") + j3 + " j2=99 t=0 f=0 9x9 s=5 c4=1 i=100 c=" + c);
+      for (const char* c : {"0", "200"})
+        attendu.push_back(std::string("j3=") + j3 + " j2=99 t=0 f=0 9x9 s=5 c4=1 i=100 c=" + c);
     EXPECT_EQ(s.script.journal, attendu);
   }
 }
@@ -278,7 +282,8 @@ TEST(Echelle, ARefusedRaiseIsUndoneToTheValueBeforeIt) {
 TEST(Echelle, TheMaxiToleranceNeverStepsBelow1) {
   // From a user's 10: batch 4 tries 5; batch 5's 0 is refused, so it runs at
   // 5 again; a trial at 0 would have read without "?" and been kept.
-  Recherche s(rouges({0}), [](const Reglages_extraction& r) { return r.valeur(valeur::kToleranceMaxi) < 1 ? "abcx" : "abc?"; });
+  Recherche s(rouges({0}),
+              [](const Reglages_extraction& r) { return r.valeur(valeur::kToleranceMaxi) < 1 ? "abcx" : "abc?"; });
   s.r.definir(valeur::kToleranceMaxi, 10);
   s.executer();
   ASSERT_GE(s.script.journal.size(), 5u);
@@ -373,9 +378,8 @@ TEST(Recherche, NoBest) {
 }
 
 TEST(Recherche, StopDuringBatchTwo) {
-  Recherche s(rouges({0}), [](const Reglages_extraction& r) {
-    return r.valeur(valeur::kRechercherExistants) ? "abc" : "abcdef";
-  });
+  Recherche s(rouges({0}),
+              [](const Reglages_extraction& r) { return r.valeur(valeur::kRechercherExistants) ? "abc" : "abcdef"; });
   // "&Quitter" clicked during the yield after the first trial of batch 2.
   int cessions = 0;
   Configuration_auto au_clic;

@@ -97,8 +97,7 @@ TEST(RemplacementsAuto, ExemplesDesDeuxTables) {
       {K, ". pll", ". Pil"},
       {K, "t^aZ", "tâz"},
   };
-  for (const Cas& c : cas)
-    EXPECT_EQ(cp1252::to_utf8(c.table(w(c.entree))), c.attendu) << c.entree;
+  for (const Cas& c : cas) EXPECT_EQ(cp1252::to_utf8(c.table(w(c.entree))), c.attendu) << c.entree;
 }
 
 // Two rules that undo each other: the text turns between two forms, every

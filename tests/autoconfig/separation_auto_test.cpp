@@ -55,10 +55,10 @@ TEST(SeparationAuto, RecordsAreDrawnAsTheMainSeparationDrawsThem) {
 }
 
 TEST(SeparationAuto, GroupsAndGlue) {
-  const std::vector<std::string> i_pointe = {
-      "          ", "   ##     ", "   ##     ", "          ", "   ##     ", "   ##     ", "   ##     ", "          "};
-  const std::vector<std::string> i_loin = {
-      "          ", "   ##     ", "   ##     ", "          ", "          ", "   ##     ", "   ##     ", "          "};
+  const std::vector<std::string> i_pointe = {"          ", "   ##     ", "   ##     ", "          ",
+                                             "   ##     ", "   ##     ", "   ##     ", "          "};
+  const std::vector<std::string> i_loin = {"          ", "   ##     ", "   ##     ", "          ",
+                                           "          ", "   ##     ", "   ##     ", "          "};
   struct Cas {
     const char* pourquoi;
     std::vector<std::string> art;
@@ -90,7 +90,8 @@ TEST(SeparationAuto, GroupsAndGlue) {
 
 TEST(SeparationAuto, AGluedPixelIsInTheRecord) {
   // A 2 x 2 block and a lone pixel two rows below: the pixel is glued and drawn.
-  const Sortie s = separer(page_de({"        ", "  ##    ", "  ##    ", "        ", "   #    ", "        "}), coller(6, 6));
+  const Sortie s =
+      separer(page_de({"        ", "  ##    ", "  ##    ", "        ", "   #    ", "        "}), coller(6, 6));
   ASSERT_EQ(s.r.caracteres, 1);
   Image_car attendu;
   // w = 1, h = 3: f = 10; pixel (dx, dy) covers cells 10 dx .. 10 dx + 10, 10 dy .. 10 dy + 10.

@@ -64,9 +64,12 @@ TEST(SortieAuto, VariantsOfADrawnImage) {
   EXPECT_EQ(variante(2, l), construire([&](int r, int c) { return cellule(r, c) && cellule(r + 1, c); }));
   EXPECT_EQ(variante(3, l), construire([&](int r, int c) { return cellule(r % 2 ? r : r - 1, c % 2 ? c : c - 1); }));
   EXPECT_EQ(variante(5, l), construire([&](int r, int c) { return cellule(r % 2 ? r + 1 : r, c % 2 ? c + 1 : c); }));
-  EXPECT_EQ(variante(6, l), construire([&](int r, int c) { return r <= 10 ? decale(r, c, -2) : r >= 31 ? decale(r, c, 2) : cellule(r, c); }));
-  const Lignes_image seconde =
-      construire([&](int r, int c) { return r <= 10 ? decale(r, c, 2) : r >= 31 ? decale(r, c, -2) : cellule(r, c); });
+  EXPECT_EQ(variante(6, l), construire([&](int r, int c) {
+              return r <= 10 ? decale(r, c, -2) : r >= 31 ? decale(r, c, 2) : cellule(r, c);
+            }));
+  const Lignes_image seconde = construire([&](int r, int c) {
+    return r <= 10 ? decale(r, c, 2) : r >= 31 ? decale(r, c, -2) : cellule(r, c);
+  });
   EXPECT_EQ(seconde_inclinaison(l), seconde);
   EXPECT_NE(variante(7, l), seconde) << "the main stage's variant 7 leaves rows 31 to 40 in place";
 }
@@ -80,8 +83,8 @@ struct Trois {
 };
 Trois trois_caracteres() {
   std::vector<std::string> art(12, std::string(40, ' '));
-  for (int y = 2; y < 10; ++y) art[y][3] = art[y][4] = '#';                  // a bar
-  for (int x = 10; x < 17; ++x) art[5][x] = art[6][x] = '#';               // a dash
+  for (int y = 2; y < 10; ++y) art[y][3] = art[y][4] = '#';                   // a bar
+  for (int x = 10; x < 17; ++x) art[5][x] = art[6][x] = '#';                  // a dash
   for (int k = 0; k < 7; ++k) art[2 + k][22 + k] = art[3 + k][22 + k] = '#';  // a slant
   Trois t;
   t.table.assign(kCaracteresMax, Caractere{});
@@ -103,9 +106,7 @@ Trois trois_caracteres() {
   return t;
 }
 
-fixtures::Precise_entry entree(const Image_car& image, const std::string& code) {
-  return {image.lignes(), code};
-}
+fixtures::Precise_entry entree(const Image_car& image, const std::string& code) { return {image.lignes(), code}; }
 
 class SortieAutoMemoire : public ::testing::Test {
  protected:

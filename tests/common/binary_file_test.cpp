@@ -124,7 +124,7 @@ TEST(BinaryFile, WriteGenerationsMoveWithChangesAndOpenings) {
     const char* quoi;
     std::function<void()> faire;
     bool tout, pour_la;  // whether generation_ecritures() and generation_ecritures(la) move
-  // clang-format off
+    // clang-format off
   } etapes[] = {
       {"the file opened for writing", [&] { ASSERT_TRUE(f.open(la)); }, true, true},
       {"a read", [&] { EXPECT_EQ(f.read(1, 4), "abcd"); }, false, false},

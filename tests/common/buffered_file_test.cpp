@@ -31,8 +31,15 @@ class BufferedRead : public ::testing::Test {
 };
 
 TEST_F(BufferedRead, WindowPlacement) {
-  struct Step { int64_t position, length, debut, longueur; bool refill; const char* pourquoi; };
-  struct Case { int64_t size; std::vector<Step> steps; };
+  struct Step {
+    int64_t position, length, debut, longueur;
+    bool refill;
+    const char* pourquoi;
+  };
+  struct Case {
+    int64_t size;
+    std::vector<Step> steps;
+  };
   // clang-format off
   const Case cases[] = {
       {100000, {{1, 400, 0, 30000, true, "first read fills from byte 1"},

@@ -14,7 +14,10 @@ TEST(Cp1252, EveryByteRoundTripsThroughUnicodeAndUtf8) {
 }
 
 TEST(Cp1252, NamedCharactersHaveTheirBytes) {
-  struct Case { const char* utf8; uint8_t byte; };
+  struct Case {
+    const char* utf8;
+    uint8_t byte;
+  };
   const Case cases[] = {
       {"œ", 0x9C}, {"€", 0x80}, {"’", 0x92}, {"Œ", 0x8C}, {"é", 0xE9}, {"É", 0xC9},
       {"¤", 0xA4}, {"…", 0x85}, {"Ÿ", 0x9F}, {"«", 0xAB}, {"°", 0xB0},
@@ -23,12 +26,17 @@ TEST(Cp1252, NamedCharactersHaveTheirBytes) {
 }
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(cp1252::from_utf8("a\xE2\x88\x9E" "b"), "a?b");  // infinity sign
-  EXPECT_EQ(cp1252::from_utf8("\xC3"), "?");                // truncated sequence
+  EXPECT_EQ(cp1252::from_utf8("a\xE2\x88\x9E"
+                              "b"),
+            "a?b");                           // infinity sign
+  EXPECT_EQ(cp1252::from_utf8("\xC3"), "?");  // truncated sequence
 }
 
 TEST(Cp1252, CaseTablesFollowTheCodePage) {
-  struct Case { const char* small; const char* capital; };
+  struct Case {
+    const char* small;
+    const char* capital;
+  };
   const Case pairs[] = {{"a", "A"}, {"z", "Z"}, {"é", "É"}, {"ç", "Ç"}, {"œ", "Œ"},
                         {"š", "Š"}, {"ž", "Ž"}, {"ÿ", "Ÿ"}, {"à", "À"}, {"þ", "Þ"}};
   for (const auto& p : pairs) {

@@ -26,7 +26,10 @@ TEST_F(DiffTables, CellsAreSymmetricAndZeroOnTheDiagonal) {
 }
 
 TEST_F(DiffTables, NamedPairs) {
-  struct Case { int a, b, bits, cells; const char* pourquoi; };
+  struct Case {
+    int a, b, bits, cells;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {0, 255, 8, 4, "cells 0,0,0,0 against 3,3,3,3"},
       {255, 0, 8, 4, "symmetric"},

@@ -118,9 +118,7 @@ std::set<std::string> fichiers_moteur(const fs::path& root, const std::vector<Bi
     }
   }
   for (const auto& [dossier, noms] : libs_du_dossier) {
-    if (!std::all_of(noms.begin(), noms.end(), [](const std::string& n) {
-          return !fenetres(n) && n != "platform";
-        }))
+    if (!std::all_of(noms.begin(), noms.end(), [](const std::string& n) { return !fenetres(n) && n != "platform"; }))
       continue;
     for (const auto& f : fs::directory_iterator(root / dossier)) {
       const std::string rel = fs::relative(f.path(), root).generic_string();

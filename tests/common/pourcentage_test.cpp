@@ -32,8 +32,7 @@ TEST(Pourcentage, EachRoundingAtTheEdgesAndWhereTheyPart) {
       {3, 8, au_plus_proche, 38, "37.5: a half goes to the even neighbour"},
       {23, 40, au_plus_proche, 57, "the quotient first: 57.4999... in double precision"},
   };
-  for (const Cas& c : cas)
-    EXPECT_EQ(pourcentage(c.position, c.total, c.arrondi), c.attendu) << c.pourquoi;
+  for (const Cas& c : cas) EXPECT_EQ(pourcentage(c.position, c.total, c.arrondi), c.attendu) << c.pourquoi;
 }
 
 TEST(Pourcentage, TheBarIsToldOnlyWhatChanges) {

@@ -11,8 +11,8 @@
 namespace {
 
 TEST(Records, OptionsDefaultsInSavedOrder) {
-  const std::array<int, 28> defaults = {-1, 0, 0, 0, -1, 0, 0, 6, 6, 100, 99, 98, 2, 10000,
-                                        1, 1000, 1, 0, 0, 0, 1, 0, 40, 0, 0, 0, 0, 1};
+  const std::array<int, 28> defaults = {-1, 0,    0, 0, -1, 0, 0, 6, 6,  100, 99, 98, 2, 10000,
+                                        1,  1000, 1, 0, 0,  0, 1, 0, 40, 0,   0,  0,  0, 1};
   const Options_extraction o;
   EXPECT_EQ(o.valeurs(), defaults);
   EXPECT_EQ(Options_extraction::depuis(defaults), o);

@@ -15,7 +15,11 @@
 namespace {
 
 TEST(TextFile, SplitsLines) {
-  struct Case { std::string text; std::vector<std::string> lines; const char* pourquoi; };
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"", {}, "empty file"},
       {"a\r\nb\r\n", {"a", "b"}, "CR LF"},
@@ -36,7 +40,13 @@ TEST(TextFile, TheFirstLinesAreReadWithoutTheRest) {
   const auto path = folder.file("multific.zub");
   // A CR that ends a piece of the reading, its LF starting the next one.
   const std::string long_line(65535, 'x');
-  struct Case { std::string content; size_t count; size_t line_limit; std::vector<std::string> lines; const char* pourquoi; };
+  struct Case {
+    std::string content;
+    size_t count;
+    size_t line_limit;
+    std::vector<std::string> lines;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"1\r\n1A\r\n0B\r\n", 2, std::string::npos, {"1", "1A"}, "the lines asked for, no more"},
       {"1\r1A\r0B\r", 3, std::string::npos, {"1", "1A", "0B"}, "CR-only line ends"},
@@ -86,7 +96,10 @@ TEST(TextFile, RewriteThatFailsHalfWayLeavesTheOldFileWhole) {
   EXPECT_FALSE(rewrite_atomically(path, tmp, fails_half_way));
   EXPECT_EQ(fixtures::read_file(path), old);
   EXPECT_FALSE(fixtures::file_exists(tmp));
-  const auto throws = [](const Content_sink& sink) -> bool { sink("x"); throw std::runtime_error("disk"); };
+  const auto throws = [](const Content_sink& sink) -> bool {
+    sink("x");
+    throw std::runtime_error("disk");
+  };
   EXPECT_FALSE(rewrite_atomically(path, tmp, throws));
   EXPECT_EQ(fixtures::read_file(path), old);
   // A temporary that cannot be made (its folder is missing) changes nothing either.
@@ -161,7 +174,10 @@ mode_t mode_of(const std::string& path) {
 TEST(TextFile, ARewriteKeepsTheFilesPermissions) {
   fixtures::Program_folder folder;
   const auto path = folder.file("multific.zub"), tmp = folder.file("multific.tmp");
-  struct Case { mode_t mode; const char* pourquoi; };
+  struct Case {
+    mode_t mode;
+    const char* pourquoi;
+  };
   const Case cases[] = {{0666, "a file shared by the users of the program folder"}, {0600, "a private file"}};
   for (const Case& c : cases) {
     fixtures::write_file(path, "old\r\n");
@@ -233,7 +249,10 @@ TEST(TextFile, ANamedPipeIsRefusedAtOnceByEveryReading) {
   const auto fifo = folder.file("multific.zub");
   fixtures::make_fifo(fifo);
   // Each gives the errno of its refusal, 0 when it read.
-  struct Case { std::function<int()> read; const char* pourquoi; };
+  struct Case {
+    std::function<int()> read;
+    const char* pourquoi;
+  };
   const auto erreur = [](bool lu) { return lu ? 0 : errno; };
   std::string out;
   const Case cases[] = {

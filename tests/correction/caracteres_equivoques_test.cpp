@@ -109,8 +109,8 @@ TEST(CaracteresEquivoques, ReglesDesVoisins) {
 
 TEST(CaracteresEquivoques, AvancementEtArret) {
   // The wide l is a t by the proportions of its run.
-  const table_car_t page = ligne({lettre(0, "l", 20), lettre(0, "l", 20), lettre(0, "l", 20, 100, 6),
-                                  lettre(0, "a", 10), lettre(0, "a", 10)});
+  const table_car_t page = ligne(
+      {lettre(0, "l", 20), lettre(0, "l", 20), lettre(0, "l", 20, 100, 6), lettre(0, "a", 10), lettre(0, "a", 10)});
   struct Cas_arret {
     int n;
     long arret_a;

@@ -17,9 +17,18 @@ std::vector<std::string>* g_journal = nullptr;
 
 void noter(std::string s) { g_journal->push_back(std::move(s)); }
 
-void fr_2(std::string& t) { noter("fr_2:" + t); t += "2"; }
-void fr_13(std::string& t) { noter("fr_13:" + t); t += "3"; }
-void ang_2(std::string& t) { noter("ang_2:" + t); t += "e"; }
+void fr_2(std::string& t) {
+  noter("fr_2:" + t);
+  t += "2";
+}
+void fr_13(std::string& t) {
+  noter("fr_13:" + t);
+  t += "3";
+}
+void ang_2(std::string& t) {
+  noter("ang_2:" + t);
+  t += "e";
+}
 
 const Etape_chaine kChaineFr[] = {{2, "fr_2", &fr_2}, {13, "fr_13", &fr_13}};
 const Etape_chaine kChaineAng[] = {{2, "ang_2", &ang_2}};
@@ -40,7 +49,9 @@ class Chaine_enregistree {
     etapes.remplacements = [](std::string& t, int francais) {
       noter(std::string("remplacements ") + (francais ? "fr" : "en") + ":" + t);
     };
-    etapes.orthographe = [](int niveau, Texte_resultat& r) { noter("orthographe " + std::to_string(niveau) + ":" + r.texte); };
+    etapes.orthographe = [](int niveau, Texte_resultat& r) {
+      noter("orthographe " + std::to_string(niveau) + ":" + r.texte);
+    };
     etapes.mise_en_forme = [](Texte_resultat& r) {
       noter("mise_en_forme:" + r.texte);
       r.definir(r.texte + "!");
@@ -112,7 +123,7 @@ TEST(ChaineCorrection, LaLangueLueAChaqueTour) {
   std::string travail;
   chaine_correction(travail, ch.resultat, 0, ch.etapes);
   EXPECT_EQ(ch.journal, (std::vector<std::string>{"fichier fr", "fr_2:", "fr_13:2", "fichier en", "ang_2:23",
-                                                    "remplacements en:23e", "mise_en_forme:23e"}));
+                                                  "remplacements en:23e", "mise_en_forme:23e"}));
 }
 
 TEST(ChaineCorrection, UnePasseDOrthographeParNiveau) {
@@ -126,8 +137,8 @@ TEST(ChaineCorrection, UnePasseDOrthographeParNiveau) {
         ++passes;
         EXPECT_TRUE(l.starts_with("orthographe " + std::to_string(niveau) + ":")) << l;
       }
-    const bool a_une_passe = std::find(kNiveauxAvecPasse.begin(), kNiveauxAvecPasse.end(), niveau) !=
-                             kNiveauxAvecPasse.end();
+    const bool a_une_passe =
+        std::find(kNiveauxAvecPasse.begin(), kNiveauxAvecPasse.end(), niveau) != kNiveauxAvecPasse.end();
     EXPECT_EQ(passes, a_une_passe ? 1 : 0) << niveau;
     EXPECT_EQ(ch.journal.back().substr(0, 13), "mise_en_forme") << niveau;
   }

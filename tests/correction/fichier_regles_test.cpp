@@ -77,7 +77,9 @@ TEST(FichierRegles, EachModeReplacesWhereItAnchors) {
 
 // The scans as the rules state them, in place and slowly: after an occurrence
 // at p the text is rewritten and the search starts again at p + saut.
-bool meme_lettre(char a, char b) { return cp1252::lower(static_cast<uint8_t>(a)) == cp1252::lower(static_cast<uint8_t>(b)); }
+bool meme_lettre(char a, char b) {
+  return cp1252::lower(static_cast<uint8_t>(a)) == cp1252::lower(static_cast<uint8_t>(b));
+}
 std::size_t trouver(const std::string& t, const std::string& motif, std::size_t depuis, bool casse) {
   for (std::size_t p = depuis; p + motif.size() <= t.size(); ++p) {
     std::size_t k = 0;
@@ -130,7 +132,8 @@ TEST(FichierRegles, OneScanPerPatternAgreesWithTheScanInPlace) {
     const std::string texte = tirer("aAbB .,\r\n\xA4", 0, 14);
     std::string obtenu = texte;
     appliquer_regle_fichier(obtenu, f, r, static_cast<Mode_regle>(mode));
-    ASSERT_EQ(obtenu, reference(texte, f, r, mode)) << "mode " << mode << " '" << f << "' -> '" << r << "' on '" << texte << "'";
+    ASSERT_EQ(obtenu, reference(texte, f, r, mode))
+        << "mode " << mode << " '" << f << "' -> '" << r << "' on '" << texte << "'";
   }
 }
 

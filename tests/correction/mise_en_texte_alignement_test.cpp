@@ -115,8 +115,7 @@ TEST(HorsAlignement, CommeLaRegleLigneParLigne) {
     initialiser_ordre(t);
     Texte_resultat resultat;
     ASSERT_TRUE(hors_alignement(t, n, resultat));
-    for (int i = 0; i < n; ++i)
-      ASSERT_EQ(t[i].car_codes, attendu[i].car_codes) << "essai " << essai << ", row " << i;
+    for (int i = 0; i < n; ++i) ASSERT_EQ(t[i].car_codes, attendu[i].car_codes) << "essai " << essai << ", row " << i;
   }
 }
 

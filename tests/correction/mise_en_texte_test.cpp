@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "support/fixtures.h"
 #include "mise_en_texte_cas.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -56,7 +56,9 @@ TEST(MiseEnTexte, PageDeDeuxLignes) {
     int niveau;
     const char* attendu;
   };
-  for (const Cas_page& c : {Cas_page{0, "l'eau est\r\nclaire."}, Cas_page{35, "l'eau\xA4" "est\r\nclaire."}}) {
+  for (const Cas_page& c : {Cas_page{0, "l'eau est\r\nclaire."}, Cas_page{35,
+                                                                          "l'eau\xA4"
+                                                                          "est\r\nclaire."}}) {
     table_car_t t = page({"l'eau est", "claire."});
     t.resize(32001);
     const int n = 15;
@@ -183,9 +185,8 @@ TEST(MiseEnTexte, LesMarquesEtLesCaracteresEquivoquesDuProgramme) {
   Texte_resultat resultat;
   ASSERT_TRUE(mise_en_texte(t, 4, r, resultat, e));
   EXPECT_EQ(resultat.texte, "iho");
-  const std::vector<std::string> attendues = {"Caractères composés", "Caractères hors alignement",
-                                              "Tri des caractères", "tri des lignes", "Caractères équivoques",
-                                              "Terminé"};
+  const std::vector<std::string> attendues = {"Caractères composés", "Caractères hors alignement", "Tri des caractères",
+                                              "tri des lignes",      "Caractères équivoques",      "Terminé"};
   EXPECT_EQ(suivi.etapes, attendues);
 }
 
@@ -194,8 +195,8 @@ TEST(MiseEnTexte, NombreDeBoitesDuFichierDesImages) {
     int octets;  // -1: no file
     int attendu;
   };
-  for (const Cas_fichier& c : {Cas_fichier{-1, 0}, Cas_fichier{0, 0}, Cas_fichier{400, 1}, Cas_fichier{1200, 3},
-                              Cas_fichier{1000, 2}}) {
+  for (const Cas_fichier& c :
+       {Cas_fichier{-1, 0}, Cas_fichier{0, 0}, Cas_fichier{400, 1}, Cas_fichier{1200, 3}, Cas_fichier{1000, 2}}) {
     fixtures::Program_folder dossier;
     if (c.octets >= 0) fixtures::write_file(dossier.file("OCR1.tmp"), std::string(c.octets, '\0'));
     EXPECT_EQ(nombre_boites_ocr1(), c.attendu) << c.octets;

@@ -21,8 +21,8 @@ std::optional<std::vector<int32_t>> tri_reference(table_car_t t, int n, long lim
       if (!est_imprimable(t[a])) continue;
       for (int i = a; i < n; ++i) {
         if (++scans > limite) return std::nullopt;
-        const bool trouve = est_imprimable(t[i]) && t[i].car_ordre >= t[a].car_ordre &&
-                            t[i].car_x1 < t[a].car_x1 && t[i].car_y1 <= t[a].car_y2;
+        const bool trouve = est_imprimable(t[i]) && t[i].car_ordre >= t[a].car_ordre && t[i].car_x1 < t[a].car_x1 &&
+                            t[i].car_y1 <= t[a].car_y2;
         if (!trouve) continue;
         const int32_t A = t[a].car_ordre, I = t[i].car_ordre;
         for (int k = 0; k < n; ++k)
@@ -129,7 +129,7 @@ TEST(TriCaracteres, ArretPendantLeTri) {
   table_car_t t = {boite(20, 0, 29, 10), boite(0, 0, 9, 10), boite(40, 0, 49, 10)};
   initialiser_ordre(t);
   Texte_resultat resultat;
-    resultat.texte = "trace";
+  resultat.texte = "trace";
   EXPECT_FALSE(tri_caracteres(t, 3, resultat));
   EXPECT_EQ(resultat.texte, "");
   EXPECT_EQ(suivi.etapes, std::vector<std::string>{"Tri des caractères"});

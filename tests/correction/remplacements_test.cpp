@@ -42,7 +42,8 @@ TEST(RemplacementsStandard, EntriesReplaceUntilTheirFindTextIsGone) {
       {"a=bab\r\nb=c\r\n", "a", "cac", "after such an entry the list goes on"},
       {"=x\r\nb=c\r\n", "ab", "ac", "an empty find text is passed over"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(appliquer(w(c.liste), c.entree), c.attendu) << c.pourquoi << " (" << c.liste << ")";
+  for (const Cas& c : cas)
+    EXPECT_EQ(appliquer(w(c.liste), c.entree), c.attendu) << c.pourquoi << " (" << c.liste << ")";
 }
 
 // The list's own rule, word for word: replace the first occurrence and search

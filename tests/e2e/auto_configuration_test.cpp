@@ -173,7 +173,7 @@ TEST_F(AutoConfiguration, DarkBlueOnOffWhiteFromAutoToExtraction) {
 
   // Two lines, from a little above the first to below the second.
   const e2e::Rectangle_page deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
-                                       pas + hauteur_ligne + 6};
+                                        pas + hauteur_ligne + 6};
   Fin_recherche fin;
   ASSERT_TRUE(rechercher(*f, chemin, deux_lignes, fin));
   const Ecrit& premier = fin.ecrit;
@@ -233,7 +233,7 @@ TEST_F(AutoConfiguration, TheSpellingLevelTheClosingProbeChoseIsWrittenAndReadWi
   const Options_extraction depart = reglages_extraction().options();
   const std::string chemin = dossier.dossier().file("bleue.bmp");
   const e2e::Rectangle_page deux_lignes{e2e::kMarge - 8, e2e::kMarge - 4, e2e::kLargeurA4 - 2 * e2e::kMarge + 16,
-                                       pas + hauteur_ligne + 6};
+                                        pas + hauteur_ligne + 6};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.deuxieme_ligne);
     const std::vector<std::string> lignes = {"Chaque matin le boulanger ouvre", c.deuxieme_ligne};

@@ -19,8 +19,8 @@
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
 #include "recognition/extraction_poste.h"
-#include "settings/reglages.h"
 #include "settings/etat_shell.h"
+#include "settings/reglages.h"
 #include "support/page_image.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
     e2e::Genre_page genre;
     e2e::Reglages_page reglages;
     double taux_maxi;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {"clean page, default options", e2e::Genre_page::nette, {.orthographe = 0, .tolerance_ocr = kToleranceDefaut},
        0.015},
@@ -101,9 +101,9 @@ TEST_F(BoutEnBout, EveryPageKindIsReadWithinItsErrorRate) {
   // clang-format on
   for (const Cas& c : cas) {
     const Lu l = lire(c.genre, c.reglages);
-    EXPECT_LE(l.erreur.taux, c.taux_maxi) << c.pourquoi << ": " << l.erreur.erreurs << " errors in "
-                                          << l.erreur.caracteres_attendus << "\n"
-                                          << cp1252::to_utf8(l.extraction.texte);
+    EXPECT_LE(l.erreur.taux, c.taux_maxi)
+        << c.pourquoi << ": " << l.erreur.erreurs << " errors in " << l.erreur.caracteres_attendus << "\n"
+        << cp1252::to_utf8(l.extraction.texte);
   }
 }
 
@@ -188,7 +188,8 @@ class BoutEnBout300 : public BoutEnBout {
 
 TEST_F(BoutEnBout300, A300DpiPageIsReadWithTheFontLearntAtItsSize) {
   constexpr int kToleranceALaTaille = 95;
-  const Lu l = lire(e2e::Genre_page::dpi300, {.taille_image = 100, .orthographe = 0, .tolerance_ocr = kToleranceALaTaille});
+  const Lu l =
+      lire(e2e::Genre_page::dpi300, {.taille_image = 100, .orthographe = 0, .tolerance_ocr = kToleranceALaTaille});
   EXPECT_LE(l.erreur.taux, 0.09) << l.erreur.erreurs << " errors in " << l.erreur.caracteres_attendus << "\n"
                                  << cp1252::to_utf8(l.extraction.texte);
 }

@@ -10,8 +10,8 @@
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
 #include "recognition/extraction_poste.h"
-#include "settings/reglages.h"
 #include "settings/etat_shell.h"
+#include "settings/reglages.h"
 #include "support/fixtures.h"
 
 namespace e2e {

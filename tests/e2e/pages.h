@@ -33,16 +33,16 @@
 #include <string_view>
 #include <vector>
 
+#include "../support/boites.h"
 #include "common/cp1252.h"
 #include "platform/fonts.h"
 #include "platform/picture.h"
-#include "../support/boites.h"
 
 namespace e2e {
 
 enum class Genre_page { nette, dpi300, grise, colonnes };
 inline constexpr std::array<Genre_page, 4> kGenresPage = {Genre_page::nette, Genre_page::dpi300, Genre_page::grise,
-                                                         Genre_page::colonnes};
+                                                          Genre_page::colonnes};
 
 // File-name stem of each kind.
 inline const char* nom_page(Genre_page genre) {
@@ -197,7 +197,7 @@ inline void salir_page(platform::Picture& page, uint32_t graine) {
 // One page of the given kind from a Windows-1252 text, in the learnt font
 // (its size in points at 96 dots per inch). `graine` seeds the grey page's noise.
 inline Page_faite faire_page(Genre_page genre, std::string_view texte, const platform::FontSpec& police,
-                            uint32_t graine = 1) {
+                             uint32_t graine = 1) {
   Page_faite page;
   page.echelle = genre == Genre_page::dpi300 ? kDpiScanner / kDpiEcran : 1.0;
   const double e = page.echelle;
@@ -233,8 +233,8 @@ inline Page_faite faire_page(Genre_page genre, std::string_view texte, const pla
 
   const std::vector<std::string> lignes = couper_lignes(texte, a_taille, largeur_texte);
   const int hauteur = std::max(kHauteurA4, pas * static_cast<int>(lignes.size()) + 2 * kMarge);
-  page.image = platform::Picture(detail::a_echelle(kLargeurA4, e), detail::a_echelle(hauteur, e),
-                                 platform::rgb(255, 255, 255));
+  page.image =
+      platform::Picture(detail::a_echelle(kLargeurA4, e), detail::a_echelle(hauteur, e), platform::rgb(255, 255, 255));
   const int marge = detail::a_echelle(kMarge, e);
   // Lines at the scaled pitch from the scaled margin: the 300 dpi page is the
   // clean page enlarged, line for line.
@@ -317,7 +317,8 @@ inline void flouter(std::vector<uint8_t>& plan, int largeur, int hauteur) {
 // A scanner-like page of the text in the font as printed (`police.size` in
 // points), on an A4 sheet at `r.dpi`; the page grows downwards when the text
 // needs more room. The lines are settled in the drawing font itself.
-inline Page_faite faire_page_scan(std::string_view texte, const platform::FontSpec& police, const Reglages_scan& r = {}) {
+inline Page_faite faire_page_scan(std::string_view texte, const platform::FontSpec& police,
+                                  const Reglages_scan& r = {}) {
   Page_faite page;
   page.echelle = r.dpi / kDpiEcran;
   platform::FontSpec dessin = police;

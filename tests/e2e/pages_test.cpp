@@ -228,7 +228,8 @@ TEST(PagesFaites, BoxFileComesBackAsWrittenAndRefusesWhatIsNotOne) {
   const std::vector<fixtures::Boite_caractere> boites = {
       {'L', 10, 20, 30, 60, 1}, {'\xE9', 32, 25, 50, 60, 1}, {'\xAB', 0, 0, 0, 0, 2}};
   const std::string texte = fixtures::texte_boites(boites);
-  EXPECT_EQ(texte, "char\tx0\ty0\tx1\ty1\tline\nL\t10\t20\t30\t60\t1\n\xC3\xA9\t32\t25\t50\t60\t1\n\xC2\xAB\t0\t0\t0\t0\t2\n");
+  EXPECT_EQ(texte,
+            "char\tx0\ty0\tx1\ty1\tline\nL\t10\t20\t30\t60\t1\n\xC3\xA9\t32\t25\t50\t60\t1\n\xC2\xAB\t0\t0\t0\t0\t2\n");
   EXPECT_EQ(fixtures::analyser_boites(texte), boites);
   struct Cas {
     const char* texte;

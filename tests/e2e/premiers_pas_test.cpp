@@ -30,11 +30,13 @@ TEST_F(PremiersPas, APageDrawnByAnotherProgramReadsWithTheReadmeSettings) {
   const std::string journal = e2e::apprendre_police(*f, apprise);
   EXPECT_NE(journal.find(cp1252::from_utf8("Caractères connus:")), std::string::npos) << journal;
 
-  const e2e::Page_faite premiere = e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_de_la_page(), kDessinLisse);
+  const e2e::Page_faite premiere =
+      e2e::faire_page_scan(texte("texte_fr_atelier.txt"), police_de_la_page(), kDessinLisse);
   const e2e::Page_faite autre = e2e::faire_page_scan(texte("texte_fr_verger.txt"), police_de_la_page(), kDessinLisse);
-  const e2e::Reglages_page par_defaut{.taille_image = 100, .orthographe = 0,
-                                     .tolerance_ocr = Options_extraction{}.tolerance_ocr,
-                                     .tolerance_maxi = Options_extraction{}.tolerance_maxi};
+  const e2e::Reglages_page par_defaut{.taille_image = 100,
+                                      .orthographe = 0,
+                                      .tolerance_ocr = Options_extraction{}.tolerance_ocr,
+                                      .tolerance_maxi = Options_extraction{}.tolerance_maxi};
   struct Cas {
     const char* pourquoi;
     const e2e::Page_faite* page;

@@ -7,8 +7,8 @@
 
 #include "e2e/donnees.h"
 #include "e2e/pages.h"
-#include "e2e/seance_pages.h"
 #include "e2e/seance.h"
+#include "e2e/seance_pages.h"
 #include "e2e/taux_erreur.h"
 #include "support/fixtures.h"
 
@@ -49,7 +49,7 @@ TEST_F(BoutEnBoutScan, TheFontLearntAtTheScanSizeReadsACleanScanWithTheReadmeSet
     const char* pourquoi;
     e2e::Reglages_page reglages;
     double taux_mini, taux_maxi;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {"the README's settings for a scan", e2e::reglages_lecture_scan(), 0, 0.021},
       {"the default tolerances and the size the options window leaves",

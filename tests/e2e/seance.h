@@ -27,15 +27,15 @@
 #include "common/program.h"
 #include "common/progress.h"
 #include "common/records.h"
-#include "pages.h"
 #include "page/apercu.h"
 #include "page/filtre1.h"
+#include "pages.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
+#include "program/demarrage_programme.h"
 #include "recognition/panneau_pas.h"
 #include "recognition/separation.h"
 #include "shell/main_window/OCR.h"
-#include "program/demarrage_programme.h"
 
 namespace e2e {
 
@@ -70,7 +70,7 @@ inline OCR* demarrer_fenetres() {
 }
 
 struct Police {
-  std::string nom;  // family, Windows-1252
+  std::string nom;     // family, Windows-1252
   double taille = 12;  // points
   bool gras = false;
   bool italique = false;
@@ -237,8 +237,8 @@ struct Chronologie {
   double binarisation = 0;  // from the command to separation: start, filter, binarisation
   double separation = 0;
   double reconnaissance = 0;
-  double assemblage = 0;    // text assembly, up to the first text of the correction chain
-  double correction = 0;    // the correction chain, to the end of the command
+  double assemblage = 0;  // text assembly, up to the first text of the correction chain
+  double correction = 0;  // the correction chain, to the end of the command
   double total = 0;
 };
 
@@ -379,8 +379,8 @@ inline constexpr Caractere_en_pieces kCaracteresEnPieces[] = {
 // after it from pages that hold them alone: the letters with a dot or an
 // accent apart, and the learning list's pairs with an i, whose letters may
 // touch. UTF-8.
-inline constexpr const char* kTextesEnPieces[] = {"i",  "j",  "à",  "â",  "é",  "è",  "ê",  "î", "ô",
-                                                  "ù",  "û",  "fi", "gi", "Pi", "si", "Si", "in"};
+inline constexpr const char* kTextesEnPieces[] = {"i", "j", "à",  "â",  "é",  "è",  "ê",  "î", "ô",
+                                                  "ù", "û", "fi", "gi", "Pi", "si", "Si", "in"};
 
 // The characters the step text box takes, one code each.
 inline constexpr std::size_t kTextePasMax = std::tuple_size_v<decltype(Caractere::car_codes)>;
@@ -497,7 +497,7 @@ inline void repondre_depuis_boites(OCR& f, const std::shared_ptr<Guet_enseigneme
 // answered from `boites` (reponse_du_groupe). Step mode is off again at the
 // end. An unreadable page teaches nothing and takes no time.
 inline Bilan_enseignement enseigner_page(OCR& f, const std::string& chemin,
-                                        const std::vector<fixtures::Boite_caractere>& boites, Reglages_page r = {}) {
+                                         const std::vector<fixtures::Boite_caractere>& boites, Reglages_page r = {}) {
   const auto debut = Horloge::now();
   r.taille_image = 100;
   if (!f.menus_pas_pas.Checked()) platform::testing::pick(f.menus_pas_pas);
@@ -531,8 +531,8 @@ inline int enseigner_pieces(OCR& f, const platform::FontSpec& police, const std:
   for (const char* t : kTextesEnPieces) {
     const std::string texte = "  " + cp1252::from_utf8(t) + "  ";
     Page_faite page;
-    page.image = platform::Picture(platform::text_width(texte, nette) + 2 * hauteur, 3 * hauteur,
-                                   platform::rgb(255, 255, 255));
+    page.image =
+        platform::Picture(platform::text_width(texte, nette) + 2 * hauteur, 3 * hauteur, platform::rgb(255, 255, 255));
     page.image.print_text(hauteur, hauteur, texte, nette, 0);
     glyphes.boites_ligne_dessinee(page.image, texte, hauteur, hauteur, 1, page.boites);
     const std::string chemin = (std::filesystem::path(dossier) / "caractere_en_pieces.bmp").string();

@@ -150,8 +150,8 @@ TEST_F(Aide, TheWindowIsKeptOnTheScreen) {
     int attendu_gauche;  // -1: touching the right edge
     int attendu_haut;    // -1: touching the bottom edge
   };
-  for (const Cas c : {Cas{"999999", "999999", -1, -1}, Cas{"-500", "-30", 0, 0}, Cas{"abc", "", 0, 0},
-                      Cas{"-1", "999999", 0, -1}}) {
+  for (const Cas c :
+       {Cas{"999999", "999999", -1, -1}, Cas{"-500", "-30", 0, 0}, Cas{"abc", "", 0, 0}, Cas{"-1", "999999", 0, -1}}) {
     forms::detruire_aide();
     ecrire_ini({"[Aide pour SCRIVOK]", c.gauche, c.haut, "0"});
     aide1& a = ouvrir();
@@ -218,8 +218,7 @@ TEST_F(Aide, TheHistoryKeepsThePagesChosenFromTheList) {
   EXPECT_EQ(a.Etiquette1.Caption(), "Page : 14");
   script::click(a.Commande2);
   choisir(a, "Extraire");
-  EXPECT_EQ(a.historique().entrees(),
-            (std::vector<std::string>{"Page : 01", "Page : 10", "Page : 25", "Page : 15"}))
+  EXPECT_EQ(a.historique().entrees(), (std::vector<std::string>{"Page : 01", "Page : 10", "Page : 25", "Page : 15"}))
       << "the two later entries went";
   EXPECT_EQ(a.Liste5.ListCount(), 4);
   EXPECT_EQ(a.Liste5.ListIndex(), 3);
@@ -359,7 +358,8 @@ TEST_F(Aide, TheChooserTakesANumberFrom1To42) {
     const char* tape;
     const char* page;
   };
-  for (const Cas k : {Cas{"7.9", "Page : 07"}, Cas{"40", "Page : 40"}, Cas{" 3", "Page : 03"}, Cas{"42", "Page : 42"}}) {
+  for (const Cas k :
+       {Cas{"7.9", "Page : 07"}, Cas{"40", "Page : 40"}, Cas{" 3", "Page : 03"}, Cas{"42", "Page : 42"}}) {
     script::click(a.Etiquette1);  // a click on the page label opens it too
     aide2& c = *forms::aide2_existant();
     ASSERT_TRUE(c.Visible()) << k.tape;

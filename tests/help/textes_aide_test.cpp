@@ -141,7 +141,8 @@ TEST(TextesAide, The187TipsAndTheirShapes) {
     std::vector<std::string> v;
     const std::string& t = texte_info(n);
     size_t debut = 0;
-    for (size_t p; (p = t.find("\r\n", debut)) != std::string::npos; debut = p + 2) v.push_back(t.substr(debut, p - debut));
+    for (size_t p; (p = t.find("\r\n", debut)) != std::string::npos; debut = p + 2)
+      v.push_back(t.substr(debut, p - debut));
     v.push_back(t.substr(debut));
     return v;
   };
@@ -197,7 +198,8 @@ TEST(TextesAide, TheReaderNotesEveryFault) {
     EXPECT_FALSE(fautes.empty()) << c.nom;
   }
   const Lecture_pages bonne = lire_pages_aide(
-      "%% page 2\n%% titre Deux\n%% lien Un -> 1\n%% lien Trois´ -> 3\n    Alinéa\n\n- Étape\n\n\n%% page 1\n%% titre Un\nseul\n");
+      "%% page 2\n%% titre Deux\n%% lien Un -> 1\n%% lien Trois´ -> 3\n    Alinéa\n\n- Étape\n\n\n%% page 1\n%% titre "
+      "Un\nseul\n");
   EXPECT_EQ(bonne.fautes, std::vector<std::string>{});
   ASSERT_EQ(bonne.pages.size(), 2u);
   EXPECT_EQ(bonne.pages[0].lignes, (std::vector<std::string>{w("    Alinéa"), "", w("- Étape")}))

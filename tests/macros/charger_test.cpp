@@ -219,7 +219,11 @@ TEST_F(FenetreMacros, EllipsisFileDialogs) {
             "*.*|*.*");
   EXPECT_EQ(w.dialogue1.FilterIndex, 1);
 
-  struct Cas { int commande; script::DialogKind genre; const char* filtre; };
+  struct Cas {
+    int commande;
+    script::DialogKind genre;
+    const char* filtre;
+  };
   const Cas cas[] = {
       {15, script::DialogKind::Save, "Fichiers *.TXT|*.TXT|Tous fichiers *.*|*.*"},
       {18, script::DialogKind::Open, "Fichiers *.EXE|*.EXE|Fichiers *.Com|*.Com|Tous fichiers *.*|*.*"},
@@ -242,7 +246,13 @@ TEST_F(FenetreMacros, EllipsisColour) {
   script::Dialogs dialogs;
   Charger& w = ouvrir();
   w.ListeModifiable2[0].set_ListIndex(11);
-  struct Cas { const char* texte; platform::Colour avant; std::optional<platform::Colour> choisie; const char* editeur; const char* pourquoi; };
+  struct Cas {
+    const char* texte;
+    platform::Colour avant;
+    std::optional<platform::Colour> choisie;
+    const char* editeur;
+    const char* pourquoi;
+  };
   const Cas cas[] = {
       {"abc", 255, std::nullopt, "0", "no number starts at 0"},
       {"65280", 0, std::nullopt, "65280", "a cancel gives the starting colour"},
@@ -266,7 +276,11 @@ TEST_F(FenetreMacros, EllipsisFont) {
   Charger& w = ouvrir();
   w.ListeModifiable2[0].set_ListIndex(38);
   w.Texte1.set_Text("Courier");
-  struct Cas { std::optional<script::FontAnswer> choisie; const char* editeur; const char* pourquoi; };
+  struct Cas {
+    std::optional<script::FontAnswer> choisie;
+    const char* editeur;
+    const char* pourquoi;
+  };
   const Cas cas[] = {
       {std::nullopt, "Courier", "cancelled"},
       {script::FontAnswer{"MS Sans Serif", 12, true}, "Courier", "the label's own font"},

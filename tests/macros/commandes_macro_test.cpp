@@ -46,8 +46,8 @@ TEST(CommandesMacro, RowPreparationByKind) {
   std::vector<std::string> configurations;
   for (int n = 1; n <= 10; ++n) configurations.push_back(std::to_string(n) + "\xb0 Configuration");
   const std::vector<std::string> niveaux{"0%", "25%", "50%", "75%", "100%"};
-  const std::vector<std::string> rotations{"-90\xb0", "+90\xb0", "180\xb0", "Horizontale", "Verticale",
-                                           "Inversion de couleurs"};
+  const std::vector<std::string> rotations{"-90\xb0",     "+90\xb0",   "180\xb0",
+                                           "Horizontale", "Verticale", "Inversion de couleurs"};
   const Cas cas[] = {
       {0, false, {}, -1, "", false, false, false, "none: [AUCUN]"},
       {19, false, {}, -1, "", false, false, false, "none: Extraire"},
@@ -75,9 +75,9 @@ TEST(CommandesMacro, RowPreparationByKind) {
 }
 
 TEST(CommandesMacro, NumberDefaults) {
-  const std::pair<int, const char*> defauts[] = {{20, "6"},   {21, "6"},  {22, "6"},     {23, "6"},
-                                                 {26, "6"},   {27, "6"},  {33, "1000"},  {34, "1"},
-                                                 {36, "10000"}, {37, "2"}, {51, "100"}, {53, "95"}, {54, "90"}};
+  const std::pair<int, const char*> defauts[] = {{20, "6"},   {21, "6"},    {22, "6"}, {23, "6"},     {26, "6"},
+                                                 {27, "6"},   {33, "1000"}, {34, "1"}, {36, "10000"}, {37, "2"},
+                                                 {51, "100"}, {53, "95"},   {54, "90"}};
   int nombres = 0;
   for (int c = 0; c < kNombreCommandes; ++c) nombres += genre(c) == Genre::nombre;
   EXPECT_EQ(nombres, 13);
@@ -168,8 +168,8 @@ TEST(CommandesMacro, ParameterReadings) {
   EXPECT_TRUE(lire_oui_non("Oui"));
   for (const char* t : {"Non", "", "oui", "Oui ", " Oui"}) EXPECT_FALSE(lire_oui_non(t)) << t;
 
-  const std::pair<const char*, int> nombres[] = {{"12", 12}, {" 12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0},
-                                                 {"-3", -3}, {"2.5", 2}};
+  const std::pair<const char*, int> nombres[] = {{"12", 12}, {" 12", 12}, {"12abc", 12}, {"abc", 0},
+                                                 {"", 0},    {"-3", -3},  {"2.5", 2}};
   for (const auto& [t, v] : nombres) EXPECT_EQ(lire_nombre(t), v) << t;
 
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(lire_configuration(std::to_string(n) + "\xb0 Configuration"), n);
@@ -193,7 +193,11 @@ TEST(CommandesMacro, ParameterReadings) {
 }
 
 TEST(CommandesMacro, TheAutoSampleIsReadPieceByPiece) {
-  struct Cas { const char* parametre; Echantillon_auto attendu; const char* pourquoi; };
+  struct Cas {
+    const char* parametre;
+    Echantillon_auto attendu;
+    const char* pourquoi;
+  };
   const Cas cas[] = {
       {"", {0, 60, 0, 40}, "the whole page"},
       {"18 10", {18, 60, 0, 40}, "two numbers: the left offset only"},

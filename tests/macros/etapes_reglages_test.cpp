@@ -92,7 +92,12 @@ TEST(EtapesReglages, OnlyExactlyOuiIsYes) {
 }
 
 TEST(EtapesReglages, AValueTheControlRefusesKeepsTheOldOne) {
-  struct Cas { int commande; const char* parametre; int valeur; const char* pourquoi; };
+  struct Cas {
+    int commande;
+    const char* parametre;
+    int valeur;
+    const char* pourquoi;
+  };
   // clang-format off
   const Cas cas[] = {
       {20, "90", kLargeurFiltre, "beyond 80"},  {21, "41", kHauteurFiltre, "beyond 40"},
@@ -121,9 +126,15 @@ TEST(EtapesReglages, TheTwoTolerancesTakeTheirDefaultsTogether) {
 }
 
 TEST(EtapesReglages, Colour) {
-  struct Cas { const char* parametre; const char* r; const char* v; const char* b; };
-  const Cas cas[] = {{"255", "255", "0", "0"}, {"65280", "0", "255", "0"}, {"16711680", "0", "0", "255"},
-                     {"16777215", "255", "255", "255"}, {"-1", "1", "2", "3"}, {"16777216", "1", "2", "3"},
+  struct Cas {
+    const char* parametre;
+    const char* r;
+    const char* v;
+    const char* b;
+  };
+  const Cas cas[] = {{"255", "255", "0", "0"},      {"65280", "0", "255", "0"},
+                     {"16711680", "0", "0", "255"}, {"16777215", "255", "255", "255"},
+                     {"-1", "1", "2", "3"},         {"16777216", "1", "2", "3"},
                      {"abc", "0", "0", "0"}};
   for (const Cas& c : cas) {
     Reglages_extraction r = depart();

@@ -22,7 +22,6 @@
 #include "memory/memoire_internal.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/editer_fenetre.h"
-#include "recognition/forme.h"
 #include "page/apercu.h"
 #include "page/chargement.h"
 #include "page/etat_page.h"
@@ -35,10 +34,11 @@
 #include "platform/process.h"
 #include "platform/testing.h"
 #include "recognition/extraction_poste.h"
+#include "recognition/forme.h"
+#include "settings/etat_shell.h"
 #include "shell/main_window/chargement_ocr.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_fenetres.h"
-#include "settings/etat_shell.h"
 #include "support/fixtures.h"
 #include "support/page_image.h"
 
@@ -296,8 +296,9 @@ TEST_F(Interpreteur, AnEmptyNameAsksAndTheWindowKeepsTheName) {
   script::Dialogs d;
   d.answer_open(fichier("a.bmp"));
   lancer({{5, ""}});
-  EXPECT_EQ(d.shown()[0].text,
-            "Fichiers *.BMP|*.BMP|Fichiers *.DIB|*.DIB|Fichiers *.ICO|*.ICO|Fichiers *.WMF|*.WMF|Tous fichiers *.*|*.*");
+  EXPECT_EQ(
+      d.shown()[0].text,
+      "Fichiers *.BMP|*.BMP|Fichiers *.DIB|*.DIB|Fichiers *.ICO|*.ICO|Fichiers *.WMF|*.WMF|Tous fichiers *.*|*.*");
   lancer({{5, fichier("b.bmp")}});
   d.answer_open(std::nullopt);
   lancer({{5, ""}});
@@ -398,10 +399,11 @@ TEST_F(Interpreteur, FontStep) {
   EXPECT_EQ(etat_extraction().code_police, 32);
   EXPECT_EQ(etat_page().page_separee, 0);
   EXPECT_EQ(forms::filtre1().Etiquette18.Caption(), "0");
-  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), dessiner_echantillon_police(shell::police_apprentissage(*f)).page))
+  EXPECT_TRUE(
+      fixtures::same_pixels(f->Image4.picture(), dessiner_echantillon_police(shell::police_apprentissage(*f)).page))
       << "the page shows \"  A  \" in that face";
   const Cadre_page c = ajuster_page(f->Image4.picture().width(), f->Image4.picture().height(), f->Image1.ScaleWidth(),
-                                   f->Image1.ScaleHeight(), {});
+                                    f->Image1.ScaleHeight(), {});
   EXPECT_EQ(f->Dessin1.Width(), c.largeur) << "fitted into the pane";
 
   // A stored name is learnt without a dialog, at the label's size and styles.
@@ -480,7 +482,7 @@ TEST_F(Interpreteur, ZonesDrawnAtAnyZoomCoverTheSamePartAfterAQuarterTurn) {
     const double k = facteur_zoom(zoom);
     // Page pixels (10, 20) to (40, 60).
     a.zones.emplacement(Genre_zone::Extraction, 1) = {a.page().gauche + 10 * k, a.page().haut + 20 * k, 30 * k, 40 * k,
-                                                     true};
+                                                      true};
     lancer({{46, "-90\xb0"}});
     // In preview pixels from the page's corner: page pixels times the zoom factor.
     const Rectangle_page z = a.zone_en_pixels_page(Genre_zone::Extraction, 1);
@@ -612,7 +614,11 @@ TEST_F(Interpreteur, AutoPlacesTheSampleAndWaits) {
   for (int x = 20; x < 30; ++x)
     for (int y = 10; y < 20; ++y) p.set_pixel(x, y, platform::rgb(20, 30, 140));
   ASSERT_TRUE(p.save_bmp(fichier("p.bmp")));
-  struct Cas { const char* parametre; Rectangle_page zone; const char* pourquoi; };
+  struct Cas {
+    const char* parametre;
+    Rectangle_page zone;
+    const char* pourquoi;
+  };
   const Cas cas[] = {
       {"", {0, 0, 60, 40}, "the whole preview picture"},
       {"18 10", {18, 0, 18 + 60, 40}, "two numbers: the left offset only"},

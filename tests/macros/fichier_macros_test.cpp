@@ -46,10 +46,14 @@ TEST(FichierMacros, NamesAndMacrosByPosition) {
 }
 
 TEST(FichierMacros, CommandLinesAreReadAsNumbers) {
-  struct Cas { const char* ligne; int commande; const char* pourquoi; };
-  const Cas cas[] = {{"19", 19, "plain"},      {"  19", 19, "leading blanks"}, {"54", 54, "the last"},
-                     {"55", 0, "beyond 54"},   {"-1", 0, "negative"},          {"abc", 0, "no number"},
-                     {"", 0, "empty"},         {"7x", 7, "trailing text"}};
+  struct Cas {
+    const char* ligne;
+    int commande;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {{"19", 19, "plain"},    {"  19", 19, "leading blanks"}, {"54", 54, "the last"},
+                     {"55", 0, "beyond 54"}, {"-1", 0, "negative"},          {"abc", 0, "no number"},
+                     {"", 0, "empty"},       {"7x", 7, "trailing text"}};
   for (const Cas& c : cas) {
     Lignes f = macro_texte("M");
     f[1] = c.ligne;

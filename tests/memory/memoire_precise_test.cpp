@@ -39,7 +39,9 @@ std::string fichier_numerote(int n, int graine = 0) {
 
 std::string octets_de(const Enr_precis& r) { return {reinterpret_cast<const char*>(&r), sizeof r}; }
 
-bool slot_vide(int k) { return octets_de(memoire_precise().enregistrement(k)) == std::string(Enr_precis::kTaille, '\0'); }
+bool slot_vide(int k) {
+  return octets_de(memoire_precise().enregistrement(k)) == std::string(Enr_precis::kTaille, '\0');
+}
 
 // The main window's progress as the loader sees it.
 class Barre_test : public Avancement {
@@ -110,7 +112,8 @@ TEST(Banques, ThresholdsFollowTheRecordsBefore) {
       {0, 1 << 30, false}, {9, 1 << 30, false},
   };
   // clang-format on
-  for (const auto& c : cas) EXPECT_EQ(banque_cherchable(c.banque, c.longueur), c.cherchee) << c.banque << " " << c.longueur;
+  for (const auto& c : cas)
+    EXPECT_EQ(banque_cherchable(c.banque, c.longueur), c.cherchee) << c.banque << " " << c.longueur;
   // Banks of 30, 30, 20, 20, 30, 30, 20 and 20 arrays covering 1..200 without gaps.
   const int tailles[] = {30, 30, 20, 20, 30, 30, 20, 20};
   int suivant = 1;
@@ -150,10 +153,8 @@ TEST(DistanceCellules, CountsEveryDifferingCellOrStopsPastTheLimit) {
     uint8_t* b = tampon.data() + 1;
     for (const int k : c.cellules) b[k / 8] |= static_cast<uint8_t>(1u << (k % 8));
     const int d = distance_cellules(a.data(), b, c.limite);
-    if (c.au_dela)
-      EXPECT_GT(d, c.limite) << c.pourquoi;
-    else
-      EXPECT_EQ(d, c.attendu) << c.pourquoi;
+    if (c.au_dela) EXPECT_GT(d, c.limite) << c.pourquoi;
+    else EXPECT_EQ(d, c.attendu) << c.pourquoi;
   }
   std::vector<uint8_t> a(Image_car::kTaille, 0x0F), b(Image_car::kTaille, 0xF0);
   EXPECT_EQ(distance_cellules(a.data(), b.data()), 3200) << "without a limit, the whole count";
@@ -194,10 +195,8 @@ TEST_F(MemoireTest, RecordsLandInTheirArrayAndColumn) {
     EXPECT_EQ(octets_de(memoire_precise().enregistrement_en(c.tableau, c.colonne)), enregistrement_numerote(c.numero));
     const int tenus = std::min(c.enregistrements, kEnregistrementsEnMemoire);
     for (int k = 1; k <= kEnregistrementsEnMemoire; ++k) {
-      if (k <= tenus)
-        ASSERT_EQ(octets_de(memoire_precise().enregistrement(k)), enregistrement_numerote(k)) << k;
-      else
-        ASSERT_TRUE(slot_vide(k)) << k;
+      if (k <= tenus) ASSERT_EQ(octets_de(memoire_precise().enregistrement(k)), enregistrement_numerote(k)) << k;
+      else ASSERT_TRUE(slot_vide(k)) << k;
     }
     EXPECT_EQ(barre.valeur, c.derniere_barre);
     // Every whole percentage once, in order, none skipped.
@@ -297,8 +296,8 @@ TEST_F(MemoireTest, OtherFramesLoadTheSameRecordsIntoTheirOwnBar) {
   struct Cas {
     int enregistrements;  // in the file
     int bloc;
-    int64_t longueur;     // covered, -1 the file's
-    int tenus;            // records loaded from the file
+    int64_t longueur;  // covered, -1 the file's
+    int tenus;         // records loaded from the file
     int derniere_barre;
     const char* pourquoi;
   };
@@ -321,13 +320,14 @@ TEST_F(MemoireTest, OtherFramesLoadTheSameRecordsIntoTheirOwnBar) {
     propre.reduite = true;
     cessions = 0;
     ecrire_memoire(fichier_numerote(c.enregistrements));
-    charger_memoire_precise({.enregistrements_bloc = c.bloc, .ceder = false, .barre = &propre, .titre_reduit = false,
+    charger_memoire_precise({.enregistrements_bloc = c.bloc,
+                             .ceder = false,
+                             .barre = &propre,
+                             .titre_reduit = false,
                              .longueur = c.longueur});
     for (int k = 1; k <= kEnregistrementsEnMemoire; ++k) {
-      if (k <= c.tenus)
-        ASSERT_EQ(octets_de(memoire_precise().enregistrement(k)), enregistrement_numerote(k)) << k;
-      else
-        ASSERT_TRUE(slot_vide(k)) << k;
+      if (k <= c.tenus) ASSERT_EQ(octets_de(memoire_precise().enregistrement(k)), enregistrement_numerote(k)) << k;
+      else ASSERT_TRUE(slot_vide(k)) << k;
     }
     EXPECT_EQ(propre.valeur, c.derniere_barre);
     EXPECT_TRUE(propre.titres.empty());
@@ -397,10 +397,8 @@ TEST_F(MemoireTest, RefreshStoresOnlyARecordStartWithinTheMemory) {
     maj_memoire_precise(c.position);
     EXPECT_TRUE(fichiers_ouverts().is_open(1)) << "the refresh never closes the file";
     for (int k = 1; k <= kEnregistrementsEnMemoire; ++k) {
-      if (k == c.change)
-        ASSERT_EQ(octets_de(memoire_precise().enregistrement(k)), enregistrement_numerote(k, 7));
-      else
-        ASSERT_TRUE(slot_vide(k)) << k;
+      if (k == c.change) ASSERT_EQ(octets_de(memoire_precise().enregistrement(k)), enregistrement_numerote(k, 7));
+      else ASSERT_TRUE(slot_vide(k)) << k;
     }
   }
   EXPECT_EQ(cessions, 0);

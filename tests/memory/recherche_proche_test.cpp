@@ -128,8 +128,7 @@ TEST_F(RechercheProche, CasesOfSmallBanks) {
       Caractere car = ligne_avant(c.score_avant);
       if (modele)
         reference::recherche_proche(banc.modele, c.banque, reference::Image(kLettre), car, c.tol_ocr, c.tol_maxi);
-      else
-        recherche_proche(c.banque, kLettre, car, c.tol_ocr, c.tol_maxi);
+      else recherche_proche(c.banque, kLettre, car, c.tol_ocr, c.tol_maxi);
       EXPECT_EQ(car.car_score, c.score_attendu);
       EXPECT_EQ(car.car_codes[0], c.code_attendu);
       if (c.code_attendu != 'Z') {
@@ -204,8 +203,7 @@ TEST_F(RechercheProche, AgreesWithTheModelOnRandomMemories) {
     Image_car image;
     if (alea() % 20 == 0)
       for (auto& o : image.octets) o = static_cast<uint8_t>(alea());
-    else
-      image = image_au_hasard();
+    else image = image_au_hasard();
     std::string code;
     const int forme = static_cast<int>(alea() % 10);
     if (forme == 1) code = std::string("\0Q", 2);
@@ -234,10 +232,8 @@ TEST_F(RechercheProche, AgreesWithTheModelOnRandomMemories) {
         if (++cessions[modele] == arret) drapeau_extraction().arreter();
       });
       Caractere car = ligne_avant(score);
-      if (modele)
-        reference::recherche_proche(banc.modele, b, reference::Image(image), car, tol_ocr, tol_maxi);
-      else
-        recherche_proche(b, image, car, tol_ocr, tol_maxi);
+      if (modele) reference::recherche_proche(banc.modele, b, reference::Image(image), car, tol_ocr, tol_maxi);
+      else recherche_proche(b, image, car, tol_ocr, tol_maxi);
       resultats[modele] = car;
     }
     ASSERT_EQ(resultats[0].car_score, resultats[1].car_score) << "query " << q;

@@ -25,7 +25,9 @@ class Consolidation : public editeurs_test::Editeurs {};
 std::string octets_de(const Enr_precis& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
 TEST_F(Consolidation, RecordsWithoutTextGoAndTheOthersKeepTheirOrder) {
-  const auto r = [](int i, const std::string& code) { return octets_de(fixtures::precise_record(enregistrement(i, code))); };
+  const auto r = [](int i, const std::string& code) {
+    return octets_de(fixtures::precise_record(enregistrement(i, code)));
+  };
   struct Cas {
     std::string fichier;
     std::string attendu;
@@ -47,8 +49,8 @@ TEST_F(Consolidation, RecordsWithoutTextGoAndTheOthersKeepTheirOrder) {
 }
 
 TEST_F(Consolidation, TheMemoryIsReloadedOverTheOldLength) {
-  fixtures::write_precise_file(precis(), {enregistrement(1, "a"), enregistrement(2, ""), enregistrement(3, "b"),
-                                          enregistrement(4, "")});
+  fixtures::write_precise_file(
+      precis(), {enregistrement(1, "a"), enregistrement(2, ""), enregistrement(3, "b"), enregistrement(4, "")});
   charger_memoire_precise();
   ASSERT_EQ(memoire_precise().enregistrement(3).code.texte(), "b");
   fixtures::write_file(dossier.file("OCR.tmp"), "ancien");

@@ -15,9 +15,9 @@
 #include "memory/memoire_internal.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_fenetre.h"
-#include "support/fixtures.h"
 #include "platform/events.h"
 #include "platform/testing.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -92,9 +92,9 @@ TEST_F(Editer, AnEmptyFileOpensOnRecordOneShowingNothing) {
   EXPECT_EQ(e.Texte2.Text(), "");
   EXPECT_EQ(noirs(e), 0);
   script::Dialogs d;
-  d.expect_message(cp1252::from_utf8(
-                       "Désirez-vous atteindre le dernier enregistrement (fin du fichier de caractères précis)?"),
-                   platform::vbYes, "Atteindre");
+  d.expect_message(
+      cp1252::from_utf8("Désirez-vous atteindre le dernier enregistrement (fin du fichier de caractères précis)?"),
+      platform::vbYes, "Atteindre");
   d.expect_message(cp1252::from_utf8("Il n'existe plus de correspondance au texte recherché"), platform::vbOK,
                    "Chercher suivant");
   script::double_click(e.Etiquette1);
@@ -109,7 +109,7 @@ TEST_F(Editer, SaveIsEnabledForOneToFiveCharactersNotAllSpaces) {
   struct Cas {
     std::string texte;
     bool actif;
-  } cas[] = {{" ", false},     {"  ", false}, {"   ", false}, {"    ", false}, {"     ", false},
+  } cas[] = {{" ", false},      {"  ", false}, {"   ", false}, {"    ", false}, {"     ", false},
              {"abcdef", false}, {"a b", true}, {"", false},    {"abcde", true}, {" a", true}};
   for (const Cas& c : cas) {
     e.Texte2.set_Text(c.texte);
@@ -121,8 +121,8 @@ TEST_F(Editer, SaveIsEnabledForOneToFiveCharactersNotAllSpaces) {
 }
 
 TEST_F(Editer, SaveWritesTheCodeOnlyWhileTheRecordHoldsThePictureShown) {
-  fixtures::write_precise_file(precis(), {enregistrement(1, ""), enregistrement(2, "x"), enregistrement(3, "y"),
-                                          enregistrement(4, "z")});
+  fixtures::write_precise_file(
+      precis(), {enregistrement(1, ""), enregistrement(2, "x"), enregistrement(3, "y"), enregistrement(4, "z")});
   charger_memoire_precise();
   editer& e = ouvrir();
   e.Texte1.set_Text("3");
@@ -170,7 +170,8 @@ TEST_F(Editer, DeletingTheLastRecordShowsNothingNew) {
 
 TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
   std::vector<fixtures::Precise_entry> entrees;
-  for (int i = 1; i <= 10; ++i) entrees.push_back(enregistrement(i, i == 2 || i == 5 || i == 9 ? "a" : i == 7 ? "" : "b"));
+  for (int i = 1; i <= 10; ++i)
+    entrees.push_back(enregistrement(i, i == 2 || i == 5 || i == 9 ? "a" : i == 7 ? "" : "b"));
   fixtures::write_precise_file(precis(), entrees);
   const std::string aucune = cp1252::from_utf8("Il n'existe plus de correspondance au texte recherché");
   const std::string question_derniere = cp1252::from_utf8("Faut-il rechercher le dernier caractère identique?");
@@ -199,7 +200,8 @@ TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
     e.Texte1.set_Text(c.numero);
     e.Texte2.set_Text(c.texte);
     script::Dialogs d;
-    if (c.commande == Cas::double_clic_texte) d.expect_message(question_suivante, platform::vbYes, "Rechercher suivant");
+    if (c.commande == Cas::double_clic_texte)
+      d.expect_message(question_suivante, platform::vbYes, "Rechercher suivant");
     if (c.commande == Cas::dernier || c.commande == Cas::double_clic_etiquette)
       d.expect_message(question_derniere, platform::vbYes, "Rechercher dernier");
     if (c.titre) d.expect_message(aucune, platform::vbOK, std::string(c.titre));
@@ -223,9 +225,9 @@ TEST_F(Editer, SearchesFindTheNextAndTheLastRecordOfTheSameText) {
   script::click(e.Commande10);
   script::double_click(e.Texte2);
   EXPECT_EQ(e.Texte1.Text(), "1") << "No searches nothing";
-  d.expect_message(cp1252::from_utf8(
-                       "Désirez-vous atteindre le dernier enregistrement (fin du fichier de caractères précis)?"),
-                   platform::vbYes, "Atteindre");
+  d.expect_message(
+      cp1252::from_utf8("Désirez-vous atteindre le dernier enregistrement (fin du fichier de caractères précis)?"),
+      platform::vbYes, "Atteindre");
   script::click(e.Commande11);
   EXPECT_EQ(e.Texte1.Text(), "10");
 }
@@ -336,10 +338,10 @@ TEST_F(Editer, TheTransfersSendTheRecordToTheShapeEditor) {
   grille_forme attendue = fixtures::grid_from_art({"!."});
   std::string cellules(reinterpret_cast<const char*>(attendue.cases.data()), 128);
   struct Cas {
-    bool sauver;                  // "==>>>", else "&Forme ===>"
+    bool sauver;                     // "==>>>", else "&Forme ===>"
     std::vector<std::string> codes;  // of the shape file's slots, "" free
-    const char* numero;           // of the shape editor afterwards
-    int slot;                     // where the shape goes, 0 nowhere
+    const char* numero;              // of the shape editor afterwards
+    int slot;                        // where the shape goes, 0 nowhere
     const char* pourquoi;
   } cas[] = {
       {false, {"a", "b"}, "", 0, "the cells only, no slot"},
@@ -349,8 +351,11 @@ TEST_F(Editer, TheTransfersSendTheRecordToTheShapeEditor) {
   };
   for (const Cas& c : cas) {
     editeurs_test::ecrire_formes(formes(), c.codes);
-    fixtures::write_precise_file(precis(), {enregistrement(1, "a"), enregistrement(2, "b"), enregistrement(3, "c"),
-                                            {onze_et_trois(), "e"}, enregistrement(5, "g")});
+    fixtures::write_precise_file(precis(), {enregistrement(1, "a"),
+                                            enregistrement(2, "b"),
+                                            enregistrement(3, "c"),
+                                            {onze_et_trois(), "e"},
+                                            enregistrement(5, "g")});
     const std::string avant = fixtures::read_file(formes());
     editer& e = ouvrir();
     e.Texte1.set_Text("4");

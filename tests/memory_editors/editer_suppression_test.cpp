@@ -159,8 +159,8 @@ TEST_F(Suppression, TheShapeTestDeletesOnlyAnExactMatchOfTheSameText) {
 }
 
 TEST_F(Suppression, PlusTestsEveryRecordFromTheOneShownThenConsolidates) {
-  const std::string question = cp1252::from_utf8(
-      "Supprimer tous les caractères étant reconnu en forme à partir du carcatère en cours?");
+  const std::string question =
+      cp1252::from_utf8("Supprimer tous les caractères étant reconnu en forme à partir du carcatère en cours?");
   emplacement_bloc(1, "a");
   struct Cas {
     const char* numero;

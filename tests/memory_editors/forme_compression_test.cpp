@@ -36,8 +36,8 @@ const std::string kQuestion = cp1252::from_utf8(
 const std::string kTout = cp1252::from_utf8(
     "Faut-il tout compresser (l'ensemble des formes présentes) à partir du numéro de caractère en cours?");
 const std::string kTitre = cp1252::from_utf8("Caractère compressé");
-const std::string kRemplacementImpossible =
-    cp1252::from_utf8("Le fichier compressé n'a pas pu être remplacé : aucune forme n'a été extraite, aucune n'est perdue.");
+const std::string kRemplacementImpossible = cp1252::from_utf8(
+    "Le fichier compressé n'a pas pu être remplacé : aucune forme n'a été extraite, aucune n'est perdue.");
 
 std::string vide() {
   const Enr_forme v = enr_forme_vide();
@@ -86,7 +86,7 @@ TEST_F(Compression, TheAnswersDecideWhichSlotsGo) {
     std::vector<int> compresses;
     const char* numero_apres;
     const char* pourquoi;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {{{kQuestion, oui}, {kTout, oui}}, {5, 6, 7, 8, 9}, "10", "all: up to the first slot without text"},
       {{{kQuestion, oui}, {kTout, non}, {kQuestion, non}, {kQuestion, annuler}}, {5}, "7",
@@ -105,13 +105,15 @@ TEST_F(Compression, TheAnswersDecideWhichSlotsGo) {
     for (const auto& [q, r] : c.questions) d.expect_message(q, r, kTitre);
     script::pick(f.menucompress);
     EXPECT_EQ(d.pending(), 0) << c.pourquoi;
-    for (const auto& s : d.shown()) EXPECT_EQ(s.buttons, platform::vbYesNoCancel + platform::vbExclamation) << c.pourquoi;
+    for (const auto& s : d.shown())
+      EXPECT_EQ(s.buttons, platform::vbYesNoCancel + platform::vbExclamation) << c.pourquoi;
     std::string attendu = compresse(1, "z");
     for (int s : c.compresses) attendu += compresse(s, std::string(1, avant[(s - 1) * 133 + 128]) + std::to_string(s));
     EXPECT_EQ(fixtures::read_file(cmp()), attendu) << c.pourquoi << ": appended in order";
     for (int s = 1; s <= 11; ++s) {
       const bool parti = std::find(c.compresses.begin(), c.compresses.end(), s) != c.compresses.end();
-      EXPECT_EQ(emplacement(formes(), s), parti ? vide() : avant.substr((s - 1) * 133, 133)) << c.pourquoi << ", slot " << s;
+      EXPECT_EQ(emplacement(formes(), s), parti ? vide() : avant.substr((s - 1) * 133, 133))
+          << c.pourquoi << ", slot " << s;
     }
     EXPECT_EQ(f.Texte1.Text(), c.numero_apres) << c.pourquoi;
     forms::detruire_forme();
@@ -154,8 +156,9 @@ TEST_F(Compression, AFailedAppendLeavesTheSlot) {
   ::forme& f = ouvrir("1");
   script::Dialogs d;
   d.expect_message(kQuestion, platform::vbYes, kTitre).expect_message(kTout, platform::vbYes, kTitre);
-  d.expect_message(cp1252::from_utf8("Le fichier compressé n'a pas pu être écrit : la forme reste dans son emplacement."),
-                   platform::vbOK, kTitre);
+  d.expect_message(
+      cp1252::from_utf8("Le fichier compressé n'a pas pu être écrit : la forme reste dans son emplacement."),
+      platform::vbOK, kTitre);
   script::pick(f.menucompress);
   EXPECT_EQ(fixtures::read_file(formes()), avant);
   EXPECT_EQ(f.Texte1.Text(), "1") << "the command ends there";
@@ -258,7 +261,8 @@ TEST_F(Decompression, TheChosenRecordsGoIntoTheFirstFreeSlots) {
       const std::string slot = emplacement(formes(), libres[n]);
       Enr_compresse e;
       std::memcpy(&e, fichier.data() + (c.extraits[n] - 1) * 37, 37);
-      EXPECT_EQ(slot.substr(0, 128), std::string(reinterpret_cast<const char*>(e.signature.grille().cases.data()), 128)) << c.pourquoi;
+      EXPECT_EQ(slot.substr(0, 128), std::string(reinterpret_cast<const char*>(e.signature.grille().cases.data()), 128))
+          << c.pourquoi;
       EXPECT_EQ(slot.substr(128), std::string(reinterpret_cast<const char*>(e.code.octets.data()), 5)) << c.pourquoi;
     }
     std::string reste = fichier.substr(0, 37);
@@ -282,7 +286,7 @@ TEST_F(Decompression, AnswersThatNameNoRecordsChangeNothing) {
   struct Cas {
     std::optional<std::string> a, b, k;
     int prompts;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {std::nullopt, {}, {}, 1}, {"0", {}, {}, 1}, {"", {}, {}, 1}, {"-1", {}, {}, 1}, {"2.5", {}, {}, 1},
       {"2", "0", {}, 2},          {"2", std::nullopt, {}, 2},        {"4", "2", {}, 2},   {"2", "3", "", 3},
@@ -303,8 +307,8 @@ TEST_F(Decompression, AnswersThatNameNoRecordsChangeNothing) {
 
 TEST_F(Decompression, WhenTheFreeSlotsRunOutTheRestStays) {
   std::vector<std::string> codes(20000, "x");
-  codes[6] = "";       // slot 7
-  codes[19999] = "";   // slot 20000: never filled
+  codes[6] = "";      // slot 7
+  codes[19999] = "";  // slot 20000: never filled
   ecrire_formes(formes(), codes);
   std::string fichier;
   for (int i = 1; i <= 4; ++i) fichier += compresse(20 + i, i == 4 ? "" : "e");
@@ -441,7 +445,8 @@ TEST_F(Decompression, ACompressionKilledAnywhereLeavesEveryShapeOnce) {
       ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
       ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << "killed there";
       ASSERT_TRUE(reprendre_jeu(etat_memoire().fichiers));
-      EXPECT_EQ(formes_des_deux(fixtures::read_file(formes()), fixtures::read_file(cmp())), avant) << "every shape once";
+      EXPECT_EQ(formes_des_deux(fixtures::read_file(formes()), fixtures::read_file(cmp())), avant)
+          << "every shape once";
       EXPECT_FALSE(fixtures::file_exists(cmp() + ".ajout"));
     }
   }

@@ -15,7 +15,8 @@ constexpr int32_t kRouge = 0x0000FF;
 
 // A picture of 82 x 42 pixels, the size of the editor's sample picture.
 struct Image {
-  explicit Image(int32_t fond, int w = 82, int h = 42) : largeur(w), hauteur(h), mots(static_cast<size_t>(w * h), mot_de_couleur(fond)) {}
+  explicit Image(int32_t fond, int w = 82, int h = 42)
+      : largeur(w), hauteur(h), mots(static_cast<size_t>(w * h), mot_de_couleur(fond)) {}
   Mutable_pixel_view vue() { return {mots.data(), largeur, hauteur, largeur}; }
   int32_t couleur(int x, int y) const { return couleur_de_mot(mots[static_cast<size_t>(y * largeur + x)]); }
   void poser(int x, int y, int32_t c) { mots[static_cast<size_t>(y * largeur + x)] = mot_de_couleur(c); }

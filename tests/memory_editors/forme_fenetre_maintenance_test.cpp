@@ -98,14 +98,16 @@ TEST_F(Execution, PurgeAndDoublesFromTheMenu) {
   EXPECT_EQ(f.Texte1.Text(), "") << "no slot shown";
   const std::string fichier = fixtures::read_file(formes());
   ASSERT_EQ(fichier.size(), 19999u * 133);
-  EXPECT_EQ(fichier.substr(128, 5) + fichier.substr(133 + 128, 5) + fichier.substr(266 + 128, 5) + fichier.substr(399 + 128, 5),
+  EXPECT_EQ(fichier.substr(128, 5) + fichier.substr(133 + 128, 5) + fichier.substr(266 + 128, 5) +
+                fichier.substr(399 + 128, 5),
             std::string("a\0\0\0\0a\0\0\0\0B\0\0\0\0b\0\0\0\0", 20));
 
   // Slots 1 ("a", "!!") and 3 ("b", "!!") are equal now, as are 2 and 4.
   script::Dialogs d;
-  d.expect_message(" La suppression de double a permis de gagner 2 emplacements. Avec une suppression de 2 doubles "
-                   "n'ayant pas la m\xeame signification.",
-                   platform::vbOK, kTitreDoubles);
+  d.expect_message(
+      " La suppression de double a permis de gagner 2 emplacements. Avec une suppression de 2 doubles "
+      "n'ayant pas la m\xeame signification.",
+      platform::vbOK, kTitreDoubles);
   script::pick(f.menusupd);
   termine(f);
   EXPECT_EQ(emplacement(formes(), 1), vide());
@@ -117,9 +119,10 @@ TEST_F(Execution, DoublesStartAtTheSlotShown) {
   ::forme& f = ouvrir();
   f.Texte1.set_Text("2");
   script::Dialogs d;
-  d.expect_message(" La suppression de double a permis de gagner 1 emplacement. Avec une suppression de 1 double "
-                   "n'ayant pas la m\xeame signification.",
-                   platform::vbOK, kTitreDoubles);
+  d.expect_message(
+      " La suppression de double a permis de gagner 1 emplacement. Avec une suppression de 1 double "
+      "n'ayant pas la m\xeame signification.",
+      platform::vbOK, kTitreDoubles);
   script::pick(f.menusupd);
   EXPECT_NE(emplacement(formes(), 1), vide()) << "before the slot shown: never erased";
   EXPECT_EQ(emplacement(formes(), 2), vide()) << "slot 1 covers it";
@@ -234,8 +237,9 @@ TEST_F(Execution, AWriteThatFailsEndsTheRunWithAMessage) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
   ::forme& f = ouvrir();
   script::Dialogs d;
-  d.expect_message(cp1252::from_utf8("Le fichier de formes forme.zub n'a pas pu être lu ou écrit : le travail est arrêté."),
-                   platform::vbOK, "Purger / trier");
+  d.expect_message(
+      cp1252::from_utf8("Le fichier de formes forme.zub n'a pas pu être lu ou écrit : le travail est arrêté."),
+      platform::vbOK, "Purger / trier");
   script::pick(f.menu_purger);
   setrlimit(RLIMIT_FSIZE, &ancienne);
   termine(f);

@@ -53,12 +53,12 @@ TEST_F(Forme, ShowingASlotReadsItAndNeverWrites) {
   fixtures::write_file(formes(), "");
   std::string fichier;
   grille_forme g = fixtures::grid_from_art({"!.? "});
-  fichier += octets(g, "ab");                  // slot 1
+  fichier += octets(g, "ab");  // slot 1
   grille_forme abimee = g;
   abimee.cases[1] = 7;
-  fichier += octets(abimee, "zz");             // slot 2: a cell byte of 4 or more
+  fichier += octets(abimee, "zz");                // slot 2: a cell byte of 4 or more
   fichier += octets(g, std::string("\x01q", 2));  // slot 3: a control character
-  fichier += octets(g, "\xC9");                // slot 4
+  fichier += octets(g, "\xC9");                   // slot 4
   fixtures::write_file(formes(), fichier);
   ::forme& f = ouvrir();
   EXPECT_EQ(f.Texte1.Text(), "") << "the activation clears the number";
@@ -247,7 +247,8 @@ TEST_F(Forme, LegendsAndDeleteWorkOnAllCellsOfAColour) {
   script::click(f.Etiquette5);
   EXPECT_EQ(f.Texte2.Text(), "");
   EXPECT_EQ(code(), std::string(5, '\0')) << "\"Vide\" frees the slot";
-  EXPECT_EQ(cellules(), std::string(reinterpret_cast<const char*>(f.cases().cases.data()), 128)) << "and keeps its cells";
+  EXPECT_EQ(cellules(), std::string(reinterpret_cast<const char*>(f.cases().cases.data()), 128))
+      << "and keeps its cells";
 
   EXPECT_EQ(f.supp.Shortcut(), "Ctrl+S");
   const std::string avant = fixtures::read_file(formes());
@@ -284,9 +285,9 @@ TEST_F(Forme, NavigationShowsTheSlotFoundOrSaysWhyNot) {
   EXPECT_EQ(f.Texte1.Text(), "3");
   EXPECT_EQ(f.Texte2.Text(), "e") << "the slot found is shown";
   script::Dialogs d;
-  d.expect_message(cp1252::from_utf8(
-                       " Il n'existe pas d'emplacement de forme identique à celui-ci avant cet emplacement."),
-                   platform::vbOK, "Premier emplacement de Forme identique.");
+  d.expect_message(
+      cp1252::from_utf8(" Il n'existe pas d'emplacement de forme identique à celui-ci avant cet emplacement."),
+      platform::vbOK, "Premier emplacement de Forme identique.");
   script::pick(f.Prem_identique);
   EXPECT_EQ(f.Texte1.Text(), "3");
   EXPECT_EQ(fixtures::read_file(formes()), avant) << "searching only reads";
@@ -302,7 +303,7 @@ TEST_F(Forme, AnEmptyFileGivesEverySearchItsMessage) {
     const char* numero;
     const char* message;
     const char* titre;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {&Fenetre::prem_forme, "", libre, "Premier emplacement de Forme occupé."},
       {&Fenetre::dern_forme, "", libre, "Dernier emplacement de Forme occupé."},
@@ -337,7 +338,7 @@ TEST_F(Forme, TheArrowsStepWithinOneTo19999) {
     const char* avant;
     bool haut;
     const char* apres;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {"", true, "1"}, {"19999", true, "19999"}, {"19998", true, "19999"}, {"1", false, "1"},
       {"2", false, "1"}, {"2.5", true, "3.5"}, {"", false, ""},

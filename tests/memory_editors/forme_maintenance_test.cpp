@@ -164,9 +164,11 @@ TEST_F(Maintenance, DoublesEraseEveryCoveredSlot) {
     EXPECT_EQ(b.autres_codes, c.autres) << c.pourquoi;
     for (size_t s = 1; s <= c.slots.size(); ++s) {
       const bool efface = std::find(c.effaces.begin(), c.effaces.end(), static_cast<int>(s)) != c.effaces.end();
-      EXPECT_EQ(emplacement(formes(), static_cast<int>(s)), efface ? vide() : octets(c.slots[s - 1])) << c.pourquoi << ", slot " << s;
+      EXPECT_EQ(emplacement(formes(), static_cast<int>(s)), efface ? vide() : octets(c.slots[s - 1]))
+          << c.pourquoi << ", slot " << s;
     }
-    EXPECT_EQ(fixtures::read_file(formes()).size(), c.slots.size() * 133) << c.pourquoi << ": the file keeps its length";
+    EXPECT_EQ(fixtures::read_file(formes()).size(), c.slots.size() * 133)
+        << c.pourquoi << ": the file keeps its length";
   }
 }
 
@@ -174,7 +176,7 @@ TEST_F(Maintenance, DoublesMessageCountsInWords) {
   struct Cas {
     int effaces, autres;
     const char* attendu;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {0, 0, " La suppression de double n'a pas permis de gagner des emplacements."},
       {1, 0, " La suppression de double a permis de gagner 1 emplacement."},
@@ -196,7 +198,9 @@ TEST_F(Maintenance, DoublesMessageCountsInWords) {
 TEST_F(Maintenance, AStopAtAPassWritesNothingMoreAndSplitsNoSwap) {
   // 300 slots coded in reverse order: the sort has much to do.
   std::vector<Slot> slots;
-  for (int i = 0; i < 300; ++i) slots.push_back({{std::string(static_cast<size_t>(i % 16), ' ') + "!"}, std::string(1, static_cast<char>('z' - i % 26)) + std::to_string(i % 10)});
+  for (int i = 0; i < 300; ++i)
+    slots.push_back({{std::string(static_cast<size_t>(i % 16), ' ') + "!"},
+                     std::string(1, static_cast<char>('z' - i % 26)) + std::to_string(i % 10)});
   ecrire(slots);
   std::multiset<std::string> avant;
   for (int s = 1; s <= 300; ++s) avant.insert(emplacement(formes(), s));
@@ -325,7 +329,8 @@ TEST_F(Maintenance, AKilledOrFailedWriteOfALongRunLeavesTheOldFile) {
         EXPECT_EQ(emplacements_occupes(apres), emplacements_occupes(avant)) << "every shape once";
       } else {
         EXPECT_GT(b.effaces, 0);
-        EXPECT_EQ(emplacements_occupes(apres).size() + static_cast<size_t>(b.effaces), emplacements_occupes(avant).size());
+        EXPECT_EQ(emplacements_occupes(apres).size() + static_cast<size_t>(b.effaces),
+                  emplacements_occupes(avant).size());
       }
       EXPECT_FALSE(fixtures::file_exists(formes() + ".trav"));
     }

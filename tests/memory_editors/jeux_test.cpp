@@ -155,16 +155,25 @@ TEST(EcrireFichierJeux, ReplacesTheFileWholeOrNotAtAll) {
 // --- The commands of "Edition" ----------------------------------------------
 
 const std::string kQuestionFichier =
-    "Etes-vous sur de vouloir supprimer ce fichier? Il sera d\xE9" "finitivement d\xE9truit et ne pourra en aucun "
-    "\xEAtre r\xE9" "cup\xE9r\xE9.";
+    "Etes-vous sur de vouloir supprimer ce fichier? Il sera d\xE9"
+    "finitivement d\xE9truit et ne pourra en aucun "
+    "\xEAtre r\xE9"
+    "cup\xE9r\xE9.";
 const std::string kQuestionFichiers =
-    "Etes-vous sur de vouloir supprimer ces fichiers? Ils seront d\xE9" "finitivement d\xE9truits et ne pourront en "
-    "aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
+    "Etes-vous sur de vouloir supprimer ces fichiers? Ils seront d\xE9"
+    "finitivement d\xE9truits et ne pourront en "
+    "aucun \xEAtre r\xE9"
+    "cup\xE9r\xE9s.";
 const std::string kSuite =
-    " La m\xE9moire sera r\xE9initialis\xE9" "e lorsque vous quitterez la fen\xEAtre de fichiers directeurs.";
+    " La m\xE9moire sera r\xE9initialis\xE9"
+    "e lorsque vous quitterez la fen\xEAtre de fichiers directeurs.";
 std::string question_copie(const std::string& quoi) {
-  return "Etes-vous sur de vouloir cr\xE9" "er une copie des fichiers " + quoi +
-         "? Les fichiers actuels seront d\xE9" "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
+  return "Etes-vous sur de vouloir cr\xE9"
+         "er une copie des fichiers " +
+         quoi +
+         "? Les fichiers actuels seront d\xE9"
+         "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9"
+         "cup\xE9r\xE9s.";
 }
 
 TEST(Decider, QuestionTitleAndFlagOfEachCommand) {
@@ -176,8 +185,12 @@ TEST(Decider, QuestionTitleAndFlagOfEachCommand) {
     std::string titre;
     bool drapeau, desactive;
   };
-  const std::string precis = "Supprimer le fichier pr\xE9" "cis";
-  const std::string copie = "Cr\xE9" "er une copie";
+  const std::string precis =
+      "Supprimer le fichier pr\xE9"
+      "cis";
+  const std::string copie =
+      "Cr\xE9"
+      "er une copie";
   const Cas cas[] = {
       {Commande_jeu::supprimer_precis, 3, "ocr.zu3", kQuestionFichier + kSuite, precis, true, true},
       {Commande_jeu::supprimer_precis, 3, "ocr.zub", kQuestionFichier, precis, false, false},
@@ -259,7 +272,8 @@ TEST_F(FichiersJeu, DeletionsTakeTheirFilesOfTheSelectedSet) {
   // Files never made: nothing to say.
   const jeux::Bilan_fichiers b = jeux::executer(Commande_jeu::supprimer_tout, 7);
   EXPECT_TRUE(b.non_supprimes.empty());
-  EXPECT_FALSE(jeux::message_apres(Commande_jeu::supprimer_tout, jeux::decider(Commande_jeu::supprimer_tout, 7, ""), b));
+  EXPECT_FALSE(
+      jeux::message_apres(Commande_jeu::supprimer_tout, jeux::decider(Commande_jeu::supprimer_tout, 7, ""), b));
 }
 
 TEST_F(FichiersJeu, AFileThatCannotBeDeletedIsNamed) {
@@ -270,7 +284,8 @@ TEST_F(FichiersJeu, AFileThatCannotBeDeletedIsNamed) {
   EXPECT_EQ(b.non_supprimes, std::vector<std::string>{"forme.zu3"});
   EXPECT_FALSE(existe("ocr.zu3"));
   EXPECT_FALSE(existe("script.zu3")) << "the next one is tried";
-  const auto m = jeux::message_apres(Commande_jeu::supprimer_tout, jeux::decider(Commande_jeu::supprimer_tout, 3, ""), b);
+  const auto m =
+      jeux::message_apres(Commande_jeu::supprimer_tout, jeux::decider(Commande_jeu::supprimer_tout, 3, ""), b);
   ASSERT_TRUE(m);
   EXPECT_EQ(m->texte, "Ces fichiers n'ont pas pu \xEAtre supprim\xE9s : forme.zu3.");
   EXPECT_EQ(m->titre, "Supprimer des fichier");
@@ -324,7 +339,8 @@ TEST_F(FichiersJeu, AMissingSourceKeepsItsDestinationAndIsNamed) {
   EXPECT_EQ(contenu("forme.cm4"), "forme.cm1");
   EXPECT_EQ(contenu("script.zu4"), "script.zu1");
   EXPECT_EQ(contenu("forme.zu4"), forme4);
-  const auto m = jeux::message_apres(Commande_jeu::copier_globaux, jeux::decider(Commande_jeu::copier_globaux, 4, ""), b);
+  const auto m =
+      jeux::message_apres(Commande_jeu::copier_globaux, jeux::decider(Commande_jeu::copier_globaux, 4, ""), b);
   ASSERT_TRUE(m);
   EXPECT_EQ(m->texte, "Ces fichiers n'existent pas et n'ont pas \xE9t\xE9 copi\xE9s : forme.zu1.");
   EXPECT_EQ(m->titre, "Copie des fichiers globaux");
@@ -366,7 +382,8 @@ TEST_F(FichiersJeu, AFailedCopyReplacesNothing) {
       }
     }
     sans_temporaire();
-    const auto m = jeux::message_apres(Commande_jeu::copier_globaux, jeux::decider(Commande_jeu::copier_globaux, 4, ""), b);
+    const auto m =
+        jeux::message_apres(Commande_jeu::copier_globaux, jeux::decider(Commande_jeu::copier_globaux, 4, ""), b);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->texte, "La copie n'a pas pu \xEAtre faite : aucun fichier de ce jeu n'a \xE9t\xE9 remplac\xE9.");
     EXPECT_TRUE(m->exclamation);
@@ -456,7 +473,8 @@ TEST(RechargerMemoire, EmptiesThenLoadsTheActiveSetWithoutYielding) {
   EXPECT_EQ(cessions, 0);
   EXPECT_TRUE(principale.valeurs.empty());
   const std::string attente = std::string(jeux::kAttenteRechargement) + "\r\n";
-  EXPECT_EQ(panneau.etapes, (std::vector<std::string>{attente + "D\xE9" "charge des anciennes valeurs....",
+  EXPECT_EQ(panneau.etapes, (std::vector<std::string>{attente + "D\xE9"
+                                                                "charge des anciennes valeurs....",
                                                       attente + "Recharge des emplacements..."}));
   ASSERT_FALSE(panneau.valeurs.empty());
   EXPECT_EQ(panneau.valeurs.back(), 99);

@@ -213,7 +213,9 @@ TEST_F(Multific, SwitchToSetThreeReloadsFromItsFiles) {
   const std::string attente = std::string(jeux::kAttenteRechargement) + "\r\n";
   ASSERT_GE(legendes.size(), 3u);
   EXPECT_EQ(legendes[0], jeux::kAttenteRechargement);
-  EXPECT_EQ(legendes[1], attente + "D\xE9" "charge des anciennes valeurs....");
+  EXPECT_EQ(legendes[1], attente +
+                             "D\xE9"
+                             "charge des anciennes valeurs....");
   EXPECT_EQ(legendes[2], attente + "Recharge des emplacements...");
   EXPECT_LE(w.Jauge2.Value(), 100);
   EXPECT_EQ(barre_principale.ecritures, 0) << "the main window's bar and caption are left alone";
@@ -326,7 +328,10 @@ TEST_F(Multific, AFailedRewriteLeavesTheFileAndSaysSo) {
   script::click(w.Option6);
   {
     script::Dialogs d;
-    d.expect_message("Le fichier multific.zub n'a pas pu \xEAtre \xE9" "crit.", platform::vbOK);
+    d.expect_message(
+        "Le fichier multific.zub n'a pas pu \xEAtre \xE9"
+        "crit.",
+        platform::vbOK);
     script::pick(w.Valider);
   }
   EXPECT_EQ(lire("multific.zub"), avant);
@@ -337,7 +342,10 @@ TEST_F(Multific, AFailedRewriteLeavesTheFileAndSaysSo) {
   w.Texte.set_Text("Nouveau");
   {
     script::Dialogs d;
-    d.expect_message("Le fichier multific.zub n'a pas pu \xEAtre \xE9" "crit.", platform::vbOK);
+    d.expect_message(
+        "Le fichier multific.zub n'a pas pu \xEAtre \xE9"
+        "crit.",
+        platform::vbOK);
     script::pick(w.Valider);
   }
   EXPECT_EQ(lire("multific.zub"), avant);
@@ -348,10 +356,10 @@ TEST_F(Multific, AFailedRewriteLeavesTheFileAndSaysSo) {
 
 TEST_F(Multific, RenameChangesOneCaptionAndNothingElse) {
   struct Cas {
-    int choisi;       // the option selected before "&Renommer"
-    int ensuite;      // the option clicked while the box is open, -1 none
-    std::string tape;  // the box's new text
-    bool valider;     // "&Valider", else "&Quitter"
+    int choisi;           // the option selected before "&Renommer"
+    int ensuite;          // the option clicked while the box is open, -1 none
+    std::string tape;     // the box's new text
+    bool valider;         // "&Valider", else "&Quitter"
     std::string legende;  // written for the set
     const char* pourquoi;
   };
@@ -419,19 +427,30 @@ TEST_F(Multific, RenameThenCancelWritesNothing) {
 
 TEST_F(Multific, EditionCommandsAskThenWork) {
   const std::string court =
-      "Etes-vous sur de vouloir supprimer ce fichier? Il sera d\xE9" "finitivement d\xE9truit et ne pourra en aucun "
-      "\xEAtre r\xE9" "cup\xE9r\xE9.";
+      "Etes-vous sur de vouloir supprimer ce fichier? Il sera d\xE9"
+      "finitivement d\xE9truit et ne pourra en aucun "
+      "\xEAtre r\xE9"
+      "cup\xE9r\xE9.";
   const std::string suite =
-      " La m\xE9moire sera r\xE9initialis\xE9" "e lorsque vous quitterez la fen\xEAtre de fichiers directeurs.";
+      " La m\xE9moire sera r\xE9initialis\xE9"
+      "e lorsque vous quitterez la fen\xEAtre de fichiers directeurs.";
   const std::string tout =
-      "Etes-vous sur de vouloir supprimer ces fichiers? Ils seront d\xE9" "finitivement d\xE9truits et ne pourront en "
-      "aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
+      "Etes-vous sur de vouloir supprimer ces fichiers? Ils seront d\xE9"
+      "finitivement d\xE9truits et ne pourront en "
+      "aucun \xEAtre r\xE9"
+      "cup\xE9r\xE9s.";
   const std::string copie_std =
-      "Etes-vous sur de vouloir cr\xE9" "er une copie des fichiers standards? Les fichiers actuels seront "
-      "d\xE9" "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
+      "Etes-vous sur de vouloir cr\xE9"
+      "er une copie des fichiers standards? Les fichiers actuels seront "
+      "d\xE9"
+      "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9"
+      "cup\xE9r\xE9s.";
   const std::string copie_base =
-      "Etes-vous sur de vouloir cr\xE9" "er une copie des fichiers de base? Les fichiers actuels seront "
-      "d\xE9" "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9" "cup\xE9r\xE9s.";
+      "Etes-vous sur de vouloir cr\xE9"
+      "er une copie des fichiers de base? Les fichiers actuels seront "
+      "d\xE9"
+      "finitivement d\xE9truits et ne pourront en aucun \xEAtre r\xE9"
+      "cup\xE9r\xE9s.";
   const std::string message_base =
       "Les fichiers de base ont \xE9t\xE9 copi\xE9s dans dans ce dossier. En G\xE9n\xE9ral, ces fichiers sont "
       "suffisants pour extraire les documents de base. Suivant votre choix, vos documents, il ne vous reste qu'\xE0 "
@@ -543,8 +562,10 @@ TEST_F(Multific, AfterTheCharacterFileIsDeletedEachWayOutReloads) {
     if (s == Sortie::annuler_puis_quitter) {
       {
         script::Dialogs d;
-        d.expect_message("La m\xE9moire doit \xEAtre r\xE9initialis\xE9" "e suite aux modifications des fichiers.",
-                         platform::vbOK, "Annuler");
+        d.expect_message(
+            "La m\xE9moire doit \xEAtre r\xE9initialis\xE9"
+            "e suite aux modifications des fichiers.",
+            platform::vbOK, "Annuler");
         script::pick(w.annuler);
         EXPECT_EQ(d.shown()[0].buttons, platform::vbOKOnly);
       }

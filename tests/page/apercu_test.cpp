@@ -101,9 +101,9 @@ TEST_F(ApercuTest, ActivationCentresThePageAtActualSizeAndClearsTwoKinds) {
 }
 
 TEST_F(ApercuTest, ZoomFactorOfEachValue) {
-  const std::vector<std::pair<int, double>> cas = {{1, 1 / 5.9}, {10, 1 / 5.0}, {20, 1 / 4.0}, {30, 1 / 3.0},
-                                                   {40, 1 / 2.0}, {45, 1 / 1.5},  {50, 1.0},     {55, 1.5},
-                                                   {60, 2.0},     {70, 3.0},      {90, 5.0},     {100, 6.0}};
+  const std::vector<std::pair<int, double>> cas = {{1, 1 / 5.9},  {10, 1 / 5.0}, {20, 1 / 4.0}, {30, 1 / 3.0},
+                                                   {40, 1 / 2.0}, {45, 1 / 1.5}, {50, 1.0},     {55, 1.5},
+                                                   {60, 2.0},     {70, 3.0},     {90, 5.0},     {100, 6.0}};
   for (const auto& [v, f] : cas) EXPECT_NEAR(facteur_zoom(v), f, 1e-12) << "value " << v;
 }
 
@@ -190,7 +190,7 @@ TEST_F(ApercuTest, PanArrowsStopWhenThePageLeavesTheView) {
   struct Cas {
     std::string fleche;
     void (Apercu::*action)();
-    double dx, dy;       // where the page is put first, from the centre
+    double dx, dy;  // where the page is put first, from the centre
     double bouge_x, bouge_y;
   };
   a.activer(100, 100);
@@ -306,7 +306,8 @@ TEST_F(ApercuTest, TransformsCarryEveryZoneWithThePage) {
     a.appliquer_zoom();
     const double f = facteur_zoom(c.zoom);
     a.changer_compteur(kCol, 1);
-    for (Genre_zone g : kGenres) a.zones.emplacement(g, 3) = {a.page().gauche + 10 * f, a.page().haut + 20 * f, 30 * f, 40 * f, true};
+    for (Genre_zone g : kGenres)
+      a.zones.emplacement(g, 3) = {a.page().gauche + 10 * f, a.page().haut + 20 * f, 30 * f, 40 * f, true};
     a.zones.echantillon = a.zones.emplacement(kExt, 3);
     a.glisser(13, 7);
     r.afficher_panneau(Panneau::Rotation);
@@ -315,7 +316,7 @@ TEST_F(ApercuTest, TransformsCarryEveryZoneWithThePage) {
     const bool quart = est_quart_de_tour(c.t);
     EXPECT_EQ(a.largeur_image(), quart ? 100 : 200);
     const std::vector<Rectangle_vue> formes = {a.zones.emplacement(kExt, 3), a.zones.emplacement(kExc, 3),
-                                              a.zones.emplacement(kCol, 3), a.zones.echantillon};
+                                               a.zones.emplacement(kCol, 3), a.zones.echantillon};
     for (const Rectangle_vue& z : formes) {
       EXPECT_DOUBLE_EQ(z.gauche - a.page().gauche, c.gauche) << c.pourquoi;
       EXPECT_DOUBLE_EQ(z.haut - a.page().haut, c.haut) << c.pourquoi;
@@ -332,9 +333,8 @@ TEST_F(ApercuTest, TransformsCarryEveryZoneWithThePage) {
 
 TEST_F(ApercuTest, ReplacingTheZonesAfterATransform) {
   // Factors of the zoom values, the page entering at its full size.
-  const std::vector<std::pair<int, double>> facteurs = {{1, 1 / 5.9}, {10, 0.2}, {30, 1 / 3.0},
-                                                        {40, 0.5},    {49, 1 / 1.1}, {50, 1.0},
-                                                        {51, 1.1},    {60, 2.0},  {100, 6.0}};
+  const std::vector<std::pair<int, double>> facteurs = {
+      {1, 1 / 5.9}, {10, 0.2}, {30, 1 / 3.0}, {40, 0.5}, {49, 1 / 1.1}, {50, 1.0}, {51, 1.1}, {60, 2.0}, {100, 6.0}};
   for (const auto& [z, f] : facteurs) {
     a.activer(200, 100);
     a.changer_compteur(kExt, 1);

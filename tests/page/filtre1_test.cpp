@@ -603,13 +603,12 @@ TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
   // The captions and the controls beside them, for the overlap check.
   std::vector<std::pair<const platform::Control*, std::string>> places;
   for (const auto& l : legendes) places.emplace_back(l.controle, l.texte);
-  const platform::Control* autres[] = {&f.jauge1, &f.jauge2, &f.jauge3, &f.jauge4, &f.jauge5, &f.jauge6,
-                                       &f.jauge7, &f.jauge8, &f.Spin1,  &f.Spin2,  &f.Spin3,  &f.Spin4,
-                                       &f.Spin5,  &f.Spin6,  &f.Spin7,  &f.Spin8,  &f.Label2, &f.Label3,
-                                       &f.Label4, &f.Label5, &f.Label6, &f.Label7, &f.Label8, &f.DefilementH1,
-                                       &f.DefilementV1, &f.Image1, &f.Etiquette18, &f.Etiquette19, &f.Etiquette22,
-                                       &f.spin10, &f.spin11, &f.spin12, &f.spin13, &f.spin14, &f.Commande4,
-                                       &f.Jauge9, &f.Spin9};
+  const platform::Control* autres[] = {
+      &f.jauge1,       &f.jauge2, &f.jauge3,      &f.jauge4,      &f.jauge5,      &f.jauge6, &f.jauge7, &f.jauge8,
+      &f.Spin1,        &f.Spin2,  &f.Spin3,       &f.Spin4,       &f.Spin5,       &f.Spin6,  &f.Spin7,  &f.Spin8,
+      &f.Label2,       &f.Label3, &f.Label4,      &f.Label5,      &f.Label6,      &f.Label7, &f.Label8, &f.DefilementH1,
+      &f.DefilementV1, &f.Image1, &f.Etiquette18, &f.Etiquette19, &f.Etiquette22, &f.spin10, &f.spin11, &f.spin12,
+      &f.spin13,       &f.spin14, &f.Commande4,   &f.Jauge9,      &f.Spin9};
   for (const auto* c : autres) places.emplace_back(c, "a control");
   for (size_t i = 0; i < places.size(); ++i)
     for (size_t j = i + 1; j < places.size(); ++j) {

@@ -142,12 +142,12 @@ TEST_F(Filtre4, ToleranceStartsFromTheMainWindowAndItsArrowsStopAt0And100) {
 
 TEST_F(Filtre4, DefaultOptionsAfterConfirmationOnly) {
   auto& r = reglages_extraction();
-  const std::pair<int, int> autres[] = {{kTailleImage, 50}, {kToleranceOcr, 80}, {kToleranceMaxi, 70},
-                                        {kPointsMaxi, 900}, {kPointsMini, 9},    {kRapportMaxi, 50},
-                                        {kRapportMini, 3},  {kOrthographe, 10},  {kFiltreEt, -1},
-                                        {kFormeApres, -1},  {kRechercheMinimale, 0}, {kRechercherExistants, 0},
-                                        {kAfficherDeroulement, 0}, {kToleranceForme0, 0}, {kFormesAdaptees, 1},
-                                        {kSansEspaces, 1},  {kToleranceCouleur, 12}};
+  const std::pair<int, int> autres[] = {{kTailleImage, 50},        {kToleranceOcr, 80},     {kToleranceMaxi, 70},
+                                        {kPointsMaxi, 900},        {kPointsMini, 9},        {kRapportMaxi, 50},
+                                        {kRapportMini, 3},         {kOrthographe, 10},      {kFiltreEt, -1},
+                                        {kFormeApres, -1},         {kRechercheMinimale, 0}, {kRechercherExistants, 0},
+                                        {kAfficherDeroulement, 0}, {kToleranceForme0, 0},   {kFormesAdaptees, 1},
+                                        {kSansEspaces, 1},         {kToleranceCouleur, 12}};
   for (const auto& [n, v] : autres) r.definir(n, v);
   const Options_extraction avant = r.options();
   filtre4& f = ouvrir(20, 20);
@@ -207,7 +207,8 @@ TEST_F(Filtre4, OkWritesThePickedColourBlueFirstAndTheTolerance) {
     EXPECT_EQ(r.texte_encre(2), c.b) << c.pourquoi;
     EXPECT_EQ(r.valeur(kToleranceCouleur), 63) << c.pourquoi;
     EXPECT_EQ(r.tolerance_modifiee(), -1) << c.pourquoi;
-    EXPECT_EQ(ordre, (std::vector<std::string>{"26", "25", "24", "23"})) << c.pourquoi << ": blue, green, red, tolerance";
+    EXPECT_EQ(ordre, (std::vector<std::string>{"26", "25", "24", "23"}))
+        << c.pourquoi << ": blue, green, red, tolerance";
     EXPECT_EQ(abandons, 0);
     f.Unload();
     r = Reglages_extraction();

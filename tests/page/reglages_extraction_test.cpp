@@ -8,8 +8,8 @@ using namespace valeur;
 
 TEST(ReglagesExtraction, LoadValuesAndTheirLabels) {
   const Reglages_extraction r;
-  const std::array<int, 28> load = {-1, 0, 0, 0, -1, 0, 0, 6, 6, 100, 99, 98, 4, 5000,
-                                    1, 1000, 1, 0, 0, 1, 1, 0, 40, 0, 0, 0, 0, 1};
+  const std::array<int, 28> load = {-1, 0,    0, 0, -1, 0, 0, 6, 6,  100, 99, 98, 4, 5000,
+                                    1,  1000, 1, 0, 0,  1, 1, 0, 40, 0,   0,  0,  0, 1};
   EXPECT_EQ(r.options().valeurs(), load);
   const std::array<std::string, 8> labels = {"100%", "99%", "98%", "4", "5000", "1", "1000", "0%"};
   for (int k = 1; k <= 8; ++k) EXPECT_EQ(r.libelle(k), labels[k - 1]) << "Label" << k;
@@ -110,8 +110,8 @@ TEST(ReglagesExtraction, RepeatDelayOfTheLargeGauges) {
     int attendu;
   };
   // 500 - 100 ln v, rounded; 500 at 1 and below; never below the floor.
-  const std::vector<Cas> cases = {{0, 500}, {1, 500}, {4, 361}, {10, 270}, {100, 39},
-                                  {149, kDelaiRepetitionMini}, {32000, kDelaiRepetitionMini}};
+  const std::vector<Cas> cases = {
+      {0, 500}, {1, 500}, {4, 361}, {10, 270}, {100, 39}, {149, kDelaiRepetitionMini}, {32000, kDelaiRepetitionMini}};
   for (const auto& c : cases) EXPECT_EQ(delai_repetition_pour(c.v), c.attendu) << c.v;
 
   Reglages_extraction r;
@@ -129,8 +129,7 @@ TEST(ReglagesExtraction, PageSizeLabelDropsTheFraction) {
     int w, h, taille;
     const char* attendu;
   };
-  const std::vector<Cas> cases = {{3000, 4000, 50, "1500x2000"}, {1001, 2001, 50, "500x1000"},
-                                  {0, 0, 100, "0x0"}};
+  const std::vector<Cas> cases = {{3000, 4000, 50, "1500x2000"}, {1001, 2001, 50, "500x1000"}, {0, 0, 100, "0x0"}};
   for (const auto& c : cases) {
     Reglages_extraction r;
     r.definir_page(c.w, c.h);
@@ -144,11 +143,21 @@ TEST(ReglagesExtraction, ValuesOutsideTheControlRangeAreRefused) {
   struct Cas {
     int n, v;
   };
-  const std::vector<Cas> refused = {{kLargeurFiltre, 0},  {kLargeurFiltre, 81}, {kHauteurFiltre, 41},
-                                    {kTailleImage, -1},   {kTailleImage, 101},  {kToleranceOcr, 150},
-                                    {kPointsMaxi, 32001}, {kRapportMini, -5},   {kRechercheMinimale, 2},
-                                    {kSansEspaces, -1},   {kOrthographe, 101},  {kToleranceCouleur, 101},
-                                    {kEncreRouge, 256},   {kEncreBleu, -1},     {0, 1},
+  const std::vector<Cas> refused = {{kLargeurFiltre, 0},
+                                    {kLargeurFiltre, 81},
+                                    {kHauteurFiltre, 41},
+                                    {kTailleImage, -1},
+                                    {kTailleImage, 101},
+                                    {kToleranceOcr, 150},
+                                    {kPointsMaxi, 32001},
+                                    {kRapportMini, -5},
+                                    {kRechercheMinimale, 2},
+                                    {kSansEspaces, -1},
+                                    {kOrthographe, 101},
+                                    {kToleranceCouleur, 101},
+                                    {kEncreRouge, 256},
+                                    {kEncreBleu, -1},
+                                    {0, 1},
                                     {29, 1}};
   for (const auto& c : refused) {
     Reglages_extraction r;
@@ -242,7 +251,9 @@ TEST(ReglagesExtraction, InkBoxesHoldTextAndSaveTheLeadingNumber) {
 TEST(ReglagesExtraction, ListenersHearEachValueAfterItsLabels) {
   Reglages_extraction r;
   std::vector<std::pair<int, std::string>> heard;
-  r.on_change([&](int n) { heard.emplace_back(n, n == kToleranceOcr ? r.libelle(2) : n == kToleranceMaxi ? r.libelle(3) : ""); });
+  r.on_change([&](int n) {
+    heard.emplace_back(n, n == kToleranceOcr ? r.libelle(2) : n == kToleranceMaxi ? r.libelle(3) : "");
+  });
   r.definir(kToleranceOcr, 90);
   const std::vector<std::pair<int, std::string>> expected = {{kToleranceMaxi, "90%"}, {kToleranceOcr, "90%"}};
   EXPECT_EQ(heard, expected);

@@ -76,7 +76,7 @@ TEST(ReglagesReconnaissance, SpellingLadder) {
     bool monter;
     int attendu;
   };
-  const std::vector<Cas> cases = {{40, true, 40}, {40, false, 40}, {35, true, 50}, {50, false, 35},
+  const std::vector<Cas> cases = {{40, true, 40}, {40, false, 40},  {35, true, 50}, {50, false, 35},
                                   {2, false, 0},  {100, true, 100}, {0, false, 0}};
   for (const auto& c : cases) {
     Reglages_reconnaissance f;

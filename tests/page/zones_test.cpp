@@ -121,10 +121,10 @@ TEST(Zones, CountersLocksAndSlashButtons) {
       for (int k = 1; k <= Zones::kEmplacements; ++k) {
         const Rectangle_vue& r = z.emplacement(g, k);
         const bool rouge = c.rouge && c.rouge->genre == g && c.rouge->emplacement == k;
-        const Couleur_zone attendu = rouge ? kBordCourant
-                                    : g == kExt ? kBordExtraction
-                                    : g == kExc ? kBordExclusion
-                                                : kBordColonne;
+        const Couleur_zone attendu = rouge       ? kBordCourant
+                                     : g == kExt ? kBordExtraction
+                                     : g == kExc ? kBordExclusion
+                                                 : kBordColonne;
         // Colours are painted by a counter change only; before any, slots keep their default.
         if (z.compteur(g) != 0 || rouge) {
           EXPECT_EQ(r.bord, attendu) << c.pourquoi << " kind " << int(g) << " slot " << k;

@@ -190,7 +190,7 @@ TEST(TextBox, KeyPressCanDropOrReplaceTheKey) {
   w.Show();
   w.Texte1.set_Text("");
   w.Texte1.KeyPress = [](int& k) {
-    if (k == '1') k = 0;                 // digits refused
+    if (k == '1') k = 0;                // digits refused
     if (k >= 'a' && k <= 'z') k -= 32;  // capitals
   };
   std::vector<int> downs;
@@ -380,7 +380,7 @@ TEST(Bars, AScrollBarAnswersItsTrackAndTheKeys) {
   struct Case {
     int key, value;
     const char* pourquoi;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {vbKeyRight, 17, "SmallChange"},
       {vbKeyLeft, 16, "SmallChange back"},
@@ -662,7 +662,8 @@ TEST(PictureBox, PlacedCharactersArePaintedOnlyWhereTheBoxIsShown) {
   f.size = 12;
   liste->fonts.push_back(f);
   for (int y = 0; y < 14000; y += 40)
-    for (int x = 0; x < 10000; x += 40) liste->glyphs.push_back({static_cast<float>(x), static_cast<float>(y), 12, 16, 0, 'W', rgb(0, 0, 0)});
+    for (int x = 0; x < 10000; x += 40)
+      liste->glyphs.push_back({static_cast<float>(x), static_cast<float>(y), 12, 16, 0, 'W', rgb(0, 0, 0)});
   const size_t tous = liste->glyphs.size();
   page.set_glyphs(liste);
   EXPECT_EQ(page.glyphs().get(), liste.get());

@@ -34,7 +34,7 @@ TEST(Msgbox, UnansweredBoxFailsAtOnceWithTheCancelAnswer) {
   struct Case {
     int buttons;
     int answer;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {vbOKOnly, vbOK}, {vbOKCancel, vbCancel},       {vbAbortRetryIgnore, vbAbort},
       {vbYesNoCancel, vbCancel}, {vbYesNo + vbCritical, vbNo}, {vbRetryCancel, vbCancel},
@@ -109,7 +109,7 @@ TEST(CommonDialog, SavedNameWithoutExtensionTakesTheDefaultOne) {
     std::optional<std::string> typed;
     std::string ext, name, title;
     const char* pourquoi;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {true, "/tmp/x/resultat1", "TXT", "/tmp/x/resultat1.TXT", "resultat1.TXT", "no extension typed"},
       {true, "/tmp/x/notes.v2", "TXT", "/tmp/x/notes.v2", "notes.v2", "an extension of its own is kept"},
@@ -194,9 +194,7 @@ TEST(Hourglass, IsAStateRestoredByTheGuard) {
     Hourglass busy;
     EXPECT_TRUE(hourglass());
     set_hourglass(true);
-    {
-      Hourglass again;
-    }
+    { Hourglass again; }
     EXPECT_TRUE(hourglass()) << "the inner guard puts back what it found";
   }
   EXPECT_FALSE(hourglass());

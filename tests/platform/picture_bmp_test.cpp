@@ -1,10 +1,10 @@
 // BMP files are read by a decoder of their own; its pixels must be those of
 // the general image reader, and what that reader refuses stays refused.
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -27,9 +27,9 @@ struct Bmp {
   int height = 3;  // rows; stored negative when top_down
   bool top_down = false;
   int bits = 24;
-  int colours_used = 0;   // the header's count; 0 for the full palette
-  int palette = -1;       // entries written; -1: as the header says
-  uint32_t gap = 0;       // bytes between the palette and the pixels
+  int colours_used = 0;      // the header's count; 0 for the full palette
+  int palette = -1;          // entries written; -1: as the header says
+  uint32_t gap = 0;          // bytes between the palette and the pixels
   int32_t offset_shift = 0;  // added to the pixels' offset in the file header
   int dots_per_metre = 11811;
   int planes = 1;
@@ -103,9 +103,8 @@ TEST(PictureBmp, PixelsAreTheGeneralReadersForEveryPlainKind) {
         b.width = width;
         b.height = 4;
         b.top_down = top_down;
-        cases.emplace_back(std::to_string(bits) + " bits, " + std::to_string(width) + " wide" +
-                               (top_down ? ", top-down" : ""),
-                           b);
+        cases.emplace_back(
+            std::to_string(bits) + " bits, " + std::to_string(width) + " wide" + (top_down ? ", top-down" : ""), b);
       }
   // Indices past a short palette, pixels some way after it, a header without a resolution.
   cases.push_back({"8 bits, 20 colours", {.width = 7, .bits = 8, .colours_used = 20}});

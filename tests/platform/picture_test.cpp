@@ -130,8 +130,7 @@ TEST(Picture, PixelsOutsideOrInAnEmptyPictureReadMinusOne) {
 
 TEST(Picture, ColoursRoundTripAndRowsSeeTheSamePixels) {
   Picture p(4, 3, 0);
-  const Colour colours[] = {0, rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255), rgb(255, 255, 255),
-                            rgb(12, 34, 56)};
+  const Colour colours[] = {0, rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255), rgb(255, 255, 255), rgb(12, 34, 56)};
   for (const Colour c : colours) {
     p.set_pixel(1, 2, c);
     EXPECT_EQ(p.pixel(1, 2), c);
@@ -420,7 +419,8 @@ TEST(Picture, AScanOfAnA4PageAt600DotsPerInchLoads) {
 TEST(PictureClip, CellsAreCutLeftToRightThenDown) {
   // A strip of 3 x 2 cells of 4 x 5 pixels, each filled with its own colour.
   Picture strip(12, 10);
-  for (int k = 0; k < 6; ++k) strip.box((k % 3) * 4, (k / 3) * 5, (k % 3) * 4 + 3, (k / 3) * 5 + 4, rgb(k * 40, 0, 0), true);
+  for (int k = 0; k < 6; ++k)
+    strip.box((k % 3) * 4, (k / 3) * 5, (k % 3) * 4 + 3, (k / 3) * 5 + 4, rgb(k * 40, 0, 0), true);
   const PictureClip clip(strip, 2, 3);
   EXPECT_EQ(clip.count(), 6);
   EXPECT_EQ(clip.CellWidth(), 4);

@@ -130,7 +130,8 @@ TEST(Printer, APdfFileThatCannotBeMadeSaysWhy) {
     EXPECT_EQ(p->end_document(), c.failure == platform::PrintFailure::none) << c.pourquoi;
     EXPECT_EQ(p->last_failure(), c.failure) << c.pourquoi;
     EXPECT_TRUE(p->end_document()) << c.pourquoi;
-    EXPECT_EQ(p->last_failure(), platform::PrintFailure::none) << c.pourquoi << ": nothing more to send, nothing failed";
+    EXPECT_EQ(p->last_failure(), platform::PrintFailure::none)
+        << c.pourquoi << ": nothing more to send, nothing failed";
   }
 }
 

@@ -69,8 +69,8 @@ TEST(Programs, TheSystemStarterNeverGoesThroughAShell) {
   const std::string out = folder.file("out.txt");
   const std::string marker = folder.file("injected");
   const std::unique_ptr<platform::Programs> p = platform::make_system_programs();
-  ASSERT_TRUE(p->start("/usr/bin/touch \"" + out + "\" \";\" /usr/bin/touch \"" + marker + "\" \"$(touch " +
-                       marker + "2)\""));
+  ASSERT_TRUE(
+      p->start("/usr/bin/touch \"" + out + "\" \";\" /usr/bin/touch \"" + marker + "\" \"$(touch " + marker + "2)\""));
   // touch makes its files in the order of its arguments: the marker last.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!fixtures::file_exists(marker) && std::chrono::steady_clock::now() < end) {

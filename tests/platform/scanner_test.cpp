@@ -67,8 +67,7 @@ TEST(Scanner, ChoosingASourceSelectsItsDevice) {
   }));
   EXPECT_EQ(shown, (std::vector<std::string>{"Maker A", "b:0"})) << "a device without a label shows its name";
   EXPECT_EQ(s.selected(), "b:0");
-  EXPECT_FALSE(platform::choose_scan_source(s, [](const auto&) { return std::optional<size_t>(); }))
-      << "cancelled";
+  EXPECT_FALSE(platform::choose_scan_source(s, [](const auto&) { return std::optional<size_t>(); })) << "cancelled";
   EXPECT_FALSE(platform::choose_scan_source(s, [](const auto&) { return std::optional<size_t>(7); }))
       << "an index out of the list";
   EXPECT_EQ(s.selected(), "b:0") << "kept";

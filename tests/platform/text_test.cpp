@@ -13,8 +13,11 @@ TEST(LayerText, EveryWindows1252ByteRoundTripsThroughQtStrings) {
 }
 
 TEST(LayerText, QtCharactersMapToTheirBytes) {
-  struct Case { const char* utf8; const char* bytes; };
-  const Case cases[] = {{"œ", "\x9C"}, {"€", "\x80"}, {"’", "\x92"}, {"Mémoire", "M\xE9moire"},
+  struct Case {
+    const char* utf8;
+    const char* bytes;
+  };
+  const Case cases[] = {{"œ", "\x9C"},        {"€", "\x80"}, {"’", "\x92"}, {"Mémoire", "M\xE9moire"},
                         {"a\r\nb", "a\r\nb"}, {"∞", "?"}};
   for (const auto& c : cases) {
     EXPECT_EQ(platform::from_qstring(QString::fromUtf8(c.utf8)), c.bytes) << c.utf8;

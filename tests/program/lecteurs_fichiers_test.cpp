@@ -91,9 +91,8 @@ TEST(LecteursFichiers, AFileOfCrOnlyLineEndsReadsAsItsCrLfTwin) {
 TEST(LecteursFichiers, ANamedPipeInPlaceOfAFileIsRefusedAtOnce) {
   fixtures::Program_folder dossier;
   std::vector<Lecteur> tous = lecteurs(dossier);
-  tous.push_back({"ocr.zub", "", [&dossier] {
-                    return std::to_string(Memoire_essai::lire(dossier.file("ocr.zub")).longueur);
-                  }});
+  tous.push_back(
+      {"ocr.zub", "", [&dossier] { return std::to_string(Memoire_essai::lire(dossier.file("ocr.zub")).longueur); }});
   tous.push_back({"dico.zub", "", [&dossier] {
                     return std::to_string(static_cast<int>(lire_fichier_dico(dossier.file("dico.zub")).etat));
                   }});

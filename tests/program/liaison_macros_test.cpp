@@ -16,10 +16,10 @@
 #include "page/chargement.h"
 #include "page/filtre1.h"
 #include "platform/testing.h"
+#include "program/liaison_apercu.h"
 #include "shell/main_window/chargement_ocr.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/session.h"
-#include "program/liaison_apercu.h"
 
 namespace {
 

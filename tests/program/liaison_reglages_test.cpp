@@ -7,16 +7,17 @@
 #include "page/fichier_options.h"
 #include "page/reglages_extraction.h"
 #include "platform/testing.h"
-#include "shell/main_window/session.h"
 #include "settings/reglages.h"
+#include "shell/main_window/session.h"
 
 namespace {
 
 using testing_shell::Session;
 
 std::vector<std::string> tete(bool pas_a_pas) {
-  return {"0",    "1",     "", "0", "Vrai", "Vrai", "0", "16777215", "Vrai", "600", "450", "11000", "8000",
-          "10",   "37",    pas_a_pas ? "Vrai" : "Faux", "Faux"};
+  return {"0",    "1",   "",    "0",     "Vrai", "Vrai", "0",  "16777215",
+          "Vrai", "600", "450", "11000", "8000", "10",   "37", pas_a_pas ? "Vrai" : "Faux",
+          "Faux"};
 }
 
 TEST(LiaisonReglages, PanelAndSettingsObjectStayTogether) {

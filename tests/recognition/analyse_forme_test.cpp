@@ -156,8 +156,9 @@ TEST(GrilleForme, EveryCellCountsItsBlockOnRandomImages) {
           if (image.encre(x, y)) ++encre[(y / 5) * 16 + x / lecture->largeur_case];
       const grille_forme g = lire_grille(image, *lecture);
       for (int i = 0; i < 128; ++i) {
-        const uint8_t attendu =
-            encre[i] == 0 ? kCaseVide : encre[i] >= lecture->seuil_plein ? kCasePleine : kCasePartielle;
+        const uint8_t attendu = encre[i] == 0                      ? kCaseVide
+                                : encre[i] >= lecture->seuil_plein ? kCasePleine
+                                                                   : kCasePartielle;
         ASSERT_EQ(g.cases[i], attendu) << "cell " << i << ", reading " << lecture->largeur_case;
       }
       ASSERT_EQ(lire_grille(image.lignes(), *lecture), g);
@@ -474,8 +475,7 @@ TEST(AnalyseForme, IrregularCellBytesAlwaysDiffer) {
   bizarre_plein.code.poser("c");
   bizarre_plein.grille.cases[1] = 9;  // a full cell of the character
   std::string s;
-  for (const Enr_forme* e : {&bizarre_plein, &bizarre})
-    s.append(reinterpret_cast<const char*>(e), sizeof *e);
+  for (const Enr_forme* e : {&bizarre_plein, &bizarre}) s.append(reinterpret_cast<const char*>(e), sizeof *e);
   fixtures::write_file(dossier.file("forme.zub"), s);
   etat_memoire().nb_formes = 2;
   formes_modifiees();

@@ -133,8 +133,8 @@ TEST(Binarisation, EveryPixelOfAFullSizeRowAgainstTheBounds) {
       {0, 0, 0, 40}, {200, 10, 10, 10}, {250, 250, 250, 10}, {128, 64, 192, 0}, {0, 0, 0, 100}, {300, 0, 0, 10},
   };
   // Values round each bound that these inks give, on each channel in turn.
-  const int valeurs[] = {0, 1, 34, 35, 36, 50, 51, 52, 63, 64, 65, 101, 102, 103, 127, 128, 129,
-                         174, 175, 191, 192, 193, 224, 225, 226, 254, 255};
+  const int valeurs[] = {0,   1,   34,  35,  36,  50,  51,  52,  63,  64,  65,  101, 102, 103,
+                         127, 128, 129, 174, 175, 191, 192, 193, 224, 225, 226, 254, 255};
   for (const Encre_couleur& e : encres) {
     const int n = static_cast<int>(std::size(valeurs));
     Page page(3 * n + 5, 3);  // three channels, and a width that is no multiple of sixteen

@@ -54,8 +54,8 @@ inline std::string fichier_precis(int total, const std::vector<std::pair<int, En
     Enr_precis r;
     r.image = e.image;
     r.code.poser(e.code);
-    s.replace(static_cast<size_t>(k - 1) * Enr_precis::kTaille, Enr_precis::kTaille,
-              reinterpret_cast<const char*>(&r), sizeof r);
+    s.replace(static_cast<size_t>(k - 1) * Enr_precis::kTaille, Enr_precis::kTaille, reinterpret_cast<const char*>(&r),
+              sizeof r);
   }
   return s;
 }

@@ -38,10 +38,8 @@ TEST(Encre, ArrowsOfTheBoxes) {
   for (const auto& c : cas) {
     Reglages_extraction r;
     r.definir_texte_encre(c.boite, c.avant);
-    if (c.haut)
-      encre_fleche_haut(r, c.boite);
-    else
-      encre_fleche_bas(r, c.boite);
+    if (c.haut) encre_fleche_haut(r, c.boite);
+    else encre_fleche_bas(r, c.boite);
     EXPECT_EQ(r.texte_encre(c.boite), c.apres) << c.pourquoi;
   }
 }

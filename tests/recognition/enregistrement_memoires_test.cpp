@@ -34,7 +34,8 @@ class MemoirePrecise : public ::testing::Test {
   // Writes the file, loads it into memory and opens it as number 1, as a run holds it.
   void preparer(const std::vector<Precise_entry>& entrees, const std::string& queue = "") {
     fixtures::write_precise_file(dossier.file("ocr.zub"), entrees);
-    if (!queue.empty()) fixtures::write_file(dossier.file("ocr.zub"), fixtures::read_file(dossier.file("ocr.zub")) + queue);
+    if (!queue.empty())
+      fixtures::write_file(dossier.file("ocr.zub"), fixtures::read_file(dossier.file("ocr.zub")) + queue);
     charger_memoire_precise();
     ASSERT_TRUE(fichiers_ouverts().open(1, dossier.file("ocr.zub")));
   }

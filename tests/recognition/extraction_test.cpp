@@ -104,7 +104,7 @@ TEST_F(Extraction, NewPageRoadRunsEveryStageInOrder) {
 
   EXPECT_EQ(pendant, "Stop. &Ext.") << "the caption during a run";
   EXPECT_EQ(poste.journal, (std::vector<std::string>{"resultats", "apercu", "texte2", "montrer", "separation",
-                                                      "reconnaissance", "texte"}));
+                                                     "reconnaissance", "texte"}));
   EXPECT_EQ(drapeau_extraction().caption(), "&Extraire");
   EXPECT_EQ(suivi.etapes, (std::vector<std::string>{"Analyse de l'image", kTermine}));
   EXPECT_EQ(suivi.pourcentages.back(), 100);
@@ -199,8 +199,8 @@ TEST_F(Extraction, ReRecognitionRoadThroughTheOptionsWindow) {
   reglages_extraction().definir(kFormesAdaptees, 0);
   poste.pendant_attente = [&] { reglages_extraction().definir(kFormesAdaptees, 1); };  // changed in filtre2
   extraction(poste);
-  EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "filtre2", "resultats", "reconnaissance",
-                                                      "texte"}));
+  EXPECT_EQ(poste.journal,
+            (std::vector<std::string>{"apercu", "texte2", "filtre2", "resultats", "reconnaissance", "texte"}));
   EXPECT_EQ(ocr_tmp_du_disque(), "kept") << "never binarised again";
   EXPECT_EQ(reglages_extraction().valeur(kToleranceCouleur), 0);
   EXPECT_EQ(etat_extraction().formes_adaptees, 1) << "taken again after the window";

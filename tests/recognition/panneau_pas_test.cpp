@@ -322,7 +322,7 @@ TEST(DessinCaractere, PixelsAndBlocks) {
   Lignes l(Image_car::kLignes, std::string(Image_car::kColonnes, ' '));
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x) l[y][x] = '!';  // block (0, 0): 25 cells
-  l[7][12] = '!';                                // block (1, 2): one cell
+  l[7][12] = '!';                               // block (1, 2): one cell
   const platform::Picture p = dessin_caractere(l, false);
   EXPECT_EQ(p.width(), 80);
   EXPECT_EQ(p.height(), 40);

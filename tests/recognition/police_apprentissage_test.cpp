@@ -49,7 +49,9 @@ TEST(ListePolice, TheStepsInLearningOrder) {
 }
 
 TEST(DessinEtape, TwoSpacesTheTextTwoSpacesInBlackAndWhiteOnly) {
-  EXPECT_EQ(texte_etape(29925), "  \xE9" "e  \r\n");
+  EXPECT_EQ(texte_etape(29925),
+            "  \xE9"
+            "e  \r\n");
   EXPECT_EQ(texte_etape('K'), "  K  \r\n");
   platform::FontSpec police;
   police.size = 24;

@@ -45,10 +45,8 @@ Sortie separer(const Page_binaire& page, Options_extraction o = {}, int16_t code
   e.image = mutable_view_of(s.image);
   e.table_car = &s.table;
   e.reconnaissance_active = &s.reconnaissance_active;
-  if (en_cours)
-    drapeau_extraction().demarrer();
-  else
-    drapeau_extraction().arreter();
+  if (en_cours) drapeau_extraction().demarrer();
+  else drapeau_extraction().arreter();
   s.resultat = separer_caracteres(s.ocr_tmp, e, [&](const Image_car& img, int64_t pos) {
     s.enregistrements.push_back(img);
     s.positions.push_back(pos);

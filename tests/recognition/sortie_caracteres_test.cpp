@@ -19,8 +19,8 @@
 #include "platform/dialogs.h"
 #include "platform/testing.h"
 #include "recognition/extraction_poste.h"
-#include "recognition/panneau_pas.h"
 #include "recognition/forme.h"
+#include "recognition/panneau_pas.h"
 #include "recognition/separation.h"
 #include "support/fixtures.h"
 
@@ -39,12 +39,9 @@ enum class Sorte {
 
 Image_car image_de(Sorte s) {
   switch (s) {
-    case Sorte::Lettre:
-      return Image_car::depuis_lignes(lettre_l());
-    case Sorte::Script:
-      return avec_ecarts(lettre_l(), 60);
-    case Sorte::Inconnu:
-      break;
+    case Sorte::Lettre: return Image_car::depuis_lignes(lettre_l());
+    case Sorte::Script: return avec_ecarts(lettre_l(), 60);
+    case Sorte::Inconnu: break;
   }
   Lignes_image l = vide();
   bloc(l, 1, 40, 41, 80);
@@ -140,9 +137,7 @@ TEST_F(SortieCaracteres, ResultsAndTheTrace) {
           EXPECT_EQ(r.car_score, 0);
           EXPECT_EQ(codes(r), "a");
           break;
-        case Sorte::Script:
-          EXPECT_EQ(codes(r), "abcdefg");
-          break;
+        case Sorte::Script: EXPECT_EQ(codes(r), "abcdefg"); break;
         case Sorte::Inconnu:
           EXPECT_EQ(r.car_score, kRien) << "row " << t;
           EXPECT_EQ(codes(r), "?") << "row " << t;
@@ -184,11 +179,13 @@ TEST_F(SortieCaracteres, RecordCutByTheEndOfTheFile) {
   Lignes_image haut = vide();
   bloc(haut, 2, 9, 11, 30);
   const Image_car marque = Image_car::depuis_lignes(haut);
-  fixtures::write_file(dossier.file("ocr.zub"), fichier_precis(2, {{1, {image_de(Sorte::Lettre), "a"}}, {2, {marque, "t"}}}));
+  fixtures::write_file(dossier.file("ocr.zub"),
+                       fichier_precis(2, {{1, {image_de(Sorte::Lettre), "a"}}, {2, {marque, "t"}}}));
   charger_memoire_precise();
   page({Sorte::Lettre, Sorte::Lettre});
-  fixtures::write_file(dossier.file("OCR1.tmp"), fixtures::read_file(dossier.file("OCR1.tmp")) +
-                                                     std::string(reinterpret_cast<const char*>(marque.octets.data()), 100));
+  fixtures::write_file(dossier.file("OCR1.tmp"),
+                       fixtures::read_file(dossier.file("OCR1.tmp")) +
+                           std::string(reinterpret_cast<const char*>(marque.octets.data()), 100));
   table_car()[2].car_x2 = 40;
   table_car()[2].car_y2 = 40;
   sortie_caracteres(poste);
@@ -219,10 +216,8 @@ TEST_F(SortieCaracteres, StopKeepsWhatWasDone) {
     const auto compter = [&] {
       if (++n == c.arret) drapeau_extraction().arreter();
     };
-    if (c.pas_a_pas)
-      poste.attendre_caractere = compter;
-    else
-      definir_ceder(compter);
+    if (c.pas_a_pas) poste.attendre_caractere = compter;
+    else definir_ceder(compter);
     texte1.clear();
     drapeau_extraction().demarrer();
     sortie_caracteres(poste);
@@ -357,7 +352,7 @@ TEST_F(SortieCaracteres, WhatTheStepPanelWritesIsSearchedByTheRestOfTheRun) {
   const Image_car l = image_de(Sorte::Lettre);
   struct Cas {
     const char* pourquoi;
-    int utilises;                // used records before the ones below
+    int utilises;                 // used records before the ones below
     std::vector<Enr> en_memoire;  // appended after them
     bool uniquement;
     std::vector<Sorte> page;

@@ -27,8 +27,8 @@ TEST(Variantes, SevenCopiesOfOneCharacter) {
   // Cells in both slanted bands and at their edges, a vertical pair in the
   // middle band, and ink on the last row.
   const Points caractere = {{1, 3}, {2, 4}, {10, 80}, {20, 5}, {21, 5}, {20, 8}, {31, 1}, {40, 79}};
-  const Points coarse_haut = {{1, 3}, {1, 4}, {2, 3}, {2, 4}, {21, 5}, {21, 6}, {22, 5}, {22, 6},
-                              {31, 1}, {31, 2}, {32, 1}, {32, 2}};
+  const Points coarse_haut = {{1, 3},  {1, 4},  {2, 3},  {2, 4},  {21, 5}, {21, 6},
+                              {22, 5}, {22, 6}, {31, 1}, {31, 2}, {32, 1}, {32, 2}};
   struct Cas {
     int v;
     const char* pourquoi;

@@ -98,8 +98,8 @@ TEST(EcritureRtf, ControlBytesEightBitBytesAndALoneLineFeedAreWrittenAsWords) {
 
 TEST(EcritureRtf, ColoursAreNumberedInOrderOfFirstUse) {
   Document_rtf d = document("abc");
-  d.cellules[1].couleur = 255;           // red
-  d.cellules[2].couleur = 65536 * 128;   // dark blue
+  d.cellules[1].couleur = 255;          // red
+  d.cellules[2].couleur = 65536 * 128;  // dark blue
   d.cellules[3].couleur = 255;
   const std::string attendu =
       "{\\rtf1\\ansi \\deff4\\deflang1033{\\fonttbl{\\f0\\froman\\fcharset0\\fprq2 Arial;}"
@@ -117,7 +117,8 @@ TEST(EcritureRtf, TheTablesAreWrittenInLinesOfAboutTwoHundredCharacters) {
   std::vector<std::string> polices;
   for (int k = 0; k < 8; ++k) polices.push_back("Police de caract\xE8res 0" + std::to_string(k));
   const auto entree = [](int k) {
-    return "{\\f" + std::to_string(k) + "\\froman\\fcharset0\\fprq2 Police de caract\xE8res 0" + std::to_string(k) + ";}";
+    return "{\\f" + std::to_string(k) + "\\froman\\fcharset0\\fprq2 Police de caract\xE8res 0" + std::to_string(k) +
+           ";}";
   };
   // A line ends once it passes 200 characters: after the fourth entry (251
   // characters with the header), then after the eighth (212).
@@ -200,7 +201,8 @@ TEST(EcritureRtf, AnOutsideReaderReadsAccentsControlBytesAndLineBreaksBack) {
   // unrtf writes the text in Latin-1, which holds these letters at the same bytes.
   const std::string lu = sortie_de("unrtf --text '" + chemin + "' 2>/dev/null");
   EXPECT_NE(lu.find("pr\xE8s de l'\xE9t\xE9 \x01\x7F|apr\xE8s le nul\n"), std::string::npos)
-      << "accents and control bytes read back, and the text goes on after the NUL:\n" << lu;
+      << "accents and control bytes read back, and the text goes on after the NUL:\n"
+      << lu;
   EXPECT_NE(lu.find("\nligne1\nligne2\n"), std::string::npos) << lu;
 }
 

@@ -107,7 +107,8 @@ TEST_F(EditeurRtf, ADragKeepsTheGrabbedPointUnderThePointer) {
   // own pixels where it stands at that moment.
   const struct {
     int x, y;
-  } chemin[] = {{gauche + kBandeX - 30, haut + kBandeY + 20}, {gauche + kBandeX - 31, haut + kBandeY + 45},
+  } chemin[] = {{gauche + kBandeX - 30, haut + kBandeY + 20},
+                {gauche + kBandeX - 31, haut + kBandeY + 45},
                 {gauche + kBandeX + 4, haut + kBandeY + 2}};
   for (const auto& p : chemin) {
     script::mouse_move_at(w.Image9, p.x - w.Image9.Left(), p.y - w.Image9.Top(), platform::vbLeftButton);

@@ -136,9 +136,9 @@ TEST(ImpressionRtf, TextsLandWhereTheWalkPutsThemOnPaper) {
                                   << ", " << t.y << ")";
     }
     if (c.ajuster) {
-      EXPECT_TRUE(std::all_of(s.imprimante.texts.begin(), s.imprimante.texts.end(),
-                              [](const auto& r) { return r.y == 100; }))
-          << c.pourquoi;
+      EXPECT_TRUE(std::all_of(s.imprimante.texts.begin(), s.imprimante.texts.end(), [](const auto& r) {
+        return r.y == 100;
+      })) << c.pourquoi;
     }
   }
 }
@@ -213,7 +213,8 @@ TEST(ImpressionRtf, ALineTallerThanTheSpaceLeftMovesWholeToTheNextSheet) {
   ASSERT_EQ(t.size(), 22u);
   EXPECT_EQ(t[18].page, 1);
   // The indent, b and C together at the top of sheet 2, on a line 32 high.
-  const std::vector<Trace> attendu = {{"    ", 2, 400, 220}, {"b", 2, (20 + 28) * 20, 260}, {"C", 2, (20 + 28 + 10) * 20, 100}};
+  const std::vector<Trace> attendu = {
+      {"    ", 2, 400, 220}, {"b", 2, (20 + 28) * 20, 260}, {"C", 2, (20 + 28 + 10) * 20, 100}};
   for (size_t k = 0; k < attendu.size(); ++k) {
     EXPECT_EQ(t[19 + k].text, attendu[k].texte);
     EXPECT_EQ(t[19 + k].page, attendu[k].page) << attendu[k].texte;
@@ -280,8 +281,9 @@ TEST(ImpressionRtf, NothingToPrintOnOrNothingToPrint) {
 
 // ---------------------------------------------------------------- on real paper
 
-const char* const kMots[] = {"les", "vieux", "marins", "partaient", "toujours", "d'un", "port", "sans", "nom,",
-                             "vers", "une", "mer", "que", "personne", "ne", "connaissait", "encore."};
+const char* const kMots[] = {"les",  "vieux",    "marins", "partaient",   "toujours", "d'un",
+                             "port", "sans",     "nom,",   "vers",        "une",      "mer",
+                             "que",  "personne", "ne",     "connaissait", "encore."};
 
 // Lines without their spaces: the screen shows spaces as characters where a
 // reader of the PDF sees gaps.
@@ -397,7 +399,8 @@ namespace {
 // A printer that is ready but fails its document for the given reason.
 class Imprimante_en_echec : public platform::RecordingPrinter {
  public:
-  Imprimante_en_echec(platform::PrintFailure raison, std::string fichier) : raison_(raison), fichier_(std::move(fichier)) {
+  Imprimante_en_echec(platform::PrintFailure raison, std::string fichier)
+      : raison_(raison), fichier_(std::move(fichier)) {
     printer_name = "PDF";
   }
   platform::PrintFailure last_failure() const override { return raison_; }
@@ -417,7 +420,7 @@ TEST(ImpressionRtf, EveryReasonAPrintFailedReadsWhole) {
   struct Cas {
     platform::PrintFailure raison;
     std::string message;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {platform::PrintFailure::not_writable,
        debut + cp1252::from_utf8("le fichier « /x/page.pdf » ne peut pas être écrit (droits ou disque protégé).") +

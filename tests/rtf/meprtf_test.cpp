@@ -25,7 +25,7 @@ TEST(MiseEnPageRtf, CentimetresAreShownWithACommaAndReadWithEither) {
   struct Cas {
     const char* texte;
     std::optional<int16_t> quarts;
-  // clang-format off
+    // clang-format off
   } cas[] = {
       {"29,7", 1188}, {"29.7", 1188}, {" 2 cm", 80}, {"-1", -40}, {"0", 0},
       {"1,0125", 40},   // 40.5: halves to the even neighbour
@@ -47,9 +47,8 @@ TEST(MiseEnPageRtf, TheLineFieldIsAWholeNumberFrom1To1000) {
   struct Cas {
     const char* texte;
     const char* ligne;
-  } cas[] = {{"0", "1"},    {"-5", "1"},       {"abc", "1"},  {"", "1"},       {"2000", "1000"},
-             {"12.9", "12"}, {"12,9", "12"},   {"7 ", "7"},   {"1000", "1000"}, {"1", "1"},
-             {"1e9", "1000"}, {"0,5", "1"}};
+  } cas[] = {{"0", "1"},     {"-5", "1"}, {"abc", "1"},     {"", "1"},  {"2000", "1000"}, {"12.9", "12"},
+             {"12,9", "12"}, {"7 ", "7"}, {"1000", "1000"}, {"1", "1"}, {"1e9", "1000"},  {"0,5", "1"}};
   for (const Cas& c : cas) EXPECT_EQ(texte_ligne(c.texte), c.ligne) << c.texte;
   const std::string texte = "un\r\ndeux\r\n\r\ntrois";
   EXPECT_EQ(ligne_du_curseur(texte, 0), 1);

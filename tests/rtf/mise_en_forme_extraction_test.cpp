@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "mesure_fixe.h"
-#include "table_essai.h"
 #include "rtf/mise_en_forme_extraction_internal.h"
+#include "table_essai.h"
 
 namespace {
 
 using essai_rtf::document;
-using essai_rtf::Mesure_fixe;
 using essai_rtf::Ligne;
+using essai_rtf::Mesure_fixe;
 using essai_rtf::table_de;
 
 constexpr int32_t kEncre = 0x336699;
@@ -46,11 +46,10 @@ TEST(MiseEnFormeExtraction, WordsTakeTheirBoxesHeightsAndTheBoldVote) {
   // One line at the top of the page, starting at x = 1 (no indent for its size).
   // Capitals and ascenders count as they are, small letters of x-height and
   // figures half as much again; the wide boxes of the last word vote bold.
-  const Resultat r = mettre_en_forme("Bdfhk aceno 23456 mmmmm",
-                                     table_de({{"Bdfhk", 1, 30, 20, 10},
-                                               {"aceno", 70, 30, 10, 5},
-                                               {"23456", 120, 30, 12, 5},
-                                               {"mmmmm", 170, 30, 10, 40}}));
+  const Resultat r = mettre_en_forme(
+      "Bdfhk aceno 23456 mmmmm",
+      table_de(
+          {{"Bdfhk", 1, 30, 20, 10}, {"aceno", 70, 30, 10, 5}, {"23456", 120, 30, 12, 5}, {"mmmmm", 170, 30, 10, 40}}));
   ASSERT_TRUE(r.apparie);
   EXPECT_EQ(r.d.texte, "Bdfhk aceno 23456 mmmmm") << "no indent, no blank line, no tab";
   std::vector<float> attendu;
@@ -96,10 +95,10 @@ TEST(MiseEnFormeExtraction, ShortRangesJoinTheNextWordAndCloseSizesAreSmoothed) 
 
 TEST(MiseEnFormeExtraction, LinesGetIndentsBlankLinesAndTabsToTheirStops) {
   // "Titre" far right; "Nom" and "Prix" in two columns; "fin" well below.
-  const Resultat r = mettre_en_forme("Titre\r\nNom Prix\r\nfin", table_de({{"Titre", 100, 30, 20, 10},
-                                                                            {"Nom", 10, 60, 20, 10},
-                                                                            {"Prix", 200, 60, 20, 10},
-                                                                            {"fin", 10, 200, 20, 10}}));
+  const Resultat r = mettre_en_forme(
+      "Titre\r\nNom Prix\r\nfin",
+      table_de(
+          {{"Titre", 100, 30, 20, 10}, {"Nom", 10, 60, 20, 10}, {"Prix", 200, 60, 20, 10}, {"fin", 10, 200, 20, 10}}));
   ASSERT_TRUE(r.apparie);
   // 200 - 3 x 15 = 155 lies above the previous line's bottom 60 by more than
   // 1.2 x 15 six times: six blank lines before "fin".

@@ -25,7 +25,8 @@ TEST(Recherche, ForwardAndBackwardInAbcAbcAbc) {
   };
   // clang-format on
   for (const Cas& c : cas) {
-    const int p = c.arriere ? chercher_arriere(t, "abc", c.depuis, c.casse) : chercher_avant(t, "abc", c.depuis, c.casse);
+    const int p =
+        c.arriere ? chercher_arriere(t, "abc", c.depuis, c.casse) : chercher_avant(t, "abc", c.depuis, c.casse);
     EXPECT_EQ(p, c.trouve) << (c.arriere ? "back" : "forward") << " from " << c.depuis << (c.casse ? " with case" : "");
   }
   EXPECT_EQ(chercher_avant(t, "", 4, false), 4) << "the empty text is found where the search begins";

@@ -104,7 +104,8 @@ TEST_F(RechercheRtf, TheReplaceButtonsFollowTheReplacementAndTheSelection) {
     bool casse;
     bool actifs;
   };
-  for (const Cas& c : {Cas{"", false, false}, Cas{"ABC", false, false}, Cas{"ABC", true, true}, Cas{"x", false, true}}) {
+  for (const Cas& c :
+       {Cas{"", false, false}, Cas{"ABC", false, false}, Cas{"ABC", true, true}, Cas{"x", false, true}}) {
     f.Coche1.set_Value(c.casse ? 1 : 0);
     f.Texte2.set_Text(c.remplacement);
     EXPECT_EQ(f.Commande3.Enabled(), c.actifs) << c.remplacement << (c.casse ? " with case" : "");

@@ -297,7 +297,8 @@ TEST_F(CommandesTexteRtf, WhatIsNoRegularFileIsRefusedAtOnceAndALongFileReadOnly
   for (const Cas& c : cas) {
     dialogues_.answer_open(c.nom);
     dialogues_.expect_message(c.message, platform::vbOK, "Importation interrompue");
-    const double secondes = fixtures::seconds_on_fifo(tuyau, 2 * fixtures::kTimeFactor, [&] { script::pick(w.inserrer_texte); });
+    const double secondes =
+        fixtures::seconds_on_fifo(tuyau, 2 * fixtures::kTimeFactor, [&] { script::pick(w.inserrer_texte); });
     EXPECT_LT(secondes, 2 * fixtures::kTimeFactor) << c.pourquoi;
     EXPECT_EQ(w.document().texte, "xy") << c.pourquoi;
   }

@@ -42,8 +42,8 @@ TEST_F(EditeurRtf, StyleButtonsFollowTheirStateNotTheCells) {
     platform::MenuItem* item;
     int16_t Cellule_rtf::*champ;
   };
-  for (const Cas& c : {Cas{&w.Image6, &w.italique, &Cellule_rtf::italique},
-                       Cas{&w.Image7, &w.souligné, &Cellule_rtf::souligne}}) {
+  for (const Cas& c :
+       {Cas{&w.Image6, &w.italique, &Cellule_rtf::italique}, Cas{&w.Image7, &w.souligné, &Cellule_rtf::souligne}}) {
     choisir(w.Texte2, 2, 2);
     script::pick(*c.item);
     EXPECT_EQ(w.document().cellule(3).*c.champ, 1);
@@ -72,7 +72,8 @@ TEST_F(EditeurRtf, ColoursFromTheButtonAndTheMenu) {
   EXPECT_EQ(w.document().cellule(2).couleur, static_cast<float>(0x563412));
   EXPECT_EQ(w.document().cellule(3).couleur, 0);
   EXPECT_EQ(w.Image12.element(), 1);
-  for (std::optional<platform::Colour> reponse : {std::optional<platform::Colour>(), std::optional<platform::Colour>(0xFFFFFF)}) {
+  for (std::optional<platform::Colour> reponse :
+       {std::optional<platform::Colour>(), std::optional<platform::Colour>(0xFFFFFF)}) {
     dialogues_.answer_color(reponse);
     script::pick(w.couleurs);
     EXPECT_EQ(w.document().cellule(1).couleur, static_cast<float>(0x563412)) << "a cancel and white change nothing";
@@ -177,7 +178,8 @@ TEST_F(EditeurRtf, ClicksWhileTheEditorSetsItsControlsAreIgnored) {
     script::click(w.Texte2);
     pendant_police_ = nullptr;
     ASSERT_EQ(clics_police_, 1) << "the display raised the font box's Click";
-    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(w.document().cellule(p).meme_aspect(avant.cellule(p))) << c.nom << " " << p;
+    for (int p = 1; p <= 4; ++p)
+      EXPECT_TRUE(w.document().cellule(p).meme_aspect(avant.cellule(p))) << c.nom << " " << p;
     for (Bouton_image* b : {&w.Image5, &w.Image6, &w.Image7, &w.Image12}) EXPECT_EQ(b->element(), 1) << c.nom;
     EXPECT_FALSE(w.barre.Checked()) << c.nom;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "editeur_essai.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/testing.h"
@@ -21,7 +22,6 @@
 #include "rtf/nombres_rtf.h"
 #include "rtf/rem_che.h"
 #include "support/fixtures.h"
-#include "editeur_essai.h"
 #include "table_essai.h"
 
 namespace {
@@ -352,8 +352,8 @@ TEST_F(EditeurRtf, AReleaseOnTheMarginsCountsAsOneAtTheTextAreasEdge) {
   EXPECT_EQ(w.Texte2.SelStart(), 2) << "top margin: the end of the first paragraph";
   w.Image10.MouseUp(platform::vbLeftButton, 0, 5, w.Image10.Height() - 2);
   EXPECT_EQ(w.Texte2.SelStart(), 10) << "bottom margin: the end of the text";
-  EXPECT_EQ(w.Image11.Left(), static_cast<int>(std::nearbyint(w.Image3.glyphs()->glyphs[5].x +
-                                                               w.Image3.glyphs()->glyphs[5].width)))
+  EXPECT_EQ(w.Image11.Left(),
+            static_cast<int>(std::nearbyint(w.Image3.glyphs()->glyphs[5].x + w.Image3.glyphs()->glyphs[5].width)))
       << "the caret bar right after the last character";
 }
 

@@ -17,7 +17,7 @@ struct Ligne {
   int bas;
   int hauteur;
   int largeur;
-  int pas = 0;      // 0: the width + 2
+  int pas = 0;  // 0: the width + 2
   int espace = 10;
 };
 

@@ -46,14 +46,26 @@ inline std::vector<std::string> lignes_bloc(const Options_extraction& o) {
 }
 
 inline std::vector<std::string> lignes_fenetre() {
-  return {"1", "0", "r\xe9serv\xe9, \"tel quel\"", "1", "Vrai", "Faux", "255", "16777215", "Vrai",
-          "120", "240", "9000", "7000", "15", "30", "Faux", "Vrai"};
+  return {"1",    "0",        "r\xe9serv\xe9, \"tel quel\"",
+          "1",    "Vrai",     "Faux",
+          "255",  "16777215", "Vrai",
+          "120",  "240",      "9000",
+          "7000", "15",       "30",
+          "Faux", "Vrai"};
 }
 
 // Configuration k (1..10) is named noms[k-1] and holds options_reperables(k).
 inline std::vector<std::string> noms_delicats() {
-  return {"Premier", "Deux, avec virgule", "\"Entre guillemets\"", "   Espaces devant", "",
-          "Six", "S\xe9pt \xe0 accents", "Huit", "Neuf", "Dix"};
+  return {"Premier",
+          "Deux, avec virgule",
+          "\"Entre guillemets\"",
+          "   Espaces devant",
+          "",
+          "Six",
+          "S\xe9pt \xe0 accents",
+          "Huit",
+          "Neuf",
+          "Dix"};
 }
 
 // The complete file as lines (without ends): window lines, the current

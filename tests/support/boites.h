@@ -64,8 +64,8 @@ inline std::string texte_boites(const std::vector<Boite_caractere>& boites) {
   std::ostringstream s;
   s << kEnteteBoites << '\n';
   for (const Boite_caractere& b : boites) {
-    s << cp1252::to_utf8(std::string(1, b.caractere)) << '\t' << b.x0 << '\t' << b.y0 << '\t' << b.x1 << '\t'
-      << b.y1 << '\t' << b.ligne << '\n';
+    s << cp1252::to_utf8(std::string(1, b.caractere)) << '\t' << b.x0 << '\t' << b.y0 << '\t' << b.x1 << '\t' << b.y1
+      << '\t' << b.ligne << '\n';
   }
   return s.str();
 }
@@ -158,8 +158,7 @@ class Glyphes {
     std::vector<int> p(ligne.size());
     for (std::size_t i = 0; i < ligne.size(); ++i) {
       const std::string seul(1, ligne[i]);
-      p[i] = x + platform::text_width(ligne.substr(0, i + 1), police_fine_) -
-             platform::text_width(seul, police_fine_);
+      p[i] = x + platform::text_width(ligne.substr(0, i + 1), police_fine_) - platform::text_width(seul, police_fine_);
     }
     return p;
   }
@@ -294,7 +293,8 @@ class Glyphes {
       std::fill(sommes.begin(), sommes.end(), 0);
       for (int sy = 0; sy < f; ++sy) {
         const uint32_t* rangee = p.row(yy * f + sy);
-        for (int xx = 0; xx < g.largeur * f; ++xx) sommes[static_cast<std::size_t>(xx / f)] += 255 - static_cast<int>(rangee[xx] & 0xFF);
+        for (int xx = 0; xx < g.largeur * f; ++xx)
+          sommes[static_cast<std::size_t>(xx / f)] += 255 - static_cast<int>(rangee[xx] & 0xFF);
       }
       for (int xx = 0; xx < g.largeur; ++xx) {
         const int c = (sommes[static_cast<std::size_t>(xx)] + f * f / 2) / (f * f);
@@ -321,7 +321,7 @@ class Glyphes {
   platform::FontSpec police_;
   platform::FontSpec police_fine_;  // the font at f times its size
   int finesse_;
-  std::vector<Glyphe> glyphes_;     // by character, then fraction of a pixel down and across
+  std::vector<Glyphe> glyphes_;  // by character, then fraction of a pixel down and across
 };
 
 // The characters of the boxes in order: the ground truth without its white space.

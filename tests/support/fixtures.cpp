@@ -105,10 +105,8 @@ bool Unwritable::works() const {
 }
 
 Failing_writes::Failing_writes(bool full_disk, const std::string& path, int64_t room) {
-  if (full_disk)
-    full_.emplace(room);
-  else
-    unwritable_.emplace(path);
+  if (full_disk) full_.emplace(room);
+  else unwritable_.emplace(path);
 }
 
 Folder_contents folder_contents(const std::string& folder) {

@@ -9,7 +9,7 @@
 namespace fixtures {
 
 struct Page_layout {
-  int margin = 20;          // pixels around the text on every side
+  int margin = 20;            // pixels around the text on every side
   double line_spacing = 1.5;  // line pitch as a multiple of the font's height
 };
 
@@ -20,8 +20,8 @@ platform::Picture draw_page(const std::vector<std::string>& lines, const platfor
                             const Page_layout& layout = {});
 
 // The same page saved as a 24-bit BMP; false when it cannot be written.
-bool save_page_bmp(const std::string& path, const std::vector<std::string>& lines,
-                   const platform::FontSpec& font, const Page_layout& layout = {});
+bool save_page_bmp(const std::string& path, const std::vector<std::string>& lines, const platform::FontSpec& font,
+                   const Page_layout& layout = {});
 
 // The two pictures have the same size and the same pixels.
 inline bool same_pixels(const platform::Picture& a, const platform::Picture& b) {

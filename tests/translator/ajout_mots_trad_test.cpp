@@ -81,7 +81,8 @@ TEST(AjoutMotsTrad, AFailedRewriteLeavesTheFileAndSaysSo) {
   const Ecrivain_fichier panne = [](const std::string&, const std::string&, std::string_view) { return false; };
   const Bilan_ajout_trad b = ajouter_paire_trad(d.path(), Noms_fichiers_trad{}, "chat", "cat", panne);
   EXPECT_EQ(b.issue, Bilan_ajout_trad::Issue::echec);
-  EXPECT_EQ(b.message, "Le fichier english1.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.");
+  EXPECT_EQ(b.message,
+            "Le fichier english1.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.");
   EXPECT_EQ(fixtures::read_file(d.file("english1.zub")), "chien\r\ndog\r\n");
   EXPECT_FALSE(retirer_paire_trad(d.path(), Noms_fichiers_trad{}, "chien", "dog", panne).ok);
   EXPECT_EQ(fixtures::read_file(d.file("english1.zub")), "chien\r\ndog\r\n");

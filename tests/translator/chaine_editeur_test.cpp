@@ -210,7 +210,8 @@ TEST(ChaineEditeur, TheBulkTablesPairs) {
             (std::tuple{std::string("le chat"), std::string("the cat"), true}));
   const auto court = paires_tableau("un\r\ndeux\r\ntrois\r\nquatre", "one\r\nrest");
   ASSERT_EQ(court.size(), 2u) << "French lines beyond the English ones are passed over";
-  EXPECT_EQ((std::tuple{court[1].francais, court[1].anglais}), (std::tuple{std::string("quatre"), std::string("rest")}));
+  EXPECT_EQ((std::tuple{court[1].francais, court[1].anglais}),
+            (std::tuple{std::string("quatre"), std::string("rest")}));
   for (const auto& [texte, nombre] : std::vector<std::pair<std::string, bool>>{
            {"12", true}, {"-5", true}, {"1.5", true}, {"0", false}, {"012", false}, {"12 ans", false}, {"x", false}})
     EXPECT_EQ(nombre_seul(texte), nombre) << texte;
@@ -224,7 +225,9 @@ TEST(ChaineEditeur, TheSearchsMatchTest) {
     bool trouve;
     const char* pourquoi;
   };
-  const auto ang = [](std::string t, bool entier, bool debut) { return Criteres_recherche{t, true, false, entier, debut, false}; };
+  const auto ang = [](std::string t, bool entier, bool debut) {
+    return Criteres_recherche{t, true, false, entier, debut, false};
+  };
   const Cas cas[] = {
       {"maison" + s + "house", ang("house", true, false), true, "whole field"},
       {"maison" + s + "the house", ang("house", true, false), false, "whole field"},

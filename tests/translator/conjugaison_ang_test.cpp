@@ -17,8 +17,8 @@ namespace {
 
 const std::string kLivres = std::string(SCRIVOK_PROGRAM_DIR) + "/";
 
-const std::vector<std::string> kGoBe = {"[go]", "present", "go", "go", "goes", "go", "go", "go",
-                                        "[be]", "present", "am", "are", "is", "are", "are", "are"};
+const std::vector<std::string> kGoBe = {"[go]", "present", "go", "go",  "goes", "go",  "go",  "go",
+                                        "[be]", "present", "am", "are", "is",   "are", "are", "are"};
 
 // The stage over `texte` in a folder whose english5.zub holds `lignes`
 // (none: no file), or over the shipped file when `dossier` is given.
@@ -123,10 +123,10 @@ TEST(ConjugaisonAng, TheShippedTableMendsHaveAndBeAndNamesOnlyVerbsOfTheWordFile
 }
 
 TEST(ConjugaisonAng, PassingOverAbsentFormsGivesTheLiteralWalksText) {
-  const std::vector<std::string> fichier = avec(kGoBe, {"[cry]", "present", "cry", "cry", "cries", "cry", "cry", "cry",
-                                                        "[have been]", "present", "have been", "have been",
-                                                        "has been", "have been", "have been", "have been"});
-  const std::vector<std::string> mots = {"he",  "He",  "they", "I", "go",   "goes", "GO",   "is",
+  const std::vector<std::string> fichier =
+      avec(kGoBe, {"[cry]", "present", "cry", "cry", "cries", "cry", "cry", "cry", "[have been]", "present",
+                   "have been", "have been", "has been", "have been", "have been", "have been"});
+  const std::vector<std::string> mots = {"he",  "He",  "they",  "I",    "go",  "goes", "GO",   "is",
                                          "are", "cry", "cries", "dogs", "has", "have", "been", "am"};
   const char* const kSeparateurs[] = {" ", " ", " ", ", ", ". ", "\r\n", "  "};
   std::mt19937 hasard(108);

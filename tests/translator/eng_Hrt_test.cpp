@@ -171,13 +171,18 @@ TEST(EngHrt, AnAdditionClickedThroughWritesThePairAndOffersToReloadTheLists) {
   const std::string avant = o.fichier("english1.zub");
   quand_attend([&] {
     eng_inp& s = *forms::eng_inp_existant();
-    EXPECT_EQ(s.Caption(), "Ajouter (Fran\xE7" "ais/Anglais)");
+    EXPECT_EQ(s.Caption(),
+              "Ajouter (Fran\xE7"
+              "ais/Anglais)");
     EXPECT_EQ(s.Texte2.Text(), "chat");
     EXPECT_FALSE(s.Commande1.Enabled()) << "no translation yet";
     s.Texte1.set_Text("cat");
     script::click(s.Commande1);
     quand_attend([&s] {
-      EXPECT_EQ(s.Caption(), "Ajouter (Fran\xE7" "ais/Anglais)") << "waiting again after the addition";
+      EXPECT_EQ(s.Caption(),
+                "Ajouter (Fran\xE7"
+                "ais/Anglais)")
+          << "waiting again after the addition";
       EXPECT_EQ(s.Commande2.Caption(), "&Quitter");
       EXPECT_FALSE(s.Commande1.Enabled()) << "until a box changes";
       s.Texte1.set_Text("tomcat");
@@ -213,7 +218,9 @@ TEST(EngHrt, CancellingOrAnEmptyWordWritesNothingAndARemovalAsksNoReload) {
   // The word box emptied, a translation typed: OK stays enabled and writes nothing.
   quand_attend([] {
     eng_inp& s = *forms::eng_inp_existant();
-    EXPECT_EQ(s.Caption(), "Ajouter (Anglais/Fran\xE7" "ais)");
+    EXPECT_EQ(s.Caption(),
+              "Ajouter (Anglais/Fran\xE7"
+              "ais)");
     s.Texte2.set_Text("");
     s.Texte1.set_Text("chat");
     EXPECT_TRUE(s.Commande1.Enabled());

@@ -15,8 +15,8 @@
 
 namespace {
 
-using outils_essai::Outils;
 using outils_essai::Fichiers;
+using outils_essai::Outils;
 namespace script = platform::testing;
 using Liste = std::vector<std::string>;
 
@@ -24,9 +24,14 @@ const std::string kS = " \x1f ";
 const std::string kTrait(38, '_');
 const std::string kQuestionEnregistrer =
     "Etes-vous sur de vouloir enregistrer l'ensemble des mots contenus dans cette (ces) liste(s)?";
-const std::string kInvite = "La liste affich\xE9" "e a \xE9t\xE9 modifi\xE9" "e. Faut-il enregistrer les changements?";
+const std::string kInvite =
+    "La liste affich\xE9"
+    "e a \xE9t\xE9 modifi\xE9"
+    "e. Faut-il enregistrer les changements?";
 const std::string kRecharger = "Faut-il remettre \xE0 jour les listes de traduction?";
-const std::string kPasTrouve = "Le mot cherch\xE9 n'a pas \xE9t\xE9 trouv\xE9 dans la (les) liste(s) affich\xE9" "e(s).";
+const std::string kPasTrouve =
+    "Le mot cherch\xE9 n'a pas \xE9t\xE9 trouv\xE9 dans la (les) liste(s) affich\xE9"
+    "e(s).";
 const std::string kPasApres = kPasTrouve.substr(0, kPasTrouve.size() - 1) + " apr\xE8s la position actuelle.";
 
 Liste items(const platform::ListBox& l) {
@@ -56,8 +61,12 @@ TEST(EngEdi, OpensOnTheIdenticalWordsAndPagesThroughTheChain) {
   english& e = o.ouvrir();
   eng_edi& w = o.editeur(e);
   EXPECT_FALSE(e.Enabled());
-  EXPECT_EQ(w.Caption(), "Editeur de dictionnaire Fran\xE7" "ais/Anglais");
-  EXPECT_EQ(w.Option3.Caption(), "Mots multiples fran\xE7" "ais ou Anglais");
+  EXPECT_EQ(w.Caption(),
+            "Editeur de dictionnaire Fran\xE7"
+            "ais/Anglais");
+  EXPECT_EQ(w.Option3.Caption(),
+            "Mots multiples fran\xE7"
+            "ais ou Anglais");
   EXPECT_NE(w.Option1.Value(), 0);
   EXPECT_FALSE(w.Texte2.Visible());
   // Sized before it is shown: its frame, known once shown, may add a few pixels.
@@ -122,7 +131,10 @@ TEST(EngEdi, AddingTheCapitalsQuestionDuplicatesAndDeleting) {
   EXPECT_FALSE(w.Commande3.Enabled());
 
   script::Dialogs d;
-  d.expect_message("Etes-vous sur de vouloir supprimer la ligne s\xE9lectionn\xE9" "e?", platform::vbYes, "Supprimer");
+  d.expect_message(
+      "Etes-vous sur de vouloir supprimer la ligne s\xE9lectionn\xE9"
+      "e?",
+      platform::vbYes, "Supprimer");
   w.Liste.set_ListIndex(0);
   w.Liste.DblClick();
   EXPECT_EQ(items(w.Liste), (Liste{"maison" + kS + "house", "paris" + kS + "paris"}));
@@ -297,7 +309,8 @@ TEST(EngEdi, AFailedSaveSaysSoKeepsTheChangesAndQuittingAsksAgain) {
       lecture_seule.emplace(o.dossier.path());
       if (!lecture_seule->works()) continue;  // nothing stops this user writing here
     }
-    const std::string echec = "Le fichier english2.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.";
+    const std::string echec =
+        "Le fichier english2.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.";
     script::Dialogs d;
     d.expect_message(kQuestionEnregistrer, platform::vbYes, "Enregistrer");
     d.expect_message(echec, platform::vbOK, "Enregistrer");
@@ -332,9 +345,11 @@ TEST(EngEdi, AnUnreadableWordFileIsNeverWrittenOver) {
   english& e = o.ouvrir();
   eng_edi& w = o.editeur(e);
   script::Dialogs d;
-  d.expect_message("Le fichier english1.zub n'a pas pu \xEAtre lu : la liste est vide, et l'\xE9" "diteur ne "
-                   "l'enregistrera pas \xE0 sa place.",
-                   platform::vbOK, "Chargement");
+  d.expect_message(
+      "Le fichier english1.zub n'a pas pu \xEAtre lu : la liste est vide, et l'\xE9"
+      "diteur ne "
+      "l'enregistrera pas \xE0 sa place.",
+      platform::vbOK, "Chargement");
   script::click(w.Option2);
   EXPECT_EQ(w.Liste.ListCount(), 0);
   ajouter(w, "chat", "cat");
@@ -356,8 +371,10 @@ TEST(EngEdi, AWordFileWhoseLinesDoNotPairUpIsNeverWrittenOver) {
   english& e = o.ouvrir();
   eng_edi& w = o.editeur(e);
   const std::string refus =
-      "Le fichier english1.zub ne sera pas r\xE9\xE9" "crit : ses lignes ne vont pas par paires (une ligne sans sa "
-      "traduction, ou des fins de ligne que le programme ne reconna\xEEt pas). Corrigez-le d'abord dans un \xE9" "diteur "
+      "Le fichier english1.zub ne sera pas r\xE9\xE9"
+      "crit : ses lignes ne vont pas par paires (une ligne sans sa "
+      "traduction, ou des fins de ligne que le programme ne reconna\xEEt pas). Corrigez-le d'abord dans un \xE9"
+      "diteur "
       "de texte.";
   script::Dialogs d;
   d.expect_message(refus, platform::vbOK, "Chargement");
@@ -400,8 +417,8 @@ TEST(EngEdi, QuittingAfterASaveOffersToReloadTheListsAndTheNextRunUsesThem) {
 }
 
 TEST(EngCher, TheSearchsCasesAndItsTwoMessages) {
-  Outils o({{"english1.zub",
-             join_lines({"maison", "house", "maison", "the house", "maison", "housewife", "chat", "cat"})}});
+  Outils o(
+      {{"english1.zub", join_lines({"maison", "house", "maison", "the house", "maison", "housewife", "chat", "cat"})}});
   english& e = o.ouvrir();
   eng_edi& w = o.editeur(e);
   script::click(w.Option2);
@@ -443,8 +460,7 @@ TEST(EngCher, TheSearchsCasesAndItsTwoMessages) {
     c.Check3D5.set_Value(k.casse);
     c.Texte1.set_Text(k.texte);
     const std::string avant = w.Liste.Text();
-    if (k.trouve.empty())
-      d.expect_message(k.bouton == premier ? kPasTrouve : kPasApres, platform::vbOK, "Chercher");
+    if (k.trouve.empty()) d.expect_message(k.bouton == premier ? kPasTrouve : kPasApres, platform::vbOK, "Chercher");
     script::click(k.bouton == premier ? c.Commande1 : k.bouton == suivant ? c.Commande3 : c.Commande2);
     EXPECT_EQ(w.Liste.Text(), k.trouve.empty() ? avant : k.trouve) << k.pourquoi;
     EXPECT_TRUE(c.Visible()) << k.pourquoi;

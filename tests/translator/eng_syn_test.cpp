@@ -32,7 +32,9 @@ TEST(EngSyn, NearWordsWordByWordThenTheWholeBoxAgain) {
   e.Texte1.set_Text("le chta, taxis");
   eng_syn& w = o.outil(e, e.Commande6);
   EXPECT_FALSE(e.Enabled());
-  EXPECT_EQ(w.Caption(), "Mots approch\xE9s (fran\xE7" "ais)");
+  EXPECT_EQ(w.Caption(),
+            "Mots approch\xE9s (fran\xE7"
+            "ais)");
   EXPECT_EQ(w.Texte1.Text(), "le") << "every word is shown, known or not";
   EXPECT_EQ(w.Commande3.Caption(), "Suivant");
   script::click(w.Commande3);
@@ -96,7 +98,9 @@ TEST(EngSyn, SynonymsOfTheFirstTranslation) {
   english& e = o.ouvrir();
   e.Texte1.set_Text("voiture");
   eng_syn& w = o.outil(e, e.Commande7);
-  EXPECT_EQ(w.Caption(), "Synonymes (fran\xE7" "ais)");
+  EXPECT_EQ(w.Caption(),
+            "Synonymes (fran\xE7"
+            "ais)");
   EXPECT_EQ(liste(w.Liste1), (Liste{"automobile", "bagnole"}));
   EXPECT_TRUE(w.Commande3.Enabled());
   script::click(w.Commande2);

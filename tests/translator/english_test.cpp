@@ -221,9 +221,10 @@ TEST(English, AWordFileTooLargeToReadIsLeftOutAndNamed) {
   Traducteur t(repete("chat\r\ncat\r\n", kTailleMaxFichierTrad + 1));
   fixtures::write_file(t.dossier.file("corect.zub"), "chat\r\nchien\r\n");
   script::Dialogs d;
-  d.expect_message("Le fichier english1.zub est trop grand (33 Mo) : le traducteur ne lit aucun fichier de plus de 32 "
-                   "Mo, et travaille sans lui.",
-                   platform::vbOK, "Traducteur");
+  d.expect_message(
+      "Le fichier english1.zub est trop grand (33 Mo) : le traducteur ne lit aucun fichier de plus de 32 "
+      "Mo, et travaille sans lui.",
+      platform::vbOK, "Traducteur");
   english& e = t.ouvrir();
   EXPECT_EQ(e.listes()->Lt2.taille(), 0u) << "the lists are loaded without it";
   EXPECT_EQ(d.pending(), 0);

@@ -17,7 +17,7 @@ class Fenetre_essai : public Fenetre_trad {
  public:
   std::array<int, 3> coches{0, 0, 0};
   mutable bool visible = false;  // travail.Visible
-  bool charge = false;   // travail loaded
+  bool charge = false;           // travail loaded
   int valeur_jauge = 0;
   bool jauge_visible = false;
   std::vector<int> jauges;          // every value set, in order

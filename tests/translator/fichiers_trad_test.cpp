@@ -26,8 +26,8 @@ TEST(FichiersTrad, ConjugationWalkGivesRecordsAndPassedOverLines) {
   fixtures::write_file(dossier.file("c.zub"),
                        "[go]\r\npresent\r\ngo\r\ngo\r\ngoes\r\ngo\r\ngo\r\ngo\r\n"
                        "stray\r\n"
-                       "[]\r\npresent\r\nam\r\n"           // empty infinitive: three passed-over steps
-                       "[be]\r\n\r\nis\r\n"                // empty tense line
+                       "[]\r\npresent\r\nam\r\n"              // empty infinitive: three passed-over steps
+                       "[be]\r\n\r\nis\r\n"                   // empty tense line
                        "[do]\r\nimperatif\r\ndo\r\ndo\r\n");  // cut short by the end
   auto lecteur = Lecteur_conjug::ouvrir(dossier.file("c.zub"));
   ASSERT_TRUE(lecteur);
@@ -129,7 +129,8 @@ TEST(FichiersTrad, AFailedRewriteLeavesTheFileByteIdenticalAndSaysSo) {
     std::filesystem::create_directories(dossier.file("english1.tmp/x"));
     const auto b = reecrire_fichier_mots(dossier.path(), noms, ajout(1, "chien", "dog"));
     EXPECT_FALSE(b.ok);
-    EXPECT_EQ(b.message, "Le fichier english1.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.");
+    EXPECT_EQ(b.message,
+              "Le fichier english1.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.");
     EXPECT_EQ(fixtures::read_file(dossier.file("english1.zub")), avant);
   }
   // The rename fails after the temporary file was written.
@@ -182,7 +183,11 @@ TEST(FichiersTrad, ARewriteThatWouldLoseLinesIsRefusedAndSaysWhy) {
     const auto refus = refus_reecriture("english1.zub", c.lignes, c.paires, c.taille);
     EXPECT_EQ(refus.has_value(), !c.raison.empty()) << c.pourquoi;
     if (!refus || c.raison.empty()) continue;
-    EXPECT_EQ(refus->rfind("Le fichier english1.zub ne sera pas r\xE9\xE9" "crit : ", 0), 0u) << *refus;
+    EXPECT_EQ(refus->rfind("Le fichier english1.zub ne sera pas r\xE9\xE9"
+                           "crit : ",
+                           0),
+              0u)
+        << *refus;
     EXPECT_NE(refus->find(c.raison), std::string::npos) << c.pourquoi;
   }
   // The spelling window's add to a file of an odd number of lines writes

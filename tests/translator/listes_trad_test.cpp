@@ -84,7 +84,8 @@ TEST(ListesTrad, AnEmptyOrMissingFileLeavesEveryIndexCellAtZero) {
   fixtures::Program_folder dossier;
   fixtures::write_file(dossier.file("english3.zub"), "");
   const auto l = charger_listes_trad(dossier.path(), Noms_fichiers_trad{});
-  for (const Index_initiales* ix : {&l->index_expr_fr(), &l->index_mots_fr(), &l->index_expr_ang(), &l->index_mots_ang()})
+  for (const Index_initiales* ix :
+       {&l->index_expr_fr(), &l->index_mots_fr(), &l->index_expr_ang(), &l->index_mots_ang()})
     for (const auto& rangee : ix->rangee)
       for (int v : rangee) ASSERT_EQ(v, 0);
   EXPECT_EQ(l->Lt1.taille() + l->Lt2.taille(), 0u);
@@ -110,10 +111,10 @@ TEST(ListesTrad, WordCharacters) {
     uint8_t c;
     bool lettre;
   };
-  const Cas cas[] = {{'a', true},  {'Z', true},  {'\'', true}, {0xE7, true} /* ç */, {0xC9, true} /* É */,
-                     {0x9C, true} /* œ */,       {0x8C, true} /* Œ */,       {0xFF, true} /* ÿ */,
-                     {0x9F, true} /* Ÿ */,       {0x9A, true} /* š */,       {0x8E, true} /* Ž */,
-                     {'0', false}, {' ', false}, {'-', false}, {'\r', false}, {0xAB, false} /* « */,
+  const Cas cas[] = {{'a', true},          {'Z', true},          {'\'', true},         {0xE7, true} /* ç */,
+                     {0xC9, true} /* É */, {0x9C, true} /* œ */, {0x8C, true} /* Œ */, {0xFF, true} /* ÿ */,
+                     {0x9F, true} /* Ÿ */, {0x9A, true} /* š */, {0x8E, true} /* Ž */, {'0', false},
+                     {' ', false},         {'-', false},         {'\r', false},        {0xAB, false} /* « */,
                      {0x92, false} /* ’ */};
   for (const Cas& c : cas) EXPECT_EQ(lettre_trad(c.c), c.lettre) << int(c.c);
 }

@@ -99,8 +99,8 @@ class Outils {
 // inside the wait of the procedure that the next click starts.
 inline void quand_attend(std::function<void()> action) {
   const auto attend = [] {
-    for (saisie_trad* s : {static_cast<saisie_trad*>(forms::eng_inp_existant()),
-                           static_cast<saisie_trad*>(forms::eng_out_existant())})
+    for (saisie_trad* s :
+         {static_cast<saisie_trad*>(forms::eng_inp_existant()), static_cast<saisie_trad*>(forms::eng_out_existant())})
       if (s && s->loaded() && s->Visible() && s->Caption() != saisie_trad::kEnregistrement) return true;
     return false;
   };

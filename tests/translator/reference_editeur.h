@@ -18,9 +18,7 @@ namespace reference_editeur {
 // put in its place by a walk from the start, the same cascade.
 struct Chaine_litterale {
   std::vector<std::vector<std::string>> pages{1};
-  static bool avant(const std::string& a, const std::string& b) {
-    return platform::ListData::compare(a, b) < 0;
-  }
+  static bool avant(const std::string& a, const std::string& b) { return platform::ListData::compare(a, b) < 0; }
   static void inserer(std::vector<std::string>& p, const std::string& item) {
     size_t i = 0;
     while (i < p.size() && !avant(item, p[i])) ++i;

@@ -103,7 +103,7 @@ TEST(Traduction, CaseOfTheMatchAndApostrophes) {
   struct Cas {
     std::string m, t, attendu;
   };
-  const Cas cas[] = {{"CHAT", "cat", "CAT"},         {"chat", "Cat", "cat"},  {"Chat", "cat", "Cat"},
+  const Cas cas[] = {{"CHAT", "cat", "CAT"},           {"chat", "Cat", "cat"}, {"Chat", "cat", "Cat"},
                      {"cHat", "New York", "New York"}, {"ChAT", "cat", "Cat"}, {"'", "X", "X"}};
   for (const Cas& c : cas) EXPECT_EQ(appliquer_casse_trad(c.m, c.t), c.attendu) << c.m;
   struct Apo {

@@ -15,7 +15,7 @@ struct Mot {
   uint8_t drapeaux_mot = 0;
   std::string titre;
   std::string texte;
-  std::string synonymes;  // CR LF between them
+  std::string synonymes;   // CR LF between them
   bool avec_fiche = true;  // false: the line has no record (ortho2.zub ends before it)
 };
 

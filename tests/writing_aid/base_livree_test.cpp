@@ -85,7 +85,8 @@ TEST(BaseLivree, WordsCarryTheirClassFlagsLemmaAndSynonyms) {
   // ‹manger›: the noun first, then the infinitive (1° groupe, transitif, not conjugated).
   std::vector<std::pair<int, int>> lectures;
   const auto [debut, fin] = b->egales("MANGER");
-  for (size_t k = debut; k < fin; ++k) lectures.push_back({b->fiche(b->ordre(k)).type_mot, b->fiche(b->ordre(k)).drapeaux_mot});
+  for (size_t k = debut; k < fin; ++k)
+    lectures.push_back({b->fiche(b->ordre(k)).type_mot, b->fiche(b->ordre(k)).drapeaux_mot});
   EXPECT_EQ(lectures, (std::vector<std::pair<int, int>>{{kMotCommun, 0}, {kVerbe, 2 | 16}}));
   EXPECT_EQ(entree(*b, "rapidement").fiche.type_mot, kMotInvariable);
 }

@@ -76,8 +76,8 @@ TEST(BaseMots, BlocksSplitAsTheReadersDo) {
   struct Cas {
     std::string bloc, titre, texte;
   };
-  for (const Cas& c : {Cas{"T\r\nx\r\ny", "T", "x\r\ny"}, Cas{"sans fin", "sans fin", "sans fin"},
-                       Cas{"\r\n", "", ""}, Cas{"a\rb\nc", "a", "c"}}) {
+  for (const Cas& c : {Cas{"T\r\nx\r\ny", "T", "x\r\ny"}, Cas{"sans fin", "sans fin", "sans fin"}, Cas{"\r\n", "", ""},
+                       Cas{"a\rb\nc", "a", "c"}}) {
     const Definition d = decouper_definition(c.bloc);
     EXPECT_EQ(d.titre, c.titre) << c.bloc;
     EXPECT_EQ(d.texte, c.texte) << c.bloc;

@@ -184,8 +184,8 @@ TEST(BibliothequeImages, EveryPictureMustLieWithinTheStore) {
   };
   for (const Cas& c : cas) EXPECT_EQ(ligne_hors_stock(c.lignes, c.stock), c.attendue) << c.pourquoi;
   // The walk itself never sums past 64 bits: what lies after such a line is not found at a wrapped place.
-  EXPECT_FALSE(parcourir_index({ligne({"a"}, max), ligne({"b"}, max), ligne({"chat"}, "3")},
-                               {"chat", "", "", "", "", ""}));
+  EXPECT_FALSE(
+      parcourir_index({ligne({"a"}, max), ligne({"b"}, max), ligne({"chat"}, "3")}, {"chat", "", "", "", "", ""}));
 }
 
 TEST(BibliothequeImages, ADamagedIndexIsNeitherAddedToNorCompacted) {
@@ -200,7 +200,8 @@ TEST(BibliothequeImages, ADamagedIndexIsNeitherAddedToNorCompacted) {
   for (const char* f : {"imgini.tmp", "imgbmp.tmp", "imgini.jeu"}) EXPECT_FALSE(fixtures::file_exists(d.file(f))) << f;
   EXPECT_EQ(message_index_endommage(1),
             "Le fichier \"imgini.zub\" est endommag\xE9: sa ligne 1 annonce une image qui d\xE9passe la fin du fichier "
-            "\"imgbmp.zub\". La biblioth\xE8que d'images est laiss\xE9" "e telle qu'elle est.");
+            "\"imgbmp.zub\". La biblioth\xE8que d'images est laiss\xE9"
+            "e telle qu'elle est.");
 }
 
 TEST(BibliothequeImages, DeletionKeepsThePlacesCompactionRemovesTheBytes) {

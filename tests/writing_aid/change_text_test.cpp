@@ -12,8 +12,9 @@ using fixtures::Aide;
 
 TEST(ChangeText, QuitWritesTheTextBackAndResetsTheAid) {
   Aide a;
-  fixtures::ecrire_base(a.dossier.path(),
-                        {{"le", kMotInvariable}, {"chat", kMotCommun, 1, "Chat", "Un animal.", "matou"}, {"dort", kVerbe}});
+  fixtures::ecrire_base(
+      a.dossier.path(),
+      {{"le", kMotInvariable}, {"chat", kMotCommun, 1, "Chat", "Un animal.", "matou"}, {"dort", kVerbe}});
   ortho& w = a.ouvrir("le chat dort. Le chat");
   Aide::chercher(w, "chat");
   ASSERT_EQ(w.Etiquette11.Caption(), "2");

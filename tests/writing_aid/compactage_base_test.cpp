@@ -25,8 +25,8 @@ std::vector<Lu> lire(const std::string& dossier) {
     Lu l;
     l.mot = std::string(base->ligne(n));
     l.fiche = base->fiche(n);
-    const Definition d = decouper_definition(
-        lire_bloc(dossier + "ortho3.zub", l.fiche.adresse_definition, l.fiche.longueur_definition));
+    const Definition d =
+        decouper_definition(lire_bloc(dossier + "ortho3.zub", l.fiche.adresse_definition, l.fiche.longueur_definition));
     l.titre = d.titre;
     l.texte = d.texte;
     l.synonymes = lire_bloc(dossier + "ortho3.zub", l.fiche.adresse_synonymes, l.fiche.longueur_synonymes);
@@ -77,7 +77,8 @@ TEST(CompactageBase, WordsSortedWithTheirRecordsAndSpacesGone) {
 TEST(CompactageBase, BlocksAreSharedDefinitionsAndSynonymsApart) {
   fixtures::Program_folder dossier;
   std::vector<Mot> base;
-  for (int k = 0; k < 10; ++k) base.push_back({"m" + std::to_string(k), 3, 0, "Titre", "Texte", "syn" + std::to_string(k)});
+  for (int k = 0; k < 10; ++k)
+    base.push_back({"m" + std::to_string(k), 3, 0, "Titre", "Texte", "syn" + std::to_string(k)});
   base.push_back({"s1", 3, 0, "T1", "", "x\r\ny"});
   base.push_back({"s2", 3, 0, "T2", "", "x\r\ny"});
   base.push_back({"z", 3, 0, "x", "", "x\r\n"});  // a definition block equal to s1's synonyms

@@ -10,8 +10,8 @@ namespace {
 
 const Base_mots& base() {
   static const Base_mots b = fixtures::base_de(fixtures::lignes(
-      {"chats", "achat", "cha", "hat", "chat.", "CHAT", "faute", "fote", "mai", "mal", "ballon", "aller", "moison",
-       "maisom", "naison", "Paris", "Paris", "paris", "", "chat", "cht", "chaat", "chut", "chhat"}));
+      {"chats",  "achat",  "cha",    "hat",   "chat.", "CHAT",  "faute", "fote", "mai", "mal",   "ballon", "aller",
+       "moison", "maisom", "naison", "Paris", "Paris", "paris", "",      "chat", "cht", "chaat", "chut",   "chhat"}));
   return b;
 }
 

@@ -226,11 +226,14 @@ TEST(ImgEnr, ADamagedIndexIsNamedAndLeftAsItIs) {
   b.aller(b.images);
   b.mots({"loup"});
   b.choisir("a.bmp");
-  const std::string message = ansi("Le fichier \"imgini.zub\" est endommagé: sa ligne 1 annonce une image qui dépasse "
-                                   "la fin du fichier \"imgbmp.zub\". La bibliothèque d'images est laissée telle "
-                                   "qu'elle est.");
-  for (auto [bouton, titre] : {std::pair{&w.Commande1, "Ajouter une image"}, {&w.Commande2, "Chercher une image"},
-                               {&w.Commande3, "Supprimer une image"}, {&w.Commande4, "Compactage"}}) {
+  const std::string message = ansi(
+      "Le fichier \"imgini.zub\" est endommagé: sa ligne 1 annonce une image qui dépasse "
+      "la fin du fichier \"imgbmp.zub\". La bibliothèque d'images est laissée telle "
+      "qu'elle est.");
+  for (auto [bouton, titre] : {std::pair{&w.Commande1, "Ajouter une image"},
+                               {&w.Commande2, "Chercher une image"},
+                               {&w.Commande3, "Supprimer une image"},
+                               {&w.Commande4, "Compactage"}}) {
     bouton->set_Enabled(true);
     script::Dialogs d;
     d.expect_message(message, platform::vbOK, titre);

@@ -35,12 +35,12 @@ TEST(InstantaneBase, AListLongerThanAWordListIsRefusedAndALongLineCut) {
   const std::string long_de_10_mo(10 << 20, 'x');
   const std::string au_bord = "un\r\n" + std::string(kTailleMotsMaximale - 6, 'x') + "\r\n";
   struct Cas {
-    std::string mots;      // ortho1.zub
-    size_t fiches;         // records in ortho2.zub
+    std::string mots;  // ortho1.zub
+    size_t fiches;     // records in ortho2.zub
     bool lisible;
     uint32_t lignes;
-    size_t longueur_2;     // of line 2
-    size_t fiches_lues;    // bytes of ortho2.zub held
+    size_t longueur_2;   // of line 2
+    size_t fiches_lues;  // bytes of ortho2.zub held
     const char* pourquoi;
   };
   const Cas cas[] = {

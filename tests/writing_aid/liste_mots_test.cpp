@@ -38,8 +38,8 @@ TEST(ListeMots, LettersAndSmallLetters) {
                         c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
     EXPECT_EQ(lettre_mot(b), lettre) << c;
   }
-  EXPECT_TRUE(petite_lettre(static_cast<uint8_t>('\xE7')));  // ç
-  EXPECT_TRUE(petite_lettre(static_cast<uint8_t>('\xFF')));  // ÿ
+  EXPECT_TRUE(petite_lettre(static_cast<uint8_t>('\xE7')));   // ç
+  EXPECT_TRUE(petite_lettre(static_cast<uint8_t>('\xFF')));   // ÿ
   EXPECT_FALSE(petite_lettre(static_cast<uint8_t>('\xC9')));  // É
   EXPECT_FALSE(petite_lettre(static_cast<uint8_t>('\xDF'))) << "ß has no capital of its own";
   EXPECT_FALSE(petite_lettre('1'));

@@ -107,7 +107,8 @@ TEST(OrthoEnr, TheArrowsStepThroughTheEntriesOfASpelling) {
 
 TEST(OrthoEnr, ABeginningShowsAModelForANewEntry) {
   Editeur t;
-  fixtures::ecrire_base(t.a.dossier.path(), {{"porte", kVerbe, 1 | 2, "Porte", "Ouverture", "huis"}, {"portail", kMotCommun}});
+  fixtures::ecrire_base(t.a.dossier.path(),
+                        {{"porte", kVerbe, 1 | 2, "Porte", "Ouverture", "huis"}, {"portail", kMotCommun}});
   Ortho_enr& e = t.ouvrir();
   t.chercher("port");
   EXPECT_EQ(e.Etiquette28.Caption(), "porte");
@@ -115,8 +116,8 @@ TEST(OrthoEnr, ABeginningShowsAModelForANewEntry) {
   EXPECT_FALSE(e.Commande2.Enabled());
   EXPECT_TRUE(e.Commande1.Enabled());
   EXPECT_NE(e.Option1.Value(), 0);
-  EXPECT_EQ(montrees(e), (std::vector<std::string>{"Conjugu\xE9", "1\xB0 groupe", "2\xB0 groupe", "3\xB0 groupe",
-                                                   "transitif"}));
+  EXPECT_EQ(montrees(e),
+            (std::vector<std::string>{"Conjugu\xE9", "1\xB0 groupe", "2\xB0 groupe", "3\xB0 groupe", "transitif"}));
   EXPECT_EQ(e.Coche1.Value(), 1);
   EXPECT_EQ(e.Coche2.Value(), 1);
   script::click(e.Commande1);
@@ -125,8 +126,9 @@ TEST(OrthoEnr, ABeginningShowsAModelForANewEntry) {
   EXPECT_EQ(base->ligne(3), "port");
   EXPECT_EQ(base->fiche(3).type_mot, kVerbe);
   EXPECT_EQ(base->fiche(3).drapeaux_mot, 3);
-  EXPECT_EQ(lire_bloc(t.a.dossier.file("ortho3.zub"), base->fiche(3).adresse_synonymes, base->fiche(3).longueur_synonymes),
-            "huis");
+  EXPECT_EQ(
+      lire_bloc(t.a.dossier.file("ortho3.zub"), base->fiche(3).adresse_synonymes, base->fiche(3).longueur_synonymes),
+      "huis");
   // Any key in the word box: a new word starts undefined, without flags.
   script::press_key(e.Texte3, platform::vbKeyEnd);
   EXPECT_NE(e.Option5.Value(), 0);
@@ -136,7 +138,9 @@ TEST(OrthoEnr, ABeginningShowsAModelForANewEntry) {
 
 TEST(OrthoEnr, DeletingEmptiesTheLineAndTheRecordOnly) {
   Editeur t;
-  fixtures::ecrire_base(t.a.dossier.path(), {{"un", kMotCommun, 0, "U"}, {"deux", kMotCommun, 1, "D", "", "s"}, {"trois", kMotCommun, 0, "T"}});
+  fixtures::ecrire_base(
+      t.a.dossier.path(),
+      {{"un", kMotCommun, 0, "U"}, {"deux", kMotCommun, 1, "D", "", "s"}, {"trois", kMotCommun, 0, "T"}});
   const std::string blocs = t.fichier("ortho3.zub");
   const std::string fiches = t.fichier("ortho2.zub");
   Ortho_enr& e = t.ouvrir();
@@ -164,8 +168,9 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
     EXPECT_EQ(e.Etiquette23.Caption(), "0") << "a new base: no file, no message";
     EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho3.zub"))) << "the empty store made by the measure goes";
   }
-  const std::string introuvable = ansi("Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
-                                       "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont.");
+  const std::string introuvable = ansi(
+      "Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
+      "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont.");
   const std::string inexaminable =
       ansi("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle qu'elle est.");
   struct Cas {
@@ -219,8 +224,10 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
   std::filesystem::create_directory(t.a.dossier.file("ortho1.zub"));
   {
     script::Dialogs d;
-    d.expect_message("Le fichier \"ortho1.zub\" ne peut pas \xEAtre lu: la base de mots est laiss\xE9" "e telle qu'elle est.",
-                     platform::vbOK, "Base de mots");
+    d.expect_message(
+        "Le fichier \"ortho1.zub\" ne peut pas \xEAtre lu: la base de mots est laiss\xE9"
+        "e telle qu'elle est.",
+        platform::vbOK, "Base de mots");
     t.ouvrir();
   }
   EXPECT_EQ(t.fichier("ortho2.zub"), fiches) << "nothing deleted";
@@ -228,7 +235,8 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
   e.Texte3.set_Text("deux");
   {
     script::Dialogs d;
-    d.expect_message("Le fichier \"ortho1.zub\" ne peut pas \xEAtre lu: le mot n'est pas enregistr\xE9.", platform::vbOK);
+    d.expect_message("Le fichier \"ortho1.zub\" ne peut pas \xEAtre lu: le mot n'est pas enregistr\xE9.",
+                     platform::vbOK);
     script::click(e.Commande1);
   }
   EXPECT_EQ(t.fichier("ortho2.zub"), fiches);
@@ -268,9 +276,11 @@ TEST(OrthoEnr, ADefinitionOverSixteenBitsIsRefused) {
   EXPECT_EQ(e.Etiquette15.Caption(), "65536");
   {
     script::Dialogs d;
-    d.expect_message("La d\xE9" "finition ou la liste des synonymes d\xE9passe 65535 caract\xE8res: le mot n'est pas "
-                     "enregistr\xE9.",
-                     platform::vbOK);
+    d.expect_message(
+        "La d\xE9"
+        "finition ou la liste des synonymes d\xE9passe 65535 caract\xE8res: le mot n'est pas "
+        "enregistr\xE9.",
+        platform::vbOK);
     script::click(e.Commande1);
   }
   EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho1.zub")));
@@ -325,7 +335,11 @@ TEST(OrthoEnr, CompactingThroughItsWindowThenCountingAgain) {
   script::click(e.Commande4);
   EXPECT_FALSE(c.loaded()) << "it closes itself";
   EXPECT_EQ(legendes, (std::vector<std::string>{"V\xE9rification des mots", "Mise en ordre Alphab\xE8tique",
-                                                "Mont\xE9" "e des d\xE9" "finitions", "Mont\xE9" "e des synonymes"}));
+                                                "Mont\xE9"
+                                                "e des d\xE9"
+                                                "finitions",
+                                                "Mont\xE9"
+                                                "e des synonymes"}));
   EXPECT_EQ(t.fichier("ortho1.zub"), "a\r\nb\r\n");
   EXPECT_EQ(e.Etiquette23.Caption(), "2");
   EXPECT_EQ(e.Etiquette26.Caption(), "[Aucun]");

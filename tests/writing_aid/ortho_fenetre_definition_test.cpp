@@ -38,7 +38,8 @@ TEST(OrthoDefinition, WrappedLinesFitTheLabelInItsOwnFont) {
 
 TEST(OrthoDefinition, TheArrowsScrollOneLineUpToTheLastFirstLine) {
   Aide a;
-  fixtures::ecrire_base(a.dossier.path(), {{"quinze", kMotCommun, 0, "Q", lignes_de(15)}, {"une", kMotCommun, 0, "U", "seule"}});
+  fixtures::ecrire_base(a.dossier.path(),
+                        {{"quinze", kMotCommun, 0, "Q", lignes_de(15)}, {"une", kMotCommun, 0, "U", "seule"}});
   ortho& w = a.ouvrir("");
   Aide::chercher(w, "quinze");
   EXPECT_EQ(w.Etiquette20.Caption(), "14");

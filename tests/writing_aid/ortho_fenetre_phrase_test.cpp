@@ -12,7 +12,8 @@ namespace script = platform::testing;
 using fixtures::Aide;
 
 std::vector<fixtures::Mot> base_phrase() {
-  return {{"le", kMotInvariable}, {"chat", kMotCommun}, {"dort", kVerbe, 1}, {"il", kMotInvariable}, {"pleut", kVerbe, 1}};
+  return {
+      {"le", kMotInvariable}, {"chat", kMotCommun}, {"dort", kVerbe, 1}, {"il", kMotInvariable}, {"pleut", kVerbe, 1}};
 }
 
 // Runs of the check, through the sentence label's change.

@@ -131,8 +131,8 @@ TEST(OrthoRemplacement, HomonymesLooksUpTheNearWordChosenOrTheFirstOne) {
 
 TEST(OrthoRemplacement, AWordTypedWhileThePictureStepYieldsIsLookedUpAfterIt) {
   Aide a;
-  fixtures::ecrire_base(a.dossier.path(),
-                        {{"chat", kMotCommun, 0, "Chat", "", "matou"}, {"chats", kMotCommun, 2, "Chats", "", "matous"}});
+  fixtures::ecrire_base(a.dossier.path(), {{"chat", kMotCommun, 0, "Chat", "", "matou"},
+                                           {"chats", kMotCommun, 2, "Chats", "", "matous"}});
   // An index that the picture step reads line by line, yielding after each.
   std::string index;
   for (int i = 0; i < 20; ++i) index += std::string("loup") + kSep + kSep + kSep + kSep + kSep + kSep + " 1\r\n";
@@ -153,7 +153,8 @@ TEST(OrthoRemplacement, AWordTypedWhileThePictureStepYieldsIsLookedUpAfterIt) {
   EXPECT_EQ(w.Etiquette6.Caption(), "Chats");
   w.Liste1.set_ListIndex(0);
   script::click(w.Commande2);
-  EXPECT_EQ(a.principale.Texte1.Text(), "Le chat et les matous dorment.") << "the whole occurrence shown, nothing beside it";
+  EXPECT_EQ(a.principale.Texte1.Text(), "Le chat et les matous dorment.")
+      << "the whole occurrence shown, nothing beside it";
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST(Ortho, TheLookupShowsTheEntryFound) {
   EXPECT_TRUE(w.Liste1.ListCount() == 0);
   Aide::chercher(w, "mais");
   EXPECT_EQ(w.Etiquette17.Caption(), "Verbe") << "class 0";
-  EXPECT_EQ(drapeaux(w, false), (std::vector<std::string>{"Conjugu\xE9", "1\xB0 groupe", "2\xB0 groupe", "3\xB0 groupe",
-                                                          "transitif"}));
+  EXPECT_EQ(drapeaux(w, false),
+            (std::vector<std::string>{"Conjugu\xE9", "1\xB0 groupe", "2\xB0 groupe", "3\xB0 groupe", "transitif"}));
   EXPECT_TRUE(drapeaux(w, true).empty());
 }
 
@@ -266,9 +266,11 @@ TEST(Ortho, APictureBeyondTheStoreEndsTheLookupWithOneMessageAnOpening) {
   ortho& w = a.ouvrir("chat");
   {
     script::Dialogs d;
-    d.expect_message("Le fichier \"imgini.zub\" est endommag\xE9: sa ligne 1 annonce une image qui d\xE9passe la fin "
-                     "du fichier \"imgbmp.zub\". La biblioth\xE8que d'images est laiss\xE9" "e telle qu'elle est.",
-                     platform::vbOK, "Biblioth\xE8que d'images");
+    d.expect_message(
+        "Le fichier \"imgini.zub\" est endommag\xE9: sa ligne 1 annonce une image qui d\xE9passe la fin "
+        "du fichier \"imgbmp.zub\". La biblioth\xE8que d'images est laiss\xE9"
+        "e telle qu'elle est.",
+        platform::vbOK, "Biblioth\xE8que d'images");
     Aide::chercher(w, "chat");
   }
   EXPECT_LT(w.cellule_animation(), kCelluleImageTrouvee) << "no picture from a wrapped position";

@@ -79,13 +79,13 @@ TEST(Phrase, TheCountersOfTheWordScan) {
   const Compteurs_phrase c = compter_phrase("M.Dupont, 3e: chats dormir; x\r\nbelle sans", base());
   Compteurs_phrase attendu;
   attendu.nb_mots = 7;
-  attendu.nb_inconnus = 1;          // x
-  attendu.nb_verbes = 1;            // dormir, not conjugated
-  attendu.nb_invariables = 1;       // ‹3e› is looked up as ‹e›
-  attendu.nb_mots_communs = 2;      // ‹M.Dupont› as ‹MDupont›, chats
-  attendu.nb_feminins = 1;          // belle
+  attendu.nb_inconnus = 1;      // x
+  attendu.nb_verbes = 1;        // dormir, not conjugated
+  attendu.nb_invariables = 1;   // ‹3e› is looked up as ‹e›
+  attendu.nb_mots_communs = 2;  // ‹M.Dupont› as ‹MDupont›, chats
+  attendu.nb_feminins = 1;      // belle
   attendu.nb_masculins = 2;
-  attendu.nb_pluriels = 1;          // chats
+  attendu.nb_pluriels = 1;  // chats
   attendu.nb_singuliers = 2;
   attendu.nb_virgules = 1;
   attendu.nb_deux_points = 1;

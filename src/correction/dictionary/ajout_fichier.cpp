@@ -58,8 +58,7 @@ std::string compteur_ajout_fichier(long ajoutes, long lus) {
 Bilan_ajout_fichier ajouter_fichier_dico(const std::string& chemin_fichier, Poste_dico& dialogue,
                                          Suivi_ajout_fichier& suivi) {
   Bilan_ajout_fichier bilan;
-  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Poste_dico::Icone::information))
-    return bilan;
+  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Poste_dico::Icone::information)) return bilan;
   Fichier_dico dico = lire_fichier_dico(chemin_dico());
   if (!dico.utilisable()) {
     bilan.issue = Bilan_ajout_fichier::Issue::dico_illisible;

@@ -31,9 +31,9 @@ class Ajout_dico {
   bool vider();
 
   long lignes_lues() const { return lus_; }
-  long ajoutes() const { return ajoutes_; }  // entries found new, written or pending
-  long ecrits() const { return ecrits_; }    // entries written to the file
-  int lots() const { return lots_; }          // batches written
+  long ajoutes() const { return ajoutes_; }                // entries found new, written or pending
+  long ecrits() const { return ecrits_; }                  // entries written to the file
+  int lots() const { return lots_; }                       // batches written
   const std::string& contenu() const { return contenu_; }  // the dictionary as written last
 
  private:

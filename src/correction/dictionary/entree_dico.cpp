@@ -96,8 +96,8 @@ bool delimiteurs_desequilibres(std::string_view e, bool ordre_guillemets) {
     size_t premier_ouvrant = std::string_view::npos;
     size_t premier_fermant = std::string_view::npos;
   };
-  std::array<Paire, 4> paires{{{'(', ')', true}, {'[', ']', true}, {'{', '}', true},
-                               {kGuillemetOuvrant, kGuillemetFermant, ordre_guillemets}}};
+  std::array<Paire, 4> paires{
+      {{'(', ')', true}, {'[', ']', true}, {'{', '}', true}, {kGuillemetOuvrant, kGuillemetFermant, ordre_guillemets}}};
   bool guillemets_impairs = false;
   bool present = false;
   for (size_t i = 0; i < e.size(); ++i) {
@@ -181,8 +181,7 @@ int tests_selection(std::string_view e, bool debut_de_ligne) {
 
 }  // namespace regle_entree
 
-Verdict_entree verifier_entree_dico(std::string_view candidat, std::string_view precedent_examine,
-                                    Regle_entree regle) {
+Verdict_entree verifier_entree_dico(std::string_view candidat, std::string_view precedent_examine, Regle_entree regle) {
   Verdict_entree v;
   v.entree = normaliser_entree(candidat);
   v.test = regle_entree::premier_test_refuse(v.entree, regle);

@@ -41,8 +41,8 @@ int premier_test_refuse(std::string_view entree, Regle_entree regle = Regle_entr
 // group that does not start its line, whatever its number of spaces.
 int tests_selection(std::string_view entree, bool debut_de_ligne);
 
-bool espaces_doubles_ou_tabulation(std::string_view e);   // test 2
-bool ponctuation_en_tete(std::string_view e);             // test 3
+bool espaces_doubles_ou_tabulation(std::string_view e);  // test 2
+bool ponctuation_en_tete(std::string_view e);            // test 3
 // Test 4; the macro write-back allows " ." and "!;".
 bool espace_avant_ponctuation(std::string_view e, Regle_entree regle = Regle_entree::editeur);
 // Test 5: the brackets ( ) [ ] { } « » or the double quote do not balance.

@@ -78,8 +78,7 @@ class Liste_triee {
 
 // The count written, or why nothing could be.
 void message_final(Poste_dico& dialogue, bool ecrit, long nombre) {
-  if (ecrit)
-    dialogue.informer(message_enregistres(nombre), titre_enregistrer(), Poste_dico::Icone::aucune);
+  if (ecrit) dialogue.informer(message_enregistres(nombre), titre_enregistrer(), Poste_dico::Icone::aucune);
   else
     dialogue.informer(message_echec_ecriture(langue_correction().nom_dico()), titre_enregistrer(),
                       Poste_dico::Icone::exclamation);
@@ -94,7 +93,8 @@ std::string question_envoi_dico() {
       "demander un certain temps d'analyse. Faut-il l'envoyer?");
 }
 std::string question_texte_trop_long() {
-  return cp1252::from_utf8(" Le texte est trop long pour entrer (ou tester) tous les mots dans le dictionnaire. Faut-il continuer?");
+  return cp1252::from_utf8(
+      " Le texte est trop long pour entrer (ou tester) tous les mots dans le dictionnaire. Faut-il continuer?");
 }
 std::string titre_envoi_dico() { return "Envoyer vers dictionnaire"; }
 std::string titre_enregistrer() { return "Enregistrer"; }
@@ -220,8 +220,7 @@ bool dico_lisible(const Fichier_dico& dico, Poste_dico& dialogue, Bilan_envoi& b
 
 Bilan_envoi envoyer_texte_dico(std::string_view texte_entier, Poste_dico& dialogue, Suivi_envoi& suivi) {
   Bilan_envoi bilan;
-  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Poste_dico::Icone::information))
-    return bilan;
+  if (!dialogue.demander(question_envoi_dico(), titre_envoi_dico(), Poste_dico::Icone::information)) return bilan;
   const Fichier_dico dico = lire_fichier_dico(chemin_dico());
   if (!dico_lisible(dico, dialogue, bilan)) return bilan;
 

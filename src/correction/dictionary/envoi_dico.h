@@ -121,7 +121,7 @@ Bilan_envoi envoyer_selection_dico(std::string_view selection, Poste_dico& dialo
 Bilan_envoi envoyer_groupes_dico(std::string_view texte, Poste_dico& dialogue, bool compter);
 
 // Texts of the questions.
-std::string question_envoi_dico();      // title: titre_envoi_dico()
+std::string question_envoi_dico();  // title: titre_envoi_dico()
 std::string question_texte_trop_long();
 std::string titre_envoi_dico();
 std::string titre_enregistrer();

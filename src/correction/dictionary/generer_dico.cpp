@@ -7,8 +7,8 @@
 // Words with a character that Windows-1252 cannot hold are left out.
 #include <cstdio>
 #include <filesystem>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"

@@ -61,9 +61,8 @@ void parcourir_lignes_fichier(std::string_view contenu, F&& f) {
 template <class F>
 void parcourir_dico(std::string_view contenu, F&& f) {
   Decodeur_dico decodeur;
-  parcourir_lignes_fichier(contenu, [&](std::string_view ligne) {
-    return f(ligne, std::string_view(decodeur.decoder(ligne)));
-  });
+  parcourir_lignes_fichier(contenu,
+                           [&](std::string_view ligne) { return f(ligne, std::string_view(decodeur.decoder(ligne))); });
 }
 
 // Every entry of a dictionary file held in memory, in file order.

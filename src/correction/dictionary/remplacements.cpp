@@ -97,8 +97,7 @@ void Editeur_remplacements::ajouter(Poste_dico& dialogue) {
   const std::string ligne = cle + remplace_;
   for (auto& existante : lignes_) {
     if (existante.compare(0, cle.size(), cle) != 0) continue;
-    if (dialogue.demander(question_echanger_remplacement(), kTitre, Poste_dico::Icone::question))
-      existante = ligne;
+    if (dialogue.demander(question_echanger_remplacement(), kTitre, Poste_dico::Icone::question)) existante = ligne;
     return;
   }
   lignes_.push_back(ligne);
@@ -130,8 +129,7 @@ void Editeur_remplacements::monter() {
   choisir(selection_ - 1);
 }
 
-bool Editeur_remplacements::valider(const std::string& chemin, const std::string& chemin_tmp,
-                                    Poste_dico& dialogue) {
+bool Editeur_remplacements::valider(const std::string& chemin, const std::string& chemin_tmp, Poste_dico& dialogue) {
   if (ecrire_remplacements(chemin, chemin_tmp, lignes_)) return true;
   const std::string nom = chemin.substr(chemin.find_last_of('/') + 1);
   dialogue.informer(message_echec_ecriture(nom), kTitre, Poste_dico::Icone::exclamation);

@@ -44,7 +44,8 @@ std::string retirer_entrees(std::string_view contenu, const std::vector<std::str
   bool precedente_retiree = false;
   parcourir_dico(contenu, [&](std::string_view ligne, std::string_view entree) {
     cle.resize(entree.size());
-    for (size_t i = 0; i < entree.size(); ++i) cle[i] = static_cast<char>(cp1252::lower(static_cast<uint8_t>(entree[i])));
+    for (size_t i = 0; i < entree.size(); ++i)
+      cle[i] = static_cast<char>(cp1252::lower(static_cast<uint8_t>(entree[i])));
     if (entree.empty() || cles.count(cle) != 0) {
       precedente_retiree = true;
       return true;
@@ -97,8 +98,7 @@ Bilan_suppression supprimer_lignes_dico(std::string_view texte, Poste_dico& dial
 }
 
 Bilan_suppression supprimer_selection_dico(std::string_view selection, Poste_dico& dialogue) {
-  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Poste_dico::Icone::aucune))
-    return {};
+  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Poste_dico::Icone::aucune)) return {};
   dialogue.sablier(true);
   Bilan_suppression bilan = retirer(selection, dialogue);
   dialogue.sablier(false);
@@ -107,8 +107,7 @@ Bilan_suppression supprimer_selection_dico(std::string_view selection, Poste_dic
 }
 
 Bilan_suppression supprimer_texte_dico(std::string_view texte, Poste_dico& dialogue, Fenetre_macros* macros) {
-  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Poste_dico::Icone::aucune))
-    return {};
+  if (!dialogue.demander(question_suppression_dico(), titre_suppression_dico(), Poste_dico::Icone::aucune)) return {};
   drapeau_extraction().arreter();
   dialogue.sablier(true);
   Bilan_suppression bilan = retirer(texte, dialogue);

@@ -44,8 +44,8 @@ long jours_depuis_1970(int annee, int mois, int jour) {
 // The program's clock in seconds, across midnight.
 double secondes_horloge() {
   const platform::LocalTime t = platform::clock().now();
-  return static_cast<double>(jours_depuis_1970(t.year, t.month, t.day)) * 86400.0 + t.hour * 3600.0 +
-         t.minute * 60.0 + t.second + t.millisecond / 1000.0;
+  return static_cast<double>(jours_depuis_1970(t.year, t.month, t.day)) * 86400.0 + t.hour * 3600.0 + t.minute * 60.0 +
+         t.second + t.millisecond / 1000.0;
 }
 
 bool a_un_saut_de_ligne(const std::string& t) { return t.find_first_of("\r\n") != std::string::npos; }
@@ -381,8 +381,8 @@ void tri_dico::corriger_dico() {
                        "Corriger") != platform::vbYes)
     return;
   platform::set_hourglass(true);
-  for (platform::Control* c : std::initializer_list<platform::Control*>{
-           &Command1, &Commande1, &Commande2, &Commande3, &Commande4, &Commande5, &Commande7, &Liste})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&Command1, &Commande1, &Commande2, &Commande3,
+                                                                        &Commande4, &Commande5, &Commande7, &Liste})
     c->set_Enabled(false);
   Commande6.set_Caption(cp1252::from_utf8("&Arrêter les corrections"));
   set_Caption("Range dictionnaire (tri en cours)");
@@ -392,8 +392,8 @@ void tri_dico::corriger_dico() {
   long corrections = 0;
   for (int i = 1; i <= listes_.nb(); ++i) corrections += corriger_liste_dico(listes_, i);
 
-  for (platform::Control* c : std::initializer_list<platform::Control*>{&Command1, &Commande1, &Commande2,
-                                                                        &Commande5, &Commande7, &Liste, &Commande6})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&Command1, &Commande1, &Commande2, &Commande5,
+                                                                        &Commande7, &Liste, &Commande6})
     c->set_Enabled(true);
   regler_boutons_vue();
   Commande6.set_Caption("&Supprimer incorrects");

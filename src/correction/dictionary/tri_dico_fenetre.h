@@ -120,8 +120,8 @@ class tri_dico : public platform::Form {
 
   Listes_dico listes_;
   platform::Form* principale_ = nullptr;
-  bool a_charger_ = false;  // the next activation loads the dictionary
-  bool remplissage_ = false;  // the view is being refilled from the lists
+  bool a_charger_ = false;       // the next activation loads the dictionary
+  bool remplissage_ = false;     // the view is being refilled from the lists
   bool initialisation_ = false;  // design captions being put back: no change handling
 };
 

@@ -113,9 +113,8 @@ void Liste_dico::inserer(Place p, std::string entree) {
 int Liste_dico::ajouter(std::string entree) {
   // The first block whose last entry sorts after the new one takes it, after
   // its exact equals; none: the end of the last block.
-  const auto bloc = std::partition_point(blocs_.begin(), blocs_.end(), [&](const std::vector<std::string>& b) {
-    return !inferieure(entree, b.back());
-  });
+  const auto bloc = std::partition_point(
+      blocs_.begin(), blocs_.end(), [&](const std::vector<std::string>& b) { return !inferieure(entree, b.back()); });
   size_t avant = 0;
   for (auto it = blocs_.begin(); it != bloc; ++it) avant += it->size();
   if (bloc == blocs_.end()) {
@@ -393,10 +392,8 @@ void nettoyer_listes(Listes_dico& l) {
         liste.retirer(p);
     }
     for (int p = 0; p < liste.taille();) {
-      if (a_un_delimiteur_desequilibre(liste.entree(p)))
-        liste.retirer(p);
-      else
-        ++p;
+      if (a_un_delimiteur_desequilibre(liste.entree(p))) liste.retirer(p);
+      else ++p;
     }
   }
 }
@@ -472,9 +469,7 @@ std::vector<Candidat_saisie> candidats_saisie(const std::string& texte, bool plu
     }
     return r;
   }
-  auto forme = [&](int b) {
-    return std::string(kFormesCochees[b].prefixe) + texte + kFormesCochees[b].suffixe;
-  };
+  auto forme = [&](int b) { return std::string(kFormesCochees[b].prefixe) + texte + kFormesCochees[b].suffixe; };
   r.push_back({texte, 0});
   for (int b = 0; b < 24; ++b)
     if (cochees[b]) r.push_back({forme(b), 0});

@@ -29,9 +29,9 @@ uint8_t minuscule(char c) { return cp1252::lower(static_cast<uint8_t>(c)); }
 
 // What is known of one partout rule's first occurrence in the current text.
 struct Connaissance {
-  bool connue = false;          // premiere is the first occurrence (kAucune: there is none)
+  bool connue = false;  // premiere is the first occurrence (kAucune: there is none)
   std::size_t premiere = 0;
-  std::size_t depuis = 0;       // when not connue: no occurrence starts before this
+  std::size_t depuis = 0;  // when not connue: no occurrence starts before this
 };
 
 struct Regle_compilee {
@@ -101,12 +101,10 @@ class Balayeur {
     const Regle& regle = *r.regle;
     const std::size_t n = regle.cherche.size();
     switch (regle.ancrage) {
-      case Ancrage::debut_texte:
-        return texte_.size() >= n && ancre_egale(regle, 0) ? 0 : kAucune;
+      case Ancrage::debut_texte: return texte_.size() >= n && ancre_egale(regle, 0) ? 0 : kAucune;
       case Ancrage::fin_texte:
         return texte_.size() >= n && ancre_egale(regle, texte_.size() - n) ? texte_.size() - n : kAucune;
-      case Ancrage::partout:
-        break;
+      case Ancrage::partout: break;
     }
     if (!r.savoir.connue) {
       r.savoir.premiere = chercher(botte(r), r.motif, r.savoir.depuis, kAucune);

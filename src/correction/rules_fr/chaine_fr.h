@@ -9,8 +9,8 @@
 
 // One built-in step of a correction chain, French or English.
 struct Etape_chaine {
-  int numero;             // place in its chain; steps run in increasing order
-  std::string_view nom;   // the step's name, as in the code
+  int numero;            // place in its chain; steps run in increasing order
+  std::string_view nom;  // the step's name, as in the code
   void (*executer)(std::string& texte);
 };
 

@@ -130,8 +130,8 @@ int deux_pour_un(char d, char d2, char t) {
   if (d == '\'' && p2 == 'a' && (t == '\xE2' || pt == '\xE0' || t == '\xE4')) return 1;
   if (d == '\'' && p2 == 'i' && (t == '\xEF' || t == '\xEE')) return 1;
   if (d == '\'' && dans("e\xE9\xE8", p2) && dans("\xE8\xE9\xEA\xEB", t)) return 1;
-  if (t == '%' && ((p == '.' && p2 == 'b') || (p == 'o' && p2 == 'b') || (p == 'd' && p2 == '.') ||
-                   (d == 'd' && d2 == 'o')))
+  if (t == '%' &&
+      ((p == '.' && p2 == 'b') || (p == 'o' && p2 == 'b') || (p == 'd' && p2 == '.') || (d == 'd' && d2 == 'o')))
     return 2;
   if (p == 'r' && dans("n0o", p2) && t == 'm') return 2;
   if (dans("tlirf", p) && dans("tlifr", p2) && dans("un", pt)) return 2;
@@ -175,11 +175,19 @@ int lecture_essai_25(char d, char t, char t1, bool dernier, int& avance_texte) {
   }
   if ((pt == 'b' && (dans("68", d) || pd == 'h')) || (pd == 'b' && (dans("68", t) || pt == 'h'))) return 0;
   if (pt == 'c') {
-    if (dans("(<\xEB\xEA\xE8\xE9" "e", d) || pd == 'g') return 0;
+    if (dans("(<\xEB\xEA\xE8\xE9"
+             "e",
+             d) ||
+        pd == 'g')
+      return 0;
     if (pd == 'o') return 1;
   }
   if (pd == 'c') {
-    if (dans("(<\xEB\xEA\xE8\xE9" "e", t) || pt == 'g') return 0;
+    if (dans("(<\xEB\xEA\xE8\xE9"
+             "e",
+             t) ||
+        pt == 'g')
+      return 0;
     if (pt == 'o') return 1;
   }
   if (pd == 'f') {
@@ -210,8 +218,11 @@ int lecture_essai_25(char d, char t, char t1, bool dernier, int& avance_texte) {
 
 Comparaison_positions::Comparaison_positions(std::string_view reste, const Regles_positions& regles,
                                              Meilleur_correspondance& meilleur)
-    : reste_(reste), longueur_(static_cast<int>(reste.size())), limite_(static_cast<double>(reste.size()) / 4),
-      regles_(regles), meilleur_(meilleur) {
+    : reste_(reste),
+      longueur_(static_cast<int>(reste.size())),
+      limite_(static_cast<double>(reste.size()) / 4),
+      regles_(regles),
+      meilleur_(meilleur) {
   const size_t g = reste.find(kEspaceDouteux);
   premier_ecart_ = g == std::string_view::npos ? 0 : static_cast<int>(g) + 1;
 }
@@ -425,8 +436,7 @@ size_t Comparaison_positions::comparer(std::string_view mot) {
     pos_mot += avance_mot;
     pos_texte += avance_texte - 1;
     if (pos_mot > lm) return finir(pos_texte - 1);
-    if (pos_mot == lm && pos_texte == pos_mot && pos_texte == longueur)
-      return finir_tel_quel(pos_texte, "");
+    if (pos_mot == lm && pos_texte == pos_mot && pos_texte == longueur) return finir_tel_quel(pos_texte, "");
     if (au_dessus_limite(nb)) return prefixe(pos_mot + 1);
   }
   if (pos_mot >= lm) return finir(longueur);

@@ -124,8 +124,7 @@ bool tient(const Rangee_car& r, char d, char t) {
     case Condition::marque_faible:
       return marque(d, t) &&
              (dans("!;:", d) || dans("o" O_ACCENTS, static_cast<char>(cp1252::lower(static_cast<uint8_t>(t)))));
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -192,8 +191,7 @@ bool confusion_car_reference(std::string_view mot, std::string_view reste, int p
   if (hors_limites(mot, reste, pos_mot, pos_texte)) return false;
   const char d = mot[pos_mot];
   const char t = reste[pos_texte - 1];
-  const int i =
-      rangee_decisive(d, t, [&](Condition c) { return condition_suivant(c, d, reste, pos_texte); });
+  const int i = rangee_decisive(d, t, [&](Condition c) { return condition_suivant(c, d, reste, pos_texte); });
   if (i < 0) return false;
   nb += kRangees[i].cout;
   if (kRangees[i].condition == Condition::chapeau_puis_a) ++pos_texte;
@@ -230,7 +228,9 @@ bool paire_parmi(std::string_view paire, const char* const (&liste)[N]) {
 }
 
 // Thin characters that two of which may stand for an "n" or a "u".
-bool jambage(char c) { return dans("r!'f", c) || dans("ilt", static_cast<char>(cp1252::lower(static_cast<uint8_t>(c)))); }
+bool jambage(char c) {
+  return dans("r!'f", c) || dans("ilt", static_cast<char>(cp1252::lower(static_cast<uint8_t>(c))));
+}
 // Thin marks and letters that two of which may stand for an "i" or a mark.
 bool trait(char c) {
   return dans("!()[].'-_,`", c) || dans("ilj", static_cast<char>(cp1252::lower(static_cast<uint8_t>(c))));
@@ -245,13 +245,13 @@ constexpr const char* kPairesQ[] = {"o'", "oi", "ol"};
 constexpr const char* kPairesEBarre[] = {"F_", "F-"};
 constexpr const char* kPairesGuillemet[] = {"''", "..", ".'", "'.", "``", "`'", "'`", "<<", ">>", ",.", ",,", ".,"};
 
-constexpr int kCoutAccentLu = 1;       // "'a" for "à"
-constexpr int kCoutELu = 3;            // "L`", "r-" for "e"
-constexpr int kCoutMCoupe = 2;         // "rn" for "m"
-constexpr int kCoutJambages = 2;       // "ri" for "n"
-constexpr int kCoutSLu = 3;            // "-b" for "s"
-constexpr int kCoutBoucleCoupee = 2;   // "lo" for "b", "p"; "ol" for "q"
-constexpr int kCoutEBarre = 2;         // "F_" for "e"
+constexpr int kCoutAccentLu = 1;      // "'a" for "à"
+constexpr int kCoutELu = 3;           // "L`", "r-" for "e"
+constexpr int kCoutMCoupe = 2;        // "rn" for "m"
+constexpr int kCoutJambages = 2;      // "ri" for "n"
+constexpr int kCoutSLu = 3;           // "-b" for "s"
+constexpr int kCoutBoucleCoupee = 2;  // "lo" for "b", "p"; "ol" for "q"
+constexpr int kCoutEBarre = 2;        // "F_" for "e"
 
 }  // namespace
 
@@ -262,26 +262,16 @@ bool confusion_groupe(std::string_view mot, std::string_view reste, int pos_mot,
   const std::string_view paire = reste.substr(pos_texte - 1, 2);
   const std::string paire_petite = cp1252::lower(paire);
   int cout = -1;
-  if (dans("a\xE0\xE2", dp) && paire_parmi(paire, kPairesA))
-    cout = kCoutAccentLu;
-  else if (dans("e" E_ACCENTS, dp) && paire_parmi(paire, kPairesE))
-    cout = kCoutELu;
-  else if (dp == 'm' && paire_parmi(paire, kPairesM))
-    cout = kCoutMCoupe;
-  else if (dans("nu", dp) && jambage(paire[0]) && jambage(paire[1]))
-    cout = kCoutJambages;
-  else if (dp == 's' && paire_parmi(paire, kPairesS))
-    cout = kCoutSLu;
-  else if ((dans("ij", dp) || dans("!:\xAB\xBB\"", d)) && trait(paire[0]) && trait(paire[1]))
-    cout = 0;
-  else if ((dp == 'b' || dp == 'p') && paire_parmi(paire_petite, kPairesBP))
-    cout = kCoutBoucleCoupee;
-  else if (dp == 'q' && paire_parmi(paire_petite, kPairesQ))
-    cout = kCoutBoucleCoupee;
-  else if (dans("e" E_ACCENTS, dp) && paire_parmi(paire, kPairesEBarre))
-    cout = kCoutEBarre;
-  else if (dans("\"\xAB\xBB;:", d) && paire_parmi(paire, kPairesGuillemet))
-    cout = 0;
+  if (dans("a\xE0\xE2", dp) && paire_parmi(paire, kPairesA)) cout = kCoutAccentLu;
+  else if (dans("e" E_ACCENTS, dp) && paire_parmi(paire, kPairesE)) cout = kCoutELu;
+  else if (dp == 'm' && paire_parmi(paire, kPairesM)) cout = kCoutMCoupe;
+  else if (dans("nu", dp) && jambage(paire[0]) && jambage(paire[1])) cout = kCoutJambages;
+  else if (dp == 's' && paire_parmi(paire, kPairesS)) cout = kCoutSLu;
+  else if ((dans("ij", dp) || dans("!:\xAB\xBB\"", d)) && trait(paire[0]) && trait(paire[1])) cout = 0;
+  else if ((dp == 'b' || dp == 'p') && paire_parmi(paire_petite, kPairesBP)) cout = kCoutBoucleCoupee;
+  else if (dp == 'q' && paire_parmi(paire_petite, kPairesQ)) cout = kCoutBoucleCoupee;
+  else if (dans("e" E_ACCENTS, dp) && paire_parmi(paire, kPairesEBarre)) cout = kCoutEBarre;
+  else if (dans("\"\xAB\xBB;:", d) && paire_parmi(paire, kPairesGuillemet)) cout = 0;
   if (cout < 0) return false;
   nb += cout;
   ++pos_texte;

@@ -89,8 +89,7 @@ std::shared_ptr<const Dico_orthographe> dico_orthographe(const std::string& chem
 
   const Fichier_dico fichier = lire_fichier_dico(chemin);
   auto dico = std::make_shared<const Dico_orthographe>(
-      fichier.etat == Fichier_dico::Etat::lu ? Dico_orthographe::depuis_contenu(fichier.contenu)
-                                             : Dico_orthographe());
+      fichier.etat == Fichier_dico::Etat::lu ? Dico_orthographe::depuis_contenu(fichier.contenu) : Dico_orthographe());
   cache.chemin = chemin;
   cache.present = present;
   cache.taille = present ? taille : 0;

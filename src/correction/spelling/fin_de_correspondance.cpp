@@ -55,8 +55,8 @@ void ponctuation_finale(std::string_view reste, std::string_view mot, int& fin, 
   }
 }
 
-void retenir_meilleur(std::string_view reste, int premier_ecart, std::string_view mot, std::string_view ajout,
-                      int fin, int pos_mot, int nb, Meilleur_correspondance& meilleur) {
+void retenir_meilleur(std::string_view reste, int premier_ecart, std::string_view mot, std::string_view ajout, int fin,
+                      int pos_mot, int nb, Meilleur_correspondance& meilleur) {
   const int s = meilleur.suite;
   if (fin + 1 < s) return;
   const int longueur = static_cast<int>(reste.size());
@@ -73,9 +73,9 @@ void retenir_meilleur(std::string_view reste, int premier_ecart, std::string_vie
     if (!espace_candidat && fin > premier_ecart) ++nb;
   }
   if (longueur_candidat < meilleur.mot.size()) nb += static_cast<int>((meilleur.mot.size() - longueur_candidat) / 2);
-  const bool meilleur_que =
-      s == 0 || (fin + 1 == s && nb == meilleur.cout && pos_mot > meilleur.pos_mot) ||
-      (fin + 1 == s && nb < meilleur.cout) || (fin + 1 > s && nb - (fin + 1 - s) / 2 <= meilleur.cout);
+  const bool meilleur_que = s == 0 || (fin + 1 == s && nb == meilleur.cout && pos_mot > meilleur.pos_mot) ||
+                            (fin + 1 == s && nb < meilleur.cout) ||
+                            (fin + 1 > s && nb - (fin + 1 - s) / 2 <= meilleur.cout);
   if (nb <= static_cast<double>(fin) / 4 && meilleur_que) {
     meilleur.mot.assign(mot);
     meilleur.mot.append(ajout);

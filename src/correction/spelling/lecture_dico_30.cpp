@@ -37,7 +37,9 @@ bool est_ecart(char c) { return c == ' ' || c == kEspaceDouteux; }
 class Comparaison_30 {
  public:
   Comparaison_30(std::string_view reste, Meilleur_correspondance& meilleur)
-      : reste_(reste), longueur_(static_cast<int>(reste.size())), limite_(static_cast<double>(reste.size()) / 4),
+      : reste_(reste),
+        longueur_(static_cast<int>(reste.size())),
+        limite_(static_cast<double>(reste.size()) / 4),
         meilleur_(meilleur) {
     const size_t g = reste.find(kEspaceDouteux);
     premier_ecart_ = g == std::string_view::npos ? 0 : static_cast<int>(g) + 1;
@@ -109,10 +111,8 @@ size_t Comparaison_30::comparer(std::string_view mot) {
         return 0;
       }
       Paire_30 p;
-      if (d_existe)
-        p = table[static_cast<uint8_t>(d) * 256 + static_cast<uint8_t>(t)];
-      else if (t == '?')
-        p = {kCoutPointInterrogationSansEntree, 1, 1};
+      if (d_existe) p = table[static_cast<uint8_t>(d) * 256 + static_cast<uint8_t>(t)];
+      else if (t == '?') p = {kCoutPointInterrogationSansEntree, 1, 1};
       if (p.cout >= 0) {
         nb_differences_ += p.cout;
         pos_mot_ += p.avance_mot;
@@ -156,13 +156,9 @@ size_t Comparaison_30::comparer(std::string_view mot) {
       break;
     }
     switch (suite) {
-      case Suite::suivante:
-        break;
-      case Suite::rejet_cout:
-        return prefixe(pos_mot_ + 1);
-      case Suite::fin_ici:
-        retenir_meilleur(pos_texte);
-        return 0;
+      case Suite::suivante: break;
+      case Suite::rejet_cout: return prefixe(pos_mot_ + 1);
+      case Suite::fin_ici: retenir_meilleur(pos_texte); return 0;
       case Suite::fin_avant: {
         int fin = pos_texte - 1;
         ponctuation_finale(fin);

@@ -14,7 +14,7 @@ std::string nettoyage_ecarts(std::string texte, Poste_orthographe& poste) {
   if (texte.size() > kLongueurMaximale) {
     poste.montrer_texte(texte);
     poste.informer(cp1252::from_utf8("Le texte extrait est trop long pour être totalement corrigé."),
-                  cp1252::from_utf8("Corrections d'espaces"));
+                   cp1252::from_utf8("Corrections d'espaces"));
     return texte;
   }
   return ecarts_en_espaces(std::move(texte));

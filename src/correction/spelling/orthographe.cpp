@@ -47,7 +47,8 @@ bool passe_existe(int niveau) {
 }
 }  // namespace
 
-std::string corriger_orthographe(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste) {
+std::string corriger_orthographe(int niveau, std::string texte, const Dico_orthographe& dico,
+                                 Poste_orthographe& poste) {
   switch (niveau) {
     case 100: return orthographe_100(std::move(texte), dico, poste);
     case 75: return orthographe_75(std::move(texte), dico, poste);

@@ -48,8 +48,7 @@ class Poste_orthographe {
 // The pass of `niveau` over `texte` with the dictionary `dico`; returns the
 // corrected text. A level that is not one of kNiveauxOrthographe runs no pass
 // (as 0). Level 0 turns every "¤" into a space and does nothing else.
-std::string corriger_orthographe(int niveau, std::string texte, const Dico_orthographe& dico,
-                                 Poste_orthographe& poste);
+std::string corriger_orthographe(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste);
 
 // What text assembly calls: the pass of `niveau` with the correction
 // dictionary of the current language (read once, and again only when the file

@@ -22,7 +22,11 @@ constexpr const char* kFinsGardees = ",?.;:!/%+-";
 class Parcours_positions {
  public:
   Parcours_positions(int niveau, std::string texte, const Dico_orthographe& dico, Poste_orthographe& poste)
-      : regles_(regles_positions(niveau)), t_(std::move(texte)), dico_(dico), poste_(poste), veille_(poste, t_),
+      : regles_(regles_positions(niveau)),
+        t_(std::move(texte)),
+        dico_(dico),
+        poste_(poste),
+        veille_(poste, t_),
         espaces_(premiers_espaces(dico)) {}
 
   // Returns false when the user stopped the walk.

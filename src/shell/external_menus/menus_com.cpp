@@ -34,8 +34,7 @@ Liste_menus liste_vide() { return Liste_menus(kLignes, kVide); }
 
 Liste_menus liste_depuis_lignes(const std::vector<std::string>& lignes) {
   Liste_menus l = liste_vide();
-  for (int i = 0; i < kLignes && i < static_cast<int>(lignes.size()); ++i)
-    l[i] = lignes[i].empty() ? kVide : lignes[i];
+  for (int i = 0; i < kLignes && i < static_cast<int>(lignes.size()); ++i) l[i] = lignes[i].empty() ? kVide : lignes[i];
   return l;
 }
 
@@ -97,7 +96,7 @@ Lancement lancement(std::string_view commande) {
   } else {
     // The longest prefix ending at a space (or the whole line) that is a file.
     size_t fin = std::string_view::npos;
-    for (size_t n = ligne.size();; ) {
+    for (size_t n = ligne.size();;) {
       if (fichier_existant(std::string(ligne.substr(0, n)))) {
         fin = n;
         break;

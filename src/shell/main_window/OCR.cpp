@@ -19,13 +19,13 @@
 namespace {
 // Design geometry. The toolbar strip and its buttons are in twips; the rest
 // of the window is laid out in pixels.
-constexpr int kHauteurBarreOutils = 405;   // twips
-constexpr int kLargeurBouton = 390;        // twips
-constexpr int kHauteurBouton = 375;        // twips
-constexpr int kHautBouton = 15;            // twips
-constexpr int kHauteurBarreEtat = 20;      // pixels
-constexpr int kLargeurPanneau = 200;       // pixels
-constexpr int kHauteurPanneau = 156;       // pixels
+constexpr int kHauteurBarreOutils = 405;  // twips
+constexpr int kLargeurBouton = 390;       // twips
+constexpr int kHauteurBouton = 375;       // twips
+constexpr int kHautBouton = 15;           // twips
+constexpr int kHauteurBarreEtat = 20;     // pixels
+constexpr int kLargeurPanneau = 200;      // pixels
+constexpr int kHauteurPanneau = 156;      // pixels
 
 // Captions of the toolbar items, item k at index k.
 // clang-format off
@@ -100,25 +100,27 @@ OCR::OCR() : avancement_(std::make_unique<Sortie_avancement>(*this)) {
 
   // Every item that runs a command, and those of them that need the memory.
   for (platform::MenuItem* m :
-       {&menu_nouveau, &menu_enregistrer, &Menu_quitter, &menu_scanner_2, &menu_scanner_choix_2, &charger_fichier_2,
-        &charger_presse_2, &menu_scanner, &menu_scanner_choix, &charger_fichier, &charger_presse, &Charger_ole,
-        &menu_extraire, &menus_pas_pas, &menu_couleur, &menu_texte1, &menu_texte2, &menu_texte3, &menu_texte7,
-        &menu_texte4, &menu_texte5, &menu_texte6, &conv_rtf, &menu_envoi_dico, &menu_sup_dico, &menu_fic_dico,
-        &menu_multifichier, &menu_macro_exec, &menu_macro_enr, &menu_macro_sup, &menu_rtf, &menu_menus_c,
-        &menu_executer, &menu_outil, &menu_état, &menu_options, &menu_aide_texte, &menu_rage_dico, &menu_traducteur,
-        &menu_remplacement, &menu_fenetre_car, &menu_forme, &menu_editer, &Menu_police, &menu_schéma, &menu_aide,
-        &menu_info_j, &menu_info, &menu_simple, &menu_propos})
+       {&menu_nouveau,      &menu_enregistrer,  &Menu_quitter,    &menu_scanner_2,     &menu_scanner_choix_2,
+        &charger_fichier_2, &charger_presse_2,  &menu_scanner,    &menu_scanner_choix, &charger_fichier,
+        &charger_presse,    &Charger_ole,       &menu_extraire,   &menus_pas_pas,      &menu_couleur,
+        &menu_texte1,       &menu_texte2,       &menu_texte3,     &menu_texte7,        &menu_texte4,
+        &menu_texte5,       &menu_texte6,       &conv_rtf,        &menu_envoi_dico,    &menu_sup_dico,
+        &menu_fic_dico,     &menu_multifichier, &menu_macro_exec, &menu_macro_enr,     &menu_macro_sup,
+        &menu_rtf,          &menu_menus_c,      &menu_executer,   &menu_outil,         &menu_état,
+        &menu_options,      &menu_aide_texte,   &menu_rage_dico,  &menu_traducteur,    &menu_remplacement,
+        &menu_fenetre_car,  &menu_forme,        &menu_editer,     &Menu_police,        &menu_schéma,
+        &menu_aide,         &menu_info_j,       &menu_info,       &menu_simple,        &menu_propos})
     elements_.push_back(m);
   for (int k = 0; k < shell::kElementsBarre; ++k) elements_.push_back(&menu_outil_c[k]);
   for (int j = 0; j < 20; ++j) {
     elements_.push_back(&menu_menus_1[j]);
     elements_.push_back(&menu_menus_2[j]);
   }
-  attend_memoire_ = {&menu_multifichier, &menu_macro,     &menu_macro_exec, &menu_macro_enr,   &menu_macro_sup,
-                     &menu_texte,        &menu_texte1,    &menu_texte2,     &menu_texte3,      &menu_texte7,
-                     &menu_texte4,       &menu_texte5,    &menu_texte6,     &conv_rtf,         &menu_extraire,
-                     &menu_forme,        &menu_editer,    &menu_scanner_2,  &charger_fichier_2, &charger_presse_2,
-                     &menu_charger,      &menu_scanner,   &charger_fichier, &charger_presse,   &Charger_ole,
+  attend_memoire_ = {&menu_multifichier, &menu_macro,   &menu_macro_exec, &menu_macro_enr,    &menu_macro_sup,
+                     &menu_texte,        &menu_texte1,  &menu_texte2,     &menu_texte3,       &menu_texte7,
+                     &menu_texte4,       &menu_texte5,  &menu_texte6,     &conv_rtf,          &menu_extraire,
+                     &menu_forme,        &menu_editer,  &menu_scanner_2,  &charger_fichier_2, &charger_presse_2,
+                     &menu_charger,      &menu_scanner, &charger_fichier, &charger_presse,    &Charger_ole,
                      &Menu_police};
   for (auto* m : elements_) m->set_Enabled(false);
   for (auto* m : attend_memoire_) m->set_Enabled(false);
@@ -263,8 +265,7 @@ void OCR::actualiser_boutons() {
       &Menu_quitter, &menu_enregistrer, &menu_extraire, &menu_charger, &menu_traducteur, &menu_propos,
       &menu_fenetre_car, nullptr, &menu_état, &menu_rtf, &menu_aide, &menu_forme, &menu_editer, &menu_scanner_2};
   // clang-format on
-  for (int b = 0; b < shell::kElementsBarre; ++b)
-    Commande[b].set_Enabled(source[b] == nullptr || source[b]->Enabled());
+  for (int b = 0; b < shell::kElementsBarre; ++b) Commande[b].set_Enabled(source[b] == nullptr || source[b]->Enabled());
 }
 
 void OCR::Commande_Click(int bouton) {

@@ -149,14 +149,14 @@ class OCR : public platform::Form {
   platform::PictureBox Image11{*this};
 
   // --- Image pane and result text -------------------------------------------
-  platform::PictureBox Image1{*this};   // the image pane
-  platform::Image Dessin1{Image1};      // the page, stretched to the pane
-  platform::PictureBox Image4{*this};   // the full-size page, hidden
-  platform::PictureBox Image5{*this};   // the binarised work picture, hidden
-  platform::Shape Forme1{*this};        // frame of the result text
+  platform::PictureBox Image1{*this};  // the image pane
+  platform::Image Dessin1{Image1};     // the page, stretched to the pane
+  platform::PictureBox Image4{*this};  // the full-size page, hidden
+  platform::PictureBox Image5{*this};  // the binarised work picture, hidden
+  platform::Shape Forme1{*this};       // frame of the result text
   platform::TextBox Texte1{*this, true};
-  platform::Line Ligne1{*this};         // divider between pane and text
-  platform::Label Etiquette2{*this};    // the learning font's sample caption
+  platform::Line Ligne1{*this};       // divider between pane and text
+  platform::Label Etiquette2{*this};  // the learning font's sample caption
 
   // --- The character panel ---------------------------------------------------
   platform::PictureBox Image8{*this};
@@ -166,11 +166,11 @@ class OCR : public platform::Form {
   platform::CommandButton Commande5{Image8, "&Ok"};
   platform::CommandButton Commande6{Image8, cp1252::from_utf8("&Mémoire")};
   platform::CommandButton Commande7{Image8, "&Supprimer"};
-  platform::Gauge jauge1{Image8};       // ink-colour tolerance %
+  platform::Gauge jauge1{Image8};  // ink-colour tolerance %
   platform::Label Label1{Image8};
-  platform::ControlArray<platform::TextBox> Texte3;  // ink red, green, blue
+  platform::ControlArray<platform::TextBox> Texte3;                        // ink red, green, blue
   platform::PictureBox Image3{static_cast<platform::Container&>(Image8)};  // ink-colour swatch
-  platform::ControlArray<platform::SpinButton> Spin1;  // beside Texte3(0..2), and 3 beside jauge1
+  platform::ControlArray<platform::SpinButton> Spin1;                      // beside Texte3(0..2), and 3 beside jauge1
   // The main window's common dialog (open file, font, colour).
   platform::CommonDialog Dialogue1;
 

@@ -90,6 +90,4 @@ void OCR::Etiquette4_Change() {
   Minuterie1.set_Enabled(indice);
 }
 
-void OCR::menu_fenetre_car_Click() {
-  Image8.Move(10, Image6.Visible() ? Image6.Height() + 10 : 10);
-}
+void OCR::menu_fenetre_car_Click() { Image8.Move(10, Image6.Visible() ? Image6.Height() + 10 : 10); }

@@ -12,12 +12,12 @@
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
 #include "platform/desktop.h"
+#include "settings/etat_shell.h"
+#include "settings/reglages.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
-#include "settings/reglages.h"
 #include "shell/startup/barre_outils.h"
 #include "shell/startup/demarrage.h"
-#include "settings/etat_shell.h"
 #include "shell/startup/fichiers_demarrage.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // of the character panel.
 #include <cmath>
 
-#include "shell/main_window/OCR.h"
 #include "help/infojour.h"
+#include "settings/etat_shell.h"
+#include "shell/main_window/OCR.h"
 #include "shell/main_window/options.h"
 #include "shell/main_window/propos.h"
 #include "shell/startup/disposition.h"
-#include "settings/etat_shell.h"
 
 namespace {
 // A layout that grows the window runs again from the new size; this many

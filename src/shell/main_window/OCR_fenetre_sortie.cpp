@@ -5,8 +5,8 @@
 #include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "platform/dialogs.h"
-#include "shell/main_window/OCR.h"
 #include "settings/etat_shell.h"
+#include "shell/main_window/OCR.h"
 #include "shell/startup/fichiers_demarrage.h"
 
 namespace {
@@ -31,15 +31,16 @@ void OCR::preparer_sortie() {
   if (!shell::reecrire_lignes_fenetre(reglages_courants())) {
     const int erreur = errno;
     platform::set_hourglass(false);
-    platform::msgbox(message_echec_ecriture("scrivok.ini", erreur, cp1252::from_utf8("Les réglages n'ont pas été enregistrés.")),
-                     platform::vbExclamation, "Quitter");
+    platform::msgbox(
+        message_echec_ecriture("scrivok.ini", erreur, cp1252::from_utf8("Les réglages n'ont pas été enregistrés.")),
+        platform::vbExclamation, "Quitter");
   }
   // The text has its own file and its own rewrite: whatever became of the
   // settings, the user's text is kept or the user is told.
   if (etat_shell().sauver_texte == 1 && !shell::sauver_texte_resultat(Texte1.Text())) {
     platform::set_hourglass(false);
-    platform::msgbox(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans scrivok_text.ini."), platform::vbExclamation,
-                     "Sauver le texte");
+    platform::msgbox(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans scrivok_text.ini."),
+                     platform::vbExclamation, "Sauver le texte");
   }
 }
 

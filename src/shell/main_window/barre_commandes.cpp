@@ -5,12 +5,12 @@
 
 #include "common/langue.h"
 #include "platform/clock.h"
+#include "settings/etat_shell.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/commandes_internal.h"
 #include "shell/startup/barre_outils.h"
-#include "settings/etat_shell.h"
 
 namespace commandes {
 

@@ -14,8 +14,8 @@
 #include "platform/scanner.h"
 #include "recognition/extraction.h"
 #include "recognition/extraction_poste.h"
-#include "shell/main_window/OCR.h"
 #include "settings/etat_shell.h"
+#include "shell/main_window/OCR.h"
 
 namespace shell {
 
@@ -85,9 +85,9 @@ void remplacer_page_simple(OCR& f, const platform::Picture& p, Transformation t)
   etat_extraction().page_chargee = p;
   platform::Image& vue = f.Dessin1;
   vue.set_Picture(p);
-  const Cadre_page c = placer_vue_principale_simple(t, p.width(), p.height(), f.Image1.ScaleWidth(),
-                                                   f.Image1.ScaleHeight(),
-                                                   {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
+  const Cadre_page c =
+      placer_vue_principale_simple(t, p.width(), p.height(), f.Image1.ScaleWidth(), f.Image1.ScaleHeight(),
+                                   {vue.Left(), vue.Top(), vue.Width(), vue.Height()});
   vue.Move(c.gauche, c.haut, c.largeur, c.hauteur);
 }
 
@@ -198,7 +198,7 @@ void ajuster_page(OCR& f) {
   d.set_Stretch(false);
   drapeau_extraction().arreter();
   const Cadre_page c = ::ajuster_page(d.picture().width(), d.picture().height(), f.Image1.ScaleWidth(),
-                                   f.Image1.ScaleHeight(), {d.Left(), d.Top(), d.Width(), d.Height()});
+                                      f.Image1.ScaleHeight(), {d.Left(), d.Top(), d.Width(), d.Height()});
   d.Move(c.gauche, c.haut, c.largeur, c.hauteur);
   d.set_Stretch(true);
   // What the preparing window left (a turned page) is the page to extract.
@@ -311,7 +311,8 @@ void appliquer_police_dialogue(OCR& f) {
   drapeau_extraction().arreter();
   etat_page().page_separee = 0;
   ceder();
-  for (platform::Control* c : {static_cast<platform::Control*>(&f.Etiquette2), static_cast<platform::Control*>(&f.Image4)}) {
+  for (platform::Control* c :
+       {static_cast<platform::Control*>(&f.Etiquette2), static_cast<platform::Control*>(&f.Image4)}) {
     c->set_FontName(d.FontName);
     c->set_FontSize(d.FontSize);
     c->set_FontBold(d.FontBold);

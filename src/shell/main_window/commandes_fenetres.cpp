@@ -8,11 +8,11 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "rtf/rtf.h"
 #include "shell/external_menus/menu_act.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_internal.h"
-#include "rtf/rtf.h"
 #include "writing_aid/fenetres_aide.h"
 
 fenetre_outil::fenetre_outil(std::string nom, const std::string& titre, bool desactive_active)

@@ -46,16 +46,16 @@ namespace commandes {
 // Each opens its window as its subsystem does (created and loaded on first
 // use) and returns it; the caller shows it.
 struct Liens_outils {
-  std::function<platform::Form&()> ortho;          // writing aid
-  std::function<platform::Form&()> multific;       // memory set chooser
-  std::function<platform::Form&()> tri_dico;       // dictionary editor
-  std::function<platform::Form&()> english;        // translator
-  std::function<platform::Form&()> rempl_s;        // standard replacement lists
-  std::function<platform::Form&()> forme;          // shape editor
-  std::function<platform::Form&()> editer;         // character editor
-  std::function<platform::Form&()> rtf;            // RTF editor
-  std::function<platform::Form&()> ajout_dico_fic; // words of a text file
-  std::function<platform::Form&()> aide1;          // help viewer
+  std::function<platform::Form&()> ortho;           // writing aid
+  std::function<platform::Form&()> multific;        // memory set chooser
+  std::function<platform::Form&()> tri_dico;        // dictionary editor
+  std::function<platform::Form&()> english;         // translator
+  std::function<platform::Form&()> rempl_s;         // standard replacement lists
+  std::function<platform::Form&()> forme;           // shape editor
+  std::function<platform::Form&()> editer;          // character editor
+  std::function<platform::Form&()> rtf;             // RTF editor
+  std::function<platform::Form&()> ajout_dico_fic;  // words of a text file
+  std::function<platform::Form&()> aide1;           // help viewer
   // The translator's French box (true) or English box receives the text.
   std::function<void(bool francaise, const std::string& texte)> texte_traducteur;
   // The writing aid's word box receives the word, which it looks up.

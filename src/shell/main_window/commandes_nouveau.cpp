@@ -40,8 +40,8 @@ void nouveau(OCR& f) {
     const std::string question = f.menu_enregistrer.Caption() == kExporter
                                      ? "Le texte en cours a été modifié. Faut-il mettre à jour l'enregistrement?"
                                      : "Le texte en cours a été modifié. Faut-il l'enregistrer?";
-    const int r = platform::msgbox(cp1252::from_utf8(question), platform::vbYesNoCancel + platform::vbQuestion,
-                                   "Enregsitrer");
+    const int r =
+        platform::msgbox(cp1252::from_utf8(question), platform::vbYesNoCancel + platform::vbQuestion, "Enregsitrer");
     if (r == platform::vbCancel) return;
     if (r == platform::vbYes) {
       // Cleared only once the text is safe: written whole, or typed whole.
@@ -54,6 +54,8 @@ void nouveau(OCR& f) {
 
 }  // namespace
 
-void installer_nouveau(OCR& f) { f.commande(f.menu_nouveau, [&f] { nouveau(f); }); }
+void installer_nouveau(OCR& f) {
+  f.commande(f.menu_nouveau, [&f] { nouveau(f); });
+}
 
 }  // namespace commandes

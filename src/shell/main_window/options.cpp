@@ -1,7 +1,7 @@
 #include "shell/main_window/options.h"
 
-#include "shell/main_window/OCR.h"
 #include "settings/etat_shell.h"
+#include "shell/main_window/OCR.h"
 
 options::options() : Check3D2(*this, cp1252::from_utf8("Texte proportionnel à l'image")) {
   set_Caption("Options de Scrivok");

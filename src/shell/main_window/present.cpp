@@ -1,9 +1,9 @@
 #include "shell/main_window/present.h"
 
-#include "platform/desktop.h"
-#include "shell/main_window/OCR.h"
 #include "help/infojour.h"
+#include "platform/desktop.h"
 #include "settings/etat_shell.h"
+#include "shell/main_window/OCR.h"
 
 namespace {
 // Design geometry (twips).

@@ -45,7 +45,7 @@ Issue_enregistrement sauver(OCR& f) {
     return Issue_enregistrement::annule;
   }
   return enregistrer_texte_dans(d.FileName, f.Texte1.Text()) ? Issue_enregistrement::enregistre
-                                                              : Issue_enregistrement::echec;
+                                                             : Issue_enregistrement::echec;
 }
 
 // Yes: export into that window; No: go on; Cancel: end.
@@ -97,6 +97,8 @@ Issue_enregistrement enregistrer(OCR& f) {
   return sauver(f);
 }
 
-void installer_sauvegarde(OCR& f) { f.commande(f.menu_enregistrer, [&f] { enregistrer(f); }); }
+void installer_sauvegarde(OCR& f) {
+  f.commande(f.menu_enregistrer, [&f] { enregistrer(f); });
+}
 
 }  // namespace commandes

@@ -8,8 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "recognition/enregistrement_inconnus.h"
-#include "shell/main_window/OCR.h"
 #include "settings/etat_shell.h"
+#include "shell/main_window/OCR.h"
 
 namespace shell {
 
@@ -23,12 +23,9 @@ constexpr int kPauseAttenteMs = 2;
 
 platform::CommandButton& bouton(OCR& f, Poste_panneau::Bouton b) {
   switch (b) {
-    case Poste_panneau::Bouton::Ok:
-      return f.Commande5;
-    case Poste_panneau::Bouton::Memoire:
-      return f.Commande6;
-    case Poste_panneau::Bouton::Supprimer:
-      break;
+    case Poste_panneau::Bouton::Ok: return f.Commande5;
+    case Poste_panneau::Bouton::Memoire: return f.Commande6;
+    case Poste_panneau::Bouton::Supprimer: break;
   }
   return f.Commande7;
 }
@@ -60,18 +57,16 @@ bool Poste_panneau_OCR::uniquement_inconnus() const { return f_.Coche2.Value() =
 void Poste_panneau_OCR::cocher_uniquement_inconnus(bool oui) { f_.Coche2.set_Value(oui ? 1 : 0); }
 
 void Poste_panneau_OCR::montrer_controles_pas(bool oui) {
-  for (platform::Control* c : {static_cast<platform::Control*>(&f_.Texte2), static_cast<platform::Control*>(&f_.Coche2),
-                               static_cast<platform::Control*>(&f_.Commande5),
-                               static_cast<platform::Control*>(&f_.Commande6),
-                               static_cast<platform::Control*>(&f_.Commande7)})
+  for (platform::Control* c :
+       {static_cast<platform::Control*>(&f_.Texte2), static_cast<platform::Control*>(&f_.Coche2),
+        static_cast<platform::Control*>(&f_.Commande5), static_cast<platform::Control*>(&f_.Commande6),
+        static_cast<platform::Control*>(&f_.Commande7)})
     c->set_Visible(oui);
 }
 
 void Poste_panneau_OCR::montrer_caractere(const platform::Picture& dessin) {
-  if (dessin.empty())
-    f_.Image2.Cls();
-  else
-    f_.Image2.set_Picture(dessin);
+  if (dessin.empty()) f_.Image2.Cls();
+  else f_.Image2.set_Picture(dessin);
   f_.Image2.Refresh();
 }
 

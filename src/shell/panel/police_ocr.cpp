@@ -39,7 +39,7 @@ void Poste_police_OCR::montrer_etape(const platform::Picture& page) {
   d.set_Picture(page);
   d.Refresh();
   const Cadre_page c = ajuster_page(page.width(), page.height(), f_.Image1.ScaleWidth(), f_.Image1.ScaleHeight(),
-                                   {d.Left(), d.Top(), d.Width(), d.Height()});
+                                    {d.Left(), d.Top(), d.Width(), d.Height()});
   d.Move(c.gauche, c.haut, c.largeur, c.hauteur);
   d.set_Stretch(true);
   f_.Image1.Refresh();

@@ -22,14 +22,14 @@ struct Geometrie {
 // What the stored window is brought back into. The screen is in twips; the
 // character panel and the bars are in pixels, as the window measures them.
 struct Cadre_ecran {
-  int largeur_ecran = 0;   // twips
-  int hauteur_ecran = 0;   // twips
+  int largeur_ecran = 0;  // twips
+  int hauteur_ecran = 0;  // twips
   bool barre_outils = false;
   int hauteur_barre_outils = 0;  // pixels
   bool barre_etat = false;
-  int hauteur_barre_etat = 0;    // pixels
-  int largeur_panneau = 0;       // pixels
-  int hauteur_panneau = 0;       // pixels
+  int hauteur_barre_etat = 0;  // pixels
+  int largeur_panneau = 0;     // pixels
+  int hauteur_panneau = 0;     // pixels
 };
 
 // The stored geometry made to fit: no larger than the screen, at least as

@@ -6,14 +6,14 @@
 namespace shell {
 
 struct Entrees_disposition {
-  int largeur = 0;   // SW, inner width
-  int hauteur = 0;   // SH, inner height
+  int largeur = 0;  // SW, inner width
+  int hauteur = 0;  // SH, inner height
   bool barre_outils = false;
   int hauteur_barre_outils = 0;
   bool barre_etat = false;
   int hauteur_barre_etat = 0;
-  bool volet_image = true;   // the image pane is shown
-  int largeur_page = 0;      // the full-size page picture, for its proportions
+  bool volet_image = true;  // the image pane is shown
+  int largeur_page = 0;     // the full-size page picture, for its proportions
   int hauteur_page = 0;
   bool texte_proportionnel = false;
 };
@@ -29,9 +29,9 @@ struct Disposition {
   // window out again.
   int agrandir_hauteur = 0;
   int agrandir_largeur = 0;
-  Rectangle texte;   // OCR.Texte1
-  Rectangle cadre;   // OCR.Forme1, one pixel around the text
-  Rectangle volet;   // OCR.Image1; OCR.Dessin1 takes its width and height
+  Rectangle texte;                  // OCR.Texte1
+  Rectangle cadre;                  // OCR.Forme1, one pixel around the text
+  Rectangle volet;                  // OCR.Image1; OCR.Dessin1 takes its width and height
   bool separateur_visible = false;  // OCR.Ligne1
   int separateur_x = 0;
   int separateur_bas = 0;

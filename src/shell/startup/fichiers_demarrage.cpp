@@ -27,7 +27,8 @@ constexpr size_t kOctetsLusParLigne = 64;
 Choix_jeu lire_jeux(const std::vector<std::string>& lignes) {
   Choix_jeu c;
   if (!lignes.empty()) {
-    if (auto v = nombre_en_tete(lignes[0]); v && std::fabs(*v) < 32768) c.francais = static_cast<int>(std::nearbyint(*v));
+    if (auto v = nombre_en_tete(lignes[0]); v && std::fabs(*v) < 32768)
+      c.francais = static_cast<int>(std::nearbyint(*v));
   }
   for (int k = 0; k < kJeux && k + 1 < static_cast<int>(lignes.size()); ++k) {
     const std::string& l = lignes[k + 1];

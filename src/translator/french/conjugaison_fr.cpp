@@ -213,9 +213,9 @@ class Appel_conjugaison {
       }
     }
     // 13. "puis" and "alors" end in "s" but are no plural subject.
-    if (p == 6 && ((pos == 5 && texte_fr::egal_min(t, 0, "puis ")) ||
-                   (pos == 6 && texte_fr::egal_min(t, 0, "alors ")) || juste_avant(t, pos, " puis ") ||
-                   juste_avant(t, pos, " alors ")))
+    if (p == 6 &&
+        ((pos == 5 && texte_fr::egal_min(t, 0, "puis ")) || (pos == 6 && texte_fr::egal_min(t, 0, "alors ")) ||
+         juste_avant(t, pos, " puis ") || juste_avant(t, pos, " alors ")))
       p = kOuverte;
     return d;
   }

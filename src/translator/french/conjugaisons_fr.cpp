@@ -35,16 +35,15 @@ void Conjugaisons_fr::preparer_modales() const {
       continue;
     }
     const std::string infinitif = cp1252::lower(l.size() >= 2 ? l.substr(1, l.size() - 2) : std::string());
-    const bool modal = std::find(tables_fr::kInfinitifsModaux.begin(), tables_fr::kInfinitifsModaux.end(),
-                                 infinitif) != tables_fr::kInfinitifsModaux.end();
+    const bool modal = std::find(tables_fr::kInfinitifsModaux.begin(), tables_fr::kInfinitifsModaux.end(), infinitif) !=
+                       tables_fr::kInfinitifsModaux.end();
     for (size_t j = i + 2; modal && j < i + 8 && j < lignes_.size(); ++j)
       if (!lignes_[j].empty()) formes_modales_.insert(cp1252::lower(lignes_[j]));
     i += 8;
   }
   for (const std::string& f : formes_modales_) longueurs_modales_.push_back(f.size());
   std::sort(longueurs_modales_.begin(), longueurs_modales_.end());
-  longueurs_modales_.erase(std::unique(longueurs_modales_.begin(), longueurs_modales_.end()),
-                           longueurs_modales_.end());
+  longueurs_modales_.erase(std::unique(longueurs_modales_.begin(), longueurs_modales_.end()), longueurs_modales_.end());
 }
 
 const std::vector<Etape_conjug>& Conjugaisons_fr::etapes() const {

@@ -39,7 +39,7 @@ class Conjugaisons_fr {
   mutable bool etapes_pretes_ = false;
   mutable std::vector<Etape_conjug> etapes_;
   mutable bool lignes_pretes_ = false;
-  mutable std::vector<std::string> lignes_maj_;  // sorted, each once
+  mutable std::vector<std::string> lignes_maj_;   // sorted, each once
   mutable std::vector<size_t> longueurs_lignes_;  // the lengths among them
   mutable bool modales_pretes_ = false;
   mutable std::unordered_set<std::string> formes_modales_;  // small letters

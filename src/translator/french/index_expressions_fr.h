@@ -39,8 +39,8 @@ class Index_expressions_fr {
   bool chercher_present(std::string_view sonde_maj, bool mots_entiers) const;
   bool present_dans(uint32_t item, std::string_view sonde_maj, bool mots_entiers) const;
 
-  std::vector<std::string> cotes_;        // French side of item i, capitals
-  std::vector<std::string_view> tries_;   // the same, sorted
+  std::vector<std::string> cotes_;       // French side of item i, capitals
+  std::vector<std::string_view> tries_;  // the same, sorted
   // Items holding each trigram (three bytes as one key), each item once, in
   // chain order: postes_[debut, fin).
   std::unordered_map<uint32_t, std::pair<uint32_t, uint32_t>> trigrammes_;

@@ -89,8 +89,7 @@ void tutoyer(Boite_trad& boite) {
     const size_t n = sujet_maj.size() + 1;
     return p >= n && texte_fr::egal_maj(t, p - n, std::string(sujet_maj) + ' ') && texte_fr::debut_de_mot(t, p - n);
   };
-  static constexpr std::array<std::string_view, 8> kSujets = {"JE",   "TU",   "IL",  "ON",
-                                                              "ELLE", "NOUS", "ILS", "ELLES"};
+  static constexpr std::array<std::string_view, 8> kSujets = {"JE", "TU", "IL", "ON", "ELLE", "NOUS", "ILS", "ELLES"};
   if (std::any_of(kSujets.begin(), kSujets.end(), apres)) choix = "te";
   if (apres("SUR")) choix = "toi";
   const bool suivi_d_espace = fin < t.size() && (t[fin] == ' ' || t[fin] == '?');

@@ -10,10 +10,10 @@
 struct Compte_pronoms {
   int nb_je = 0;
   int nb_tu = 0;
-  int nb_il = 0;    // il, on and elle
+  int nb_il = 0;  // il, on and elle
   int nb_nous = 0;
   int nb_vous = 0;
-  int nb_ils = 0;   // ils and elles
+  int nb_ils = 0;         // ils and elles
   int nb_guillemets = 0;  // the double quotation mark, wherever it stands
 };
 

@@ -162,15 +162,15 @@ std::optional<std::map<std::string, Terminaisons>> lire_modeles(std::string_view
   Terminaisons* courant = nullptr;
   std::string_view mode;
   int temps = -1;
-  size_t personne = 0;       // the <p> being read, counted from 0 in its tense
-  bool alternative = false;  // inside an <i> of that <p>
+  size_t personne = 0;        // the <p> being read, counted from 0 in its tense
+  bool alternative = false;   // inside an <i> of that <p>
   bool premiere_lue = false;  // its first alternative already read
   for (const Morceau& x : m) {
     if (x.genre == Morceau::Genre::ouverture) {
       if (x.nom == "template") {
         courant = &modeles[attribut(x.attributs, "name")];
-      } else if (x.nom == "indicative" || x.nom == "conditional" || x.nom == "imperative" ||
-                 x.nom == "subjunctive" || x.nom == "infinitive" || x.nom == "participle") {
+      } else if (x.nom == "indicative" || x.nom == "conditional" || x.nom == "imperative" || x.nom == "subjunctive" ||
+                 x.nom == "infinitive" || x.nom == "participle") {
         mode = x.nom;
       } else if (x.nom == "p") {
         premiere_lue = false;
@@ -185,8 +185,8 @@ std::optional<std::map<std::string, Terminaisons>> lire_modeles(std::string_view
     }
     if (x.genre == Morceau::Genre::texte) {
       if (!alternative || premiere_lue || !courant || temps < 0) continue;
-      const size_t rang = temps == 4 ? (personne < kPersonnesImperatif.size() ? kPersonnesImperatif[personne] : npos)
-                                     : personne;
+      const size_t rang =
+          temps == 4 ? (personne < kPersonnesImperatif.size() ? kPersonnesImperatif[personne] : npos) : personne;
       if (rang < kPersonnes) (*courant)[static_cast<size_t>(temps)][rang] += texte_xml(x.nom);
       continue;
     }
@@ -223,9 +223,7 @@ void mots_de(std::string_view cote, std::unordered_set<std::string>& mots) {
 }
 
 // The word files' order: letter case ignored, a prefix first.
-bool avant(const Trad_enr& a, const Trad_enr& b) {
-  return cp1252::upper(a.francais) < cp1252::upper(b.francais);
-}
+bool avant(const Trad_enr& a, const Trad_enr& b) { return cp1252::upper(a.francais) < cp1252::upper(b.francais); }
 
 }  // namespace
 
@@ -237,8 +235,10 @@ std::optional<Conjugaison_generee> generer_conjugaison_fr(std::string_view verbe
   if (!verbes || !modeles) return std::nullopt;
   // refaire is faire with re- before every form: faire's template, whose
   // ending "aire" leaves refaire the stem "ref".
-  const auto faire = std::find_if(verbes->begin(), verbes->end(), [](const Verbe& v) { return v.infinitif == "faire"; });
-  const bool refaire_connu = std::any_of(verbes->begin(), verbes->end(), [](const Verbe& v) { return v.infinitif == "refaire"; });
+  const auto faire =
+      std::find_if(verbes->begin(), verbes->end(), [](const Verbe& v) { return v.infinitif == "faire"; });
+  const bool refaire_connu =
+      std::any_of(verbes->begin(), verbes->end(), [](const Verbe& v) { return v.infinitif == "refaire"; });
   if (faire != verbes->end() && !refaire_connu) verbes->push_back({"refaire", faire->modele});
 
   std::unordered_set<std::string> voulus;
@@ -349,7 +349,7 @@ int commande_conjugaison_fr(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], conjug.c_str());
     return 1;
   }
-  std::printf("%s: %zu verbs, %zu lines; %zu present forms added to %s\n", conjug.c_str(), g->verbes,
-              g->lignes.size(), g->mots_ajoutes.size(), chemin_mots.c_str());
+  std::printf("%s: %zu verbs, %zu lines; %zu present forms added to %s\n", conjug.c_str(), g->verbes, g->lignes.size(),
+              g->mots_ajoutes.size(), chemin_mots.c_str());
   return 0;
 }

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 
 #include "common/langue.h"
-#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
 #include "correction/dictionary/envoi_dico.h"
 #include "correction/dictionary/ligne_dico.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -60,7 +60,13 @@ std::string liste_mots(int n, char prefixe = 'm') {
 }
 
 TEST_F(AjoutFichier, EachLineIsOneCandidate) {
-  struct Case { std::string fichier; std::string ancien; std::string attendu; long ajoutes; const char* pourquoi; };
+  struct Case {
+    std::string fichier;
+    std::string ancien;
+    std::string attendu;
+    long ajoutes;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"chat noir\r\n", "", " chat noir\r\n", 1, "several words are one candidate"},
       {"Chat\r\nchat\r\nCHAT\r\n", "", " Chat\r\n", 1, "equal but for case while pending: the first"},
@@ -184,7 +190,7 @@ TEST_F(AjoutFichier, AFailedBatchStopsTheWorkAndKeepsTheEarlierOnes) {
   EXPECT_EQ(b.lus, static_cast<long>(2 * kLotMaxi) + 2) << "stopped at the line that filled the second batch";
   EXPECT_EQ(entrees_dico(dico()).size(), kLotMaxi + 2);
   EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_echec_ecriture("dico.zub"),
-                                                          message_enregistres(static_cast<long>(kLotMaxi) + 1)}));
+                                                           message_enregistres(static_cast<long>(kLotMaxi) + 1)}));
 }
 
 }  // namespace

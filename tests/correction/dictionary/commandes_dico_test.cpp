@@ -48,10 +48,13 @@ class CommandesDico : public ::testing::Test {
 };
 
 TEST_F(CommandesDico, ProgressWindowWordsFollowTheCount) {
-  struct Case { const char* compteur; const char* libelle; };
-  for (const Case& c : {Case{"0", "mot ajouté dans le dictionnaire."}, Case{"1", "mot ajouté dans le dictionnaire."},
-                        Case{"2", "mots ajoutés dans le dictionnaire."},
-                        Case{"0 / 0", "mots ajoutés dans le dictionnaire."}}) {
+  struct Case {
+    const char* compteur;
+    const char* libelle;
+  };
+  for (const Case& c :
+       {Case{"0", "mot ajouté dans le dictionnaire."}, Case{"1", "mot ajouté dans le dictionnaire."},
+        Case{"2", "mots ajoutés dans le dictionnaire."}, Case{"0 / 0", "mots ajoutés dans le dictionnaire."}}) {
     forms::ajout_dico().Label3.set_Caption(c.compteur);
     EXPECT_EQ(forms::ajout_dico().Label1.Caption(), cp1252::from_utf8(c.libelle)) << c.compteur;
   }

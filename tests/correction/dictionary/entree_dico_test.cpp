@@ -8,7 +8,10 @@ namespace {
 using testing_dico::W;
 
 TEST(EntreeDico, NormalisesBeforeTesting) {
-  struct Case { std::string candidat, entree; const char* pourquoi; };
+  struct Case {
+    std::string candidat, entree;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {W("Écoles"), "Ecoles", "accented capital folded"},
       {"  maison  ", "maison", "spaces trimmed"},
@@ -22,7 +25,11 @@ TEST(EntreeDico, NormalisesBeforeTesting) {
 
 TEST(EntreeDico, FirstFailingTestOfTheEntryRule) {
   const std::string quarante(36, 'a');
-  struct Case { std::string candidat; int test; const char* pourquoi; };
+  struct Case {
+    std::string candidat;
+    int test;
+    const char* pourquoi;
+  };
   // clang-format off
   const Case cases[] = {
       {W("Écoles"), 0, "folded and accepted"},
@@ -83,7 +90,11 @@ TEST(EntreeDico, RefusesTheCandidateExaminedJustBefore) {
 }
 
 TEST(EntreeDico, SizeTestsOfTheTextCommands) {
-  struct Case { std::string candidat; int test; const char* pourquoi; };
+  struct Case {
+    std::string candidat;
+    int test;
+    const char* pourquoi;
+  };
   // clang-format off
   const Case cases[] = {
       {"chat", 0, "a word of 4"},
@@ -104,11 +115,17 @@ TEST(EntreeDico, SizeTestsOfTheTextCommands) {
       {std::string("l\x92" "arbre"), 11, "so is the right single quote"},
   };
   // clang-format on
-  for (const auto& c : cases) EXPECT_EQ(controler_candidat(c.candidat), c.test) << c.pourquoi << " [" << c.candidat << "]";
+  for (const auto& c : cases)
+    EXPECT_EQ(controler_candidat(c.candidat), c.test) << c.pourquoi << " [" << c.candidat << "]";
 }
 
 TEST(EntreeDico, FormTestsOfTheCleanUp) {
-  struct Case { std::string candidat; bool guillemets; bool refuse; const char* pourquoi; };
+  struct Case {
+    std::string candidat;
+    bool guillemets;
+    bool refuse;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"chat noir", false, false, "plain"},
       {"chat  noir", false, true, "double space"},

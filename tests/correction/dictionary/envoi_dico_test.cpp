@@ -6,8 +6,8 @@
 #include "common/langue.h"
 #include "common/program.h"
 #include "common/progress.h"
-#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -81,7 +81,11 @@ TEST_F(EnvoiDico, CutsALineIntoGroupsOfConsecutiveWords) {
 }
 
 TEST_F(EnvoiDico, KeepsTheCandidatesEachCommandAllows) {
-  struct Case { std::string texte; std::vector<std::string> entier, selection; const char* pourquoi; };
+  struct Case {
+    std::string texte;
+    std::vector<std::string> entier, selection;
+    const char* pourquoi;
+  };
   // clang-format off
   const Case cases[] = {
       {"le chat noir", {"chat", "chat noir", "noir"}, {"chat", "chat noir", "le chat", "le chat noir", "noir"},
@@ -148,7 +152,12 @@ TEST_F(EnvoiDico, FinalMessageByCount) {
 }
 
 TEST_F(EnvoiDico, KnownWordsAreNotWrittenAgain) {
-  struct Case { std::string texte; bool selection; std::string attendu; const char* pourquoi; };
+  struct Case {
+    std::string texte;
+    bool selection;
+    std::string attendu;
+    const char* pourquoi;
+  };
   const std::string ancien = " Paris\r\n chat\r\n";
   const Case cases[] = {
       {"Paris", false, ancien, "stored with a capital: known to the whole-text command too"},
@@ -161,8 +170,8 @@ TEST_F(EnvoiDico, KnownWordsAreNotWrittenAgain) {
     fixtures::write_file(folder.file("dico.zub"), ancien);
     Poste_dico_script dialogue({true});
     Fenetre_suivi suivi;
-    const Bilan_envoi b = c.selection ? envoyer_selection_dico(c.texte, dialogue)
-                                      : envoyer_texte_dico(c.texte, dialogue, suivi);
+    const Bilan_envoi b =
+        c.selection ? envoyer_selection_dico(c.texte, dialogue) : envoyer_texte_dico(c.texte, dialogue, suivi);
     EXPECT_EQ(dico(), c.attendu) << c.pourquoi;
     EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_enregistres(b.enregistres)})) << c.pourquoi;
   }
@@ -236,8 +245,8 @@ TEST_F(EnvoiDico, AnUnreadableDictionaryStopsTheCommand) {
   for (const bool selection : {false, true}) {
     Poste_dico_script dialogue({true});
     Fenetre_suivi suivi;
-    const Bilan_envoi b = selection ? envoyer_selection_dico("chat noir", dialogue)
-                                    : envoyer_texte_dico("chat noir", dialogue, suivi);
+    const Bilan_envoi b =
+        selection ? envoyer_selection_dico("chat noir", dialogue) : envoyer_texte_dico("chat noir", dialogue, suivi);
     EXPECT_EQ(b.issue, Bilan_envoi::Issue::dico_illisible);
     EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_dico_illisible("dico.zub")}));
     EXPECT_TRUE(suivi.evenements.empty());
@@ -252,8 +261,8 @@ TEST_F(EnvoiDico, AFailedRewriteLeavesTheDictionaryAsItWas) {
   for (const bool selection : {false, true}) {
     Poste_dico_script dialogue({true});
     Fenetre_suivi suivi;
-    const Bilan_envoi b = selection ? envoyer_selection_dico("chat noir", dialogue)
-                                    : envoyer_texte_dico("chat noir", dialogue, suivi);
+    const Bilan_envoi b =
+        selection ? envoyer_selection_dico("chat noir", dialogue) : envoyer_texte_dico("chat noir", dialogue, suivi);
     EXPECT_EQ(b.issue, Bilan_envoi::Issue::echec_ecriture);
     EXPECT_EQ(b.enregistres, 0);
     EXPECT_EQ(dialogue.messages(), (std::vector<std::string>{message_echec_ecriture("dico.zub")}));

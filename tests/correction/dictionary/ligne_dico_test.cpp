@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "support/fixtures.h"
 #include "correction/dictionary/poste_dico_script.h"
+#include "support/fixtures.h"
 
 namespace {
 using testing_dico::W;
 
 TEST(LigneDico, EncodesAgainstTheLastEntryWritten) {
-  struct Case { std::string dernier, entree, ligne; const char* pourquoi; };
+  struct Case {
+    std::string dernier, entree, ligne;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"", "mur", " mur", "nothing before the first line"},
       {"mur", "maisons", "!aisons", "one shared character"},
@@ -24,7 +27,10 @@ TEST(LigneDico, EncodesAgainstTheLastEntryWritten) {
 }
 
 TEST(LigneDico, DecodesFromThePreviousEntry) {
-  struct Case { std::string precedente, ligne, entree; const char* pourquoi; };
+  struct Case {
+    std::string precedente, ligne, entree;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"", " mur", "mur", "full line"},
       {"mur", "!aisons", "maisons", "one shared"},
@@ -39,8 +45,8 @@ TEST(LigneDico, DecodesFromThePreviousEntry) {
 }
 
 TEST(LigneDico, EncodingThenDecodingGivesTheEntriesBack) {
-  const std::vector<std::string> entrees = {"mur",     "maisons", "maison",      "maison", "Maison",
-                                            W("été"), W("étés"),  "chat noir", "chat",   "chats"};
+  const std::vector<std::string> entrees = {"mur",    "maisons", "maison",    "maison", "Maison",
+                                            W("été"), W("étés"), "chat noir", "chat",   "chats"};
   std::string fichier, dernier;
   for (const auto& e : entrees) {
     fichier += encoder_ligne_dico(dernier, e) + "\r\n";

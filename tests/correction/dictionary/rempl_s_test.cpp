@@ -57,7 +57,10 @@ TEST_F(RemplS, ButtonsFollowTheBoxesAndTheSelection) {
   fixtures::write_file(folder.file("rempls_f.zub"), "rn=m\r\n\r\ncl=d\r\n");
   rempl_s& f = ouvrir();
   ASSERT_EQ(f.Liste1.ListCount(), 3);
-  struct Case { std::string cherche, remplace; bool actif; };
+  struct Case {
+    std::string cherche, remplace;
+    bool actif;
+  };
   for (const Case& c : {Case{"rn", "m", true}, Case{"rn", "", false}, Case{"m", "m", false}, Case{"a=", "b", false}}) {
     f.Texte1.set_Text(c.cherche);
     f.Texte2.set_Text(c.remplace);

@@ -30,9 +30,13 @@ TEST(Remplacements, ReadsAndWritesTheListLineForLine) {
 }
 
 TEST(Remplacements, SplitsAtTheFirstEqualSign) {
-  struct Case { std::string ligne; bool egal; std::string cherche, remplace; };
-  const Case cases[] = {{"rn=m", true, "rn", "m"}, {"a=b=c", true, "a", "b=c"}, {"=x", true, "", "x"},
-                        {"sans", false, "", "sans"}};
+  struct Case {
+    std::string ligne;
+    bool egal;
+    std::string cherche, remplace;
+  };
+  const Case cases[] = {
+      {"rn=m", true, "rn", "m"}, {"a=b=c", true, "a", "b=c"}, {"=x", true, "", "x"}, {"sans", false, "", "sans"}};
   for (const auto& c : cases) {
     const Remplacement r = decouper_remplacement(c.ligne);
     EXPECT_EQ(r.a_separateur, c.egal) << c.ligne;
@@ -42,10 +46,12 @@ TEST(Remplacements, SplitsAtTheFirstEqualSign) {
 }
 
 TEST(Remplacements, AddButtonNeedsTwoDifferentTextsWithoutEqualSign) {
-  struct Case { std::string cherche, remplace; bool actif; };
-  const Case cases[] = {{"rn", "m", true},  {"", "m", false},   {"rn", "", false},
-                        {"rn", "rn", false}, {"r=n", "m", false}, {"rn", "m=", false},
-                        {"Rn", "rn", true}};
+  struct Case {
+    std::string cherche, remplace;
+    bool actif;
+  };
+  const Case cases[] = {{"rn", "m", true},   {"", "m", false},    {"rn", "", false}, {"rn", "rn", false},
+                        {"r=n", "m", false}, {"rn", "m=", false}, {"Rn", "rn", true}};
   Editeur_remplacements e;
   e.charger({});
   EXPECT_EQ(boutons(e), (Boutons{false, false, false, false})) << "at opening";
@@ -58,7 +64,11 @@ TEST(Remplacements, AddButtonNeedsTwoDifferentTextsWithoutEqualSign) {
 TEST(Remplacements, SelectionButtonsFollowThePlaceOfTheLine) {
   Editeur_remplacements e;
   e.charger({"a=b", "", "c=d"});
-  struct Case { int index; Boutons attendu; const char* pourquoi; };
+  struct Case {
+    int index;
+    Boutons attendu;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {0, {false, true, true, false}, "first line: no -"},
       {2, {false, true, false, true}, "last line: no +"},
@@ -106,7 +116,10 @@ TEST(Remplacements, AddingAppendsOrReplacesInPlace) {
 }
 
 TEST(Remplacements, RefusesAnEmptyFindTextAndAReplacementHoldingIt) {
-  struct Case { std::string cherche, remplace; std::string message; };
+  struct Case {
+    std::string cherche, remplace;
+    std::string message;
+  };
   const Case cases[] = {{"a", "ab", message_remplacement_circulaire()},
                         {"rn", "xrnx", message_remplacement_circulaire()},
                         {"", "m", message_texte_extrait_vide()}};

@@ -5,9 +5,9 @@
 
 #include "common/langue.h"
 #include "common/program.h"
-#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -15,7 +15,12 @@ using testing_dico::Poste_dico_script;
 using testing_dico::W;
 
 TEST(SuppressionDico, RemovesWholeEntriesAndRecodesTheNextLine) {
-  struct Case { std::string dico; std::vector<std::string> lignes; std::string attendu; const char* pourquoi; };
+  struct Case {
+    std::string dico;
+    std::vector<std::string> lignes;
+    std::string attendu;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {" maison\r\n&s\r\n!ur\r\n", {"MAISON"}, " maisons\r\n!ur\r\n", "first entry removed: the next is full"},
       {" maison\r\n&s\r\n!ur\r\n", {"maisons"}, " maison\r\n mur\r\n", "the line after a removed one is full"},
@@ -71,9 +76,13 @@ TEST_F(SuppressionCommande, SelectionRemovesItsLines) {
 }
 
 TEST_F(SuppressionCommande, AnEmptySelectionOrNoChangesNothing) {
-  struct Case { std::string texte; bool reponse; const char* pourquoi; };
-  for (const Case& c : {Case{"", true, "empty selection"}, Case{"\r\n\r\n", true, "empty lines"},
-                        Case{"maison", false, "No"}}) {
+  struct Case {
+    std::string texte;
+    bool reponse;
+    const char* pourquoi;
+  };
+  for (const Case& c :
+       {Case{"", true, "empty selection"}, Case{"\r\n\r\n", true, "empty lines"}, Case{"maison", false, "No"}}) {
     Poste_dico_script dialogue({c.reponse});
     EXPECT_FALSE(supprimer_selection_dico(c.texte, dialogue).reecrit) << c.pourquoi;
     EXPECT_EQ(dico(), kDico) << c.pourquoi;
@@ -81,7 +90,12 @@ TEST_F(SuppressionCommande, AnEmptySelectionOrNoChangesNothing) {
 }
 
 TEST_F(SuppressionCommande, WholeTextStopsExtractionAndAsksBeforeDroppingMacroRows) {
-  struct Case { bool ouverte, modifiee; std::deque<bool> reponses; bool reste_ouverte; const char* pourquoi; };
+  struct Case {
+    bool ouverte, modifiee;
+    std::deque<bool> reponses;
+    bool reste_ouverte;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {true, false, {true}, false, "nothing unsaved: closed"},
       {true, true, {true, false}, true, "unsaved rows and No: left open"},

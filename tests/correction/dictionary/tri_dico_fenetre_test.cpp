@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "common/langue.h"
-#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/ecriture_dico_internal.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "platform/clock.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
@@ -95,7 +95,12 @@ Boutons boutons(const tri_dico& f) {
 }
 
 TEST_F(TriDicoFenetre, LoadGivesTheListsAndTheButtons) {
-  struct Case { int entrees; int nb; Boutons attendu; const char* pourquoi; };
+  struct Case {
+    int entrees;
+    int nb;
+    Boutons attendu;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {0, 1, {false, false, true, true, true, true}, "an empty file: one empty list"},
       {30000, 2, {false, true, true, true, true, true}, "exactly 30000: an empty list 2 to go to"},
@@ -154,7 +159,12 @@ TEST_F(TriDicoFenetre, ReloadStartsAfreshAtList1) {
 }
 
 TEST_F(TriDicoFenetre, AFailedLoadHasItsOwnMessageAndClosesTheEditor) {
-  struct Case { std::string contenu; bool present; std::string message; const char* pourquoi; };
+  struct Case {
+    std::string contenu;
+    bool present;
+    std::string message;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"", false, message_echec_chargement({Bilan_chargement::Issue::absent, 0}, "dico.zub"), "no dictionary"},
       {" chat\r\n\r\n maison\r\n", true,
@@ -285,7 +295,12 @@ TEST_F(TriDicoFenetre, CorrectionsAskThenCount) {
 
 TEST_F(TriDicoFenetre, SaveReplacesTheFileOrAsksAboutRejectedLines) {
   const std::string ancien = " maison\r\n chat\r\n de la\r\n";
-  struct Case { int reponse; std::string fichier; bool recharge; const char* pourquoi; };
+  struct Case {
+    int reponse;
+    std::string fichier;
+    bool recharge;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {vbCancel, ancien, false, "Cancel: the file as it was"},
       {vbNo, " maison\r\n chat\r\n", false, "No: replaced, the lists stay"},

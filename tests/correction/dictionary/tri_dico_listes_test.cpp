@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "correction/dictionary/poste_dico_script.h"
 #include "correction/dictionary/ligne_dico.h"
+#include "correction/dictionary/poste_dico_script.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -68,7 +68,11 @@ std::vector<std::string> toutes(const Listes_dico& l) {
 }
 
 TEST(TriDicoOrdre, CapitalsAlikeThenExactBytes) {
-  struct Case { std::string a, b; int signe; const char* pourquoi; };
+  struct Case {
+    std::string a, b;
+    int signe;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {"abc", "abd", -1, "plain letters"},
       {"ABD", "abc", 1, "capitals compared as small letters"},
@@ -128,7 +132,11 @@ TEST(TriDicoListe, StaysSortedAcrossBlocksAndReadsOutOfRangeAsEmpty) {
 }
 
 TEST(TriDicoChargement, FillsEachListTo30000BeforeOpeningTheNext) {
-  struct Case { int entrees; std::vector<int> attendu; const char* pourquoi; };
+  struct Case {
+    int entrees;
+    std::vector<int> attendu;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {0, {0}, "an empty file: one empty list"},
       {29999, {29999}, "one short of a full list"},
@@ -165,7 +173,12 @@ TEST(TriDicoChargement, DecodesFrontCodedLinesAndSortsEachList) {
 
 TEST(TriDicoChargement, FaultyFilesStopTheLoadAndMarkTheListsIncomplete) {
   fixtures::Program_folder dossier;
-  struct Case { std::string contenu; Bilan_chargement::Issue issue; long ligne; const char* pourquoi; };
+  struct Case {
+    std::string contenu;
+    Bilan_chargement::Issue issue;
+    long ligne;
+    const char* pourquoi;
+  };
   const Case cases[] = {
       {" abcd\r\n efgh\r\n\r\n ijkl\r\n", Bilan_chargement::Issue::ligne_invalide, 3, "an empty line"},
       {" abcd\r\n\x01xyz\r\n", Bilan_chargement::Issue::ligne_invalide, 2, "a control character first"},
@@ -332,9 +345,8 @@ TEST(TriDicoCorrections, CorrectsOneListInThreePhases) {
     Listes_dico l = listes({c.avant});
     EXPECT_EQ(corriger_liste_dico(l, 1), c.corrections) << c.pourquoi;
     std::vector<std::string> attendu = c.apres;
-    std::sort(attendu.begin(), attendu.end(), [](const std::string& a, const std::string& b) {
-      return comparer_entrees_dico(a, b) < 0;
-    });
+    std::sort(attendu.begin(), attendu.end(),
+              [](const std::string& a, const std::string& b) { return comparer_entrees_dico(a, b) < 0; });
     EXPECT_EQ(l.liste(1).entrees(), attendu) << c.pourquoi;
   }
 }
@@ -405,9 +417,8 @@ TEST(TriDicoSaisie, CandidatesOfTheEntryBox) {
               static_cast<long>(c.ajoutes.size()))
         << c.pourquoi;
     std::vector<std::string> attendu = c.ajoutes;
-    std::sort(attendu.begin(), attendu.end(), [](const std::string& a, const std::string& b) {
-      return comparer_entrees_dico(a, b) < 0;
-    });
+    std::sort(attendu.begin(), attendu.end(),
+              [](const std::string& a, const std::string& b) { return comparer_entrees_dico(a, b) < 0; });
     EXPECT_EQ(l.liste(1).entrees(), attendu) << c.pourquoi;
   }
 }
@@ -458,8 +469,9 @@ TEST(TriDicoEnregistrement, WritesEachListFromItsLastEntryFrontCoded) {
     EXPECT_EQ(r.rejetees, c.rejetees) << c.pourquoi;
     EXPECT_EQ(r.examinees, l.total()) << c.pourquoi;
   }
-  EXPECT_EQ(question_rejets(1),
-            W("1 ligne non conforme a été supprimée. Faut-il relancer le chargement avec les modifications effectuées?"));
+  EXPECT_EQ(
+      question_rejets(1),
+      W("1 ligne non conforme a été supprimée. Faut-il relancer le chargement avec les modifications effectuées?"));
   EXPECT_EQ(question_rejets(3), W("3 lignes non conformes ont été supprimées. Faut-il relancer le chargement avec "
                                   "les modifications effectuées?"));
 }

@@ -19,7 +19,7 @@ constexpr auto kFin = Ancrage::fin_texte;
 
 struct Cas_moteur {
   Table_regles table;
-  std::string entree;  // UTF-8
+  std::string entree;   // UTF-8
   std::string attendu;  // UTF-8
   std::size_t balayages;
   const char* pourquoi;

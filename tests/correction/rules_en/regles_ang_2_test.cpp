@@ -8,8 +8,8 @@ TEST(ReglesAng2, Donnees) {
   const Table_regles& t2 = table_regles_ang_2_2();
   EXPECT_EQ(t1.size(), 135u);
   EXPECT_EQ(t2.size(), 28u);
-  EXPECT_EQ(indices_exacts(t1), (std::vector<std::size_t>{47, 50, 53, 56, 59, 62, 65, 68, 71, 74, 77, 80, 113,
-                                                           114, 132, 133, 134, 135}));
+  EXPECT_EQ(indices_exacts(t1),
+            (std::vector<std::size_t>{47, 50, 53, 56, 59, 62, 65, 68, 71, 74, 77, 80, 113, 114, 132, 133, 134, 135}));
   EXPECT_TRUE(indices_exacts(t2).empty());
   EXPECT_TRUE(indices_contexte(t1).empty());
   EXPECT_TRUE(indices_contexte(t2).empty());

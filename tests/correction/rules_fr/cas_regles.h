@@ -17,8 +17,8 @@
 inline std::string w(std::string_view utf8) { return cp1252::from_utf8(utf8); }
 
 struct Cas {
-  std::string entree;    // UTF-8
-  std::string attendu;   // UTF-8
+  std::string entree;   // UTF-8
+  std::string attendu;  // UTF-8
   const char* pourquoi;
   std::size_t balayages = 0;  // sweeps of the table, the last unchanged one included; 0: not checked
 };
@@ -95,7 +95,7 @@ inline std::vector<std::size_t> joindre(std::vector<std::size_t> a, const std::v
 
 // One rule's bytes as stored, for the data tests.
 struct Regle_attendue {
-  std::size_t indice;  // 1-based
+  std::size_t indice;    // 1-based
   std::string cherche;   // Windows-1252 bytes
   std::string remplace;  // Windows-1252 bytes
 };

@@ -1,5 +1,5 @@
-#include "correction/rules_fr/regles_fr.h"
 #include "correction/rules_fr/cas_regles.h"
+#include "correction/rules_fr/regles_fr.h"
 
 namespace {
 

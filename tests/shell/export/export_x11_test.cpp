@@ -8,10 +8,10 @@
 #include <chrono>
 #include <thread>
 
+#include "main_window/session.h"
 #include "platform/keystrokes.h"
 #include "platform/testing.h"
 #include "shell/main_window/commandes.h"
-#include "main_window/session.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -40,7 +40,8 @@ TEST(ExportX11, TheTextReachesThePasteWindowOfAnotherProgram) {
     _exit(127);
   }
   auto& clavier = platform::keystrokes();
-  const bool prete = attendre([&] { return fixtures::file_exists(sortie + ".pret") && clavier.window_exists(kTitre); }, 60);
+  const bool prete =
+      attendre([&] { return fixtures::file_exists(sortie + ".pret") && clavier.window_exists(kTitre); }, 60);
   if (prete) {
     OCR& f = s.demarrer({"kestrun"});
     ASSERT_EQ(f.menu_enregistrer.Caption(), "E&xporter");

@@ -13,9 +13,9 @@
 #include "platform/events.h"
 #include "platform/testing.h"
 #include "session.h"
+#include "settings/etat_shell.h"
 #include "shell/main_window/options.h"
 #include "shell/startup/disposition.h"
-#include "settings/etat_shell.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ TEST(DemarrageOCR, WindowLinesAreAppliedAndTheWindowBroughtOntoTheScreen) {
   };
   for (const auto& c : cas) {
     Session s;
-    write_file(s.dossier().file("scrivok.ini"),
-               "1\r\n0\r\nreserve\r\n1\r\nFaux\r\nVrai\r\n255\r\n65280\r\nfaux\r\n" + std::to_string(c.gauche) +
-                   "\r\n" + std::to_string(c.haut) + "\r\n" + std::to_string(c.largeur) + "\r\n" +
-                   std::to_string(c.hauteur) + "\r\n20\r\n30\r\nVrai\r\nVrai\r\n");
+    write_file(s.dossier().file("scrivok.ini"), "1\r\n0\r\nreserve\r\n1\r\nFaux\r\nVrai\r\n255\r\n65280\r\nfaux\r\n" +
+                                                    std::to_string(c.gauche) + "\r\n" + std::to_string(c.haut) +
+                                                    "\r\n" + std::to_string(c.largeur) + "\r\n" +
+                                                    std::to_string(c.hauteur) + "\r\n20\r\n30\r\nVrai\r\nVrai\r\n");
     OCR& f = s.demarrer();
     EXPECT_EQ(f.Left(), c.gauche_attendue) << c.pourquoi;
     EXPECT_EQ(f.Top(), c.haut_attendu) << c.pourquoi;
@@ -192,7 +192,8 @@ TEST(DemarrageOCR, AnEnglishSetCorrectsWithTheEnglishChainAndDictionary) {
   write_file(s.dossier().file("dico_ang.zub"), ligne_dico_pleine("cheval") + "\r\n");
   write_file(s.dossier().file("dico.zub"), ligne_dico_pleine("chameau") + "\r\n");
   s.demarrer();
-  EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
+  EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe")
+      << "English chain: accents off the small vowels; cheval from dico_ang.zub";
 }
 
 TEST(DemarrageOCR, ToolbarFileAndLayoutOfTheButtons) {

@@ -18,8 +18,12 @@ using fixtures::write_file;
 using testing_shell::Session;
 
 std::vector<std::string> tete(const std::string& ligne1) {
-  return {ligne1, "1", "  ligne 3, \"gardée\"", "0", "Vrai", "Vrai", "0", "16777215", "Vrai",
-          "600",  "450", "11000", "8000", "10", "37", "Faux", "Faux"};
+  return {ligne1, "1",        "  ligne 3, \"gardée\"",
+          "0",    "Vrai",     "Vrai",
+          "0",    "16777215", "Vrai",
+          "600",  "450",      "11000",
+          "8000", "10",       "37",
+          "Faux", "Faux"};
 }
 
 TEST(SortieOCR, QuitRewritesTheWindowLinesAndKeepsTheRestByteForByte) {
@@ -47,7 +51,8 @@ TEST(SortieOCR, QuitRewritesTheWindowLinesAndKeepsTheRestByteForByte) {
     return t.substr(p);
   };
   EXPECT_EQ(fin17(ecrit), fin17(complet));
-  for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp"}) EXPECT_FALSE(file_exists(s.dossier().file(n))) << n;
+  for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp"})
+    EXPECT_FALSE(file_exists(s.dossier().file(n))) << n;
   EXPECT_FALSE(file_exists(s.dossier().file("rep.tmp"))) << "only the close box writes rep.tmp";
   EXPECT_FALSE(file_exists(s.dossier().file("scrivok_text.ini"))) << "\"Sauver le texte\" off";
   EXPECT_FALSE(file_exists(s.dossier().file("scrivok.tmp")));
@@ -66,7 +71,9 @@ TEST(SortieOCR, CloseBoxWritesTheCurrentFolderThenQuits) {
 }
 
 TEST(SortieOCR, SavedTextComesBackAtTheNextStart) {
-  const char* textes[] = {"a\r\nb\r\n", "une ligne", "d\xE9" "but\r\n\r\nfin"};
+  const char* textes[] = {"a\r\nb\r\n", "une ligne",
+                          "d\xE9"
+                          "but\r\n\r\nfin"};
   for (const char* t : textes) {
     Session s;
     write_file(s.dossier().file("scrivok.ini"), testing_shell::fichier_reglages_complet(tete("1")));

@@ -11,7 +11,6 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
-#include "support/sample_images.h"
 #include "page/chargement.h"
 #include "page/etat_page.h"
 #include "page/feuil_ole.h"
@@ -24,11 +23,12 @@
 #include "platform/scanner.h"
 #include "platform/testing.h"
 #include "recognition/extraction_poste.h"
+#include "settings/etat_shell.h"
 #include "shell/main_window/commande_extraire.h"
 #include "shell/main_window/encre_ocr.h"
 #include "shell/main_window/session.h"
-#include "settings/etat_shell.h"
 #include "support/page_image.h"
+#include "support/sample_images.h"
 
 namespace {
 
@@ -282,12 +282,13 @@ TEST_F(Chargement, SimpleModeTransformsReplaceThePagesOfTheMainWindow) {
       EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), attendue)) << c.pourquoi;
       EXPECT_TRUE(fixtures::same_pixels(f->Image5.picture(), attendue)) << c.pourquoi;
       EXPECT_TRUE(fixtures::same_pixels(f->Dessin1.picture(), attendue)) << c.pourquoi;
-      EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue)) << c.pourquoi << ": the page to extract";
+      EXPECT_TRUE(fixtures::same_pixels(etat_extraction().page_chargee, attendue))
+          << c.pourquoi << ": the page to extract";
       EXPECT_EQ(etat_page().page_separee, 0) << c.pourquoi;
       const Cadre_page vue{f->Dessin1.Left(), f->Dessin1.Top(), f->Dessin1.Width(), f->Dessin1.Height()};
       if (est_quart_de_tour(c.t))
-        EXPECT_EQ(vue, ajuster_page(attendue.width(), attendue.height(), f->Image1.ScaleWidth(),
-                                    f->Image1.ScaleHeight(), {}))
+        EXPECT_EQ(
+            vue, ajuster_page(attendue.width(), attendue.height(), f->Image1.ScaleWidth(), f->Image1.ScaleHeight(), {}))
             << c.pourquoi << ": fitted into the pane";
       else
         EXPECT_EQ(vue, (Cadre_page{avant.gauche, avant.haut, attendue.width(), attendue.height()}))

@@ -9,10 +9,10 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
-#include "page/tri_boites.h"
 #include "memory/memoire_precise.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
+#include "page/tri_boites.h"
 #include "platform/testing.h"
 #include "shell/main_window/chargement_ocr.h"
 #include "shell/main_window/encre_ocr.h"
@@ -116,8 +116,9 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
   platform::Picture p(24, 8, 0xFFFFFF);
   p.box(2, 2, 5, 5, 0, true);
   p.box(12, 1, 15, 6, 0, true);
-  const std::string suite = " Les fichiers de travail ne peuvent pas être créés dans le dossier du programme : "
-                            "aucun caractère n'est lu.";
+  const std::string suite =
+      " Les fichiers de travail ne peuvent pas être créés dans le dossier du programme : "
+      "aucun caractère n'est lu.";
   struct Cas {
     const char* fichier;  // the scratch file that cannot be written
     bool disque_plein;    // otherwise a folder holds its name
@@ -155,17 +156,16 @@ TEST_F(CommandeExtraire, ScratchFilesThatCannotBeMadeAreNamedOnce) {
     EXPECT_EQ(d.pending(), 0) << c.message;
     EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire");
     EXPECT_EQ(f->Texte1.Text(), "") << c.message;
-    EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(s.dossier().path())), c.changes)
-        << c.message;
+    EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(s.dossier().path())), c.changes) << c.message;
   }
   std::filesystem::remove_all(chemin_programme("OCR1.tmp"));
 }
 
 TEST_F(CommandeExtraire, CharactersInTheMemoryComeBackAsTheResultText) {
   platform::Picture p(40, 12, 0xFFFFFF);
-  p.box(2, 2, 7, 9, 0, true);     // a block
-  p.box(20, 2, 21, 9, 0, true);   // a bar
-  p.box(24, 2, 29, 3, 0, true);   // a slab
+  p.box(2, 2, 7, 9, 0, true);    // a block
+  p.box(20, 2, 21, 9, 0, true);  // a bar
+  p.box(24, 2, 29, 3, 0, true);  // a slab
   etat_extraction().page_chargee = p;
   definir_ceder([] {});
   pick(f->menu_extraire);
@@ -173,7 +173,9 @@ TEST_F(CommandeExtraire, CharactersInTheMemoryComeBackAsTheResultText) {
   const std::string images = fixtures::read_file(chemin_programme("OCR1.tmp"));
   ASSERT_EQ(images.size(), 3u * Image_car::kTaille);
   std::string memoire;
-  for (int i = 0; i < 3; ++i) memoire += images.substr(i * Image_car::kTaille, Image_car::kTaille) + std::string(1, "xyz"[i]) + std::string(4, '\0');
+  for (int i = 0; i < 3; ++i)
+    memoire +=
+        images.substr(i * Image_car::kTaille, Image_car::kTaille) + std::string(1, "xyz"[i]) + std::string(4, '\0');
   fixtures::write_file(chemin_programme("ocr.zub"), memoire);
   charger_memoire_precise();
   etat_page().page_separee = 0;

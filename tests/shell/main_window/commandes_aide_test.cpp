@@ -7,9 +7,9 @@
 #include "help/infojour.h"
 #include "platform/testing.h"
 #include "session.h"
+#include "settings/etat_shell.h"
 #include "shell/main_window/commandes_fenetres.h"
 #include "shell/main_window/present.h"
-#include "settings/etat_shell.h"
 
 namespace {
 

@@ -14,9 +14,10 @@
 #include "common/program.h"
 #include "correction/dictionary/tri_dico_fenetre.h"
 #include "memory_editors/multific.h"
+#include "page/filtre1.h"
 #include "platform/testing.h"
-#include "session.h"
 #include "rtf/rtf.h"
+#include "session.h"
 #include "shell/external_menus/menu_act.h"
 #include "shell/main_window/commandes_fenetres.h"
 #include "translator/eng_Hrt.h"
@@ -24,7 +25,6 @@
 #include "translator/eng_syn.h"
 #include "translator/english.h"
 #include "translator/outils_trad.h"
-#include "page/filtre1.h"
 #include "writing_aid/fenetres_aide.h"
 
 namespace {
@@ -106,8 +106,8 @@ TEST(CommandesFenetres, EachToolWindowFollowsItsRowOfTheTable) {
 const std::set<std::string> kEncoreMinimales = {};
 
 // The stand-ins by name, as commandes_fenetres makes them.
-const char* const kMinimales[] = {"multific", "tri_dico", "english", "rempl_s", "forme",
-                                  "editer",   "rtf",      "ajout_dico_fic"};
+const char* const kMinimales[] = {"multific", "tri_dico", "english", "rempl_s",
+                                  "forme",    "editer",   "rtf",     "ajout_dico_fic"};
 
 TEST(CommandesFenetres, NoMenuItemOfABuiltWindowReachesAStandIn) {
   std::map<std::string, std::vector<std::string>> atteintes;  // stand-in -> items
@@ -136,8 +136,8 @@ TEST(CommandesFenetres, NoMenuItemOfABuiltWindowReachesAStandIn) {
   }
   EXPECT_GT(n, 50u) << "every item of the main window was walked";
   for (const auto& [nom, items] : atteintes)
-    EXPECT_TRUE(kEncoreMinimales.count(nom)) << "\"" << items.front() << "\" reaches the stand-in of " << nom
-                                             << ", whose window is built: switch its door";
+    EXPECT_TRUE(kEncoreMinimales.count(nom))
+        << "\"" << items.front() << "\" reaches the stand-in of " << nom << ", whose window is built: switch its door";
   for (const std::string& nom : kEncoreMinimales)
     EXPECT_TRUE(atteintes.count(nom)) << "no item reaches the stand-in of " << nom
                                       << " any more: take it off kEncoreMinimales";
@@ -230,7 +230,8 @@ TEST(CommandesFenetres, TheTranslatorMenuAndButtonOpenTheTranslatorWindow) {
 // English frame agrees the determiner and conjugates the verb.
 TEST(CommandesFenetres, TheTranslatorsEnglishToFrenchRunsTheFrenchStages) {
   Session s;
-  fixtures::write_file(s.dossier().file("english1.zub"), "nous\r\nwe\r\nmanger\r\neat\r\nun\r\na\r\npomme\r\napple\r\n");
+  fixtures::write_file(s.dossier().file("english1.zub"),
+                       "nous\r\nwe\r\nmanger\r\neat\r\nun\r\na\r\npomme\r\napple\r\n");
   fixtures::write_file(s.dossier().file("english3.zub"), "la pomme\r\nthe apple\r\n");
   fixtures::write_file(s.dossier().file("english4.zub"),
                        "[manger]\r\npresent\r\nmange\r\nmanges\r\nmange\r\nmangeons\r\nmangez\r\nmangent\r\n");
@@ -263,7 +264,9 @@ TEST(CommandesFenetres, TheTranslatorsToolButtonsReachTheRealToolWindows) {
     Fenetre fenetre;
     std::string legende;
   };
-  const std::string fr = "(fran\xE7" "ais)";
+  const std::string fr =
+      "(fran\xE7"
+      "ais)";
   // clang-format off
   const Cas cas[] = {
       {&e.Commande4, Fenetre::orthographe, "Orthographe " + fr},

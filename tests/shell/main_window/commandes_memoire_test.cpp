@@ -58,7 +58,8 @@ TEST(CommandesMemoire, EnglishChosenInTheChooserCorrectsInEnglish) {
   script::click(w.Option12);
   script::pick(w.quitter);
   EXPECT_EQ(langue_correction().francais, 0);
-  EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe") << "English chain: accents off the small vowels; cheval from dico_ang.zub";
+  EXPECT_EQ(testing_shell::corriger("chcval caf\xE9", 5), "Cheval cafe")
+      << "English chain: accents off the small vowels; cheval from dico_ang.zub";
 }
 
 TEST(CommandesMemoire, TheEditorsOpenOverTheStoppedExtractionAndGiveTheMainWindowBack) {

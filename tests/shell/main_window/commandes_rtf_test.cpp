@@ -7,15 +7,15 @@
 #include <memory>
 
 #include "common/program.h"
+#include "page/reglages_extraction.h"
 #include "platform/clipboard.h"
 #include "platform/printer.h"
 #include "platform/testing.h"
-#include "page/reglages_extraction.h"
 #include "recognition/encre.h"
 #include "recognition/separation.h"
-#include "rtf/rtf.h"
 #include "rtf/meprtf.h"
 #include "rtf/rem_che.h"
+#include "rtf/rtf.h"
 #include "session.h"
 #include "shell/main_window/propos.h"
 #include "support/pdf.h"

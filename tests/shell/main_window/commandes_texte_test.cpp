@@ -167,7 +167,8 @@ TEST(CommandesTexte, InformationBoxes) {
   const std::string& info = d.shown()[0].text;
   const size_t premier = info.find("\n\r");
   ASSERT_NE(premier, std::string::npos);
-  EXPECT_NE(info.find("\n\r\n\r", premier + 2), std::string::npos) << "the last two paragraphs are joined by LF CR LF CR";
+  EXPECT_NE(info.find("\n\r\n\r", premier + 2), std::string::npos)
+      << "the last two paragraphs are joined by LF CR LF CR";
   const std::string& simple = d.shown()[1].text;
   EXPECT_EQ(simple.rfind(cp1252::from_utf8("Vous débutez dans l'emploi de Scrivok"), 0), 0u);
   EXPECT_NE(simple.find(".\n\rNe vous souciez pas"), std::string::npos);

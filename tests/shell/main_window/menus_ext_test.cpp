@@ -29,9 +29,13 @@ std::string menus(const std::vector<std::pair<int, std::string>>& positions) {
 
 TEST(MenusExterieurs, StartUpBuildsTheSubmenusAndAnEntryStartsItsProgramApart) {
   Session s;
-  fixtures::write_file(s.dossier().file("menus.com"),
-                       menus({{0, "Outils"}, {1, "Prog"}, {2, "/opt/outils/prog /x"}, {3, "Vide"}, {41, "Jeux"},
-                              {42 + 2 * 3, "Cartes"}, {43 + 2 * 3, "/usr/games/cartes -n 2"}}));
+  fixtures::write_file(s.dossier().file("menus.com"), menus({{0, "Outils"},
+                                                             {1, "Prog"},
+                                                             {2, "/opt/outils/prog /x"},
+                                                             {3, "Vide"},
+                                                             {41, "Jeux"},
+                                                             {42 + 2 * 3, "Cartes"},
+                                                             {43 + 2 * 3, "/usr/games/cartes -n 2"}}));
   OCR& f = s.demarrer();
   const std::string avant = s.dossier().path();
   EXPECT_TRUE(f.separ12.Visible());

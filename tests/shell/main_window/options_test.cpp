@@ -5,8 +5,8 @@
 
 #include "platform/testing.h"
 #include "session.h"
-#include "shell/main_window/propos.h"
 #include "settings/etat_shell.h"
+#include "shell/main_window/propos.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/records.h"
+#include "help/infojour.h"
 #include "platform/events.h"
 #include "platform/testing.h"
-#include "session.h"
 #include "program/demarrage_programme.h"
-#include "help/infojour.h"
+#include "session.h"
 #include "settings/etat_shell.h"
 
 namespace {
@@ -50,12 +50,12 @@ TEST(Demarrage, MainWindowAppearsAfterFiveSecondsWhileTheMemoryLoads) {
   int fins = 0;
   f.terminer = [&] { ++fins; };
   // Commands of later subsystems, so that their items could be enabled.
-  for (platform::MenuItem* m : {&f.menu_extraire, &f.menu_multifichier, &f.menu_forme, &f.menu_editer,
-                                &f.menu_macro_exec})
+  for (platform::MenuItem* m :
+       {&f.menu_extraire, &f.menu_multifichier, &f.menu_forme, &f.menu_editer, &f.menu_macro_exec})
     f.commande(*m, [] {});
   const auto etat = [&] {
-    return std::vector<bool>{f.menu_extraire.Enabled(), f.menu_macro.Enabled(),    f.menu_multifichier.Enabled(),
-                             f.menu_forme.Enabled(),    f.menu_editer.Enabled(),   f.Commande[2].Enabled(),
+    return std::vector<bool>{f.menu_extraire.Enabled(), f.menu_macro.Enabled(),  f.menu_multifichier.Enabled(),
+                             f.menu_forme.Enabled(),    f.menu_editer.Enabled(), f.Commande[2].Enabled(),
                              f.Commande[11].Enabled(),  f.Commande[12].Enabled()};
   };
 

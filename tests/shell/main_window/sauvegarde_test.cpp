@@ -18,8 +18,8 @@ using Kind = platform::TypedKey::Kind;
 
 const std::string kVelk = "Coller depuis fichier (Modification de VELK)";
 const std::string kKestrun = "Coller depuis fichier (Kestrun)";
-const std::string kQuestionKestrun = cp1252::from_utf8(
-    "La fenêtre de collage depuis fichier de Kestrun est active. Faut-il exporter vers celle-ci?");
+const std::string kQuestionKestrun =
+    cp1252::from_utf8("La fenêtre de collage depuis fichier de Kestrun est active. Faut-il exporter vers celle-ci?");
 const std::string kQuestionVelk = cp1252::from_utf8(
     "La fenêtre de collage depuis fichier du module de modification de VELK est active. Faut exporter vers celle-ci");
 
@@ -101,11 +101,11 @@ TEST(Sauvegarde, AnOldDocumentKeepsItsModeItsLinkAndItsNeighbours) {
 TEST(Sauvegarde, ExportQuestionsCaptionsAndTargetsFollowTheWindowsOpen) {
   struct Cas {
     const char* pourquoi;
-    std::string legende;                // before
-    std::vector<std::string> fenetres;  // open paste windows
+    std::string legende;                                 // before
+    std::vector<std::string> fenetres;                   // open paste windows
     std::vector<std::pair<std::string, int>> questions;  // asked in order, with the answer
-    bool dialogue;                      // the save dialog comes (cancelled)
-    std::string cible;                  // the window typed into, "" none
+    bool dialogue;                                       // the save dialog comes (cancelled)
+    std::string cible;                                   // the window typed into, "" none
     std::string legende_apres;
     Issue_enregistrement issue;
   };
@@ -220,8 +220,9 @@ TEST(Nouveau, ClearsOnlyWhenTheTextIsSafe) {
     script::Dialogs d;
     const std::string chemin = s.dossier().file(x.chemin_impossible ? "absent/t.txt" : "t.txt");
     for (size_t i = 0; i < x.reponses.size(); ++i) {
-      if (i == 0) d.expect_message(cp1252::from_utf8("Le texte en cours a été modifié. Faut-il l'enregistrer?"),
-                                   x.reponses[i], "Enregsitrer");
+      if (i == 0)
+        d.expect_message(cp1252::from_utf8("Le texte en cours a été modifié. Faut-il l'enregistrer?"), x.reponses[i],
+                         "Enregsitrer");
       else if (i == 1) d.answer_save(x.reponses[i] ? std::optional<std::string>(chemin) : std::nullopt);
       else d.answer_message(x.reponses[i]);
     }

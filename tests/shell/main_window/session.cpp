@@ -7,8 +7,8 @@
 #include "correction/dictionary/poste_dico_fenetres.h"
 #include "platform/dialogs.h"
 #include "program/liaison_reglages.h"
-#include "settings/reglages.h"
 #include "settings/etat_shell.h"
+#include "settings/reglages.h"
 
 namespace testing_shell {
 
@@ -49,7 +49,9 @@ std::string corriger(const std::string& texte, int niveau) {
   return resultat.texte;
 }
 
-std::vector<std::string> lignes(const std::string& path) { return read_lines(path).value_or(std::vector<std::string>{}); }
+std::vector<std::string> lignes(const std::string& path) {
+  return read_lines(path).value_or(std::vector<std::string>{});
+}
 
 std::string fichier_reglages_complet(const std::vector<std::string>& tete17) {
   std::string s;

@@ -11,8 +11,8 @@
 #include "recognition/extraction_poste.h"
 #include "recognition/panneau_pas.h"
 #include "recognition/separation.h"
-#include "shell/main_window/session.h"
 #include "settings/etat_shell.h"
+#include "shell/main_window/session.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ TEST_F(PanneauOCR, StepControlsFollowTheModeWhoeverSetsIt) {
   f->Show();
   auto& r = reglages_extraction();
   const auto visibles = [this](bool oui) {
-    for (platform::Control* c : {static_cast<platform::Control*>(&f->Texte2), static_cast<platform::Control*>(&f->Coche2),
-                                 static_cast<platform::Control*>(&f->Commande5),
-                                 static_cast<platform::Control*>(&f->Commande6),
-                                 static_cast<platform::Control*>(&f->Commande7)})
+    for (platform::Control* c :
+         {static_cast<platform::Control*>(&f->Texte2), static_cast<platform::Control*>(&f->Coche2),
+          static_cast<platform::Control*>(&f->Commande5), static_cast<platform::Control*>(&f->Commande6),
+          static_cast<platform::Control*>(&f->Commande7)})
       if (c->Visible() != oui) return false;
     return true;
   };
@@ -76,7 +76,8 @@ TEST_F(PanneauOCR, StepSwitchShowsAndHidesTheStepControls) {
   EXPECT_TRUE(f->menus_pas_pas.Checked());
   EXPECT_NE(reglages_extraction().valeur(valeur::kPasAPas), 0) << "the option follows the check mark";
   EXPECT_EQ(f->Coche2.Value(), 1);
-  for (platform::Control* c : {static_cast<platform::Control*>(&f->Texte2), static_cast<platform::Control*>(&f->Commande5)})
+  for (platform::Control* c :
+       {static_cast<platform::Control*>(&f->Texte2), static_cast<platform::Control*>(&f->Commande5)})
     EXPECT_TRUE(c->Visible());
   EXPECT_FALSE(f->Commande5.Enabled());
   pick(f->menus_pas_pas);

@@ -15,8 +15,8 @@
 #include "platform/events.h"
 #include "platform/keystrokes.h"
 #include "platform/testing.h"
-#include "shell/main_window/OCR.h"
 #include "program/demarrage_programme.h"
+#include "shell/main_window/OCR.h"
 #include "shell/main_window/present.h"
 #include "support/fixtures.h"
 
@@ -99,8 +99,8 @@ TEST(Ecran, MainWindowTitleMenusAndStatus) {
   EXPECT_TRUE(dessin(image));
   EXPECT_GE(image.width(), 600);
   EXPECT_EQ(f.Caption(), "SCRIVOK");
-  const std::vector<std::string> menus{f.menu_fichier.Caption(), f.menu_edition.Caption(),
-                                       f.menu_affichage.Caption(), f.menu_aide_m.Caption()};
+  const std::vector<std::string> menus{f.menu_fichier.Caption(), f.menu_edition.Caption(), f.menu_affichage.Caption(),
+                                       f.menu_aide_m.Caption()};
   EXPECT_EQ(menus, (std::vector<std::string>{"&Fichier", "&Edition", "Aff&ichage", "&Aide"}));
   for (platform::MenuItem* m : {&f.menu_fichier, &f.menu_edition, &f.menu_affichage, &f.menu_aide_m})
     EXPECT_TRUE(m->Visible() && m->Enabled()) << m->Caption();

@@ -63,9 +63,8 @@ TEST(ChargerJeux, ExistingFileIsReadAndLeftAlone) {
 }
 
 TEST(LignesFenetre, ReadAsTheStartUpReadsThem) {
-  const std::vector<std::string> l{"1",    "0",     "r\xE9serv\xE9", "1",     "FAUX",   "vrai", "255",  "16777215",
-                                   "faux", "-120",  "45",            "9000",  "6000.6", "12",   "x13",  "0",
-                                   ""};
+  const std::vector<std::string> l{"1",    "0",  "r\xE9serv\xE9", "1",      "FAUX", "vrai", "255", "16777215", "faux",
+                                   "-120", "45", "9000",          "6000.6", "12",   "x13",  "0",   ""};
   Reglages_fenetre r;
   shell::lire_lignes_fenetre(l, r);
   EXPECT_EQ(r.sauver_texte, 1);
@@ -196,7 +195,8 @@ TEST(Sortie, ScratchFilesDeletedOthersKept) {
   Program_folder dossier;
   for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "scrivok.ini", "ocr.zub"}) write_file(dossier.file(n), "x");
   shell::supprimer_fichiers_travail();  // dico_ang.tmp is missing: skipped
-  for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp"}) EXPECT_FALSE(file_exists(dossier.file(n))) << n;
+  for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp"})
+    EXPECT_FALSE(file_exists(dossier.file(n))) << n;
   for (const char* n : {"scrivok.ini", "ocr.zub"}) EXPECT_TRUE(file_exists(dossier.file(n))) << n;
 }
 

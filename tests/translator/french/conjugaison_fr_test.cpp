@@ -72,8 +72,8 @@ TEST(ConjugaisonFr, ImperativeRecords) {
       {"Mange, tu !", "Mange, vous !", "tu the only pronoun counted: person 2 (the formal rewrite ran first)"},
   };
   for (const Cas& c : cas)
-    essai_fr::verifier(conjugaison_fr, reference_fr::conjugaison_fr, Seance_fr::fichiers({}, kManger + kMangerImperatif),
-                       c.avant, c.apres, c.pourquoi);
+    essai_fr::verifier(conjugaison_fr, reference_fr::conjugaison_fr,
+                       Seance_fr::fichiers({}, kManger + kMangerImperatif), c.avant, c.apres, c.pourquoi);
 }
 
 TEST(ConjugaisonFr, AStopInTheModalPassKeepsTheChangesAndRunsNoElision) {

@@ -44,7 +44,8 @@ TEST(ConjugaisonLivree, EightLineRecordsWithTheFiveTenses) {
   while (lecteur.suivante(e)) {
     ASSERT_TRUE(e.enregistrement) << e.lignes.front();
     if (e.enr.infinitif == "manger" && e.enr.temps == "present") {
-      EXPECT_EQ(e.enr.formes, (std::array<std::string, 6>{"mange", "manges", "mange", "mangeons", "mangez", "mangent"}));
+      EXPECT_EQ(e.enr.formes,
+                (std::array<std::string, 6>{"mange", "manges", "mange", "mangeons", "mangez", "mangent"}));
       manger = true;
     }
     if (e.enr.infinitif == "manger" && e.enr.temps == "imperatif") {

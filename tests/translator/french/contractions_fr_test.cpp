@@ -12,8 +12,8 @@ namespace {
 using essai_fr::Seance_fr;
 
 const std::vector<std::string> kCotes = {"le chat noir", "nous nous levons", "ballon rouge"};
-const std::vector<std::string> kConjugaisons = essai_fr::enregistrement("manger", "present",
-                                                                        {"mange", "manges", "", "", "", ""});
+const std::vector<std::string> kConjugaisons =
+    essai_fr::enregistrement("manger", "present", {"mange", "manges", "", "", "", ""});
 
 struct Cas {
   std::string avant, apres;

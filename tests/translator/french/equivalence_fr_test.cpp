@@ -22,8 +22,8 @@ const std::vector<std::string> kMots = {
     "je",     "que",   "elle",   "puis",  "c\x9C" "ur", "\xE9t\xE9", "porte", "tr\xE8s", "jeudi", "sommes",
     "es",     "ta",    "t'aime", "voil\xE0", "mode", "etc.", "\xFF" "nous", "pas", "ne", "quoi", "contre-attaque", "contre", "attaquons"};
 // clang-format on
-const std::vector<std::string> kDeterminants = {"un", "une", "le", "la", "les", "sa", "son", "ce", "cette", "de",
-                                                "du", "des", "au",  "aux", "\xE0", "mon", "ma", "Le", "DE", "Un"};
+const std::vector<std::string> kDeterminants = {"un", "une", "le", "la",  "les",  "sa",  "son", "ce", "cette", "de",
+                                                "du", "des", "au", "aux", "\xE0", "mon", "ma",  "Le", "DE",    "Un"};
 const std::vector<std::string> kGenres = {"le", "la", "ce", "cette", "un", "une"};
 const std::vector<std::string> kNoms = {"chat", "garde"};
 const std::vector<std::string> kFins = {"", " "};

@@ -27,8 +27,8 @@ Fichiers_fr fichiers(std::vector<std::string> mots = {}) {
   f.mots = {"nous", "we", "manger", "eat", "un", "a", "pomme", "apple"};
   f.mots.insert(f.mots.end(), mots.begin(), mots.end());
   f.expressions = {"la pomme", "the apple"};
-  f.conjugaisons = std::vector<std::string>{"[manger]", "present", "mange",   "manges",
-                                            "mange",    "mangeons", "mangez", "mangent"};
+  f.conjugaisons =
+      std::vector<std::string>{"[manger]", "present", "mange", "manges", "mange", "mangeons", "mangez", "mangent"};
   return f;
 }
 

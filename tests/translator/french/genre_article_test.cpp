@@ -11,7 +11,7 @@ namespace {
 using essai_fr::Seance_fr;
 
 const std::vector<std::string> kNeuf = {"la poste", "le poste de radio", "la lettre", "le jour",    "le garde",
-                                        "la garde", "ce soir",          "ce garde",  "cette garde"};
+                                        "la garde", "ce soir",           "ce garde",  "cette garde"};
 
 struct Cas {
   std::string avant, apres;

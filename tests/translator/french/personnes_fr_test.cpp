@@ -21,7 +21,8 @@ TEST(PersonnesFr, TheTableHoldsExactlyItsGroups) {
     EXPECT_TRUE(g.texte.back() == ' ' || g.texte.back() == '\'') << g.texte;
   }
   EXPECT_EQ(par_personne, (std::array<int, 7>{0, 15, 18, 57, 15, 11, 45}));
-  for (std::string_view absent : {"je ne les ", "je la ", "il lui ", "tu vous "}) EXPECT_FALSE(vus.count(absent)) << absent;
+  for (std::string_view absent : {"je ne les ", "je la ", "il lui ", "tu vous "})
+    EXPECT_FALSE(vus.count(absent)) << absent;
   EXPECT_TRUE(vus.count("etc. "));
 }
 

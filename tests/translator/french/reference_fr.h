@@ -40,8 +40,8 @@ inline size_t instr(std::string_view t, std::string_view motif, size_t depuis = 
   if (depuis > t.size() || t.size() - depuis < motif.size()) return npos;
   for (size_t i = depuis; i + motif.size() <= t.size(); ++i) {
     size_t j = 0;
-    while (j < motif.size() && cp1252::upper(static_cast<uint8_t>(t[i + j])) ==
-                                   cp1252::upper(static_cast<uint8_t>(motif[j])))
+    while (j < motif.size() &&
+           cp1252::upper(static_cast<uint8_t>(t[i + j])) == cp1252::upper(static_cast<uint8_t>(motif[j])))
       ++j;
     if (j == motif.size()) return i;
   }
@@ -111,7 +111,8 @@ inline void accord_determinant(Contexte_trad& c) {
         return c.ceder();
       });
       if (!suite && !propre) return;
-      if (!propre && autre) c.francais().ecrire(t.substr(0, p) + std::string(phase.alternatives[0]) + mot + t.substr(e));
+      if (!propre && autre)
+        c.francais().ecrire(t.substr(0, p) + std::string(phase.alternatives[0]) + mot + t.substr(e));
       if (e + 1 < c.francais().texte().size()) s = e;
       else break;
     }

@@ -86,8 +86,7 @@ struct Seance_fr {
 // its own over the same files, travail hiding itself after `arret` stop tests
 // (`arret_litteral` for the reference; -1: never); both must give `apres`.
 inline void verifier(const Etape& etape, const Etape& reference, const Fichiers_fr& fichiers, const std::string& avant,
-                     const std::string& apres, const std::string& pourquoi, long arret = -1,
-                     long arret_litteral = -1) {
+                     const std::string& apres, const std::string& pourquoi, long arret = -1, long arret_litteral = -1) {
   for (bool litteral : {false, true}) {
     Seance_fr s(fichiers);
     s.fenetre.arret_apres_tests = litteral ? arret_litteral : arret;

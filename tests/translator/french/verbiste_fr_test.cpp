@@ -31,15 +31,15 @@ std::string six(const char* a, const char* b, const char* c, const char* d, cons
   return s;
 }
 
-std::string modele(const char* nom, const std::string& present, const std::string& imparfait,
-                   const std::string& futur, const std::string& conditionnel, const std::string& imperatif) {
+std::string modele(const char* nom, const std::string& present, const std::string& imparfait, const std::string& futur,
+                   const std::string& conditionnel, const std::string& imperatif) {
   return std::string("<template name=\"") + nom + "\">\n<infinitive><infinitive-present><p><i>x</i></p>" +
          "</infinitive-present></infinitive>\n<indicative>\n<present>\n" + present + "</present>\n<imperfect>\n" +
          imparfait + "</imperfect>\n<future>\n" + futur + "</future>\n<simple-past>\n" +
          six("<i>PS</i>", "", "", "", "", "") + "</simple-past>\n</indicative>\n<conditional><present>\n" +
-         conditionnel + "</present></conditional>\n<subjunctive><present>\n" +
-         six("<i>SUBJ</i>", "", "", "", "", "") + "</present></subjunctive>\n<imperative><imperative-present>\n" +
-         imperatif + "</imperative-present></imperative>\n<participle><present-participle><p><i>ant</i></p>" +
+         conditionnel + "</present></conditional>\n<subjunctive><present>\n" + six("<i>SUBJ</i>", "", "", "", "", "") +
+         "</present></subjunctive>\n<imperative><imperative-present>\n" + imperatif +
+         "</imperative-present></imperative>\n<participle><present-participle><p><i>ant</i></p>" +
          "</present-participle></participle>\n</template>\n";
 }
 
@@ -53,8 +53,8 @@ std::string modeles() {
                   i("aient").c_str()),
               six(i("erai").c_str(), i("eras").c_str(), i("era").c_str(), i("erons").c_str(), i("erez").c_str(),
                   i("eront").c_str()),
-              six(i("erais").c_str(), i("erais").c_str(), i("erait").c_str(), i("erions").c_str(),
-                  i("eriez").c_str(), i("eraient").c_str()),
+              six(i("erais").c_str(), i("erais").c_str(), i("erait").c_str(), i("erions").c_str(), i("eriez").c_str(),
+                  i("eraient").c_str()),
               "<p>" + i("e") + "</p><p>" + i("ons") + "</p><p>" + i("ez") + "</p>");
   x += modele("f:aire",
               six(i("ais").c_str(), i("ais").c_str(), i("ait").c_str(), i("aisons").c_str(), i("aites").c_str(),
@@ -89,8 +89,8 @@ TEST(VerbisteFr, RecordsOfTheListsVerbsAndTheModals) {
             (std::vector<std::string>{"[refaire]", "present", "refais", "refais", "refait", "refaisons", "refaites",
                                       "refont"}));
   EXPECT_EQ(g->lignes[199], "") << "refaire's imperative has no person 6";
-  EXPECT_EQ(g->mots_ajoutes, (std::vector<Trad_enr>{{"aimes", "love"}, {"aimons", "love"}, {"aimez", "love"},
-                                                    {"aiment", "love"}}))
+  EXPECT_EQ(g->mots_ajoutes,
+            (std::vector<Trad_enr>{{"aimes", "love"}, {"aimons", "love"}, {"aimez", "love"}, {"aiment", "love"}}))
       << "aime is a French side already; chanter has no English side in the word file";
 }
 

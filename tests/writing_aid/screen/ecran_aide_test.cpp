@@ -73,7 +73,9 @@ TEST(EcranAide, AfterALookupEveryControlIsReadableAndNoneOverlaps) {
                           "B\xE2timent servant d'habitation, de logis ; demeure o\xF9 l'on vit avec sa famille, "
                           "ses proches et ses biens.",
                           "demeure\r\nhabitation\r\nlogis\r\nfoyer"},
-                         {"maisons", kMotCommun, 3}, {"raison", kMotCommun}, {"la", kMotInvariable}});
+                         {"maisons", kMotCommun, 3},
+                         {"raison", kMotCommun},
+                         {"la", kMotInvariable}});
   ortho& w = a.ouvrir("la maison est grande. Nous aimons la maison.");
   Aide::chercher(w, "maison");
   Aide::ticks_homonymes(w, 11);
@@ -100,7 +102,8 @@ TEST(EcranAide, AfterALookupEveryControlIsReadableAndNoneOverlaps) {
   // clang-format on
   const auto boites = w.coches();
   const auto textes = w.legendes();
-  static const char* const noms_boites[] = {"Coche1", "Coche2", "Coche3", "Coche4", "Coche5", "Coche6", "Coche7", "Coche8"};
+  static const char* const noms_boites[] = {"Coche1", "Coche2", "Coche3", "Coche4",
+                                            "Coche5", "Coche6", "Coche7", "Coche8"};
   for (int k = 0; k < 8; ++k) {
     vus.push_back({noms_boites[k], boites[k], ""});
     vus.push_back({"legende", textes[k], textes[k]->Caption()});
@@ -136,13 +139,17 @@ TEST(EcranAide, TheImageLibraryWithAPictureShown) {
   for (int i = 0; i < 30; ++i) w.Minuterie1.Tick();
   platform::testing::process_events(200);
   ASSERT_EQ(w.cellule_animation(), kDerniereCellule);
-  std::vector<Vu> vus = {{"Lecteur1", &w.Lecteur1, ""},     {"Repertoire1", &w.Repertoire1, ""},
-                         {"Fichier1", &w.Fichier1, ""},     {"ListeModifiable1", &w.ListeModifiable1, ""},
-                         {"Coche1", &w.Coche1, ""},         {"Coche2", &w.Coche2, ""},
-                         {"Coche3", &w.Coche3, ""},         {"Dessin1", &w.Dessin1, ""},
+  std::vector<Vu> vus = {{"Lecteur1", &w.Lecteur1, ""},
+                         {"Repertoire1", &w.Repertoire1, ""},
+                         {"Fichier1", &w.Fichier1, ""},
+                         {"ListeModifiable1", &w.ListeModifiable1, ""},
+                         {"Coche1", &w.Coche1, ""},
+                         {"Coche2", &w.Coche2, ""},
+                         {"Coche3", &w.Coche3, ""},
+                         {"Dessin1", &w.Dessin1, ""},
                          {"Etiquette1", &w.Etiquette1, w.Etiquette1.Caption()}};
-  for (platform::CommandButton* b : {&w.Commande1, &w.Commande2, &w.Commande3, &w.Commande4, &w.Commande6,
-                                     &w.Commande7, &w.Commande5})
+  for (platform::CommandButton* b :
+       {&w.Commande1, &w.Commande2, &w.Commande3, &w.Commande4, &w.Commande6, &w.Commande7, &w.Commande5})
     vus.push_back({"bouton", b, ""});
   for (int k = 0; k < 6; ++k) vus.push_back({"Texte1", &w.Texte1[k], ""});
   verifier_disposition(w, vus);
@@ -163,8 +170,8 @@ TEST(EcranAide, TheImageLibraryWithAPictureShown) {
 
 TEST(EcranAide, TheWordBaseEditorWithAnEntry) {
   Aide a;
-  fixtures::ecrire_base(a.dossier.path(), {{"maison", kMotCommun, 1, "Maison",
-                                            "B\xE2timent servant d'habitation.", "demeure\r\nlogis\r\nfoyer"}});
+  fixtures::ecrire_base(a.dossier.path(), {{"maison", kMotCommun, 1, "Maison", "B\xE2timent servant d'habitation.",
+                                            "demeure\r\nlogis\r\nfoyer"}});
   ortho& aide = a.ouvrir("");
   Ortho_enr& e = forms::Ortho_enr(aide);
   e.Show();
