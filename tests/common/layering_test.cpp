@@ -39,11 +39,14 @@ TEST(Layering, NoFileOutsideThePlatformFolderIncludesQt) {
 
 namespace fs = std::filesystem;
 
-// A library of the build: its name (without scrivok_) and its files, paths
+// A library of the build: its name (without scrivok_), the folder of its
+// CMakeLists.txt, the libraries of ours it names in DEPS, and its files, paths
 // relative to the repository (src/...). A source foo.cpp brings its header
 // foo.h with it.
 struct Bibliotheque {
   std::string nom;
+  std::string dossier;
+  std::set<std::string> dependances;
   std::set<std::string> fichiers;
 };
 
@@ -66,9 +69,15 @@ std::vector<Bibliotheque> bibliotheques(const fs::path& root) {
     const fs::path dossier = entry.path().parent_path();
     const std::string texte = std::regex_replace(lire(entry.path()), commentaire, "");
     for (std::sregex_iterator m(texte.begin(), texte.end(), appel), fin; m != fin; ++m) {
-      Bibliotheque b{(*m)[1].str(), {}};
+      Bibliotheque b{(*m)[1].str(), fs::relative(dossier, root).generic_string(), {}, {}};
       std::string corps = (*m)[2].str();
-      corps = corps.substr(0, corps.find("DEPS"));
+      const auto deps = corps.find("DEPS");
+      if (deps != std::string::npos) {
+        std::istringstream noms(corps.substr(deps + 4));
+        for (std::string nom; noms >> nom;)
+          if (nom.rfind("scrivok_", 0) == 0) b.dependances.insert(nom.substr(8));
+        corps = corps.substr(0, deps);
+      }
       std::istringstream mots(corps);
       std::vector<fs::path> sources;
       for (std::string mot; mots >> mot;) {
@@ -152,6 +161,146 @@ TEST(Layering, NoEngineFileIncludesAWindowOrADialog) {
       const std::string inc = m[1].str();
       const bool plateforme = inc.rfind("platform/", 0) == 0 && !kPortesPermises.count(inc);
       if (plateforme || entetes_fenetres.count(inc)) offenders.push_back(rel + ": " + line);
+    }
+  }
+  EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
+}
+
+// The floors of the README's map, from the ground up, by folder of src/. A
+// library depends only on libraries of lower floors or of its own folder (a
+// subsystem's windows on its engine, the correction chain on its rule tables).
+// clang-format off
+const std::map<std::string, int> kEtages = {
+    {"common", 0},
+    {"platform", 1}, {"settings", 1}, {"memory", 1},
+    {"page", 2}, {"correction", 2}, {"help", 2}, {"writing_aid", 2}, {"rtf", 2}, {"translator", 2},
+    {"recognition", 3},
+    {"autoconfig", 4}, {"memory_editors", 4},
+    {"shell", 5},
+    {"macros", 6},
+    {"program", 7},
+};
+// clang-format on
+
+// src/correction/spelling -> correction
+std::string sous_systeme(const std::string& dossier) {
+  const std::string sous_src = dossier.substr(4);
+  return sous_src.substr(0, sous_src.find('/'));
+}
+
+TEST(Layering, EveryLibraryDependsOnlyOnLowerFloors) {
+  const auto libs = bibliotheques(SCRIVOK_SOURCE_DIR);
+  std::map<std::string, std::string> sous_systeme_de;
+  for (const auto& b : libs) sous_systeme_de[b.nom] = sous_systeme(b.dossier);
+  std::vector<std::string> offenders;
+  for (const auto& b : libs) {
+    const std::string haut = sous_systeme_de[b.nom];
+    if (!kEtages.count(haut)) {
+      offenders.push_back(b.dossier + ": a folder the floors do not place");
+      continue;
+    }
+    for (const auto& d : b.dependances) {
+      const std::string bas = sous_systeme_de.count(d) ? sous_systeme_de[d] : "";
+      if (bas == haut) continue;
+      if (!kEtages.count(bas) || kEtages.at(bas) >= kEtages.at(haut))
+        offenders.push_back(b.nom + " (" + haut + ") -> " + d + " (" + bas + ")");
+    }
+  }
+  EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
+}
+
+// The quoted includes of a file, as written (no src/).
+std::vector<std::string> inclusions(const fs::path& fichier) {
+  static const std::regex inclusion(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<std::string> incs;
+  std::ifstream in(fichier);
+  std::smatch m;
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_search(line, m, inclusion)) incs.push_back(m[1].str());
+  return incs;
+}
+
+// Every library that may hold a file: its own library, or for a header with
+// no source of its own, the libraries of its folder whose files include it
+// (the engine libraries of its folder when none does).
+std::map<std::string, std::set<std::string>> proprietaires(const fs::path& root,
+                                                           const std::vector<Bibliotheque>& libs) {
+  std::map<std::string, std::set<std::string>> de;
+  std::map<std::string, std::set<std::string>> libs_du_dossier;
+  for (const auto& b : libs)
+    for (const auto& f : b.fichiers) {
+      de[f].insert(b.nom);
+      libs_du_dossier[fs::path(f).parent_path().generic_string()].insert(b.nom);
+    }
+  for (const auto& [dossier, noms] : libs_du_dossier) {
+    std::map<std::string, std::vector<std::string>> incs;  // the folder's files: their includes
+    std::vector<std::string> orphelins;
+    for (const auto& f : fs::directory_iterator(root / dossier)) {
+      const auto ext = f.path().extension();
+      if (ext != ".h" && ext != ".cpp") continue;
+      const std::string rel = fs::relative(f.path(), root).generic_string();
+      incs[rel] = inclusions(f.path());
+      if (ext == ".h" && !de.count(rel)) orphelins.push_back(rel);
+    }
+    // An orphan included only by another orphan takes that one's owners:
+    // walk until no owner is added.
+    for (bool ajoute = true; ajoute;) {
+      ajoute = false;
+      for (const auto& h : orphelins)
+        for (const auto& [f, incs_f] : incs) {
+          if (f == h || !de.count(f)) continue;
+          if (std::find(incs_f.begin(), incs_f.end(), h.substr(4)) == incs_f.end()) continue;
+          for (const auto& lib : std::set<std::string>(de[f])) ajoute |= de[h].insert(lib).second;
+        }
+    }
+    for (const auto& h : orphelins) {
+      if (!de[h].empty()) continue;
+      for (const auto& nom : noms)
+        if (!fenetres(nom)) de[h].insert(nom);
+      if (de[h].empty()) de[h] = noms;
+    }
+  }
+  return de;
+}
+
+std::set<std::string> dependances_transitives(const std::string& nom, const std::vector<Bibliotheque>& libs) {
+  std::map<std::string, const Bibliotheque*> par_nom;
+  for (const auto& b : libs) par_nom[b.nom] = &b;
+  std::set<std::string> vues = {nom};
+  std::vector<std::string> a_voir = {nom};
+  while (!a_voir.empty()) {
+    const std::string n = a_voir.back();
+    a_voir.pop_back();
+    if (!par_nom.count(n)) continue;
+    for (const auto& d : par_nom[n]->dependances)
+      if (vues.insert(d).second) a_voir.push_back(d);
+  }
+  return vues;
+}
+
+// A file includes only what its library depends on, so that the floors of
+// the libraries are the floors of the code: a header cannot reach up where its
+// library's DEPS do not.
+TEST(Layering, EveryIncludeStaysWithinItsLibrarysDependencies) {
+  const fs::path root = SCRIVOK_SOURCE_DIR;
+  const auto libs = bibliotheques(root);
+  const auto de = proprietaires(root, libs);
+  ASSERT_TRUE(de.count("src/page/liens_auto.h"));
+  ASSERT_TRUE(de.at("src/page/liens_auto.h").count("page"));
+  std::map<std::string, std::set<std::string>> atteintes;
+  for (const auto& b : libs) atteintes[b.nom] = dependances_transitives(b.nom, libs);
+
+  std::vector<std::string> offenders;
+  for (const auto& [rel, libs_f] : de) {
+    for (const std::string& inc : inclusions(root / rel)) {
+      const auto cible = de.find("src/" + inc);
+      if (cible == de.end()) continue;
+      for (const auto& lib : libs_f) {
+        const auto& permis = atteintes[lib];
+        if (std::none_of(cible->second.begin(), cible->second.end(),
+                         [&](const std::string& c) { return permis.count(c) > 0; }))
+          offenders.push_back(rel + " (" + lib + "): #include \"" + inc + "\"");
+      }
     }
   }
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
