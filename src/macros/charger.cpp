@@ -181,7 +181,7 @@ void Charger::Form_Load() {
     platform::ComboBox& l = ListeModifiable2[i];
     l.Clear();
     for (const std::string& libelle : commandes_macro()) l.AddItem(libelle);
-    l.set_ListIndex(kAucun);
+    l.set_ListIndex(kMacroAucun);
     Etiquette1[i].set_Caption("");
   }
   disposer();
@@ -226,13 +226,13 @@ bool Charger::lignes_non_enregistrees() const { return etapes() != reference_; }
 
 int Charger::ligne_choisie() const { return std::clamp(nombre_au_debut(Etiquette2.Caption()), 0, kEtapes - 1); }
 
-int Charger::commande(int ligne) const { return std::max(kAucun, ListeModifiable2[ligne].ListIndex()); }
+int Charger::commande(int ligne) const { return std::max(kMacroAucun, ListeModifiable2[ligne].ListIndex()); }
 
 // --- the rows and the editor ---------------------------------------------------
 
 void Charger::ListeModifiable1_Click() {
   for (int i = 0; i < kEtapes; ++i) {
-    ListeModifiable2[i].set_ListIndex(kAucun);
+    ListeModifiable2[i].set_ListIndex(kMacroAucun);
     Etiquette1[i].set_Caption("");
   }
   const auto m = lire_macro(lire_fichier_macros().value_or(Lignes{}), ListeModifiable1.ListIndex());
@@ -416,9 +416,9 @@ void Charger::supprimer_macro() {
 void Charger::regarder_apres_execution(const macros::Etapes_macro& etapes) {
   for (auto e = etapes.rbegin(); e != etapes.rend(); ++e) {
     switch (e->commande) {
-      case kChargerFichier:
-      case kChargerPapier:
-      case kChargerOle: {
+      case kMacroChargerFichier:
+      case kMacroChargerPapier:
+      case kMacroChargerOle: {
         filtre1& f1 = forms::filtre1();
         f1.Show();
         f1.Refresh();
@@ -430,13 +430,13 @@ void Charger::regarder_apres_execution(const macros::Etapes_macro& etapes) {
         }
         return;
       }
-      case kRotation:
+      case kMacroRotation:
         if (filtre1* f1 = forms::emplacement_filtre1().peek()) f1->Hide();
         return;
-      case kAideAuTexte:
-      case kExtraire:
-      case kFiltreOk:
-      case kPolice: return;
+      case kMacroAideAuTexte:
+      case kMacroExtraire:
+      case kMacroFiltreOk:
+      case kMacroPolice: return;
       default: break;
     }
   }

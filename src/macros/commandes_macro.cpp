@@ -191,19 +191,19 @@ Preparation preparation(int commande) {
 std::optional<Plage> plage_nombre(int commande) {
   const auto plage = [](int mini, int maxi) { return Plage{mini, maxi, message_plage(mini, maxi)}; };
   switch (commande) {
-    case 20:
-    case 22:
-    case 26: return plage(1, 80);
-    case 21:
-    case 23:
-    case 27: return plage(1, 40);
-    case 33:
-    case 34:
-    case 36:
-    case 37: return plage(0, 32000);
-    case 51:
-    case 53:
-    case 54: return plage(0, 100);
+    case kMacroFiltreAndH:
+    case kMacroFiltreOrH:
+    case kMacroFiltreCollerH: return plage(1, 80);
+    case kMacroFiltreAndV:
+    case kMacroFiltreOrV:
+    case kMacroFiltreCollerV: return plage(1, 40);
+    case kMacroLargeurHauteurMaxi:
+    case kMacroLargeurHauteurMini:
+    case kMacroPointsMaxi:
+    case kMacroPointsMini: return plage(0, 32000);
+    case kMacroTailleImage:
+    case kMacroToleranceOcr:
+    case kMacroToleranceMaxi: return plage(0, 100);
     default: return std::nullopt;
   }
 }
@@ -219,12 +219,12 @@ std::optional<Refus_nombre> verifier_nombre(int commande, std::string_view texte
 
 Choix choix(int commande) {
   switch (commande) {
-    case kChargerFichier: return Choix::ouvrir_image;
-    case kAuto: return Choix::format_auto;
-    case kCouleur: return Choix::couleur;
-    case kEnregistrerTexte: return Choix::enregistrer_texte;
-    case kExecuterProg: return Choix::executer_programme;
-    case kPolice: return Choix::police;
+    case kMacroChargerFichier: return Choix::ouvrir_image;
+    case kMacroAuto: return Choix::format_auto;
+    case kMacroCouleur: return Choix::couleur;
+    case kMacroEnregistrerTexte: return Choix::enregistrer_texte;
+    case kMacroExecuterProg: return Choix::executer_programme;
+    case kMacroPolice: return Choix::police;
     default: return Choix::aucun;
   }
 }

@@ -12,22 +12,66 @@
 
 namespace macros {
 
-// Command numbers: the position in commandes_macro(), stored in macro.ini.
-constexpr int kAucun = 0;
+// Command numbers: the position in commandes_macro(), stored in macro.ini, so
+// a command keeps its number for ever; a new one would go at the end.
+// clang-format off
+constexpr int kMacroAucun = 0;
+constexpr int kMacroAide = 1;
+constexpr int kMacroAideAuTexte = 2;
+constexpr int kMacroAuto = 3;
+constexpr int kMacroCaracteresExistants = 4;
+constexpr int kMacroChargerFichier = 5;
+constexpr int kMacroChargerPapier = 6;
+constexpr int kMacroChargerOle = 7;
+constexpr int kMacroCommencerParForme = 8;
+constexpr int kMacroConfigFiltre = 9;
+constexpr int kMacroCorrectionTexte = 10;
+constexpr int kMacroCouleur = 11;
+constexpr int kMacroDeroulement = 12;
+constexpr int kMacroEditeur = 13;
+constexpr int kMacroEditeurQuitter = 14;
+constexpr int kMacroEnregistrerTexte = 15;
+constexpr int kMacroEnvoyerDico = 16;
+constexpr int kMacroExecuterCompDico = 17;
+constexpr int kMacroExecuterProg = 18;
+constexpr int kMacroExtraire = 19;
+constexpr int kMacroFiltreAndH = 20;
+constexpr int kMacroFiltreAndV = 21;
+constexpr int kMacroFiltreOrH = 22;
+constexpr int kMacroFiltreOrV = 23;
+constexpr int kMacroFiltreOk = 24;
+constexpr int kMacroFiltreSans = 25;
+constexpr int kMacroFiltreCollerH = 26;
+constexpr int kMacroFiltreCollerV = 27;
+constexpr int kMacroFiltreParDefaut = 28;
+constexpr int kMacroFormeApresAnalyse = 29;
+constexpr int kMacroForme = 30;
+constexpr int kMacroFormesAdaptees = 31;
+constexpr int kMacroInfo = 32;
+constexpr int kMacroLargeurHauteurMaxi = 33;
+constexpr int kMacroLargeurHauteurMini = 34;
+constexpr int kMacroPasParPas = 35;
+constexpr int kMacroPointsMaxi = 36;
+constexpr int kMacroPointsMini = 37;
+constexpr int kMacroPolice = 38;
+constexpr int kMacroQuitterAide = 39;
+constexpr int kMacroQuitterAideTexte = 40;
+constexpr int kMacroQuitterScrivok = 41;
+constexpr int kMacroQuitterAuto = 42;
+constexpr int kMacroQuitterOle = 43;
+constexpr int kMacroQuitterRangeDico = 44;
+constexpr int kMacroRangeDico = 45;
+constexpr int kMacroRotation = 46;
+constexpr int kMacroSansEspace = 47;
+constexpr int kMacroSuppDuDico = 48;
+constexpr int kMacroSuppIncDico = 49;
+constexpr int kMacroSuppSiForme = 50;
+constexpr int kMacroTailleImage = 51;
+constexpr int kMacroTerminerParForme = 52;
+constexpr int kMacroToleranceOcr = 53;
+constexpr int kMacroToleranceMaxi = 54;
+// clang-format on
 constexpr int kNombreCommandes = 55;
-constexpr int kAuto = 3;
-constexpr int kChargerFichier = 5;
-constexpr int kChargerPapier = 6;
-constexpr int kChargerOle = 7;
-constexpr int kCouleur = 11;
-constexpr int kEnregistrerTexte = 15;
-constexpr int kExecuterCompDico = 17;
-constexpr int kExecuterProg = 18;
-constexpr int kExtraire = 19;
-constexpr int kFiltreOk = 24;
-constexpr int kAideAuTexte = 2;
-constexpr int kPolice = 38;
-constexpr int kRotation = 46;
 
 // The ordered labels, 0 "[AUCUN]" (an empty step) to 54 "Tolérance Maxi".
 const std::vector<std::string>& commandes_macro();

@@ -28,38 +28,38 @@ bool appliquer_etape_reglage(int commande, std::string_view p, Reglages_extracti
   using namespace valeur;
   switch (commande) {
     // "Caractères existants" is "Rechercher les caractères existants".
-    case 4: r.definir(kRechercherExistants, oui_non(p)); return true;
-    case 8: r.definir(kFormeCommencer, kChoisi); return true;
-    case 9:
+    case kMacroCaracteresExistants: r.definir(kRechercherExistants, oui_non(p)); return true;
+    case kMacroCommencerParForme: r.definir(kFormeCommencer, kChoisi); return true;
+    case kMacroConfigFiltre:
       if (const auto n = lire_configuration(p)) charger_configuration(*n, r);
       return true;
-    case 10:
+    case kMacroCorrectionTexte:
       if (const auto n = lire_niveau_orthographe(p)) r.definir(kOrthographe, *n);
       return true;
-    case kCouleur:
+    case kMacroCouleur:
       if (const auto c = couleur_etape(p)) r.definir_couleur_encre(*c);
       return true;
-    case 12: r.definir(kAfficherDeroulement, oui_non(p)); return true;
-    case 20: option_puis(r, kFiltreEt, kLargeurFiltre, p); return true;
-    case 21: option_puis(r, kFiltreEt, kHauteurFiltre, p); return true;
-    case 22: option_puis(r, kFiltreOu, kLargeurFiltre, p); return true;
-    case 23: option_puis(r, kFiltreOu, kHauteurFiltre, p); return true;
-    case 25: r.definir(kFiltreAucun, kChoisi); return true;
-    case 26: option_puis(r, kFiltreColler, kLargeurFiltre, p); return true;
-    case 27: option_puis(r, kFiltreColler, kHauteurFiltre, p); return true;
-    case 29: r.definir(lire_oui_non(p) ? kFormeApres : kFormeCommencer, kChoisi); return true;
-    case 31: r.definir(kFormesAdaptees, oui_non(p)); return true;
-    case 33: r.definir(kRapportMaxi, lire_nombre(p)); return true;
-    case 34: r.definir(kRapportMini, lire_nombre(p)); return true;
-    case 35: r.definir(kPasAPas, lire_oui_non(p) ? kChoisi : 0); return true;
-    case 36: r.definir(kPointsMaxi, lire_nombre(p)); return true;
-    case 37: r.definir(kPointsMini, lire_nombre(p)); return true;
-    case 47: r.definir(kSansEspaces, oui_non(p)); return true;
-    case 51: r.definir(kTailleImage, lire_nombre(p)); return true;
-    case 52: r.definir(kFormeTerminer, kChoisi); return true;
+    case kMacroDeroulement: r.definir(kAfficherDeroulement, oui_non(p)); return true;
+    case kMacroFiltreAndH: option_puis(r, kFiltreEt, kLargeurFiltre, p); return true;
+    case kMacroFiltreAndV: option_puis(r, kFiltreEt, kHauteurFiltre, p); return true;
+    case kMacroFiltreOrH: option_puis(r, kFiltreOu, kLargeurFiltre, p); return true;
+    case kMacroFiltreOrV: option_puis(r, kFiltreOu, kHauteurFiltre, p); return true;
+    case kMacroFiltreSans: r.definir(kFiltreAucun, kChoisi); return true;
+    case kMacroFiltreCollerH: option_puis(r, kFiltreColler, kLargeurFiltre, p); return true;
+    case kMacroFiltreCollerV: option_puis(r, kFiltreColler, kHauteurFiltre, p); return true;
+    case kMacroFormeApresAnalyse: r.definir(lire_oui_non(p) ? kFormeApres : kFormeCommencer, kChoisi); return true;
+    case kMacroFormesAdaptees: r.definir(kFormesAdaptees, oui_non(p)); return true;
+    case kMacroLargeurHauteurMaxi: r.definir(kRapportMaxi, lire_nombre(p)); return true;
+    case kMacroLargeurHauteurMini: r.definir(kRapportMini, lire_nombre(p)); return true;
+    case kMacroPasParPas: r.definir(kPasAPas, lire_oui_non(p) ? kChoisi : 0); return true;
+    case kMacroPointsMaxi: r.definir(kPointsMaxi, lire_nombre(p)); return true;
+    case kMacroPointsMini: r.definir(kPointsMini, lire_nombre(p)); return true;
+    case kMacroSansEspace: r.definir(kSansEspaces, oui_non(p)); return true;
+    case kMacroTailleImage: r.definir(kTailleImage, lire_nombre(p)); return true;
+    case kMacroTerminerParForme: r.definir(kFormeTerminer, kChoisi); return true;
     // Each tolerance step sets the gauge its label names.
-    case 53: r.definir(kToleranceOcr, lire_nombre(p)); return true;
-    case 54: r.definir(kToleranceMaxi, lire_nombre(p)); return true;
+    case kMacroToleranceOcr: r.definir(kToleranceOcr, lire_nombre(p)); return true;
+    case kMacroToleranceMaxi: r.definir(kToleranceMaxi, lire_nombre(p)); return true;
     default: return false;
   }
 }

@@ -74,7 +74,7 @@ class Interprete {
 
   Fin_execution executer(const Etapes_macro& etapes) {
     for (const Etape_macro& e : etapes) {
-      if (e.commande == kAucun) continue;
+      if (e.commande == kMacroAucun) continue;
       if (!etape(e.commande, e.parametre)) return Fin_execution::programme_quitte;
     }
     return Fin_execution::terminee;
@@ -84,46 +84,46 @@ class Interprete {
   // False once the step has ended the program.
   bool etape(int commande, const std::string& p) {
     if (appliquer_etape_reglage(commande, p, reglages_extraction())) {
-      if (commande == kCouleur) couleur(p);
+      if (commande == kMacroCouleur) couleur(p);
       return true;
     }
     switch (commande) {
-      case 1: aide(); break;
-      case kAideAuTexte: aide_au_texte(); break;
-      case kAuto: lancer_auto(p); break;
-      case kChargerFichier: charger_fichier(p); break;
-      case kChargerPapier: charger_papier(); break;
-      case kChargerOle: montrer_et_attendre(shell::preparer_ole(f_)); break;
-      case 13: editeur(outils().editer()); break;
-      case 14: fermer(forms::editer_existant()); break;
-      case kEnregistrerTexte: enregistrer_texte(p); break;
-      case 16: macro_envoyer_dico(f_.Texte1.Text()); break;
-      case kExecuterCompDico: ecrire_dico_macro(outils().tri_dico(), false); break;
-      case kExecuterProg: executer_programme(p); break;
-      case kExtraire: extraire(); break;
-      case kFiltreOk: fermer_options(); break;
-      case 28: filtre_defaut(); break;
-      case 30: editeur(outils().forme()); break;
-      case 32: platform::msgbox(commandes::texte_info(), platform::vbOKOnly, kTitreInfo); break;
-      case kPolice: police(p); break;
+      case kMacroAide: aide(); break;
+      case kMacroAideAuTexte: aide_au_texte(); break;
+      case kMacroAuto: lancer_auto(p); break;
+      case kMacroChargerFichier: charger_fichier(p); break;
+      case kMacroChargerPapier: charger_papier(); break;
+      case kMacroChargerOle: montrer_et_attendre(shell::preparer_ole(f_)); break;
+      case kMacroEditeur: editeur(outils().editer()); break;
+      case kMacroEditeurQuitter: fermer(forms::editer_existant()); break;
+      case kMacroEnregistrerTexte: enregistrer_texte(p); break;
+      case kMacroEnvoyerDico: macro_envoyer_dico(f_.Texte1.Text()); break;
+      case kMacroExecuterCompDico: ecrire_dico_macro(outils().tri_dico(), false); break;
+      case kMacroExecuterProg: executer_programme(p); break;
+      case kMacroExtraire: extraire(); break;
+      case kMacroFiltreOk: fermer_options(); break;
+      case kMacroFiltreParDefaut: filtre_defaut(); break;
+      case kMacroForme: editeur(outils().forme()); break;
+      case kMacroInfo: platform::msgbox(commandes::texte_info(), platform::vbOKOnly, kTitreInfo); break;
+      case kMacroPolice: police(p); break;
       // Only the help viewer closes; no keystroke goes to any window.
-      case 39: fermer(aide_existante()); break;
-      case 40: quitter_aide_texte(); break;
-      case 41: f_.Menu_quitter_Click(); return false;
-      case 42: quitter_auto(); break;
-      case 43:
+      case kMacroQuitterAide: fermer(aide_existante()); break;
+      case kMacroQuitterAideTexte: quitter_aide_texte(); break;
+      case kMacroQuitterScrivok: f_.Menu_quitter_Click(); return false;
+      case kMacroQuitterAuto: quitter_auto(); break;
+      case kMacroQuitterOle:
         fermer(forms::emplacement_feuil_ole().peek());
         f_.set_Enabled(false);
         break;
-      case 44:
+      case kMacroQuitterRangeDico:
         fermer(forms::tri_dico_existant());
         f_.set_Enabled(false);
         break;
-      case 45: ranger_dico(); break;
-      case kRotation: rotation(p); break;
-      case 48: supprimer_du_dico(f_.Texte1.Text()); break;
-      case 49: ecrire_dico_macro(outils().tri_dico(), true); break;
-      case 50: supprimer_si_forme(); break;
+      case kMacroRangeDico: ranger_dico(); break;
+      case kMacroRotation: rotation(p); break;
+      case kMacroSuppDuDico: supprimer_du_dico(f_.Texte1.Text()); break;
+      case kMacroSuppIncDico: ecrire_dico_macro(outils().tri_dico(), true); break;
+      case kMacroSuppSiForme: supprimer_si_forme(); break;
       default: break;
     }
     return true;

@@ -60,7 +60,7 @@ std::optional<Macro> lire_macro(const Lignes& lignes, int k) {
   m.nom = ligne(lignes, debut);
   for (size_t r = 0; r < kEtapes; ++r) {
     const int commande = nombre_au_debut(ligne(lignes, debut + 1 + 2 * r));
-    m.etapes[r].commande = commande >= 0 && commande < kNombreCommandes ? commande : kAucun;
+    m.etapes[r].commande = commande >= 0 && commande < kNombreCommandes ? commande : kMacroAucun;
     m.etapes[r].parametre = ligne(lignes, debut + 2 + 2 * r);
   }
   return m;

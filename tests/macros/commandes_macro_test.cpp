@@ -31,6 +31,80 @@ TEST(CommandesMacro, TheFiftyFiveLabelsInOrder) {
   EXPECT_EQ(commandes_macro()[4], "Caract\xe8res existants") << "Windows-1252";
 }
 
+// macro.ini stores a step's command by its number: the name the code uses
+// for each command must keep the number and the label it has always had.
+TEST(CommandesMacro, EachCommandKeepsItsStoredNumber) {
+  struct Cas {
+    int commande;
+    int numero;
+    const char* libelle;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {kMacroAucun, 0, "[AUCUN]"},
+      {kMacroAide, 1, "Aide"},
+      {kMacroAideAuTexte, 2, "Aide au texte"},
+      {kMacroAuto, 3, "Auto"},
+      {kMacroCaracteresExistants, 4, "Caractères existants"},
+      {kMacroChargerFichier, 5, "Charger fichier"},
+      {kMacroChargerPapier, 6, "Charger p. papier"},
+      {kMacroChargerOle, 7, "Charger OLE"},
+      {kMacroCommencerParForme, 8, "Commencer par forme"},
+      {kMacroConfigFiltre, 9, "Config. filtre"},
+      {kMacroCorrectionTexte, 10, "Correction texte"},
+      {kMacroCouleur, 11, "Couleur"},
+      {kMacroDeroulement, 12, "Déroulement"},
+      {kMacroEditeur, 13, "Editeur"},
+      {kMacroEditeurQuitter, 14, "Editeur Quitter"},
+      {kMacroEnregistrerTexte, 15, "Enregistrer texte"},
+      {kMacroEnvoyerDico, 16, "Envoyer dico"},
+      {kMacroExecuterCompDico, 17, "Exécuter comp. dico."},
+      {kMacroExecuterProg, 18, "Exécuter prog"},
+      {kMacroExtraire, 19, "Extraire"},
+      {kMacroFiltreAndH, 20, "Filtre And H."},
+      {kMacroFiltreAndV, 21, "Filtre And V."},
+      {kMacroFiltreOrH, 22, "Filtre OR H."},
+      {kMacroFiltreOrV, 23, "Filtre OR V."},
+      {kMacroFiltreOk, 24, "Filtre OK"},
+      {kMacroFiltreSans, 25, "Filtre Sans"},
+      {kMacroFiltreCollerH, 26, "Filtre Coller H."},
+      {kMacroFiltreCollerV, 27, "Filtre Coller V."},
+      {kMacroFiltreParDefaut, 28, "Filtre par défaut"},
+      {kMacroFormeApresAnalyse, 29, "Forme après analyse"},
+      {kMacroForme, 30, "Forme"},
+      {kMacroFormesAdaptees, 31, "Forme adaptées"},
+      {kMacroInfo, 32, "Info"},
+      {kMacroLargeurHauteurMaxi, 33, "Largeur/hauteur maxi"},
+      {kMacroLargeurHauteurMini, 34, "Largeur/hauteur mini"},
+      {kMacroPasParPas, 35, "Pas par pas"},
+      {kMacroPointsMaxi, 36, "Points maxi"},
+      {kMacroPointsMini, 37, "Points mini"},
+      {kMacroPolice, 38, "Police"},
+      {kMacroQuitterAide, 39, "Quitter Aide"},
+      {kMacroQuitterAideTexte, 40, "Quitter Aide texte"},
+      {kMacroQuitterScrivok, 41, "Quitter SCRIVOK"},
+      {kMacroQuitterAuto, 42, "Quitter Auto"},
+      {kMacroQuitterOle, 43, "Quitter OLE"},
+      {kMacroQuitterRangeDico, 44, "Quitter Range dico"},
+      {kMacroRangeDico, 45, "Range dico"},
+      {kMacroRotation, 46, "Rotation"},
+      {kMacroSansEspace, 47, "Sans espace"},
+      {kMacroSuppDuDico, 48, "Supp. du dico"},
+      {kMacroSuppIncDico, 49, "Supp. inc. dico"},
+      {kMacroSuppSiForme, 50, "Supp. si forme"},
+      {kMacroTailleImage, 51, "Taille Image"},
+      {kMacroTerminerParForme, 52, "Terminer par forme"},
+      {kMacroToleranceOcr, 53, "Tolérance OCR"},
+      {kMacroToleranceMaxi, 54, "Tolérance Maxi"},
+  };
+  // clang-format on
+  ASSERT_EQ(std::size(cas), static_cast<size_t>(kNombreCommandes));
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.commande, c.numero) << c.libelle;
+    EXPECT_EQ(commandes_macro()[static_cast<size_t>(c.numero)], ansi(c.libelle)) << c.numero;
+  }
+}
+
 // One command of each kind, as the window prepares its row.
 TEST(CommandesMacro, RowPreparationByKind) {
   struct Cas {
