@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/fichier_reglages.h"
+
 namespace {
 
 using namespace valeur;
@@ -18,6 +20,75 @@ TEST(ReglagesExtraction, LoadValuesAndTheirLabels) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(r.texte_encre(i), "0");
   EXPECT_EQ(r.panneau(), Panneau::Aucun);
   EXPECT_EQ(r.tolerance_modifiee(), 0);
+}
+
+// A value of the options has four lists to agree on: its number (valeur::),
+// its field of Options_extraction, its place in the saved block and its line
+// of scrivok.ini. A value added to one and not the others, or in another
+// order, would save and read back the wrong setting.
+TEST(ReglagesExtraction, EachValueHasOneNumberOneFieldOnePlaceAndOneLine) {
+  struct Cas {
+    int numero;
+    int Options_extraction::*champ;
+    int place;      // in the saved block, 1-based
+    int ligne_ini;  // of the current block in scrivok.ini
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {kFiltreAucun, &Options_extraction::filtre_aucun, 1, 18},
+      {kFiltreEt, &Options_extraction::filtre_et, 2, 19},
+      {kFiltreOu, &Options_extraction::filtre_ou, 3, 20},
+      {kFiltreColler, &Options_extraction::filtre_coller, 4, 21},
+      {kFormeCommencer, &Options_extraction::forme_commencer, 5, 22},
+      {kFormeTerminer, &Options_extraction::forme_terminer, 6, 23},
+      {kFormeApres, &Options_extraction::forme_apres, 7, 24},
+      {kLargeurFiltre, &Options_extraction::largeur_filtre, 8, 25},
+      {kHauteurFiltre, &Options_extraction::hauteur_filtre, 9, 26},
+      {kTailleImage, &Options_extraction::taille_image, 10, 27},
+      {kToleranceOcr, &Options_extraction::tolerance_ocr, 11, 28},
+      {kToleranceMaxi, &Options_extraction::tolerance_maxi, 12, 29},
+      {kPointsMini, &Options_extraction::points_mini, 13, 30},
+      {kPointsMaxi, &Options_extraction::points_maxi, 14, 31},
+      {kRapportMini, &Options_extraction::rapport_mini, 15, 32},
+      {kRapportMaxi, &Options_extraction::rapport_maxi, 16, 33},
+      {kRechercheMinimale, &Options_extraction::recherche_minimale, 17, 34},
+      {kFormesAdaptees, &Options_extraction::formes_adaptees, 18, 35},
+      {kOrthographe, &Options_extraction::niveau_orthographe, 19, 36},
+      {kRechercherExistants, &Options_extraction::rechercher_existants, 20, 37},
+      {kAfficherDeroulement, &Options_extraction::afficher_deroulement, 21, 38},
+      {kPasAPas, &Options_extraction::pas_a_pas, 22, 39},
+      {kToleranceCouleur, &Options_extraction::tolerance_couleur, 23, 40},
+      {kEncreRouge, &Options_extraction::encre_rouge, 24, 41},
+      {kEncreVert, &Options_extraction::encre_vert, 25, 42},
+      {kEncreBleu, &Options_extraction::encre_bleu, 26, 43},
+      {kSansEspaces, &Options_extraction::sans_espaces, 27, 44},
+      {kToleranceForme0, &Options_extraction::tolerance_forme_0, 28, 45},
+  };
+  // clang-format on
+  ASSERT_EQ(std::size(cas), static_cast<size_t>(Options_extraction::kNombre));
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.numero, c.place);
+    Options_extraction o;
+    const int marque = 7000 + c.place;  // a value no field holds by default
+    o.*c.champ = marque;
+    EXPECT_EQ(o.valeur(c.place), marque) << "value " << c.place << " reads another field";
+    EXPECT_EQ(ini::ecrire_valeurs(o).at(static_cast<size_t>(c.place - 1)), std::to_string(marque)) << c.place;
+    const auto lignes = ini::decouper(ini::remplacer_options({}, o));
+    EXPECT_EQ(ini::texte_ligne(lignes, c.ligne_ini), std::to_string(marque)) << c.place;
+    EXPECT_EQ(ini::lire_options(lignes).*c.champ, marque) << c.place;
+
+    // The window model sets the same field through the number.
+    Reglages_extraction r;
+    const int avant = r.options().*c.champ;
+    const Plage p = plage_de(c.numero);
+    const int v = controle_de(c.numero) == Controle::Option || controle_de(c.numero) == Controle::Menu
+                      ? -1
+                      : (avant == p.mini ? p.mini + 1 : p.mini);
+    ASSERT_TRUE(r.definir(c.numero, v)) << c.place;
+    if (controle_de(c.numero) == Controle::Option || controle_de(c.numero) == Controle::Menu)
+      EXPECT_NE(r.options().*c.champ, 0) << c.place;
+    else EXPECT_EQ(r.options().*c.champ, v) << c.place;
+  }
 }
 
 TEST(ReglagesExtraction, PairRulesLetTheGaugeJustChangedWin) {
