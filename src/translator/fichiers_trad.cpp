@@ -172,7 +172,9 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
 
 bool copier_mots_vers_zu1(const std::string& dossier, const Noms_fichiers_trad& noms, const Ecrivain_fichier& ecrire) {
   std::string contenu;
-  if (!read_whole_file(dossier + noms.fic_trad_mots, contenu)) return true;  // nothing to copy
+  // What the translator does not read (too large, or unreadable) it does not
+  // copy either: the copy there stays as it was.
+  if (!read_whole_file(dossier + noms.fic_trad_mots, contenu, static_cast<int64_t>(kTailleMaxFichierTrad))) return true;
   return ecrire_fichier_trad(ecrire, dossier + kCopieMots, dossier + kCopieMots + ".tmp", contenu);
 }
 

@@ -154,8 +154,10 @@ struct Bilan_reecriture {
 Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fichiers_trad& noms,
                                        const Changement_mots& changement, const Ecrivain_fichier& ecrire = {});
 
-// english1.zu1 made a byte copy of english1.zub, through a temporary file
-// (nothing happens when english1.zub cannot be read). False on failure.
+// english1.zu1 made a byte copy of english1.zub, through a temporary file.
+// Nothing is copied from an english1.zub that cannot be read or is larger
+// than kTailleMaxFichierTrad (read no further than that bound): an
+// english1.zu1 there stays as it was. False on failure.
 bool copier_mots_vers_zu1(const std::string& dossier, const Noms_fichiers_trad& noms,
                           const Ecrivain_fichier& ecrire = {});
 

@@ -227,6 +227,7 @@ TEST(English, AWordFileTooLargeToReadIsLeftOutAndNamed) {
       platform::vbOK, "Traducteur");
   english& e = t.ouvrir();
   EXPECT_EQ(e.listes()->Lt2.taille(), 0u) << "the lists are loaded without it";
+  EXPECT_FALSE(fixtures::file_exists(t.dossier.file("english1.zu1"))) << "nor is it copied";
   EXPECT_EQ(d.pending(), 0);
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "support/fixtures.h"
 
@@ -228,6 +230,50 @@ TEST(FichiersTrad, AFileLargerThanTheTranslatorReadsGivesNothingAndIsNeverRewrit
   EXPECT_FALSE(b.ok);
   EXPECT_EQ(b.message, message);
   EXPECT_EQ(std::filesystem::file_size(dossier.file("english1.zub")), trop.size());
+}
+
+TEST(FichiersTrad, TheCopyOfTheWordsIsMadeOnlyFromAFileTheTranslatorReads) {
+  struct Cas {
+    const char* pourquoi;
+    std::function<void(const std::string& mots)> faire;  // makes english1.zub
+    bool copie;                                          // english1.zu1 becomes its copy; otherwise the old copy stays
+  };
+  // Sparse files: sizes around the bound without writing their bytes.
+  const auto de_taille = [](uintmax_t taille) {
+    return [taille](const std::string& mots) {
+      fixtures::write_file(mots, "chat\r\ncat\r\n");
+      std::filesystem::resize_file(mots, taille);
+    };
+  };
+  const Cas cas[] = {
+      {"a word file is copied byte for byte", [](const std::string& m) { fixtures::write_file(m, "chat\r\ncat"); },
+       true},
+      {"a file of the bound's size is read, so copied", de_taille(kTailleMaxFichierTrad), true},
+      {"a file the translator does not read, too large, is not copied", de_taille(kTailleMaxFichierTrad + 1), false},
+      {"no english1.zub: nothing to copy", [](const std::string&) {}, false},
+      {"a folder", [](const std::string& m) { std::filesystem::create_directory(m); }, false},
+  };
+  // The first bytes only: a failure must not print a file of the bound's size.
+  const auto debut = [](const std::string& chemin) {
+    std::string octets(16, '\0');
+    std::ifstream f(chemin, std::ios::binary);
+    f.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+    octets.resize(static_cast<size_t>(f.gcount()));
+    return octets;
+  };
+  const std::string ancienne = "ancienne copie\r\n";
+  for (const Cas& c : cas) {
+    Program_folder dossier;
+    const std::string mots = dossier.file("english1.zub");
+    const std::string copie = dossier.file("english1.zu1");
+    fixtures::write_file(copie, ancienne);
+    c.faire(mots);
+    EXPECT_TRUE(copier_mots_vers_zu1(dossier.path(), Noms_fichiers_trad{})) << c.pourquoi;
+    EXPECT_EQ(std::filesystem::file_size(copie), c.copie ? std::filesystem::file_size(mots) : ancienne.size())
+        << c.pourquoi;
+    EXPECT_EQ(debut(copie), c.copie ? debut(mots) : ancienne) << c.pourquoi;
+    EXPECT_FALSE(fixtures::file_exists(copie + ".tmp")) << c.pourquoi;
+  }
 }
 
 // ---------------------------------------------------------------- prin.sys
