@@ -135,7 +135,12 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
 
   std::vector<std::string> lignes;
   std::error_code erreur;
-  if (std::filesystem::exists(chemin, erreur)) {
+  const bool present = std::filesystem::exists(chemin, erreur);
+  // A name that cannot be looked at (a loop of links, a folder that cannot
+  // be searched) may stand for the user's words: it is never replaced as if
+  // it were missing.
+  if (erreur) return {false, message_echec_trad(nom)};
+  if (present) {
     auto lues = lire_lignes_trad(chemin);
     if (!lues) {
       const auto trop_grand = fichiers_trop_grands(dossier, {nom});

@@ -147,8 +147,9 @@ struct Bilan_reecriture {
 // Rewrites englishN.zub of `dossier` (with its trailing "/") through
 // englishN.tmp. A missing file is created holding the appended record alone
 // (a removal from a missing file writes nothing); a file that exists but
-// cannot be read, or whose lines refus_reecriture would lose, is never
-// rewritten (the message says why). After a change of english1.zub,
+// cannot be read, a name that cannot be looked at (a loop of links), or a
+// file whose lines refus_reecriture would lose, is never rewritten (the
+// message says why). After a change of english1.zub,
 // english1.zu1 is refreshed from it.
 // `ecrire` is the writer, rewrite_atomically unless a test injects a fault.
 Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fichiers_trad& noms,

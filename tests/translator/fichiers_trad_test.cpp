@@ -162,6 +162,18 @@ TEST(FichiersTrad, AFailedRewriteLeavesTheFileByteIdenticalAndSaysSo) {
     EXPECT_EQ(ecritures, 0);
     EXPECT_TRUE(std::filesystem::is_directory(dossier.file("english2.zub/dedans")));
   }
+  // A name that cannot be looked at (a link to itself) is neither taken for
+  // a missing file, which an addition would make anew, nor passed over.
+  for (const Changement_mots& c : {ajout(1, "chien", "dog"), retrait(1, "chat", "cat")}) {
+    Program_folder dossier;
+    std::filesystem::create_symlink("english1.zub", dossier.file("english1.zub"));
+    const auto b = reecrire_fichier_mots(dossier.path(), noms, c);
+    EXPECT_FALSE(b.ok) << c.paire.francais;
+    EXPECT_EQ(b.message, message_echec_trad("english1.zub"));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(dossier.file("english1.zub"))))
+        << c.paire.francais << ": the link stays";
+    EXPECT_FALSE(fixtures::file_exists(dossier.file("english1.zu1"))) << c.paire.francais;
+  }
 }
 
 TEST(FichiersTrad, ARewriteThatWouldLoseLinesIsRefusedAndSaysWhy) {
