@@ -8,6 +8,7 @@
 #include "common/progress.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
+#include "page/tri_boites.h"
 #include "recognition/extraction_etapes.h"
 
 namespace {
@@ -51,6 +52,8 @@ void supprimer_fichiers_travail() {
 bool nouvelle_page(Poste_extraction& poste, Etat_extraction& e) {
   rendre_tolerance_encre();
   supprimer_fichiers_travail();
+  // No box of an earlier page stays linked to the records to come.
+  boites_separation() = Boites_separation{};
   e.image4 = e.page_chargee;
   filtre_et_ou(poste);
   if (ceder_puis_arretee()) return false;
