@@ -38,6 +38,10 @@ bool ceder_puis_arretee() {
   return arretee();
 }
 
+// The page's characters are stored and recognised again through the
+// recognition-options window, without a new binarisation.
+bool relecture(const Etat_extraction& e) { return etat_page().page_separee == 1 && e.code_police == 0; }
+
 int16_t formes_adaptees_choisies() { return reglages_extraction().valeur(valeur::kFormesAdaptees) != 0 ? 1 : 0; }
 
 void supprimer_fichiers_travail() {
@@ -113,7 +117,9 @@ void commande_extraire(Poste_extraction& poste, const Options_commande_extraire&
     return;
   }
   Etat_extraction& e = etat_extraction();
-  poste.vider_resultats();
+  // A text the user may have edited stays until the recognition-options
+  // window's "&OK": its "&Annuler" leaves it as it was.
+  if (!relecture(e)) poste.vider_resultats();
   e.formes_adaptees = formes_adaptees_choisies();
   if (e.code_police == 0) {
     if (options.avant_extraction) options.avant_extraction();
@@ -132,8 +138,7 @@ void extraction(Poste_extraction& poste) {
   for (int i = 0; i < kCessionsInitiales; ++i) ceder();
   if (!extraction_en_cours()) return;
 
-  const bool page_nouvelle = etat_page().page_separee != 1 || e.code_police != 0;
-  if (page_nouvelle ? !nouvelle_page(poste, e) : !nouvelle_reconnaissance(poste, e)) return;
+  if (relecture(e) ? !nouvelle_reconnaissance(poste, e) : !nouvelle_page(poste, e)) return;
 
   if (e.reconnaissance_active) poste.sortie_caracteres();
   if (ceder_puis_arretee()) return;

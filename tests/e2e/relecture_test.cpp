@@ -126,4 +126,38 @@ TEST_F(Relecture, ReadAgainAtTheSameSettingsGivesTheFirstText) {
   }
 }
 
+// A result text the user edited stays while the recognition-options window
+// waits and after its "&Annuler"; its "&OK" replaces it by the new reading.
+TEST_F(Relecture, AnEditedTextStaysUntilTheOptionsAreConfirmed) {
+  const std::string chemin = dossier.dossier().file("hauteurs.bmp");
+  std::vector<std::string> lignes;
+  for (const std::string& l : lignes_hauteurs_melees()) lignes.push_back(cp1252::from_utf8(l));
+  ASSERT_TRUE(fixtures::save_page_bmp(chemin, lignes, e2e::police_page()));
+  ASSERT_TRUE(e2e::charger_page(*f, chemin, {.orthographe = 0}));
+  const std::string lu = e2e::extraire(*f).texte;
+  const std::string corrige = cp1252::from_utf8("Texte corrigé à la main");
+
+  struct Cas {
+    const char* pourquoi;
+    bool confirmer;
+    const std::string& apres;
+  };
+  const Cas cas[] = {
+      {"cancelled: the edited text stays", false, corrige},
+      {"confirmed: the page read again", true, lu},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    f->Texte1.set_Text(corrige);
+    Pendant_options pendant;
+    const std::string apres = relire(*f, c.confirmer, pendant);
+    ASSERT_TRUE(pendant.vue) << "the recognition-options window showed";
+    EXPECT_EQ(cp1252::to_utf8(pendant.texte), cp1252::to_utf8(corrige)) << "nothing emptied while it waits";
+    EXPECT_FALSE(pendant.principale_active) << "the main window waits for it";
+    EXPECT_TRUE(f->Enabled());
+    EXPECT_EQ(cp1252::to_utf8(apres), cp1252::to_utf8(c.apres));
+    EXPECT_EQ(f->menu_extraire.Caption(), "&Extraire");
+  }
+}
+
 }  // namespace
