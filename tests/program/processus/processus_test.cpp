@@ -15,26 +15,20 @@
 #include <thread>
 
 #include "platform/keystrokes.h"
+#include "platform/testing.h"
 #include "program/verrou_programme.h"
 #include "support/fixtures.h"
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-
-// How long a start may take on a busy machine (the splash alone lasts 5 s).
-constexpr auto kAttenteFenetre = std::chrono::seconds(60 * fixtures::kTimeFactor);
+// How long a start may take on a busy machine (the splash alone lasts 5 s),
+// milliseconds.
+constexpr int kAttenteFenetre = 60000 * fixtures::kTimeFactor;
+// How long a program may take to end once told, milliseconds.
+constexpr int kAttenteFin = 30000;
 constexpr const char* kTitrePrincipal = "SCRIVOK";
 
-template <class C>
-bool attendre(C condition, std::chrono::seconds limite) {
-  const auto fin = Horloge::now() + limite;
-  while (!condition()) {
-    if (Horloge::now() >= fin) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return true;
-}
+using platform::testing::wait_for;
 
 // One program started in `dossier`, as run.sh starts it there. Killed when
 // the test lets go of it.
@@ -54,9 +48,9 @@ class Programme {
 
   bool demarre() const { return pid_ > 0; }
   // The exit status once the program has ended by itself within `limite`.
-  std::optional<int> fin(std::chrono::seconds limite) {
+  std::optional<int> fin(int limite) {
     std::optional<int> r;
-    attendre(
+    wait_for(
         [&] {
           if (pid_ <= 0) return true;
           int statut = 0;
@@ -93,7 +87,7 @@ class DossierPartage : public ::testing::Test {
   }
   bool fenetre(const std::string& titre) { return clavier->window_exists(titre); }
   bool attendre_fenetre(const std::string& titre) {
-    return attendre([&] { return fenetre(titre); }, kAttenteFenetre);
+    return wait_for([&] { return fenetre(titre); }, kAttenteFenetre);
   }
 
   fixtures::Program_folder dossier;
@@ -115,7 +109,7 @@ TEST_F(DossierPartage, ASecondProgramOnAFolderInUseSaysSoAndEndsLeavingTheFolder
   ASSERT_TRUE(attendre_fenetre(titre)) << "the second program says the folder is in use";
   EXPECT_TRUE(clavier->activate(titre));
   EXPECT_TRUE(clavier->send("\r\n"));
-  EXPECT_EQ(second.fin(std::chrono::seconds(30)), EXIT_FAILURE) << "the second program ends once told";
+  EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE) << "the second program ends once told";
   EXPECT_TRUE(premier.vivant()) << "the first program runs on";
   EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(dossier.path())), std::vector<std::string>{})
       << "every file of the folder byte for byte as the first program left it";
@@ -128,7 +122,7 @@ TEST_F(DossierPartage, AProgramKilledOnTheFolderKeepsNoOneOutAndItsLeftoversGo) 
     ASSERT_TRUE(attendre_fenetre(kTitrePrincipal));
     tue.tuer(SIGKILL);
   }
-  ASSERT_TRUE(attendre([&] { return !fenetre(kTitrePrincipal); }, std::chrono::seconds(30)));
+  ASSERT_TRUE(wait_for([&] { return !fenetre(kTitrePrincipal); }, kAttenteFin));
   EXPECT_TRUE(fixtures::file_exists(dossier.file(shell::kFichierVerrou))) << "the killed program's lock file stays";
   // What a kill in the middle of a rewrite leaves.
   for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp"}) fixtures::write_file(dossier.file(n), "x");
@@ -148,8 +142,8 @@ TEST_F(DossierPartage, ProgramsOnDifferentFoldersRunSideBySide) {
   Programme second(autre.path());
   ASSERT_TRUE(premier.demarre() && second.demarre());
   // Each writes its settings file once it holds its folder.
-  EXPECT_TRUE(attendre([&] { return fixtures::file_exists(dossier.file("scrivok.ini")); }, kAttenteFenetre));
-  EXPECT_TRUE(attendre([&] { return fixtures::file_exists(autre.file("scrivok.ini")); }, kAttenteFenetre));
+  EXPECT_TRUE(wait_for([&] { return fixtures::file_exists(dossier.file("scrivok.ini")); }, kAttenteFenetre));
+  EXPECT_TRUE(wait_for([&] { return fixtures::file_exists(autre.file("scrivok.ini")); }, kAttenteFenetre));
   EXPECT_TRUE(attendre_fenetre(kTitrePrincipal));
   EXPECT_FALSE(fenetre(shell::titre_dossier_occupe()));
   EXPECT_TRUE(premier.vivant());
