@@ -1,7 +1,6 @@
 #include "rtf/mise_en_forme_extraction.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "common/cp1252.h"
+#include "rtf/appariement.h"
 #include "rtf/mise_en_forme_extraction_internal.h"
 
 namespace {
@@ -23,8 +23,6 @@ constexpr uint8_t kTab = 9;
 constexpr int kCodesLus = 5;
 // The matching must link at least a fifth of the kept boxes.
 constexpr int kFractionAppariee = 5;
-// The second and third passes look this far past the cursor.
-constexpr int kFenetres[] = {5, 10};
 // Letters of x-height only are measured this much taller.
 constexpr double kFacteurMinuscules = 1.5;
 // Neighbouring sizes within this ratio are made equal.
@@ -127,29 +125,28 @@ bool Mise_en_forme::apparier() {
   const int entrees = static_cast<int>(liste_.size());
   // With no box at all, nothing can match.
   if (entrees == 0) return false;
-  // Where each character (in capitals) stands, in order.
-  std::array<std::vector<int>, 256> places;
-  for (int p = 1; p <= n(); ++p) places[cp1252::upper(car(p))].push_back(p);
-  const int fenetres[] = {0, kFenetres[0], kFenetres[1]};
-  for (const int fenetre : fenetres) {
-    std::fill(lien_.begin(), lien_.end(), 0);
-    int curseur = 1;
-    int apparies = 0;
-    for (int e = 0; e < entrees; ++e) {
-      const Caractere& c = table_[static_cast<size_t>(liste_[static_cast<size_t>(e)])];
-      for (int k = 0; k < kCodesLus; ++k) {
-        const uint8_t cc = code(c, k);
-        if (cc == 0) continue;
-        const std::vector<int>& v = places[cp1252::upper(cc)];
-        const auto it = std::lower_bound(v.begin(), v.end(), curseur);
-        if (it == v.end() || (fenetre > 0 && *it > curseur + fenetre)) continue;
-        lien_[static_cast<size_t>(*it)] = e + 1;
-        curseur = *it + 1;
-        ++apparies;
-      }
+  // The codes of the boxes in reading order, each with its entry.
+  std::string codes;
+  std::vector<int> entree_du_code;
+  for (int e = 0; e < entrees; ++e) {
+    const Caractere& c = table_[static_cast<size_t>(liste_[static_cast<size_t>(e)])];
+    for (int k = 0; k < kCodesLus; ++k) {
+      if (code(c, k) == 0) continue;
+      codes += static_cast<char>(code(c, k));
+      entree_du_code.push_back(e);
     }
-    if (apparies * kFractionAppariee >= entrees) return true;
   }
+  // Laid against the whole text at once: a search from a cursor, whether
+  // bounded or not, loses its way for good at the first letter that the
+  // correction chain changed or at the first run of characters put in.
+  const std::vector<int> places = apparier_codes(codes, texte_);
+  int apparies = 0;
+  for (size_t k = 0; k < places.size(); ++k) {
+    if (places[k] < 0) continue;
+    lien_[static_cast<size_t>(places[k]) + 1] = entree_du_code[k] + 1;
+    ++apparies;
+  }
+  if (apparies * kFractionAppariee >= entrees) return true;
   std::fill(lien_.begin(), lien_.end(), 0);
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,6 +94,40 @@ TEST(MiseEnFormeExtraction, ShortRangesJoinTheNextWordAndCloseSizesAreSmoothed) 
   }
 }
 
+// The correction chain mends a letter here and there, and puts in or takes
+// out characters: the boxes after such a change still reach their own
+// characters, so the sizes and the line starts stay those of their lines.
+TEST(MiseEnFormeExtraction, AChangeInTheTextCostsOnlyTheCharactersItTouched) {
+  // Every letter is of x-height: 10 high on the first line, 20 on the second,
+  // which starts at x = 40, right of its size / 8.5.
+  const table_car_t table = table_de({{"ces cones mauves", 1, 30, 10, 5}, {"nous avons vu ces ormes", 40, 60, 20, 5}});
+  struct Cas {
+    const char* pourquoi;
+    std::string texte;
+  };
+  const Cas cas[] = {
+      {"a box's letter changed in the text, found again only on the next line",
+       "ces eones mauves\r\nnous avons vu ces ormes"},
+      {"characters put in, more than ten", "ces cones \xAB ?? , \xBB -- ?? mauves\r\nnous avons vu ces ormes"},
+      {"a word taken out", "ces mauves\r\nnous avons vu ces ormes"},
+  };
+  for (const Cas& c : cas) {
+    const Resultat r = mettre_en_forme(c.texte, table);
+    ASSERT_TRUE(r.apparie) << c.pourquoi;
+    const size_t saut = r.d.texte.find("\r\n");
+    ASSERT_NE(saut, std::string::npos) << c.pourquoi;
+    EXPECT_EQ(r.d.texte.substr(saut), "\r\n\tnous avons vu ces ormes") << c.pourquoi << ": an indent tab, no other";
+    for (int p = 1; p <= r.d.longueur(); ++p) {
+      const bool premiere = static_cast<size_t>(p) <= saut;
+      if (!std::isalpha(r.d.car(p))) continue;
+      EXPECT_EQ(r.d.cellule(p).taille, premiere ? 15 : 30) << c.pourquoi << ", position " << p;
+    }
+    EXPECT_EQ(r.d.tabulation(0, 1), 1) << c.pourquoi;
+    EXPECT_EQ(r.d.tabulation(1, 1), 40) << c.pourquoi << ": the second line's own start";
+    for (int k = 2; k <= 8; ++k) EXPECT_EQ(r.d.tabulation(1, k), 0) << c.pourquoi << ", stop " << k;
+  }
+}
+
 TEST(MiseEnFormeExtraction, LinesGetIndentsBlankLinesAndTabsToTheirStops) {
   // "Titre" far right; "Nom" and "Prix" in two columns; "fin" well below.
   const Resultat r = mettre_en_forme(
@@ -155,8 +190,8 @@ TEST(MiseEnFormeExtraction, TooFewMatchesOnlyResetThePageAndColourTheText) {
     table_car_t table;
     bool apparie;
   };
-  // The first box is "z", found only at the end: the first pass jumps there
-  // and matches nothing else; the windowed passes skip it.
+  // The first box is "z", found only at the end: a search from a cursor that
+  // took it there would match nothing else.
   std::string ecarte5 = "abcdefghkz";
   std::string ecarte10;
   for (const char c : std::string("abcdeghkmn")) ecarte10 += std::string(1, c) + "------";
@@ -165,10 +200,10 @@ TEST(MiseEnFormeExtraction, TooFewMatchesOnlyResetThePageAndColourTheText) {
       {"no extraction yet: no box at all", "du texte", table_car_t(kCellulesMin), false},
       {"a text changed so much that under a fifth of the boxes match", "xxxxxxxxxx",
        table_de({{"abcdeghkmz", 1, 30, 10, 5}}), false},
-      {"the second pass, within 5 characters of the cursor, rescues a first pass that jumped", ecarte5,
+      {"a first box whose letter stands only at the end does not keep the others from theirs", ecarte5,
        table_de({{"zabcdeghk", 1, 30, 10, 5}}), true},
-      {"the third pass, within 10, rescues boxes 7 characters apart", ecarte10,
-       table_de({{"zabcdeghkmn", 1, 30, 10, 5}}), true},
+      {"nor when the boxes' letters stand 7 characters apart", ecarte10, table_de({{"zabcdeghkmn", 1, 30, 10, 5}}),
+       true},
   };
   for (const Cas& c : cas) {
     const Resultat r = mettre_en_forme(c.texte, c.table);
