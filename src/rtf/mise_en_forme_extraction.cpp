@@ -45,19 +45,28 @@ constexpr int kArretInterieurMax = 8;
 
 uint8_t code(const Caractere& c, int k) { return static_cast<uint8_t>(c.car_codes[static_cast<size_t>(k)]); }
 
+// A mark: neither a letter nor a figure. Alone in its box it says nothing of
+// the size of the text around it (a full stop, a colon or a quotation mark
+// is a small box anywhere on the line).
+bool marque(uint8_t c) { return cp1252::upper(c) == cp1252::lower(c) && !(c >= '0' && c <= '9'); }
+
 // A narrow letter, the figure 1 or a mark: left out of the estimates when alone.
 bool etroit(uint8_t c) {
   if (c == 'i' || c == 'I' || c == 'j' || c == 'J') return true;
-  return std::strchr("r',l!/?()`+-_tf1", c) != nullptr && c != 0;
+  return (std::strchr("rltf1", c) != nullptr && c != 0) || marque(c);
 }
 
-// A box of letters of x-height only (small letters without ascender or
-// descender, figures, marks).
+// A box of letters of x-height only: small letters that reach neither above
+// nor below it, marks. The figures stand as tall as the capitals; y, j and
+// the c cedilla reach below the line like g, p and q.
 bool hauteur_x(const Caractere& c) {
   for (int k = 0; k < kCodesLus; ++k)
     if (cp1252::lower(code(c, k)) != code(c, k)) return false;
   for (int k = 0; k < 4; ++k)
-    if (code(c, k) != 0 && std::strchr("bdfghklpqt", code(c, k)) != nullptr) return false;
+    if (code(c, k) != 0 && std::strchr("bdfghjklpqty\xE7"
+                                       "0123456789",
+                                       code(c, k)) != nullptr)
+      return false;
   return true;
 }
 
@@ -102,6 +111,8 @@ class Mise_en_forme {
   bool apparier();
   void mots();
   void taille_et_gras(int s, int e);
+  // Cell p takes `taille`, as a word sets it.
+  void poser_taille(int p, float taille);
   void lisser(int s, int e);
   int fin_de_mot(int s) const;
   void lignes();
@@ -180,6 +191,13 @@ void Mise_en_forme::lisser(int s, int e) {
   if (p == limite_ && p <= n() && p >= 2 && dans_bande(taille_suite_, taille(p - 1))) taille_suite_ = taille(p - 1);
 }
 
+void Mise_en_forme::poser_taille(int p, float taille) {
+  std::vector<Cellule_rtf>& c = d_.cellules;
+  for (int q = limite_; q < p; ++q) c[static_cast<size_t>(q)].taille = taille_suite_;
+  limite_ = std::max(limite_, p + 1);
+  c[static_cast<size_t>(p)].taille = taille;
+}
+
 void Mise_en_forme::taille_et_gras(int s, int e) {
   std::vector<Cellule_rtf>& c = d_.cellules;
   // Sizes not set by a word yet hold what the smoothing carried on.
@@ -193,9 +211,12 @@ void Mise_en_forme::taille_et_gras(int s, int e) {
       ++nombre;
     }
   }
-  if (nombre > 0) {
-    const float moyenne = static_cast<float>(somme / nombre);
-    for (int p = s; p <= e; ++p) c[static_cast<size_t>(p)].taille = moyenne;
+  // A range without a measured box (marks, narrow letters, characters not
+  // recognised) stands amid the text: it takes the size before it rather
+  // than keep the opening's, which would cut the smoothing short there.
+  if (nombre > 0 || s >= 2) {
+    const float taille = nombre > 0 ? static_cast<float>(somme / nombre) : c[static_cast<size_t>(s - 1)].taille;
+    for (int p = s; p <= e; ++p) c[static_cast<size_t>(p)].taille = taille;
   }
   lisser(s, e);
   const Police_mesure libelle{d_.cellule(0).police, static_cast<int16_t>(pixels_police(kPointsVote)), true, false};
@@ -244,8 +265,12 @@ void Mise_en_forme::mots() {
     }
     taille_et_gras(s, e);
     if (e >= n()) break;
+    const int fin_mot = e;
     if (car(e + 1) == kCR) e += 2;
     if (car(e + 1) == kLF) e += 1;
+    // The line break takes the size of the line it ends, so that the
+    // smoothing runs on into the next line.
+    for (int p = fin_mot + 1; p <= e; ++p) poser_taille(p, d_.cellules[static_cast<size_t>(fin_mot)].taille);
     s = std::max(e + 1, s + 1);
   }
   for (int p = limite_; p <= n(); ++p) d_.cellules[static_cast<size_t>(p)].taille = taille_suite_;

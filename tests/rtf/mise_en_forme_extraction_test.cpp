@@ -45,8 +45,8 @@ std::vector<float> tailles(const Document_rtf& d) {
 
 TEST(MiseEnFormeExtraction, WordsTakeTheirBoxesHeightsAndTheBoldVote) {
   // One line at the top of the page, starting at x = 1 (no indent for its size).
-  // Capitals and ascenders count as they are, small letters of x-height and
-  // figures half as much again; the wide boxes of the last word vote bold.
+  // Capitals, ascenders and figures count as they are, small letters of
+  // x-height half as much again; the wide boxes of the last word vote bold.
   const Resultat r = mettre_en_forme(
       "Bdfhk aceno 23456 mmmmm",
       table_de(
@@ -54,7 +54,7 @@ TEST(MiseEnFormeExtraction, WordsTakeTheirBoxesHeightsAndTheBoldVote) {
   ASSERT_TRUE(r.apparie);
   EXPECT_EQ(r.d.texte, "Bdfhk aceno 23456 mmmmm") << "no indent, no blank line, no tab";
   std::vector<float> attendu;
-  for (const float t : {20.0f, 10 * 1.5f, 12 * 1.5f}) attendu.insert(attendu.end(), 6, t);  // each word and its space
+  for (const float t : {20.0f, 10 * 1.5f, 12.0f}) attendu.insert(attendu.end(), 6, t);  // each word and its space
   attendu.insert(attendu.end(), 5, 10 * 1.5f);
   EXPECT_EQ(tailles(r.d), attendu);
   for (int p = 1; p <= r.d.longueur(); ++p) EXPECT_EQ(r.d.cellule(p).gras, p >= 19 ? 1 : 0) << p;
@@ -82,15 +82,57 @@ TEST(MiseEnFormeExtraction, ShortRangesJoinTheNextWordAndCloseSizesAreSmoothed) 
        {{"l'homme", 1, 30, 10, 5}}, std::vector<float>(7, apostrophe)},
       {"a size within a tenth of the one before takes it", "aceno ABCDE",
        {{"aceno", 1, 30, 10, 5}, {"ABCDE", 60, 30, 14, 5}}, std::vector<float>(11, 15)},
-      {"a word without any matched box keeps its size", "aceno !!!!! aceno",
-       {{"aceno", 1, 30, 10, 5}, {"aceno", 60, 30, 10, 5}},
-       {15, 15, 15, 15, 15, 15, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 15, 15, 15, 15, 15}},
+      {"a range without any measured box takes the size before it", "aceno !!!!! aceno",
+       {{"aceno", 1, 30, 10, 5}, {"aceno", 60, 30, 10, 5}}, std::vector<float>(17, 15)},
+      {"a text that opens on a range without a measured box keeps the opening's size there", "!!!!! aceno",
+       {{"aceno", 1, 30, 10, 5}}, {9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 15, 15, 15, 15, 15}},
+      {"the line break takes the size of its line, and a close size on the next line takes it in turn",
+       "aceno\r\nABCDE", {{"aceno", 1, 30, 10, 5}, {"ABCDE", 1, 60, 14, 5}}, std::vector<float>(12, 15)},
   };
   // clang-format on
   for (const Cas& c : cas) {
     const Resultat r = mettre_en_forme(c.texte, table_de(c.lignes));
     ASSERT_TRUE(r.apparie) << c.pourquoi;
     EXPECT_EQ(tailles(r.d), c.tailles) << c.pourquoi;
+  }
+}
+
+TEST(MiseEnFormeExtraction, OnlySmallLettersOfXHeightAreMeasuredHalfAsMuchAgainAndMarksAloneNotAtAll) {
+  struct Cas {
+    const char* pourquoi;
+    std::string texte;
+    std::vector<Ligne> lignes;
+    float taille;  // of every character
+  };
+  // A full stop 2 high after the word, not a line start.
+  table_car_t point = table_de({{"aceno", 1, 30, 10, 5}, {".", 40, 30, 2, 2}});
+  point[5].car_ligne = 0;
+  table_car_t deux_points = table_de({{"aceno", 1, 30, 10, 5}, {"\xAB:", 40, 30, 4, 2}});
+  deux_points[5].car_ligne = 0;
+  // clang-format off
+  const Cas cas[] = {
+      {"small letters of x-height only", "aceno", {{"aceno", 1, 30, 10, 5}}, 15},
+      {"figures stand as tall as the capitals", "23456", {{"23456", 1, 30, 10, 5}}, 10},
+      {"y and the c cedilla reach below the line like g and p", "gyp\xE7", {{"gyp\xE7", 1, 30, 10, 5}}, 10},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    const Resultat r = mettre_en_forme(c.texte, table_de(c.lignes));
+    ASSERT_TRUE(r.apparie) << c.pourquoi;
+    EXPECT_EQ(tailles(r.d), std::vector<float>(c.texte.size(), c.taille)) << c.pourquoi;
+  }
+  const struct {
+    const char* pourquoi;
+    std::string texte;
+    const table_car_t& table;
+  } marques[] = {
+      {"a full stop ending the word takes no part in its size", "aceno.", point},
+      {"nor do a quotation mark and a colon", "aceno\xAB:", deux_points},
+  };
+  for (const auto& m : marques) {
+    const Resultat r = mettre_en_forme(m.texte, m.table);
+    ASSERT_TRUE(r.apparie) << m.pourquoi;
+    EXPECT_EQ(tailles(r.d), std::vector<float>(m.texte.size(), 15)) << m.pourquoi;
   }
 }
 
