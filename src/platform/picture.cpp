@@ -21,6 +21,7 @@
 
 #include "common/grande_memoire.h"
 #include "platform/picture_bmp.h"
+#include "platform/picture_wmf.h"
 #include "platform/text.h"
 
 extern "C" {
@@ -143,6 +144,12 @@ class ErrorLog {
 
 // libwmf draws through its gd device into a PNG in memory, which Qt then reads.
 Drawing render_wmf(std::string_view bytes, double dpi) {
+  Drawing out;
+  const std::optional<int64_t> cost = detail::metafile_cost(bytes, kMaxPicturePixels);
+  if (!cost || *cost > detail::kMaxMetafileCost) {
+    out.error = LoadError::not_a_picture;
+    return out;
+  }
   ErrorLog log;
   wmfAPI* api = nullptr;
   wmfAPI_Options options{};
@@ -150,7 +157,6 @@ Drawing render_wmf(std::string_view bytes, double dpi) {
   options.error_out = log.file();
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG |
                               (log.file() ? WMF_OPT_LOG_ERROR : WMF_OPT_NO_ERROR);
-  Drawing out;
   auto failed = [&](LoadError otherwise) {
     return log.mentions("font") ? LoadError::metafile_without_fonts : otherwise;
   };
