@@ -213,7 +213,7 @@ void BM_EtapesPrincipales(benchmark::State& state, bool pleine) {
 BENCHMARK_CAPTURE(BM_EtapesPrincipales, memoire_police, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EtapesPrincipales, memoire_15000, true)->Unit(benchmark::kMillisecond);
 
-// Counts the trials of a search.
+// Counts the trials of a search, the sample's reading at the start included.
 class Compteur : public Etapes_auto {
  public:
   explicit Compteur(Etapes_auto& e) : e_(e) {}
@@ -221,6 +221,10 @@ class Compteur : public Etapes_auto {
   Resultat_essai essai(Poste_auto& p) override {
     ++essais;
     return e_.essai(p);
+  }
+  Resultat_essai lecture_depart(Poste_auto& p) override {
+    ++essais;
+    return e_.lecture_depart(p);
   }
   std::string mise_en_texte(const Resultat_essai& r) override { return e_.mise_en_texte(r); }
   std::optional<std::string> orthographe(int n, const std::string& t, Poste_auto& p) override {

@@ -29,6 +29,8 @@ int score_texte(std::string_view texte) {
 
 int nombre_inconnus(std::string_view texte) { return static_cast<int>(std::count(texte.begin(), texte.end(), '?')); }
 
+int caracteres_lus(std::string_view texte) { return static_cast<int>(texte.size()) - nombre_inconnus(texte); }
+
 bool devient_meilleur(std::string_view essai, float temps_essai, std::string_view meilleur, float temps_meilleur) {
   if (score_texte(essai) > score_texte(meilleur)) return true;
   const int inconnus = nombre_inconnus(essai);

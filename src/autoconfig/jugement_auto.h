@@ -12,6 +12,9 @@ int score_texte(std::string_view texte);
 // The "?" of a text.
 int nombre_inconnus(std::string_view texte);
 
+// The characters of a raw text that something recognised: all but its "?".
+int caracteres_lus(std::string_view texte);
+
 // Whether a trial's raw text `essai`, read in `temps_essai` seconds, becomes
 // the best against `meilleur` (read in `temps_meilleur`): a higher score; or
 // else fewer "?"; or else as many "?" and strictly faster. An empty

@@ -123,6 +123,7 @@ class Recherche {
     e_.niveau_sonde = false;
     e_.auto_en_cours = 1;
     poste_.activer_options(false);
+    if (!lire_au_depart()) return false;
     poste_.charger_copie();
     etiquette({});
     poser(valeur::kTailleImage, kTaillePleine);
@@ -144,6 +145,15 @@ class Recherche {
     if (e_.liste.size() == 2) poser(valeur::kToleranceCouleur, 0);
     e_.couleur_seule = 0;
     return true;
+  }
+
+  // What the sample reads with the user's settings, at the size the page
+  // was read at: the bar no best may fall below. False once stopped.
+  bool lire_au_depart() {
+    if (e_.avant_recherche.taille_separation >= 1) poser(valeur::kTailleImage, e_.avant_recherche.taille_separation);
+    poste_.charger_copie();
+    e_.lus_depart = caracteres_lus(etapes_.lecture_depart(poste_).texte);
+    return !arretee();
   }
 
   // The 28 batches, as the ladder's table gives them.
@@ -292,6 +302,12 @@ class Recherche {
     e_.temps_essai = secondes_entre(debut, platform::clock().now());
     etiquette(resultat.texte);
     if (resultat.texte.empty()) return;
+    // The score and the "?" weigh a trial only against the best so far:
+    // alone they would keep one letter read from a speck over a sample the
+    // user's settings read whole in dense signs, or a smaller image for its
+    // fewer "?" because it separates fewer characters. Settings that read
+    // less than the user's are no find.
+    if (caracteres_lus(resultat.texte) < e_.lus_depart) return;
     if (!devient_meilleur(resultat.texte, e_.temps_essai, e_.meilleur_texte, e_.temps_meilleur)) return;
 
     etiquette(etapes_.mise_en_texte(resultat));

@@ -35,6 +35,9 @@ std::string message_image_illisible(const std::string& nom, platform::LoadError 
     case LoadError::metafile_without_fonts:
       raison = "les polices du dessin vectoriel manquent (paquet fonts-urw-base35).";
       break;
+    case LoadError::incomplete:
+      raison = "l'image est incomplète (son fichier s'arrête avant la fin de ses pixels).";
+      break;
   }
   return cp1252::from_utf8("Impossible d'ouvrir l'image ") + nom + " : " + cp1252::from_utf8(raison);
 }

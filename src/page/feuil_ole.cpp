@@ -78,7 +78,7 @@ void feuil_ole::Form_Load() {
 platform::Picture feuil_ole::image_objet(bool signaler) const {
   platform::Picture p;
   std::error_code e;
-  if (!p.load(chemin_objet()) && signaler && std::filesystem::exists(chemin_objet(), e))
+  if (!p.load(chemin_objet()) && signaler && (std::filesystem::exists(chemin_objet(), e) || e))
     signaler_image_illisible(kNomObjet, p.load_error());
   return p;
 }

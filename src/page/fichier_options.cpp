@@ -1,5 +1,7 @@
 #include "page/fichier_options.h"
 
+#include <cerrno>
+
 #include "settings/reglages.h"
 
 namespace {
@@ -32,14 +34,16 @@ void charger_configuration(int n, Reglages_extraction& r) {
   r.appliquer(ini::lire_configuration(lignes, n), true);
 }
 
-void enregistrer_options(const Reglages_extraction& r) {
+bool enregistrer_options(const Reglages_extraction& r) {
   const auto lignes = ini::lire_fichier();
-  if (!lignes) return;
-  ini::reecrire_fichier(ini::remplacer_options(*lignes, r.options()));
+  if (!lignes) return errno == ENOENT;
+  return ini::reecrire_fichier(ini::remplacer_options(*lignes, r.options()));
 }
 
-void enregistrer_configuration(int n, const std::string& nom, const Reglages_extraction& r) {
+bool enregistrer_configuration(int n, const std::string& nom, const Reglages_extraction& r) {
   const auto lignes = ini::lire_fichier();
-  if (!lignes) return;
-  ini::reecrire_fichier(ini::remplacer_configuration(*lignes, n, nom, r.options()));
+  // No file to keep the configurations: nothing to write into. One that is
+  // there but cannot be read could not take the new one either.
+  if (!lignes) return errno == ENOENT;
+  return ini::reecrire_fichier(ini::remplacer_configuration(*lignes, n, nom, r.options()));
 }

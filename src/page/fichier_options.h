@@ -1,7 +1,8 @@
 #pragma once
 // The extraction options moved between the settings object and scrivok.ini.
-// None of these reports a failure: a missing or short file gives the
-// defaults (readers) or leaves the file as it was (writers).
+// A missing or short file gives the defaults (readers); a missing file is
+// left missing (writers). The writers report a file they could not rewrite,
+// for their callers to say so.
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ void recharger_options(Reglages_extraction& r = reglages_extraction());
 // tolerance included; defaults for whatever cannot be read.
 void charger_configuration(int n, Reglages_extraction& r = reglages_extraction());
 
-// Stores the current values as the current block. Nothing is written when
-// scrivok.ini cannot be opened.
-void enregistrer_options(const Reglages_extraction& r = reglages_extraction());
+// Stores the current values as the current block. True when stored, and
+// when there is no scrivok.ini (nothing is written then); false when the file
+// is there but could not be read or rewritten: it stays as it was, and errno
+// holds why (ini::message_reglages_non_enregistres).
+bool enregistrer_options(const Reglages_extraction& r = reglages_extraction());
 // Stores the current values as configuration n under `nom`; n outside 1..10
-// rewrites the file with every configuration unchanged.
-void enregistrer_configuration(int n, const std::string& nom, const Reglages_extraction& r = reglages_extraction());
+// rewrites the file with every configuration unchanged. The result as above.
+bool enregistrer_configuration(int n, const std::string& nom, const Reglages_extraction& r = reglages_extraction());

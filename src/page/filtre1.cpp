@@ -1,5 +1,6 @@
 #include "page/filtre1.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "common/cp1252.h"
@@ -11,6 +12,7 @@
 #include "page/liens_auto.h"
 #include "page/prereglages.h"
 #include "platform/dialogs.h"
+#include "settings/reglages.h"
 
 namespace {
 
@@ -533,7 +535,8 @@ void filtre1::Commande18_Click() {
       platform::inputbox("Entrez le nouveau nom de votre configuration puis choisissez OK.", "Enregistrer", "");
   if (!nom || nom->empty()) return;
   const int position = ListeModifiable1.ListIndex();
-  enregistrer_configuration(position + 1, *nom, reglages_);
+  if (!enregistrer_configuration(position + 1, *nom, reglages_))
+    platform::msgbox(ini::message_reglages_non_enregistres(errno), platform::vbExclamation, "Enregistrer");
   ListeModifiable1.Clear();
   for (const auto& n : lister_configurations()) ListeModifiable1.AddItem(n);
   ListeModifiable1.set_ListIndex(position);

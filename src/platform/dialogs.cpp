@@ -282,32 +282,46 @@ QString style_ordinaire(const QString& famille, bool italique, bool gras) {
 
 void garder_style_ordinaire(QFontDialog& dialogue, const QFont& initial) {
   struct Suivi {
-    QString famille;
+    QString famille;  // the family the dialog shows
+    QString style;    // the style it was put on, by Qt or here
     bool italique = false;
     bool gras = false;
     bool dedans = false;
   };
   auto suivi = std::make_shared<Suivi>();
-  const auto appliquer = [&dialogue, suivi](const QFont& f) {
+  const auto poser = [&dialogue, suivi](const QFont& f, const QString& style) {
+    if (!style.isEmpty() && style != f.styleName()) {
+      QFont voulu = f;
+      voulu.setStyleName(style);
+      suivi->dedans = true;
+      dialogue.setCurrentFont(voulu);
+      suivi->dedans = false;
+    }
+    suivi->famille = dialogue.currentFont().family();
+    suivi->style = dialogue.currentFont().styleName();
+  };
+  const auto appliquer = [suivi, poser](const QFont& f) {
     if (suivi->dedans) return;
-    if (f.family() == suivi->famille) {
+    if (f.family() != suivi->famille) {
+      poser(f, style_ordinaire(f.family(), suivi->italique, suivi->gras));
+    } else if (f.styleName() != suivi->style) {
+      suivi->style = f.styleName();
       suivi->italique = f.italic();
       suivi->gras = f.weight() >= QFont::DemiBold;
-      return;
     }
-    suivi->famille = f.family();
-    const QString style = style_ordinaire(f.family(), suivi->italique, suivi->gras);
-    if (style.isEmpty() || style == f.styleName()) return;
-    QFont voulu = f;
-    voulu.setStyleName(style);
-    suivi->dedans = true;
-    dialogue.setCurrentFont(voulu);
-    suivi->dedans = false;
   };
-  suivi->italique = initial.italic();
-  suivi->gras = initial.bold();
+  // The preset opens on its own slant and weight, but they are not the
+  // user's choice: the label's first font is bold, and every family picked
+  // after it would start bold too.
+  const QFont ouvert = dialogue.currentFont();
+  poser(ouvert, style_ordinaire(ouvert.family(), initial.italic(), initial.bold()));
   QObject::connect(&dialogue, &QFontDialog::currentFontChanged, &dialogue, appliquer);
-  appliquer(dialogue.currentFont());
+}
+
+void preparer_dialogue_police(QFontDialog& dialogue, const QFont& initial) {
+  dialogue.setOption(QFontDialog::DontUseNativeDialog);
+  accepter_tailles_decimales(dialogue);
+  garder_style_ordinaire(dialogue, initial);
 }
 
 }  // namespace detail
@@ -333,10 +347,8 @@ bool CommonDialog::ShowFont() {
   initial.setUnderline(FontUnderline);
   initial.setStrikeOut(FontStrikethru);
   QFontDialog dlg(initial, dialog_parent());
-  dlg.setOption(QFontDialog::DontUseNativeDialog);
   if (!DialogTitle.empty()) dlg.setWindowTitle(to_qstring(DialogTitle));
-  detail::accepter_tailles_decimales(dlg);
-  detail::garder_style_ordinaire(dlg, initial);
+  detail::preparer_dialogue_police(dlg, initial);
   const bool ok = dlg.exec() == QDialog::Accepted;
   cancelled_ = !ok;
   if (ok) {

@@ -27,9 +27,14 @@ QString style_ordinaire(const QString& famille, bool italique, bool gras);
 
 // Qt's dialog, given a font without a style name or a new family, picks a
 // style of its own (the Oblique of DejaVu Sans, the Condensed Italic of
-// DejaVu Serif): the dialog then starts on the plain style of `initial`'s
-// slant and weight, and keeps the slant and weight chosen so far whenever
-// the family changes.
+// DejaVu Serif), and keeps the preset's Bold in every family picked after
+// it. The dialog opens on the plain style of `initial`'s slant and weight;
+// each family picked afterwards starts on its plain style, or on the slant
+// and weight of the style the user picked in an earlier family.
 void garder_style_ordinaire(QFontDialog& dialogue, const QFont& initial);
+
+// The font dialog as the layer shows it, built on `initial`: Qt's own
+// dialog (the same on every desktop), decimal sizes, plain styles.
+void preparer_dialogue_police(QFontDialog& dialogue, const QFont& initial);
 
 }  // namespace platform::detail

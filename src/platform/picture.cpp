@@ -21,6 +21,7 @@
 
 #include "common/grande_memoire.h"
 #include "platform/picture_bmp.h"
+#include "platform/picture_wmf.h"
 #include "platform/text.h"
 
 extern "C" {
@@ -141,8 +142,45 @@ class ErrorLog {
   FILE* file_ = nullptr;
 };
 
+// libjpeg decodes a file cut short to its full size, the missing part grey,
+// and says so only in a warning, which Qt logs: the warnings of its JPEG
+// reader are watched while it reads. Pictures are read on one thread only.
+class JpegEndWatch {
+ public:
+  JpegEndWatch() : previous_(qInstallMessageHandler(&JpegEndWatch::handle)) { current_ = this; }
+  ~JpegEndWatch() {
+    current_ = nullptr;
+    qInstallMessageHandler(previous_);
+  }
+  JpegEndWatch(const JpegEndWatch&) = delete;
+  JpegEndWatch& operator=(const JpegEndWatch&) = delete;
+  // The data ended before the last pixel ("Premature end of JPEG file",
+  // "Corrupt JPEG data: premature end of data segment").
+  bool cut_short() const { return cut_short_; }
+
+ private:
+  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    JpegEndWatch* self = current_;
+    if (self && context.category && std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0 &&
+        message.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
+      self->cut_short_ = true;  // said to the user instead
+      return;
+    }
+    if (self && self->previous_) self->previous_(type, context, message);
+  }
+  static inline JpegEndWatch* current_ = nullptr;
+  QtMessageHandler previous_;
+  bool cut_short_ = false;
+};
+
 // libwmf draws through its gd device into a PNG in memory, which Qt then reads.
 Drawing render_wmf(std::string_view bytes, double dpi) {
+  Drawing out;
+  const std::optional<int64_t> cost = detail::metafile_cost(bytes, kMaxPicturePixels);
+  if (!cost || *cost > detail::kMaxMetafileCost) {
+    out.error = LoadError::not_a_picture;
+    return out;
+  }
   ErrorLog log;
   wmfAPI* api = nullptr;
   wmfAPI_Options options{};
@@ -150,7 +188,6 @@ Drawing render_wmf(std::string_view bytes, double dpi) {
   options.error_out = log.file();
   const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG |
                               (log.file() ? WMF_OPT_LOG_ERROR : WMF_OPT_NO_ERROR);
-  Drawing out;
   auto failed = [&](LoadError otherwise) {
     return log.mentions("font") ? LoadError::metafile_without_fonts : otherwise;
   };
@@ -498,8 +535,13 @@ bool Picture::load_from_bytes(std::string_view bytes) {
       return false;
     }
     reader.setAllocationLimit(kReaderAllocationLimitMegabytes);
+    JpegEndWatch watch;
     read = reader.read();
     if (read.isNull()) return false;
+    if (watch.cut_short()) {
+      load_error_ = LoadError::incomplete;
+      return false;
+    }
   }
   if (int64_t{read.width()} * read.height() > kMaxPicturePixels) {
     load_error_ = LoadError::too_large;
@@ -524,6 +566,7 @@ const char* describe(LoadError error) {
     case LoadError::out_of_memory: return "not enough memory for its pixels";
     case LoadError::metafile_without_fonts:
       return "libwmf found none of its fonts: install the Debian package fonts-urw-base35";
+    case LoadError::incomplete: return "its data ends before its last pixel";
   }
   return "unknown";
 }

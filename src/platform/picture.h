@@ -27,6 +27,7 @@ enum class LoadError {
   not_a_picture,           // no decoder takes it, or its data is damaged
   out_of_memory,           // within the bound, but the pixels could not be allocated
   metafile_without_fonts,  // libwmf found none of its fonts (Debian fonts-urw-base35)
+  incomplete,              // its data ends before its last pixel: a JPEG cut short
 };
 // A short English description, for test failures.
 const char* describe(LoadError error);
@@ -78,7 +79,9 @@ class Picture {
   // the picture is then empty and load_error() says why. Only regular files
   // are read (a named pipe is refused at once, never waited on).
   // Transparent parts of icons and PNGs are laid on white. Metafiles are
-  // drawn at 96 dots per inch on white.
+  // drawn at 96 dots per inch on white. A JPEG that ends before its last
+  // pixel is refused (incomplete), rather than shown at full size with the
+  // missing part grey.
   bool load(const std::string& path);
   // The same from the bytes of a file.
   bool load_from_bytes(std::string_view bytes);

@@ -60,9 +60,7 @@ void lier_reglages_extraction(OCR& f) {
   f.reglages_appliques = [fenetre, &r] { r.definir(valeur::kPasAPas, fenetre->menus_pas_pas.Checked() ? -1 : 0); };
   // Before the saved options have been applied in this run the object holds
   // its start values: the saved ones are then left as they are.
-  f.sauver_options_extraction = [&r] {
-    if (ini::etat_reglages().options_lues != 0) enregistrer_options(r);
-  };
+  f.sauver_options_extraction = [&r] { return ini::etat_reglages().options_lues == 0 || enregistrer_options(r); };
 
   struct Gardien {
     std::shared_ptr<bool> vivante;

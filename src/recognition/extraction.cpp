@@ -8,6 +8,7 @@
 #include "common/progress.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
+#include "page/tri_boites.h"
 #include "recognition/extraction_etapes.h"
 
 namespace {
@@ -37,6 +38,10 @@ bool ceder_puis_arretee() {
   return arretee();
 }
 
+// The page's characters are stored and recognised again through the
+// recognition-options window, without a new binarisation.
+bool relecture(const Etat_extraction& e) { return etat_page().page_separee == 1 && e.code_police == 0; }
+
 int16_t formes_adaptees_choisies() { return reglages_extraction().valeur(valeur::kFormesAdaptees) != 0 ? 1 : 0; }
 
 void supprimer_fichiers_travail() {
@@ -51,6 +56,8 @@ void supprimer_fichiers_travail() {
 bool nouvelle_page(Poste_extraction& poste, Etat_extraction& e) {
   rendre_tolerance_encre();
   supprimer_fichiers_travail();
+  // No box of an earlier page stays linked to the records to come.
+  boites_separation() = Boites_separation{};
   e.image4 = e.page_chargee;
   filtre_et_ou(poste);
   if (ceder_puis_arretee()) return false;
@@ -110,7 +117,9 @@ void commande_extraire(Poste_extraction& poste, const Options_commande_extraire&
     return;
   }
   Etat_extraction& e = etat_extraction();
-  poste.vider_resultats();
+  // A text the user may have edited stays until the recognition-options
+  // window's "&OK": its "&Annuler" leaves it as it was.
+  if (!relecture(e)) poste.vider_resultats();
   e.formes_adaptees = formes_adaptees_choisies();
   if (e.code_police == 0) {
     if (options.avant_extraction) options.avant_extraction();
@@ -129,8 +138,7 @@ void extraction(Poste_extraction& poste) {
   for (int i = 0; i < kCessionsInitiales; ++i) ceder();
   if (!extraction_en_cours()) return;
 
-  const bool page_nouvelle = etat_page().page_separee != 1 || e.code_police != 0;
-  if (page_nouvelle ? !nouvelle_page(poste, e) : !nouvelle_reconnaissance(poste, e)) return;
+  if (relecture(e) ? !nouvelle_reconnaissance(poste, e) : !nouvelle_page(poste, e)) return;
 
   if (e.reconnaissance_active) poste.sortie_caracteres();
   if (ceder_puis_arretee()) return;

@@ -14,9 +14,10 @@
 
 // The Click of OCR.menu_extraire (also F5 and toolbar button 2). While a run
 // is active it stops it: caption "&Extraire", progress 0, status "Attente".
-// Otherwise it empties the character view and the result text, takes
-// "Formes adaptées" for the run and runs extraction(), or the font-learning
-// loop while a font is being learnt.
+// Otherwise it empties the character view and the result text (on a page
+// already separated the driver does it once the recognition-options window
+// is confirmed), takes "Formes adaptées" for the run and runs extraction(),
+// or the font-learning loop while a font is being learnt.
 void commande_extraire(Poste_extraction& poste);
 
 // How the macro step "Extraire" differs from the command.

@@ -7,6 +7,7 @@
 #include "page/reglages_extraction.h"
 #include "recognition/encre.h"
 #include "recognition/filtre_et_ou.h"
+#include "recognition/police_apprentissage.h"
 
 std::string message_fichiers_travail(const std::string& nom, int erreur) {
   return message_echec_ecriture(nom, erreur,
@@ -55,5 +56,7 @@ void analyse_image(Poste_extraction& poste) {
     ocr_tmp() = {};
     poste.sablier(false);
     poste.signaler(message_fichiers_travail("OCR.tmp", erreur), cp1252::from_utf8("Extraction"));
+    // A font run would draw its next character at once, into the same folder.
+    if (etat_extraction().code_police != 0) arreter_police_fichiers_travail();
   }
 }

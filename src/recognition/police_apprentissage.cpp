@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "common/binary_file.h"
+#include "common/buffered_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/progress.h"
 #include "page/reglages_extraction.h"
 #include "platform/msgbox_codes.h"
 #include "recognition/apprentissage_forme.h"
@@ -101,7 +103,12 @@ Fin_etape etape(Poste_extraction& poste, Poste_police& poste_police, int16_t c, 
     ceder();
     if (!extraction_en_cours()) break;
     if (e.reconnaissance_active != 1) {
-      return etat_apprentissage().ecriture_refusee ? Fin_etape::Refus : Fin_etape::Suivante;
+      if (etat_apprentissage().ecriture_refusee) return Fin_etape::Refus;
+      // The separated characters could not be written (separation said so):
+      // the next character would not be written either.
+      if (ecriture2().erreur() == 0) return Fin_etape::Suivante;
+      arreter_police_fichiers_travail();
+      break;
     }
   }
   fichiers_ouverts().close_all();
@@ -160,6 +167,12 @@ std::string question_enregistrement() {
 std::string question_formes_libres() {
   return cp1252::from_utf8("Désirez-vous faire l'enregistrement dans les emplacements libres du module de forme?");
 }
+void arreter_police_fichiers_travail() {
+  drapeau_extraction().arreter();
+  avancement().pourcentage(0);
+  avancement().etape("Attente");
+}
+
 std::string entete_journal_police() { return cp1252::from_utf8("Caractères connus:\r\n\r\n"); }
 
 void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police) {

@@ -62,6 +62,13 @@ std::string question_formes_libres();
 // The heading of the learning log.
 std::string entete_journal_police();
 
+// Ends a font run whose scratch files cannot be written, once the one message
+// that names the file has been shown: each later character would meet the
+// same refusal. The run ends as a stop asked by the user does (the run flag
+// "&Extraire", progress 0 and "Attente"; code_police stays at the step, so
+// that the next Extract resumes there once the folder can be written).
+void arreter_police_fichiers_travail();
+
 // The run. Asks the questions (not in step mode; Cancel ends it with nothing
 // drawn), writes the log heading, then learns from code_police (raised to 33)
 // up to 126, then the accented letters and the pairs from their beginning.
@@ -70,7 +77,8 @@ std::string entete_journal_police();
 // reconnaissance_active and runs extraction(poste), then waits until the flag
 // falls. A stop closes every open file and keeps code_police at the step; a
 // step that could not store into the exact file (not whole records) stops the
-// run with one message. After the last pair code_police is 0 and the caption
+// run with one message, and so does a step whose scratch files could not be
+// written (the message of the stage that failed). After the last pair code_police is 0 and the caption
 // "&Extraire". Whichever way the run ends after its questions, the ink colour,
 // tolerance, filter and image size it forced are given back.
 void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police);

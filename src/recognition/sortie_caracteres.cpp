@@ -12,6 +12,7 @@
 #include "memory/memoire_precise.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
+#include "page/tri_boites.h"
 #include "recognition/extraction_poste.h"
 #include "recognition/forme.h"
 #include "recognition/separation.h"
@@ -48,11 +49,13 @@ class Sortie {
     // Nothing writes the separated characters while they are read.
     const int64_t longueur = caracteres.length();
     for (int64_t p = 1; p <= longueur; p += Image_car::kTaille) {
-      const int64_t rang = (p - 1) / Image_car::kTaille;
+      // Each record's codes go beside its own box: once the recognition-options
+      // window has sorted the rows, that box is no longer in the record's row.
+      const int64_t ligne = boites_separation().ligne(static_cast<int>((p - 1) / Image_car::kTaille));
       // A file longer than the table (not written by separation) ends the run
       // at the last row the table holds.
-      if (rang >= static_cast<int64_t>(table.size())) break;
-      if (!caractere(p, longueur, table[static_cast<size_t>(rang)])) {
+      if (ligne < 0 || ligne >= static_cast<int64_t>(table.size())) break;
+      if (!caractere(p, longueur, static_cast<int32_t>(ligne), table[static_cast<size_t>(ligne)])) {
         fichiers_ouverts().close_all();
         return;
       }
@@ -100,8 +103,8 @@ class Sortie {
     generation_vue_ = generation;
   }
 
-  void lire_caractere(int64_t p) {
-    e_.car_courant = static_cast<int32_t>((p - 1) / Image_car::kTaille);
+  void lire_caractere(int64_t p, int32_t ligne) {
+    e_.car_courant = ligne;
     std::string octets = lire_tampon2(p, Image_car::kTaille);
     // A record cut by the end of the file is background past it.
     octets.resize(Image_car::kTaille, '\0');
@@ -112,7 +115,7 @@ class Sortie {
   }
 
   // False on a stop.
-  bool caractere(int64_t p, int64_t longueur_fichier, Caractere& car) {
+  bool caractere(int64_t p, int64_t longueur_fichier, int32_t ligne, Caractere& car) {
     const Reglages_extraction& reglages = reglages_extraction();
     const Etat_extraction& x = etat_extraction();
     Reglages_cascade r;
@@ -121,7 +124,7 @@ class Sortie {
     r.formes_adaptees = x.formes_adaptees != 0;
 
     suivre_memoires();
-    lire_caractere(p);
+    lire_caractere(p, ligne);
     car.car_score = Caractere::kRienTrouve;
     const Tolerances_caractere t =
         tolerances_caractere(car, r.options.tolerance_ocr, r.options.tolerance_maxi, r.code_police, e_.echelle_car);

@@ -47,7 +47,10 @@ struct Poste_sortie {
 // empty when missing) and keeps them open until the run ends; they are closed
 // on every road out. Sets etat_page().page_separee to 1. Clears car_codes 1..10
 // of every row of table_car, then writes car_score and car_codes of the row of
-// each record done: "?" (63) when nothing was found. On a stop the rows not
+// each record done: "?" (63) when nothing was found. That row, car_courant
+// while the record is done, is the one that holds the record's box:
+// boites_separation().ligne (page/tri_boites.h), the record's own number
+// until the recognition-options window sorts the rows. On a stop the rows not
 // yet done keep what they hold and the pending trace is dropped;
 // reconnaissance_active is never changed here.
 void sortie_caracteres(const Poste_sortie& poste = {});

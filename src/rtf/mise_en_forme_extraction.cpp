@@ -1,7 +1,6 @@
 #include "rtf/mise_en_forme_extraction.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "common/cp1252.h"
+#include "rtf/appariement.h"
 #include "rtf/mise_en_forme_extraction_internal.h"
 
 namespace {
@@ -23,8 +23,6 @@ constexpr uint8_t kTab = 9;
 constexpr int kCodesLus = 5;
 // The matching must link at least a fifth of the kept boxes.
 constexpr int kFractionAppariee = 5;
-// The second and third passes look this far past the cursor.
-constexpr int kFenetres[] = {5, 10};
 // Letters of x-height only are measured this much taller.
 constexpr double kFacteurMinuscules = 1.5;
 // Neighbouring sizes within this ratio are made equal.
@@ -47,19 +45,28 @@ constexpr int kArretInterieurMax = 8;
 
 uint8_t code(const Caractere& c, int k) { return static_cast<uint8_t>(c.car_codes[static_cast<size_t>(k)]); }
 
+// A mark: neither a letter nor a figure. Alone in its box it says nothing of
+// the size of the text around it (a full stop, a colon or a quotation mark
+// is a small box anywhere on the line).
+bool marque(uint8_t c) { return cp1252::upper(c) == cp1252::lower(c) && !(c >= '0' && c <= '9'); }
+
 // A narrow letter, the figure 1 or a mark: left out of the estimates when alone.
 bool etroit(uint8_t c) {
   if (c == 'i' || c == 'I' || c == 'j' || c == 'J') return true;
-  return std::strchr("r',l!/?()`+-_tf1", c) != nullptr && c != 0;
+  return (std::strchr("rltf1", c) != nullptr && c != 0) || marque(c);
 }
 
-// A box of letters of x-height only (small letters without ascender or
-// descender, figures, marks).
+// A box of letters of x-height only: small letters that reach neither above
+// nor below it, marks. The figures stand as tall as the capitals; y, j and
+// the c cedilla reach below the line like g, p and q.
 bool hauteur_x(const Caractere& c) {
   for (int k = 0; k < kCodesLus; ++k)
     if (cp1252::lower(code(c, k)) != code(c, k)) return false;
   for (int k = 0; k < 4; ++k)
-    if (code(c, k) != 0 && std::strchr("bdfghklpqt", code(c, k)) != nullptr) return false;
+    if (code(c, k) != 0 && std::strchr("bdfghjklpqty\xE7"
+                                       "0123456789",
+                                       code(c, k)) != nullptr)
+      return false;
   return true;
 }
 
@@ -104,6 +111,8 @@ class Mise_en_forme {
   bool apparier();
   void mots();
   void taille_et_gras(int s, int e);
+  // Cell p takes `taille`, as a word sets it.
+  void poser_taille(int p, float taille);
   void lisser(int s, int e);
   int fin_de_mot(int s) const;
   void lignes();
@@ -127,29 +136,28 @@ bool Mise_en_forme::apparier() {
   const int entrees = static_cast<int>(liste_.size());
   // With no box at all, nothing can match.
   if (entrees == 0) return false;
-  // Where each character (in capitals) stands, in order.
-  std::array<std::vector<int>, 256> places;
-  for (int p = 1; p <= n(); ++p) places[cp1252::upper(car(p))].push_back(p);
-  const int fenetres[] = {0, kFenetres[0], kFenetres[1]};
-  for (const int fenetre : fenetres) {
-    std::fill(lien_.begin(), lien_.end(), 0);
-    int curseur = 1;
-    int apparies = 0;
-    for (int e = 0; e < entrees; ++e) {
-      const Caractere& c = table_[static_cast<size_t>(liste_[static_cast<size_t>(e)])];
-      for (int k = 0; k < kCodesLus; ++k) {
-        const uint8_t cc = code(c, k);
-        if (cc == 0) continue;
-        const std::vector<int>& v = places[cp1252::upper(cc)];
-        const auto it = std::lower_bound(v.begin(), v.end(), curseur);
-        if (it == v.end() || (fenetre > 0 && *it > curseur + fenetre)) continue;
-        lien_[static_cast<size_t>(*it)] = e + 1;
-        curseur = *it + 1;
-        ++apparies;
-      }
+  // The codes of the boxes in reading order, each with its entry.
+  std::string codes;
+  std::vector<int> entree_du_code;
+  for (int e = 0; e < entrees; ++e) {
+    const Caractere& c = table_[static_cast<size_t>(liste_[static_cast<size_t>(e)])];
+    for (int k = 0; k < kCodesLus; ++k) {
+      if (code(c, k) == 0) continue;
+      codes += static_cast<char>(code(c, k));
+      entree_du_code.push_back(e);
     }
-    if (apparies * kFractionAppariee >= entrees) return true;
   }
+  // Laid against the whole text at once: a search from a cursor, whether
+  // bounded or not, loses its way for good at the first letter that the
+  // correction chain changed or at the first run of characters put in.
+  const std::vector<int> places = apparier_codes(codes, texte_);
+  int apparies = 0;
+  for (size_t k = 0; k < places.size(); ++k) {
+    if (places[k] < 0) continue;
+    lien_[static_cast<size_t>(places[k]) + 1] = entree_du_code[k] + 1;
+    ++apparies;
+  }
+  if (apparies * kFractionAppariee >= entrees) return true;
   std::fill(lien_.begin(), lien_.end(), 0);
   return false;
 }
@@ -183,6 +191,13 @@ void Mise_en_forme::lisser(int s, int e) {
   if (p == limite_ && p <= n() && p >= 2 && dans_bande(taille_suite_, taille(p - 1))) taille_suite_ = taille(p - 1);
 }
 
+void Mise_en_forme::poser_taille(int p, float taille) {
+  std::vector<Cellule_rtf>& c = d_.cellules;
+  for (int q = limite_; q < p; ++q) c[static_cast<size_t>(q)].taille = taille_suite_;
+  limite_ = std::max(limite_, p + 1);
+  c[static_cast<size_t>(p)].taille = taille;
+}
+
 void Mise_en_forme::taille_et_gras(int s, int e) {
   std::vector<Cellule_rtf>& c = d_.cellules;
   // Sizes not set by a word yet hold what the smoothing carried on.
@@ -196,9 +211,12 @@ void Mise_en_forme::taille_et_gras(int s, int e) {
       ++nombre;
     }
   }
-  if (nombre > 0) {
-    const float moyenne = static_cast<float>(somme / nombre);
-    for (int p = s; p <= e; ++p) c[static_cast<size_t>(p)].taille = moyenne;
+  // A range without a measured box (marks, narrow letters, characters not
+  // recognised) stands amid the text: it takes the size before it rather
+  // than keep the opening's, which would cut the smoothing short there.
+  if (nombre > 0 || s >= 2) {
+    const float taille = nombre > 0 ? static_cast<float>(somme / nombre) : c[static_cast<size_t>(s - 1)].taille;
+    for (int p = s; p <= e; ++p) c[static_cast<size_t>(p)].taille = taille;
   }
   lisser(s, e);
   const Police_mesure libelle{d_.cellule(0).police, static_cast<int16_t>(pixels_police(kPointsVote)), true, false};
@@ -247,8 +265,12 @@ void Mise_en_forme::mots() {
     }
     taille_et_gras(s, e);
     if (e >= n()) break;
+    const int fin_mot = e;
     if (car(e + 1) == kCR) e += 2;
     if (car(e + 1) == kLF) e += 1;
+    // The line break takes the size of the line it ends, so that the
+    // smoothing runs on into the next line.
+    for (int p = fin_mot + 1; p <= e; ++p) poser_taille(p, d_.cellules[static_cast<size_t>(fin_mot)].taille);
     s = std::max(e + 1, s + 1);
   }
   for (int p = limite_; p <= n(); ++p) d_.cellules[static_cast<size_t>(p)].taille = taille_suite_;

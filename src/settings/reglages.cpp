@@ -1,6 +1,8 @@
 #include "settings/reglages.h"
 
 #include "common/binary_file.h"
+#include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "common/text_file.h"
 #include "settings/reglages_internal.h"
@@ -31,6 +33,10 @@ bool reecrire_fichier(const std::string& contenu) {
                               if (internal::avant_remplacement) internal::avant_remplacement();
                               return true;
                             });
+}
+
+std::string message_reglages_non_enregistres(int erreur) {
+  return message_echec_ecriture(kNomFichier, erreur, cp1252::from_utf8("Les réglages n'ont pas été enregistrés."));
 }
 
 }  // namespace ini

@@ -25,7 +25,13 @@ Etat_reglages& etat_reglages();
 // numbered file is closed first, as every settings operation does.
 std::optional<Lignes> lire_fichier();
 // Replaces scrivok.ini with `contenu` through scrivok.tmp; false (and the old
-// file as it was, no scrivok.tmp left) when the rewrite cannot be done.
+// file as it was, no scrivok.tmp left, errno holding why) when the rewrite
+// cannot be done.
 bool reecrire_fichier(const std::string& contenu);
+
+// What the user is told when scrivok.ini could not be rewritten (errno
+// `erreur`): the quit and the named configurations say it alike.
+// Windows-1252.
+std::string message_reglages_non_enregistres(int erreur);
 
 }  // namespace ini

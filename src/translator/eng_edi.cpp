@@ -256,8 +256,9 @@ void eng_edi::afficher_liste_trad(int code) {
     if (const auto trop_grand = fichiers_trop_grands(dossier_programme(), {nom_fichier(code)}); !trop_grand.empty()) {
       illisible_ = code;
       refus_ = message = trop_grand.front();
-    } else if (!lignes && std::filesystem::exists(chemin, e)) {
-      // There, but not readable: an empty list that no save may put over it.
+    } else if (!lignes && (std::filesystem::exists(chemin, e) || e)) {
+      // There, or a name that cannot be looked at (a loop of links), but not
+      // readable: an empty list that no save may put over it.
       illisible_ = code;
       message = cp1252::from_utf8("Le fichier " + cp1252::to_utf8(nom_fichier(code)) +
                                   " n'a pas pu être lu : la liste est vide, et l'éditeur ne l'enregistrera pas à sa "

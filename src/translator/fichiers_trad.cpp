@@ -135,7 +135,12 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
 
   std::vector<std::string> lignes;
   std::error_code erreur;
-  if (std::filesystem::exists(chemin, erreur)) {
+  const bool present = std::filesystem::exists(chemin, erreur);
+  // A name that cannot be looked at (a loop of links, a folder that cannot
+  // be searched) may stand for the user's words: it is never replaced as if
+  // it were missing.
+  if (erreur) return {false, message_echec_trad(nom)};
+  if (present) {
     auto lues = lire_lignes_trad(chemin);
     if (!lues) {
       const auto trop_grand = fichiers_trop_grands(dossier, {nom});
@@ -172,7 +177,9 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
 
 bool copier_mots_vers_zu1(const std::string& dossier, const Noms_fichiers_trad& noms, const Ecrivain_fichier& ecrire) {
   std::string contenu;
-  if (!read_whole_file(dossier + noms.fic_trad_mots, contenu)) return true;  // nothing to copy
+  // What the translator does not read (too large, or unreadable) it does not
+  // copy either: the copy there stays as it was.
+  if (!read_whole_file(dossier + noms.fic_trad_mots, contenu, static_cast<int64_t>(kTailleMaxFichierTrad))) return true;
   return ecrire_fichier_trad(ecrire, dossier + kCopieMots, dossier + kCopieMots + ".tmp", contenu);
 }
 

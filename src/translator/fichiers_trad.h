@@ -147,15 +147,18 @@ struct Bilan_reecriture {
 // Rewrites englishN.zub of `dossier` (with its trailing "/") through
 // englishN.tmp. A missing file is created holding the appended record alone
 // (a removal from a missing file writes nothing); a file that exists but
-// cannot be read, or whose lines refus_reecriture would lose, is never
-// rewritten (the message says why). After a change of english1.zub,
+// cannot be read, a name that cannot be looked at (a loop of links), or a
+// file whose lines refus_reecriture would lose, is never rewritten (the
+// message says why). After a change of english1.zub,
 // english1.zu1 is refreshed from it.
 // `ecrire` is the writer, rewrite_atomically unless a test injects a fault.
 Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fichiers_trad& noms,
                                        const Changement_mots& changement, const Ecrivain_fichier& ecrire = {});
 
-// english1.zu1 made a byte copy of english1.zub, through a temporary file
-// (nothing happens when english1.zub cannot be read). False on failure.
+// english1.zu1 made a byte copy of english1.zub, through a temporary file.
+// Nothing is copied from an english1.zub that cannot be read or is larger
+// than kTailleMaxFichierTrad (read no further than that bound): an
+// english1.zu1 there stays as it was. False on failure.
 bool copier_mots_vers_zu1(const std::string& dossier, const Noms_fichiers_trad& noms,
                           const Ecrivain_fichier& ecrire = {});
 

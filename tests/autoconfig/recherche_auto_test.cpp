@@ -55,6 +55,11 @@ class Script : public Etapes_auto {
       : r_(r), texte_(std::move(texte)) {}
   std::vector<std::string> journal;
   std::function<void()> apres_essai;
+  // Whether the sample is read with the settings the search starts from,
+  // as the script says, before the trials (not logged).
+  bool lit_au_depart = false;
+
+  Resultat_essai lecture_depart(Poste_auto&) override { return {lit_au_depart ? texte_(r_) : std::string(), 0}; }
 
   Resultat_essai essai(Poste_auto&) override {
     std::ostringstream o;
@@ -318,6 +323,42 @@ TEST(Recherche, SetupAndTheTrialsJudged) {
   EXPECT_TRUE(s.poste.messages.empty());
   EXPECT_EQ(s.e.auto_en_cours, 0);
   EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
+}
+
+TEST(Recherche, NoBestReadsFewerCharactersThanTheStart) {
+  // The user's ink is red 12; the trials read red 0 and red 151.
+  struct Cas {
+    const char* pourquoi;
+    const char* au_depart;
+    const char* rouge_0;
+    const char* rouge_151;
+    const char* meilleur;  // "": no best, the message and the user's settings
+    const char* encre;     // the red written back
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {"one letter against a start that read each character in dense signs", "####", "####", "e", "", "12"},
+      {"fewer \"?\" by fewer characters", "abcd??", "abcd??", "ab", "abcd??", "0"},
+      {"as many characters as the start", "####", "####", "ecee", "ecee", "151"},
+      {"the start read nothing: one letter is a find", "", "", "e", "e", "151"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    Recherche s(rouges({0, 151}), [&](const Reglages_extraction& r) {
+      return r.texte_encre(0) == "12" ? c.au_depart : r.texte_encre(0) == "0" ? c.rouge_0 : c.rouge_151;
+    });
+    s.script.lit_au_depart = true;
+    s.r.definir_texte_encre(0, "12");
+    const Options_extraction avant = s.r.options();
+    s.executer();
+    EXPECT_EQ(s.e.meilleur_texte, c.meilleur);
+    EXPECT_EQ(s.r.texte_encre(0), c.encre);
+    EXPECT_EQ(s.poste.messages.size(), *c.meilleur ? 0u : 1u);
+    if (!*c.meilleur) {
+      EXPECT_EQ(s.r.options(), avant);
+    }
+  }
 }
 
 TEST(Recherche, DurationAcrossMidnight) {

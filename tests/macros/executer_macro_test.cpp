@@ -175,8 +175,9 @@ TEST_F(Interpreteur, SavingTheText) {
   fixtures::write_file(fichier("lecture/t.txt"), "ancien");
   fixtures::Unwritable verrou(fichier("lecture"));
   if (!verrou.works()) GTEST_SKIP() << "the folder stays writable here";
-  d.expect_message(ansi("Le texte n'a pas pu être enregistré dans ") + fichier("lecture/t.txt") + ".", platform::vbOK,
-                   "Enregistrer");
+  d.expect_message(ansi("Le texte n'a pas pu être enregistré dans ") + fichier("lecture/t.txt") +
+                       ansi(" : le fichier ne peut pas être écrit."),
+                   platform::vbOK, "Enregistrer");
   lancer({{15, fichier("lecture/t.txt")}, {51, "33"}});
   EXPECT_EQ(fixtures::read_file(fichier("lecture/t.txt")), "ancien");
   EXPECT_EQ(reglages_extraction().valeur(valeur::kTailleImage), 33);

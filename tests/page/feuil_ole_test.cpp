@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "page/chargement.h"
 #include "platform/clipboard.h"
 #include "platform/process.h"
@@ -105,6 +107,17 @@ TEST_F(FeuilOle, EditorStartedWithoutAShellAndButtonsOnTheFile) {
     platform::testing::click(o.Commande15);
     EXPECT_TRUE(d.shown().empty());
   }
+  // An object whose name cannot be looked at (a link to itself) is not taken
+  // for a missing one: it is named.
+  std::filesystem::create_symlink("objet.bmp", feuil_ole::chemin_objet());
+  {
+    platform::testing::Dialogs d;
+    d.expect_message("Impossible d'ouvrir l'image objet.bmp : le fichier ne peut pas \xEAtre lu.", platform::vbOK,
+                     kTitreImageIllisible);
+    platform::testing::click(o.Commande15);
+    EXPECT_EQ(d.pending(), 0);
+  }
+  std::filesystem::remove(feuil_ole::chemin_objet());
 
   platform::use_clipboard(presse_avant);
   platform::use_programs(avant);

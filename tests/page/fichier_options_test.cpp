@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+#include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "settings/ini_fixture.h"
 #include "settings/reglages.h"
 #include "settings/reglages_internal.h"
@@ -122,6 +128,61 @@ TEST_F(FichierOptions, AMissingFileGivesTheDefaultsAndIsNotCreated) {
   enregistrer_configuration(1, "X", r);
   EXPECT_FALSE(fixtures::file_exists(ini()));
   EXPECT_FALSE(fixtures::file_exists(folder.file("scrivok.tmp")));
+}
+
+TEST_F(FichierOptions, ASaveThatCannotBeWrittenSaysSoAndLeavesTheFile) {
+  enum class Obstacle { aucun, disque_plein, dossier_au_nom_temporaire, fichier_absent, fichier_dossier };
+  struct Cas {
+    Obstacle obstacle;
+    bool ecrit;
+    const char* raison;  // of a failure, as the messages word it
+    const char* pourquoi;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {Obstacle::aucun,                     true,  "",                                 "written"},
+      {Obstacle::disque_plein,              false, "le disque est plein",              "the disk is full"},
+      {Obstacle::dossier_au_nom_temporaire, false, "le fichier ne peut pas être écrit", "scrivok.tmp cannot be made"},
+      {Obstacle::fichier_absent,            true,  "",                                 "no file: nothing to write into, as before"},
+      {Obstacle::fichier_dossier,           false, "le fichier ne peut pas être écrit", "a folder in place of the file"},
+  };
+  // clang-format on
+  r.appliquer(fixtures::options_reperables(7));
+  for (const Cas& c : cas) {
+    for (bool configuration : {false, true}) {
+      std::error_code ec;
+      std::filesystem::remove_all(ini(), ec);
+      std::filesystem::remove_all(folder.file("scrivok.tmp"), ec);
+      if (c.obstacle == Obstacle::fichier_dossier) {
+        std::filesystem::create_directories(ini() + "/x");
+      } else if (c.obstacle != Obstacle::fichier_absent) {
+        ecrire_complet();
+      }
+      if (c.obstacle == Obstacle::dossier_au_nom_temporaire)
+        std::filesystem::create_directories(folder.file("scrivok.tmp") + "/x");
+      const fixtures::Folder_contents avant = fixtures::folder_contents(folder.path());
+      bool ecrit = false;
+      errno = 0;
+      {
+        std::optional<fixtures::Full_disk> plein;
+        if (c.obstacle == Obstacle::disque_plein) plein.emplace(0);
+        ecrit = configuration ? enregistrer_configuration(2, "Deux", r) : enregistrer_options(r);
+      }
+      const int erreur = errno;
+      const char* quoi = configuration ? "configuration" : "options";
+      EXPECT_EQ(ecrit, c.ecrit) << c.pourquoi << ", " << quoi;
+      if (!c.ecrit) {
+        EXPECT_EQ(raison_echec_ecriture(erreur), cp1252::from_utf8(c.raison)) << c.pourquoi << ", " << quoi;
+        EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(folder.path())), std::vector<std::string>{})
+            << c.pourquoi << ", " << quoi << ": the file as it was";
+      }
+      if (c.obstacle == Obstacle::fichier_absent) {
+        EXPECT_FALSE(fixtures::file_exists(ini())) << quoi;
+      }
+    }
+  }
+  std::filesystem::remove_all(folder.file("scrivok.tmp"));
+  std::filesystem::remove_all(ini());
 }
 
 TEST_F(FichierOptions, ShortFilesAreCompletedNotFilledWithRepeats) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "common/cp1252.h"
 #include "common/fenetre_macros.h"
@@ -271,6 +272,37 @@ TEST_F(Filtre1, SavingUnderANameRewritesTheSelectedConfiguration) {
   const auto lignes = ini::decouper(fixtures::read_file(folder.file("scrivok.ini")));
   EXPECT_EQ(ini::texte_ligne(lignes, ini::ligne_nom_configuration(3)), "Essai");
   EXPECT_EQ(ini::lire_configuration(lignes, 3), fixtures::options_reperables(14));
+  f.Hide();
+}
+
+TEST_F(Filtre1, AConfigurationThatCannotBeWrittenIsNamedAndTheFileKept) {
+  const auto avant = fixtures::read_file(folder.file("scrivok.ini"));
+  filtre1 f(r);
+  f.load();
+  f.Show();
+  struct Cas {
+    bool disque_plein;  // otherwise a folder stands in the way of scrivok.tmp
+    const char* raison;
+  };
+  for (const Cas& c : {Cas{false, "le fichier ne peut pas être écrit"}, Cas{true, "le disque est plein"}}) {
+    if (!c.disque_plein) std::filesystem::create_directories(folder.file("scrivok.tmp") + "/x");
+    script::click(f.Commande3);
+    f.ListeModifiable1.set_ListIndex(2);
+    script::Dialogs dialogs;
+    dialogs.answer_input(std::string("Essai"));
+    dialogs.expect_message(
+        ansi("Impossible d'écrire scrivok.ini : ") + ansi(c.raison) + ansi(". Les réglages n'ont pas été enregistrés."),
+        platform::vbOK, "Enregistrer");
+    {
+      std::optional<fixtures::Full_disk> plein;
+      if (c.disque_plein) plein.emplace(0);
+      script::click(f.Commande18);
+    }
+    EXPECT_EQ(dialogs.pending(), 0) << c.raison;
+    EXPECT_EQ(fixtures::read_file(folder.file("scrivok.ini")), avant) << c.raison;
+    EXPECT_EQ(f.ListeModifiable1.List(2), fixtures::noms_delicats()[2]) << c.raison << ": the list shows the file";
+    std::filesystem::remove_all(folder.file("scrivok.tmp"));
+  }
   f.Hide();
 }
 

@@ -320,6 +320,8 @@ TEST(Picture, GifJpegIconAndMetafileLoad) {
   const Case cases[] = {
       {"t.gif", bytes_of(kGif), 2, 2, {{{0, 0}, red}, {{1, 0}, white}, {{0, 1}, rgb(0, 0, 255)}, {{1, 1}, 0}}, 0},
       {"t.jpg", bytes_of(kJpeg), 16, 8, {{{3, 3}, 0}, {{12, 3}, white}}, 8},
+      // All its pixels, only the end marker missing.
+      {"no_end.jpg", bytes_of(kJpeg).substr(0, kJpeg.size() - 2), 16, 8, {{{3, 3}, 0}, {{12, 3}, white}}, 8},
       {"t.ico",
        icon_file(2, 2, {0xFFFF0000u, 0x00000000u, 0xFF00FF00u, 0xFF0000FFu}),
        2,
@@ -356,6 +358,11 @@ TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
   const size_t sof = wide_jpeg.find("\xFF\xC0");
   ASSERT_NE(sof, std::string::npos);
   for (size_t at : {sof + 5, sof + 7}) wide_jpeg.replace(at, 2, "\x4E\x20");  // 20000 high and wide
+  // The header of 8000 x 8000 pixels over the data of 16 x 8; the data cut
+  // before its end marker.
+  std::string cut_wide_jpeg = bytes_of(kJpeg);
+  for (size_t at : {sof + 5, sof + 7}) cut_wide_jpeg.replace(at, 2, "\x1F\x40");
+  const std::string cut_jpeg = bytes_of(kJpeg).substr(0, kJpeg.size() - 10);
   const std::string wide_mono_bmp = bmp_header(10000, 7001, 1);
   const std::string wide_wmf = metafile(0, 0, 19998, 19998);
   std::filesystem::create_directory(folder.file("folder.bmp"));
@@ -377,6 +384,8 @@ TEST(Picture, UnreadableFilesFailCleanlyAndSayWhy) {
       {"cut.wmf", truncated_wmf, true, LoadError::not_a_picture, "truncated metafile"},
       {"cut.gif", bytes_of(kGif).substr(0, 12), true, LoadError::not_a_picture, "truncated GIF"},
       {"wide.jpg", wide_jpeg, true, LoadError::too_large, "400 million pixels named by a small JPEG"},
+      {"cut8000.jpg", cut_wide_jpeg, true, LoadError::incomplete, "8000 x 8000 pixels named over 128 decoded"},
+      {"cut.jpg", cut_jpeg, true, LoadError::incomplete, "a JPEG whose last bytes are missing"},
       {"wide1.bmp", wide_mono_bmp, true, LoadError::too_large, "70 million and one 1-bit pixels"},
       {"wide.wmf", wide_wmf, true, LoadError::too_large, "a metafile's frame of 19998 x 19998, refused before drawing"},
   };

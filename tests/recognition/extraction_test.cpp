@@ -257,6 +257,38 @@ TEST_F(Extraction, CancelInTheOptionsWindowEndsTheRun) {
   EXPECT_EQ(reglages_extraction().valeur(kToleranceCouleur), 40);
 }
 
+// The result text may hold what the user edited: on a page already read it
+// is emptied only once the recognition-options window is confirmed.
+TEST_F(Extraction, TheResultTextIsEmptiedOnlyWhenTheCharactersAreReadAgain) {
+  struct Cas {
+    const char* pourquoi;
+    int page_separee;
+    bool annuler;  // "&Annuler" in the recognition-options window
+    std::vector<std::string> journal;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {"a new page: emptied by the command", 0, false,
+       {"resultats", "apercu", "texte2", "montrer", "separation"}},
+      {"read again, confirmed: emptied after the window", 1, false,
+       {"apercu", "texte2", "filtre2", "resultats", "reconnaissance", "texte"}},
+      {"read again, cancelled: left as it was", 1, true, {"apercu", "texte2", "filtre2"}},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    poste.journal.clear();
+    etat_page().page_separee = c.page_separee;
+    etat_extraction().page_chargee = petite_page();
+    poste.pendant_attente = [&] {
+      if (c.annuler) drapeau_extraction().arreter();
+    };
+    commande_extraire(poste);
+    EXPECT_EQ(poste.journal, c.journal);
+    EXPECT_EQ(drapeau_extraction().caption(), "&Extraire");
+  }
+}
+
 TEST_F(Extraction, FontLearningTakesTheNewPageRoadAndKeepsTheRunGoing) {
   etat_page().page_separee = 1;
   etat_extraction().code_police = 65;

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/binary_file.h"
+#include "common/buffered_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/progress.h"
 #include "memory/memoire_precise.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
@@ -22,7 +26,9 @@
 #include "recognition/enregistrement_inconnus.h"
 #include "recognition/enregistrement_memoires.h"
 #include "recognition/extraction.h"
+#include "recognition/extraction_etapes.h"
 #include "recognition/panneau_pas.h"
+#include "recognition/separation.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -87,12 +93,25 @@ class Poste_extraction_essai : public Poste_extraction {
     if (e.reconnaissance_active == 1 && !refuser) e.reconnaissance_active = 0;
   }
   void apprentissage_police() override {}
+  // The window's messages.
+  void signaler(const std::string& m, const std::string& titre) override {
+    platform::msgbox(m, platform::vbExclamation, titre);
+  }
+  // The real separation when asked, which names OCR1.tmp as the window does
+  // when it could not be written.
+  void separation_caracteres() override {
+    if (!separer) return;
+    const Resultat_separation r = ::separation_caracteres(*this);
+    if (!r.arretee && ecriture2().erreur() != 0)
+      signaler(message_fichiers_travail("OCR1.tmp", ecriture2().erreur()), "S");
+  }
 
   std::vector<int16_t> appris;
   std::vector<Options_extraction> reglages;
   std::vector<platform::Picture> pages;
   std::function<void()> pendant;
   bool refuser = false;
+  bool separer = false;
 };
 
 class Poste_police_essai : public Poste_police {
@@ -323,6 +342,54 @@ TEST_F(Police, AMemoryThatCannotBeWrittenStopsWithOneMessageNamingWhy) {
     EXPECT_EQ(d.pending(), 0) << c.raison;
     etat_extraction().code_police = 0;
   }
+}
+
+// A folder that cannot take the scratch files refuses them for every
+// character alike: the run says so once and ends as a stop does, resuming
+// later at the same character; nothing is recognised from a page that was
+// not written.
+TEST_F(Police, ScratchFilesThatCannotBeWrittenStopTheRunAfterOneMessage) {
+  const std::string suite =
+      " Les fichiers de travail ne peuvent pas être créés dans le dossier du programme : aucun caractère n'est lu.";
+  struct Cas {
+    enum { disque_plein, dossier_protege, dossier_au_nom } genre;
+    std::string message;
+    const char* titre;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {Cas::disque_plein, "Impossible d'écrire OCR.tmp : le disque est plein." + suite, "Extraction", "a full disk"},
+      {Cas::dossier_protege, "Impossible d'écrire OCR.tmp : le fichier ne peut pas être écrit." + suite, "Extraction",
+       "a read-only program folder"},
+      {Cas::dossier_au_nom, "Impossible d'écrire OCR1.tmp : le fichier ne peut pas être écrit." + suite, "S",
+       "the separated characters alone cannot be written"},
+  };
+  poste.separer = true;
+  for (const Cas& c : cas) {
+    std::error_code ec;
+    std::filesystem::remove_all(dossier.file("OCR1.tmp"), ec);
+    std::filesystem::remove(dossier.file("OCR.tmp"), ec);
+    if (c.genre == Cas::dossier_au_nom) std::filesystem::create_directories(dossier.file("OCR1.tmp") + "/x");
+    std::optional<fixtures::Failing_writes> echec;
+    if (c.genre != Cas::dossier_au_nom) echec.emplace(c.genre == Cas::disque_plein, dossier.path());
+    if (echec && !echec->possible()) continue;
+    etat_extraction().code_police = 32;
+    poste.appris.clear();
+    platform::testing::Dialogs d;
+    repondre(d, {vbNo, vbYes, vbNo});
+    d.expect_message(cp1252::from_utf8(c.message), platform::vbOK, c.titre);
+    lancer();
+    if (echec) echec->end();
+    EXPECT_EQ(d.pending(), 0) << c.pourquoi << ": one message, then no other step";
+    EXPECT_EQ(etat_extraction().code_police, 33) << c.pourquoi << ": the next Extract resumes at the first character";
+    EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos) << c.pourquoi;
+    EXPECT_TRUE(reglages_rendus()) << c.pourquoi;
+    if (c.genre != Cas::dossier_au_nom) {
+      EXPECT_EQ(poste.appris, std::vector<int16_t>{}) << c.pourquoi << ": no character read from an unwritten page";
+      EXPECT_FALSE(fixtures::file_exists(dossier.file("OCR.tmp"))) << c.pourquoi << ": nothing half-written left";
+    }
+  }
+  std::filesystem::remove_all(dossier.file("OCR1.tmp"));
 }
 
 }  // namespace

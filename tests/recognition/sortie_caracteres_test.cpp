@@ -15,6 +15,7 @@
 #include "memory/memoire_precise.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
+#include "page/tri_boites.h"
 #include "panneau_test_support.h"
 #include "platform/dialogs.h"
 #include "platform/testing.h"
@@ -165,6 +166,36 @@ TEST_F(SortieCaracteres, ReRecognitionKeepsOnlyTheNewCodes) {
   const Caractere& sans_enregistrement = table_car()[1];
   EXPECT_EQ(codes(sans_enregistrement), "") << "every row's codes are cleared";
   EXPECT_EQ(sans_enregistrement.car_score, 1) << "a row without a record keeps its score";
+}
+
+// Once the recognition-options window has sorted the rows, record r's box is
+// in row lignes[r]: its score and codes go there, and the step panel is
+// shown that row.
+TEST_F(SortieCaracteres, EachRecordIsWrittenAtTheRowThatHoldsItsBox) {
+  struct Cas {
+    const char* pourquoi;
+    std::vector<int32_t> lignes;         // the row of each record
+    std::vector<std::string> par_ligne;  // the codes of rows 0, 1, 2
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {"no sort: the record's own row", {}, {"a", "?", "abcdefg"}},
+      {"rows sorted: record 0 in row 2, 1 in 0, 2 in 1", {2, 0, 1}, {"?", "abcdefg", "a"}},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    page({Sorte::Lettre, Sorte::Inconnu, Sorte::Script});
+    boites_separation().lignes = c.lignes;
+    reglages_extraction().definir(valeur::kPasAPas, -1);
+    poste.uniquement_inconnus = [] { return true; };
+    std::vector<int32_t> attentes;
+    poste.attendre_caractere = [&] { attentes.push_back(etat_sortie().car_courant); };
+    sortie_caracteres(poste);
+    for (int ligne = 0; ligne < 3; ++ligne) EXPECT_EQ(codes(table_car()[ligne]), c.par_ligne[ligne]) << "row " << ligne;
+    EXPECT_EQ(attentes, std::vector<int32_t>{c.lignes.empty() ? 1 : c.lignes[1]}) << "the unknown record's row";
+  }
+  boites_separation() = Boites_separation{};
 }
 
 TEST_F(SortieCaracteres, ProgressOnlyWhenItChanges) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,8 +45,8 @@ std::vector<float> tailles(const Document_rtf& d) {
 
 TEST(MiseEnFormeExtraction, WordsTakeTheirBoxesHeightsAndTheBoldVote) {
   // One line at the top of the page, starting at x = 1 (no indent for its size).
-  // Capitals and ascenders count as they are, small letters of x-height and
-  // figures half as much again; the wide boxes of the last word vote bold.
+  // Capitals, ascenders and figures count as they are, small letters of
+  // x-height half as much again; the wide boxes of the last word vote bold.
   const Resultat r = mettre_en_forme(
       "Bdfhk aceno 23456 mmmmm",
       table_de(
@@ -53,7 +54,7 @@ TEST(MiseEnFormeExtraction, WordsTakeTheirBoxesHeightsAndTheBoldVote) {
   ASSERT_TRUE(r.apparie);
   EXPECT_EQ(r.d.texte, "Bdfhk aceno 23456 mmmmm") << "no indent, no blank line, no tab";
   std::vector<float> attendu;
-  for (const float t : {20.0f, 10 * 1.5f, 12 * 1.5f}) attendu.insert(attendu.end(), 6, t);  // each word and its space
+  for (const float t : {20.0f, 10 * 1.5f, 12.0f}) attendu.insert(attendu.end(), 6, t);  // each word and its space
   attendu.insert(attendu.end(), 5, 10 * 1.5f);
   EXPECT_EQ(tailles(r.d), attendu);
   for (int p = 1; p <= r.d.longueur(); ++p) EXPECT_EQ(r.d.cellule(p).gras, p >= 19 ? 1 : 0) << p;
@@ -81,15 +82,91 @@ TEST(MiseEnFormeExtraction, ShortRangesJoinTheNextWordAndCloseSizesAreSmoothed) 
        {{"l'homme", 1, 30, 10, 5}}, std::vector<float>(7, apostrophe)},
       {"a size within a tenth of the one before takes it", "aceno ABCDE",
        {{"aceno", 1, 30, 10, 5}, {"ABCDE", 60, 30, 14, 5}}, std::vector<float>(11, 15)},
-      {"a word without any matched box keeps its size", "aceno !!!!! aceno",
-       {{"aceno", 1, 30, 10, 5}, {"aceno", 60, 30, 10, 5}},
-       {15, 15, 15, 15, 15, 15, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 15, 15, 15, 15, 15}},
+      {"a range without any measured box takes the size before it", "aceno !!!!! aceno",
+       {{"aceno", 1, 30, 10, 5}, {"aceno", 60, 30, 10, 5}}, std::vector<float>(17, 15)},
+      {"a text that opens on a range without a measured box keeps the opening's size there", "!!!!! aceno",
+       {{"aceno", 1, 30, 10, 5}}, {9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 9.75f, 15, 15, 15, 15, 15}},
+      {"the line break takes the size of its line, and a close size on the next line takes it in turn",
+       "aceno\r\nABCDE", {{"aceno", 1, 30, 10, 5}, {"ABCDE", 1, 60, 14, 5}}, std::vector<float>(12, 15)},
   };
   // clang-format on
   for (const Cas& c : cas) {
     const Resultat r = mettre_en_forme(c.texte, table_de(c.lignes));
     ASSERT_TRUE(r.apparie) << c.pourquoi;
     EXPECT_EQ(tailles(r.d), c.tailles) << c.pourquoi;
+  }
+}
+
+TEST(MiseEnFormeExtraction, OnlySmallLettersOfXHeightAreMeasuredHalfAsMuchAgainAndMarksAloneNotAtAll) {
+  struct Cas {
+    const char* pourquoi;
+    std::string texte;
+    std::vector<Ligne> lignes;
+    float taille;  // of every character
+  };
+  // A full stop 2 high after the word, not a line start.
+  table_car_t point = table_de({{"aceno", 1, 30, 10, 5}, {".", 40, 30, 2, 2}});
+  point[5].car_ligne = 0;
+  table_car_t deux_points = table_de({{"aceno", 1, 30, 10, 5}, {"\xAB:", 40, 30, 4, 2}});
+  deux_points[5].car_ligne = 0;
+  // clang-format off
+  const Cas cas[] = {
+      {"small letters of x-height only", "aceno", {{"aceno", 1, 30, 10, 5}}, 15},
+      {"figures stand as tall as the capitals", "23456", {{"23456", 1, 30, 10, 5}}, 10},
+      {"y and the c cedilla reach below the line like g and p", "gyp\xE7", {{"gyp\xE7", 1, 30, 10, 5}}, 10},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    const Resultat r = mettre_en_forme(c.texte, table_de(c.lignes));
+    ASSERT_TRUE(r.apparie) << c.pourquoi;
+    EXPECT_EQ(tailles(r.d), std::vector<float>(c.texte.size(), c.taille)) << c.pourquoi;
+  }
+  const struct {
+    const char* pourquoi;
+    std::string texte;
+    const table_car_t& table;
+  } marques[] = {
+      {"a full stop ending the word takes no part in its size", "aceno.", point},
+      {"nor do a quotation mark and a colon", "aceno\xAB:", deux_points},
+  };
+  for (const auto& m : marques) {
+    const Resultat r = mettre_en_forme(m.texte, m.table);
+    ASSERT_TRUE(r.apparie) << m.pourquoi;
+    EXPECT_EQ(tailles(r.d), std::vector<float>(m.texte.size(), 15)) << m.pourquoi;
+  }
+}
+
+// The correction chain mends a letter here and there, and puts in or takes
+// out characters: the boxes after such a change still reach their own
+// characters, so the sizes and the line starts stay those of their lines.
+TEST(MiseEnFormeExtraction, AChangeInTheTextCostsOnlyTheCharactersItTouched) {
+  // Every letter is of x-height: 10 high on the first line, 20 on the second,
+  // which starts at x = 40, right of its size / 8.5.
+  const table_car_t table = table_de({{"ces cones mauves", 1, 30, 10, 5}, {"nous avons vu ces ormes", 40, 60, 20, 5}});
+  struct Cas {
+    const char* pourquoi;
+    std::string texte;
+  };
+  const Cas cas[] = {
+      {"a box's letter changed in the text, found again only on the next line",
+       "ces eones mauves\r\nnous avons vu ces ormes"},
+      {"characters put in, more than ten", "ces cones \xAB ?? , \xBB -- ?? mauves\r\nnous avons vu ces ormes"},
+      {"a word taken out", "ces mauves\r\nnous avons vu ces ormes"},
+  };
+  for (const Cas& c : cas) {
+    const Resultat r = mettre_en_forme(c.texte, table);
+    ASSERT_TRUE(r.apparie) << c.pourquoi;
+    const size_t saut = r.d.texte.find("\r\n");
+    ASSERT_NE(saut, std::string::npos) << c.pourquoi;
+    EXPECT_EQ(r.d.texte.substr(saut), "\r\n\tnous avons vu ces ormes") << c.pourquoi << ": an indent tab, no other";
+    for (int p = 1; p <= r.d.longueur(); ++p) {
+      const bool premiere = static_cast<size_t>(p) <= saut;
+      if (!std::isalpha(r.d.car(p))) continue;
+      EXPECT_EQ(r.d.cellule(p).taille, premiere ? 15 : 30) << c.pourquoi << ", position " << p;
+    }
+    EXPECT_EQ(r.d.tabulation(0, 1), 1) << c.pourquoi;
+    EXPECT_EQ(r.d.tabulation(1, 1), 40) << c.pourquoi << ": the second line's own start";
+    for (int k = 2; k <= 8; ++k) EXPECT_EQ(r.d.tabulation(1, k), 0) << c.pourquoi << ", stop " << k;
   }
 }
 
@@ -155,8 +232,8 @@ TEST(MiseEnFormeExtraction, TooFewMatchesOnlyResetThePageAndColourTheText) {
     table_car_t table;
     bool apparie;
   };
-  // The first box is "z", found only at the end: the first pass jumps there
-  // and matches nothing else; the windowed passes skip it.
+  // The first box is "z", found only at the end: a search from a cursor that
+  // took it there would match nothing else.
   std::string ecarte5 = "abcdefghkz";
   std::string ecarte10;
   for (const char c : std::string("abcdeghkmn")) ecarte10 += std::string(1, c) + "------";
@@ -165,10 +242,10 @@ TEST(MiseEnFormeExtraction, TooFewMatchesOnlyResetThePageAndColourTheText) {
       {"no extraction yet: no box at all", "du texte", table_car_t(kCellulesMin), false},
       {"a text changed so much that under a fifth of the boxes match", "xxxxxxxxxx",
        table_de({{"abcdeghkmz", 1, 30, 10, 5}}), false},
-      {"the second pass, within 5 characters of the cursor, rescues a first pass that jumped", ecarte5,
+      {"a first box whose letter stands only at the end does not keep the others from theirs", ecarte5,
        table_de({{"zabcdeghk", 1, 30, 10, 5}}), true},
-      {"the third pass, within 10, rescues boxes 7 characters apart", ecarte10,
-       table_de({{"zabcdeghkmn", 1, 30, 10, 5}}), true},
+      {"nor when the boxes' letters stand 7 characters apart", ecarte10, table_de({{"zabcdeghkmn", 1, 30, 10, 5}}),
+       true},
   };
   for (const Cas& c : cas) {
     const Resultat r = mettre_en_forme(c.texte, c.table);

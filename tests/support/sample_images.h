@@ -1,5 +1,6 @@
 // Small picture files made by hand, for the tests that load pictures.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,30 +52,34 @@ inline void put32le(std::string& s, uint32_t v) {
   put16le(s, static_cast<int>(v >> 16));
 }
 
-// A placeable metafile 96 units to the inch, w x h units from (x0, y0),
-// white with a borderless red rectangle 20 x 20 at its top left.
-inline std::string metafile(int x0 = 0, int y0 = 0, int w = 40, int h = 20) {
+// A metafile record: its size in words, its function, its parameters, then
+// `tail` (an even number of bytes: a bitmap, a text).
+inline std::string wmf_record(int function, const std::vector<int>& params, const std::string& tail = "") {
   std::string rec;
-  auto record = [&](int function, std::vector<int> params) {
-    put32le(rec, static_cast<uint32_t>(3 + params.size()));
-    put16le(rec, function);
-    for (int p : params) put16le(rec, p);
-  };
-  record(0x020B, {y0, x0});                    // window origin
-  record(0x020C, {h, w});                      // window extent: height, width
-  record(0x02FA, {5, 0, 0, 0, 0});             // null pen
-  record(0x012D, {0});                         // select it
-  record(0x02FC, {0, 0x00FF, 0x0000, 0});      // solid red brush (COLORREF 0x000000FF)
-  record(0x012D, {1});                         // select it
-  record(0x041B, {y0 + 20, x0 + 20, y0, x0});  // rectangle: bottom, right, top, left
-  record(0x0000, {});                          // end of file
+  put32le(rec, static_cast<uint32_t>(3 + params.size() + tail.size() / 2));
+  put16le(rec, function);
+  for (int p : params) put16le(rec, p);
+  return rec + tail;
+}
+
+// A placeable metafile 96 units to the inch, w x h units from (x0, y0), of
+// `records` and the end record.
+inline std::string metafile_of(const std::string& records, int x0, int y0, int w, int h, int objects = 2) {
+  const std::string rec = records + wmf_record(0x0000, {});
+  uint32_t largest = 0;
+  for (size_t at = 0; at + 4 <= rec.size();) {
+    const uint32_t words = static_cast<uint8_t>(rec[at]) | (static_cast<uint8_t>(rec[at + 1]) << 8) |
+                           (static_cast<uint32_t>(static_cast<uint8_t>(rec[at + 2])) << 16);
+    largest = std::max(largest, words);
+    at += 2 * words;
+  }
   std::string head;
   put16le(head, 1);
   put16le(head, 9);
   put16le(head, 0x0300);
   put32le(head, static_cast<uint32_t>((18 + rec.size()) / 2));
-  put16le(head, 2);  // objects
-  put32le(head, 8);  // largest record, words
+  put16le(head, objects);
+  put32le(head, largest);
   put16le(head, 0);
   std::string placeable;
   put32le(placeable, 0x9AC6CDD7u);
@@ -88,5 +93,19 @@ inline std::string metafile(int x0 = 0, int y0 = 0, int w = 40, int h = 20) {
   }
   put16le(placeable, sum);
   return placeable + head + rec;
+}
+
+// A placeable metafile 96 units to the inch, w x h units from (x0, y0),
+// white with a borderless red rectangle 20 x 20 at its top left.
+inline std::string metafile(int x0 = 0, int y0 = 0, int w = 40, int h = 20) {
+  std::string rec;
+  rec += wmf_record(0x020B, {y0, x0});                    // window origin
+  rec += wmf_record(0x020C, {h, w});                      // window extent: height, width
+  rec += wmf_record(0x02FA, {5, 0, 0, 0, 0});             // null pen
+  rec += wmf_record(0x012D, {0});                         // select it
+  rec += wmf_record(0x02FC, {0, 0x00FF, 0x0000, 0});      // solid red brush (COLORREF 0x000000FF)
+  rec += wmf_record(0x012D, {1});                         // select it
+  rec += wmf_record(0x041B, {y0 + 20, x0 + 20, y0, x0});  // rectangle: bottom, right, top, left
+  return metafile_of(rec, x0, y0, w, h);
 }
 }  // namespace sample_images

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "common/text_file.h"
 #include "outils_essai.h"
@@ -335,34 +336,49 @@ TEST(EngEdi, AFailedSaveSaysSoKeepsTheChangesAndQuittingAsksAgain) {
 }
 
 TEST(EngEdi, AnUnreadableWordFileIsNeverWrittenOver) {
-  Outils o({});
-  std::filesystem::create_directory(o.dossier.file("english1.zub"));
-  std::vector<std::string> ecrits;
-  ecrivain_outils_trad() = [&](const std::string& chemin, const std::string& tmp, std::string_view contenu) {
-    ecrits.push_back(chemin);
-    return rewrite_atomically(chemin, tmp, contenu);
+  struct Cas {
+    const char* pourquoi;
+    std::function<void(const std::string& chemin)> faire;  // what stands as english1.zub
+    std::function<bool(const std::string& chemin)> reste;  // it is still there
   };
-  english& e = o.ouvrir();
-  eng_edi& w = o.editeur(e);
-  script::Dialogs d;
-  d.expect_message(
-      "Le fichier english1.zub n'a pas pu \xEAtre lu : la liste est vide, et l'\xE9"
-      "diteur ne "
-      "l'enregistrera pas \xE0 sa place.",
-      platform::vbOK, "Chargement");
-  script::click(w.Option2);
-  EXPECT_EQ(w.Liste.ListCount(), 0);
-  ajouter(w, "chat", "cat");
-  d.expect_message(kQuestionEnregistrer, platform::vbYes, "Enregistrer");
-  d.expect_message("Le fichier english1.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.",
-                   platform::vbOK, "Enregistrer");
-  script::click(w.Commande2);
-  EXPECT_TRUE(std::filesystem::is_directory(o.dossier.file("english1.zub")));
-  EXPECT_TRUE(ecrits.empty()) << "nothing was even tried";
-  d.expect_message(kInvite, platform::vbNo, "Enregistrer");
-  script::click(w.Option3);
-  EXPECT_EQ(w.Liste.ListCount(), 0) << "a missing english3.zub: empty, with no message";
-  EXPECT_EQ(d.pending(), 0);
+  const Cas cas[] = {
+      {"a folder", [](const std::string& c) { std::filesystem::create_directory(c); },
+       [](const std::string& c) { return std::filesystem::is_directory(c); }},
+      {"a link to itself, which cannot be looked at",
+       [](const std::string& c) { std::filesystem::create_symlink("english1.zub", c); },
+       [](const std::string& c) { return std::filesystem::is_symlink(std::filesystem::symlink_status(c)); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    Outils o({});
+    c.faire(o.dossier.file("english1.zub"));
+    std::vector<std::string> ecrits;
+    ecrivain_outils_trad() = [&](const std::string& chemin, const std::string& tmp, std::string_view contenu) {
+      ecrits.push_back(chemin);
+      return rewrite_atomically(chemin, tmp, contenu);
+    };
+    english& e = o.ouvrir();
+    eng_edi& w = o.editeur(e);
+    script::Dialogs d;
+    d.expect_message(
+        "Le fichier english1.zub n'a pas pu \xEAtre lu : la liste est vide, et l'\xE9"
+        "diteur ne "
+        "l'enregistrera pas \xE0 sa place.",
+        platform::vbOK, "Chargement");
+    script::click(w.Option2);
+    EXPECT_EQ(w.Liste.ListCount(), 0);
+    ajouter(w, "chat", "cat");
+    d.expect_message(kQuestionEnregistrer, platform::vbYes, "Enregistrer");
+    d.expect_message("Le fichier english1.zub n'a pas pu \xEAtre enregistr\xE9 ; il est rest\xE9 tel qu'il \xE9tait.",
+                     platform::vbOK, "Enregistrer");
+    script::click(w.Commande2);
+    EXPECT_TRUE(c.reste(o.dossier.file("english1.zub")));
+    EXPECT_TRUE(ecrits.empty()) << "nothing was even tried";
+    d.expect_message(kInvite, platform::vbNo, "Enregistrer");
+    script::click(w.Option3);
+    EXPECT_EQ(w.Liste.ListCount(), 0) << "a missing english3.zub: empty, with no message";
+    EXPECT_EQ(d.pending(), 0);
+  }
 }
 
 TEST(EngEdi, AWordFileWhoseLinesDoNotPairUpIsNeverWrittenOver) {

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "common/program.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
+#include "support/pdf.h"
 #include "translator/outils_trad.h"
 #include "translator/travail.h"
 
@@ -217,6 +220,55 @@ TEST(English, PrintsABoxOnTheProgramsPrinter) {
   platform::use_printer(avant);
 }
 
+// A file another print chose (the editor's) is asked for again before a box
+// goes into it: the printer dialog, which asks itself before it writes over
+// a file that exists.
+TEST(English, BothPrintCommandsAskForTheFileWhenThePrinterIsOne) {
+  Traducteur t;
+  english& e = t.ouvrir();
+  e.Texte1.set_Text("Bonjour");
+  e.Texte2.set_Text("Hello");
+  const std::string document = "%PDF-1.4 the user's own document";
+  const std::string fichier = t.dossier.file("document.pdf");
+  const std::string autre = t.dossier.file("boite.pdf");
+  struct Cas {
+    const char* pourquoi;
+    std::function<void(script::Dialogs&)> reponse;
+    bool remplace;  // the box went into the file the printer held
+    bool ailleurs;  // the box went into the other file
+  };
+  const Cas cas[] = {
+      {"cancelled: nothing printed", [](script::Dialogs& d) { d.answer_printer(false); }, false, false},
+      {"another file chosen",
+       [&](script::Dialogs& d) {
+         d.answer_printer(platform::PrinterChoice{"", autre});
+       },
+       false, true},
+      {"the same file confirmed in the dialog", [](script::Dialogs& d) { d.answer_printer(true); }, true, false},
+  };
+  for (platform::CommandButton* bouton : {&e.Commande3, &e.Commande8}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(bouton->Caption() + ": " + c.pourquoi);
+      fixtures::write_file(fichier, document);
+      std::filesystem::remove(autre);
+      const std::unique_ptr<platform::Printer> imprimante = platform::make_pdf_printer(fichier);
+      platform::Printer* avant = platform::use_printer(imprimante.get());
+      {
+        script::Dialogs d;
+        c.reponse(d);
+        script::click(*bouton);
+        EXPECT_EQ(d.pending(), 0) << "the printer dialog was shown";
+      }
+      platform::use_printer(avant);
+      const std::string apres = fixtures::read_file(fichier);
+      EXPECT_EQ(apres == document, !c.remplace);
+      if (c.remplace) EXPECT_EQ(fixtures::pdf_pages(apres), 1);
+      EXPECT_EQ(fixtures::file_exists(autre), c.ailleurs);
+      if (c.ailleurs && fixtures::file_exists(autre)) EXPECT_EQ(fixtures::pdf_pages(fixtures::read_file(autre)), 1);
+    }
+  }
+}
+
 TEST(English, AWordFileTooLargeToReadIsLeftOutAndNamed) {
   Traducteur t(repete("chat\r\ncat\r\n", kTailleMaxFichierTrad + 1));
   fixtures::write_file(t.dossier.file("corect.zub"), "chat\r\nchien\r\n");
@@ -227,6 +279,7 @@ TEST(English, AWordFileTooLargeToReadIsLeftOutAndNamed) {
       platform::vbOK, "Traducteur");
   english& e = t.ouvrir();
   EXPECT_EQ(e.listes()->Lt2.taille(), 0u) << "the lists are loaded without it";
+  EXPECT_FALSE(fixtures::file_exists(t.dossier.file("english1.zu1"))) << "nor is it copied";
   EXPECT_EQ(d.pending(), 0);
 }
 

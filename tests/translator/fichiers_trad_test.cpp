@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "support/fixtures.h"
 
@@ -160,6 +162,18 @@ TEST(FichiersTrad, AFailedRewriteLeavesTheFileByteIdenticalAndSaysSo) {
     EXPECT_EQ(ecritures, 0);
     EXPECT_TRUE(std::filesystem::is_directory(dossier.file("english2.zub/dedans")));
   }
+  // A name that cannot be looked at (a link to itself) is neither taken for
+  // a missing file, which an addition would make anew, nor passed over.
+  for (const Changement_mots& c : {ajout(1, "chien", "dog"), retrait(1, "chat", "cat")}) {
+    Program_folder dossier;
+    std::filesystem::create_symlink("english1.zub", dossier.file("english1.zub"));
+    const auto b = reecrire_fichier_mots(dossier.path(), noms, c);
+    EXPECT_FALSE(b.ok) << c.paire.francais;
+    EXPECT_EQ(b.message, message_echec_trad("english1.zub"));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(dossier.file("english1.zub"))))
+        << c.paire.francais << ": the link stays";
+    EXPECT_FALSE(fixtures::file_exists(dossier.file("english1.zu1"))) << c.paire.francais;
+  }
 }
 
 TEST(FichiersTrad, ARewriteThatWouldLoseLinesIsRefusedAndSaysWhy) {
@@ -228,6 +242,50 @@ TEST(FichiersTrad, AFileLargerThanTheTranslatorReadsGivesNothingAndIsNeverRewrit
   EXPECT_FALSE(b.ok);
   EXPECT_EQ(b.message, message);
   EXPECT_EQ(std::filesystem::file_size(dossier.file("english1.zub")), trop.size());
+}
+
+TEST(FichiersTrad, TheCopyOfTheWordsIsMadeOnlyFromAFileTheTranslatorReads) {
+  struct Cas {
+    const char* pourquoi;
+    std::function<void(const std::string& mots)> faire;  // makes english1.zub
+    bool copie;                                          // english1.zu1 becomes its copy; otherwise the old copy stays
+  };
+  // Sparse files: sizes around the bound without writing their bytes.
+  const auto de_taille = [](uintmax_t taille) {
+    return [taille](const std::string& mots) {
+      fixtures::write_file(mots, "chat\r\ncat\r\n");
+      std::filesystem::resize_file(mots, taille);
+    };
+  };
+  const Cas cas[] = {
+      {"a word file is copied byte for byte", [](const std::string& m) { fixtures::write_file(m, "chat\r\ncat"); },
+       true},
+      {"a file of the bound's size is read, so copied", de_taille(kTailleMaxFichierTrad), true},
+      {"a file the translator does not read, too large, is not copied", de_taille(kTailleMaxFichierTrad + 1), false},
+      {"no english1.zub: nothing to copy", [](const std::string&) {}, false},
+      {"a folder", [](const std::string& m) { std::filesystem::create_directory(m); }, false},
+  };
+  // The first bytes only: a failure must not print a file of the bound's size.
+  const auto debut = [](const std::string& chemin) {
+    std::string octets(16, '\0');
+    std::ifstream f(chemin, std::ios::binary);
+    f.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+    octets.resize(static_cast<size_t>(f.gcount()));
+    return octets;
+  };
+  const std::string ancienne = "ancienne copie\r\n";
+  for (const Cas& c : cas) {
+    Program_folder dossier;
+    const std::string mots = dossier.file("english1.zub");
+    const std::string copie = dossier.file("english1.zu1");
+    fixtures::write_file(copie, ancienne);
+    c.faire(mots);
+    EXPECT_TRUE(copier_mots_vers_zu1(dossier.path(), Noms_fichiers_trad{})) << c.pourquoi;
+    EXPECT_EQ(std::filesystem::file_size(copie), c.copie ? std::filesystem::file_size(mots) : ancienne.size())
+        << c.pourquoi;
+    EXPECT_EQ(debut(copie), c.copie ? debut(mots) : ancienne) << c.pourquoi;
+    EXPECT_FALSE(fixtures::file_exists(copie + ".tmp")) << c.pourquoi;
+  }
 }
 
 // ---------------------------------------------------------------- prin.sys

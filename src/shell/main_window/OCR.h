@@ -193,8 +193,9 @@ class OCR : public platform::Form {
   std::function<void()> terminer;
   // Stores the extraction options into scrivok.ini at quit; installed by the
   // page input together with the options window. It must leave the file
-  // alone while the saved options have not been applied in this run.
-  std::function<void()> sauver_options_extraction;
+  // alone while the saved options have not been applied in this run. False
+  // when the file could not be rewritten (errno says why).
+  std::function<bool()> sauver_options_extraction;
   // Keeps `objet` until the window is destroyed (bindings that must know).
   void a_la_destruction(std::shared_ptr<void> objet) { gardes_.push_back(std::move(objet)); }
   // Runs once the start-up has applied the window lines of scrivok.ini.
@@ -223,8 +224,9 @@ class OCR : public platform::Form {
   void choisir_jeu();
   void activer_apres_memoire();
   void compter_formes();
-  // Quit steps that depend on other subsystems.
-  void enregistrer_options_sortie();
+  // Quit steps that depend on other subsystems. False when the options
+  // could not be written (errno says why).
+  bool enregistrer_options_sortie();
 
   void dessiner_boutons();
   void afficher_indice(int bouton);

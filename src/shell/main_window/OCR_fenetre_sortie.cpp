@@ -1,12 +1,14 @@
 // Quitting: the exit routine, the quit command and the close box.
 #include <cerrno>
+#include <optional>
 
 #include "common/binary_file.h"
-#include "common/echec_ecriture.h"
 #include "common/program.h"
 #include "platform/dialogs.h"
 #include "settings/etat_shell.h"
+#include "settings/reglages.h"
 #include "shell/main_window/OCR.h"
+#include "shell/main_window/commandes.h"
 #include "shell/startup/fichiers_demarrage.h"
 
 namespace {
@@ -23,34 +25,36 @@ void OCR::Menu_quitter_Click() {
 
 void OCR::preparer_sortie() {
   fichiers_ouverts().close_all();
-  enregistrer_options_sortie();
+  // The options and the window lines go into the same file: one message
+  // when either could not be written, with the first cause.
+  std::optional<int> echec_reglages;
+  if (!enregistrer_options_sortie()) echec_reglages = errno;
   shell::supprimer_fichiers_travail();
   drapeau_extraction().arreter();
   for (int i = 0; i < kPassagesArret; ++i) ceder();
   fichiers_ouverts().close_all();
-  if (!shell::reecrire_lignes_fenetre(reglages_courants())) {
-    const int erreur = errno;
+  if (!shell::reecrire_lignes_fenetre(reglages_courants()) && !echec_reglages) echec_reglages = errno;
+  if (echec_reglages) {
     platform::set_hourglass(false);
-    platform::msgbox(
-        message_echec_ecriture("scrivok.ini", erreur, cp1252::from_utf8("Les réglages n'ont pas été enregistrés.")),
-        platform::vbExclamation, "Quitter");
+    platform::msgbox(ini::message_reglages_non_enregistres(*echec_reglages), platform::vbExclamation, "Quitter");
   }
   // The text has its own file and its own rewrite: whatever became of the
   // settings, the user's text is kept or the user is told.
   if (etat_shell().sauver_texte == 1 && !shell::sauver_texte_resultat(Texte1.Text())) {
+    const int erreur = errno;
     platform::set_hourglass(false);
-    platform::msgbox(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans scrivok_text.ini."),
-                     platform::vbExclamation, "Sauver le texte");
+    platform::msgbox(commandes::message_texte_non_enregistre(shell::kFichierTexte, erreur), platform::vbExclamation,
+                     "Sauver le texte");
   }
 }
 
-void OCR::enregistrer_options_sortie() {
+bool OCR::enregistrer_options_sortie() {
   // The saved extraction options are written back only once they have been
   // applied to the options window in this run; before that the window holds
   // its start values, which would replace the saved ones. The options window
   // and its settings file come with the page input, which installs the save
   // here.
-  if (sauver_options_extraction) sauver_options_extraction();
+  return !sauver_options_extraction || sauver_options_extraction();
 }
 
 void OCR::Form_QueryUnload(int& cancel, int unload_mode) {

@@ -66,7 +66,14 @@ void Poste_OCR::signaler(const std::string& message, const std::string& titre) {
   platform::msgbox(message, platform::vbExclamation, titre);
 }
 
-void Poste_OCR::attendre_options_reconnaissance() { ::attendre_options_reconnaissance(forms::filtre2()); }
+void Poste_OCR::attendre_options_reconnaissance() {
+  // Its "&OK" puts the pipeline's rows in reading order, each with its record;
+  // the main window waits while it shows.
+  ::filtre2& f2 = forms::filtre2();
+  f2.fenetre_principale = &f_;
+  f2.table_car = &table_car();
+  ::attendre_options_reconnaissance(f2);
+}
 
 void Poste_OCR::separation_caracteres() {
   const Resultat_separation r = ::separation_caracteres(*this);

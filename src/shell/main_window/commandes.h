@@ -44,5 +44,8 @@ std::string texte_info();
 // atomically; on a failure the file stays whole and the save command's
 // message says so. True when written.
 bool enregistrer_texte_dans(const std::string& chemin, const std::string& texte);
+// What the user is told when the result text could not be written into
+// `chemin` (errno `erreur`), Windows-1252.
+std::string message_texte_non_enregistre(const std::string& chemin, int erreur);
 
 }  // namespace commandes

@@ -1,8 +1,10 @@
 // The save command: the result text saved as a text file, or typed into a
 // companion program's paste window.
+#include <cerrno>
 #include <string>
 
 #include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "platform/keystrokes.h"
@@ -59,9 +61,13 @@ bool enregistrer_texte_dans(const std::string& chemin, const std::string& texte)
   // Written beside the chosen file under a name of its own, then renamed
   // over it: the document keeps its permissions and its link.
   if (save_document(chemin, texte + "\r\n")) return true;
-  platform::msgbox(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + chemin + ".",
-                   platform::vbExclamation, "Enregistrer");
+  platform::msgbox(message_texte_non_enregistre(chemin, errno), platform::vbExclamation, "Enregistrer");
   return false;
+}
+
+std::string message_texte_non_enregistre(const std::string& chemin, int erreur) {
+  return cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + chemin + " : " +
+         raison_echec_ecriture(erreur) + ".";
 }
 
 platform::CommonDialog& Dialogue1() {

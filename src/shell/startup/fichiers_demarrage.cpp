@@ -121,7 +121,8 @@ std::string dossier_courant() {
   return cp1252::from_utf8(std::filesystem::current_path(ec).string());
 }
 
-const std::vector<std::string> kFichiersTravail{"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp"};
+const std::vector<std::string> kFichiersTravail{"OCR.tmp",      "OCR1.tmp",     "dico.tmp",
+                                                "dico_ang.tmp", "rempls_f.tmp", "rempls_E.tmp"};
 
 void supprimer_fichiers_travail() {
   for (const auto& nom : kFichiersTravail) {

@@ -73,7 +73,8 @@ bool ecrire_dossier_courant(const std::string& dossier);
 // The current folder, Windows-1252.
 std::string dossier_courant();
 // The scratch files: the binarised page and the separated characters of the
-// recognition, and the dictionaries' temporary copies.
+// recognition, the dictionaries' temporary copies and those of the standard
+// replacement lists (which only a kill can leave behind).
 extern const std::vector<std::string> kFichiersTravail;
 // Deletes each of them from the program folder; a missing one is skipped.
 void supprimer_fichiers_travail();

@@ -5,6 +5,7 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "page/fichier_options.h"
 
 #include "platform/testing.h"
 #include "session.h"
@@ -88,14 +89,24 @@ TEST(SortieOCR, SavedTextComesBackAtTheNextStart) {
 
 TEST(SortieOCR, SettingsThatCannotBeSavedAreNamedAndTheTextIsStillSaved) {
   struct Cas {
-    bool disque_plein;  // otherwise a folder stands in the way of scrivok.tmp
+    bool disque_plein;        // otherwise a folder stands in the way of scrivok.tmp
+    bool options_appliquees;  // the options are saved too, into the same file: still one message
     const char* raison;
   };
-  for (const Cas& c : {Cas{false, "le fichier ne peut pas être écrit"}, Cas{true, "le disque est plein"}}) {
+  // clang-format off
+  const Cas cas[] = {
+      {false, false, "le fichier ne peut pas être écrit"},
+      {true,  false, "le disque est plein"},
+      {false, true,  "le fichier ne peut pas être écrit"},
+      {true,  true,  "le disque est plein"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
     Session s;
     const std::string reglages = testing_shell::fichier_reglages_complet(tete("1"));
     write_file(s.dossier().file("scrivok.ini"), reglages);
     OCR& f = s.demarrer();
+    if (c.options_appliquees) charger_options();
     f.Texte1.set_Text("garde-moi");
     if (!c.disque_plein) std::filesystem::create_directory(s.dossier().file("scrivok.tmp"));
     const fixtures::Folder_contents avant = fixtures::folder_contents(s.dossier().path());
@@ -117,19 +128,33 @@ TEST(SortieOCR, SettingsThatCannotBeSavedAreNamedAndTheTextIsStillSaved) {
   }
 }
 
-TEST(SortieOCR, FailedTextSaveIsReported) {
-  Session s;
-  write_file(s.dossier().file("scrivok.ini"), testing_shell::fichier_reglages_complet(tete("1")));
-  write_file(s.dossier().file("scrivok_text.ini"), "ancien\r\n");
-  OCR& f = s.demarrer();
-  f.Texte1.set_Text("nouveau");
-  std::filesystem::create_directory(s.dossier().file("scrivok_text.tmp"));
-  platform::testing::Dialogs d;
-  d.expect_message(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans scrivok_text.ini."), platform::vbOK,
-                   "Sauver le texte");
-  platform::testing::pick(f.Menu_quitter);
-  EXPECT_EQ(read_file(s.dossier().file("scrivok_text.ini")), "ancien\r\n");
-  EXPECT_EQ(s.fins(), 1) << "the program still ends";
+TEST(SortieOCR, FailedTextSaveIsReportedWithItsCause) {
+  // Room for the settings file, not for the text.
+  constexpr int64_t kPlace = 20000;
+  struct Cas {
+    bool disque_plein;  // otherwise a folder stands in the way of the text's temporary file
+    const char* raison;
+  };
+  for (const Cas& c : {Cas{false, "le fichier ne peut pas être écrit"}, Cas{true, "le disque est plein"}}) {
+    Session s;
+    write_file(s.dossier().file("scrivok.ini"), testing_shell::fichier_reglages_complet(tete("1")));
+    write_file(s.dossier().file("scrivok_text.ini"), "ancien\r\n");
+    OCR& f = s.demarrer();
+    f.Texte1.set_Text(std::string(2 * kPlace, 'n'));
+    if (!c.disque_plein) std::filesystem::create_directory(s.dossier().file("scrivok_text.tmp"));
+    platform::testing::Dialogs d;
+    d.expect_message(
+        cp1252::from_utf8(std::string("Le texte n'a pas pu être enregistré dans scrivok_text.ini : ") + c.raison + "."),
+        platform::vbOK, "Sauver le texte");
+    {
+      std::optional<fixtures::Full_disk> plein;
+      if (c.disque_plein) plein.emplace(kPlace);
+      platform::testing::pick(f.Menu_quitter);
+    }
+    EXPECT_EQ(d.pending(), 0) << c.raison;
+    EXPECT_EQ(read_file(s.dossier().file("scrivok_text.ini")), "ancien\r\n") << c.raison;
+    EXPECT_EQ(s.fins(), 1) << "the program still ends";
+  }
 }
 
 TEST(SortieOCR, QuitSetsTheRunFlagBackToIdle) {

@@ -156,6 +156,17 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
   ASSERT_NE(sof, std::string::npos);
   for (size_t at : {sof + 5, sof + 7}) jpeg.replace(at, 2, "\x4E\x20");
   fixtures::write_file(grande, jpeg);
+  // A JPEG whose header names 1000 x 1000 pixels over the data of 16 x 8.
+  const std::string coupee = s.dossier().file("coupee.jpg");
+  std::string jpeg_coupe = octets(sample_images::kJpeg);
+  for (size_t at : {sof + 5, sof + 7}) jpeg_coupe.replace(at, 2, "\x03\xE8");
+  fixtures::write_file(coupee, jpeg_coupe);
+  // A metafile of 100,000 states saved and never restored, 600 KB: half a
+  // minute of libwmf's.
+  const std::string sauvegardes = s.dossier().file("sauvegardes.wmf");
+  std::string etats;
+  for (int i = 0; i < 100'000; ++i) etats += sample_images::wmf_record(0x001E, {});
+  fixtures::write_file(sauvegardes, sample_images::metafile_of(etats, 0, 0, 40, 20));
   // A metafile of a few bytes whose frame is 19998 x 19998 pixels.
   const std::string cadre_immense = s.dossier().file("cadre.wmf");
   fixtures::write_file(cadre_immense, sample_images::metafile(0, 0, 19998, 19998));
@@ -176,6 +187,12 @@ TEST_F(Chargement, CancelledUnreadableOrPatternNamesChangeNothing) {
       {cadre_immense,
        "Impossible d'ouvrir l'image " + cadre_immense + " : l'image est trop grande (plus de 70 millions de pixels).",
        "a metafile's frame, refused before it is drawn"},
+      {coupee,
+       "Impossible d'ouvrir l'image " + coupee +
+           cp1252::from_utf8(" : l'image est incomplète (son fichier s'arrête avant la fin de ses pixels)."),
+       "a JPEG cut short, not shown grey past its end"},
+      {sauvegardes, "Impossible d'ouvrir l'image " + sauvegardes + " : ce n'est pas une image lisible.",
+       "a metafile libwmf would take half a minute over"},
       {"*.bmp", std::nullopt, "bare pattern"},
   };
   const fixtures::Folder_contents dossier_avant = fixtures::folder_contents(s.dossier().path());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/addresses.h"
 #include "platform/testing.h"
 #include "session.h"
 #include "settings/etat_shell.h"
@@ -117,6 +118,48 @@ TEST(Propos, ShowsTheVersionAndClosesWhenTheMainWindowIsClicked) {
     EXPECT_FALSE(p.loaded()) << fermeture;
     EXPECT_FALSE(p.Visible()) << fermeture;
   }
+}
+
+TEST(Propos, TheProgramsOwnDetailsAndItsHomePageOpenedByAClick) {
+  Session s;
+  OCR& f = s.demarrer();
+  f.Show();
+  script::pick(f.menu_propos);
+  auto& p = forms::propos();
+  EXPECT_EQ(p.Etiquette2.Caption(), "SCRIVOK");
+  EXPECT_FALSE(p.Etiquette8.Caption().empty()) << "what the program does";
+  EXPECT_EQ(p.Etiquette9.Caption(), "README.md");
+  EXPECT_EQ(p.Label1.Caption(), "") << "the program has no mail address";
+  for (platform::Label* l : {&p.Etiquette9, &p.Label1}) {
+    EXPECT_TRUE(platform::shown_as_link(*l));
+    EXPECT_EQ(l->ForeColor(), 0xFF0000) << "blue";
+  }
+  EXPECT_FALSE(platform::shown_as_link(p.Etiquette8));
+
+  struct Cas {
+    platform::Label* etiquette;
+    bool ouvert;  // what the desktop answers
+    std::vector<std::string> adresses;
+    const char* pourquoi;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {&p.Etiquette9, true,  {s.dossier().file("README.md")}, "the README in the program folder"},
+      {&p.Etiquette9, false, {s.dossier().file("README.md")}, "a page the desktop cannot open: nothing said"},
+      {&p.Label1,     true,  {},                              "no mail address: nothing handed over"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    platform::RecordingAddresses bureau;
+    bureau.result = c.ouvert;
+    platform::Addresses* avant = platform::use_addresses(&bureau);
+    script::Dialogs d;  // no message
+    script::click(*c.etiquette);
+    platform::use_addresses(avant);
+    EXPECT_EQ(bureau.opened, c.adresses) << c.pourquoi;
+    EXPECT_TRUE(p.Visible()) << c.pourquoi;
+  }
+  p.Unload();
 }
 
 TEST(Propos, ToolbarButtonFiveOpensIt) {

@@ -85,6 +85,31 @@ TEST(Sauvegarde, ACancelledDialogWritesNothingAndAFailedWriteSaysSo) {
   EXPECT_NE(d.shown()[2].text.find(impossible), std::string::npos) << "the message names the file";
 }
 
+TEST(Sauvegarde, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+  Session s;
+  OCR& f = s.demarrer();
+  Clavier c;
+  f.Texte1.set_Text("nouveau");
+  struct Cas {
+    bool disque_plein;  // otherwise the folder is read-only
+    const char* raison;
+  };
+  for (const Cas& x : {Cas{true, "le disque est plein"}, Cas{false, "le fichier ne peut pas être écrit"}}) {
+    const std::string chemin = s.dossier().file("lettre.txt");
+    fixtures::write_file(chemin, "ancien");
+    fixtures::Failing_writes echec(x.disque_plein, s.dossier().path());
+    if (!echec.possible()) continue;
+    script::Dialogs d;
+    d.answer_save(chemin).expect_message(
+        cp1252::from_utf8(std::string("Le texte n'a pas pu être enregistré dans ") + chemin + " : " + x.raison + "."),
+        platform::vbOK, "Enregistrer");
+    EXPECT_EQ(commandes::enregistrer(f), Issue_enregistrement::echec) << x.raison;
+    echec.end();
+    EXPECT_EQ(d.pending(), 0) << x.raison;
+    EXPECT_EQ(fixtures::read_file(chemin), "ancien") << x.raison;
+  }
+}
+
 TEST(Sauvegarde, AnOldDocumentKeepsItsModeItsLinkAndItsNeighbours) {
   Session s;
   OCR& f = s.demarrer();

@@ -1,0 +1,153 @@
+// The real program started on program folders as a user starts it, under a
+// virtual X server: a second program on a folder in use says so and ends
+// without touching the folder; a program killed on a folder keeps no one out;
+// programs on different folders run side by side.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/keystrokes.h"
+#include "platform/testing.h"
+#include "program/verrou_programme.h"
+#include "support/fixtures.h"
+
+namespace {
+
+// How long a start may take on a busy machine (the splash alone lasts 5 s),
+// milliseconds.
+constexpr int kAttenteFenetre = 60000 * fixtures::kTimeFactor;
+// How long a program may take to end once told, milliseconds.
+constexpr int kAttenteFin = 30000;
+constexpr const char* kTitrePrincipal = "SCRIVOK";
+
+using platform::testing::wait_for;
+
+// One program started in `dossier`, as run.sh starts it there. Killed when
+// the test lets go of it.
+class Programme {
+ public:
+  explicit Programme(const std::string& dossier) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (::chdir(dossier.c_str()) != 0) _exit(126);
+      execl(SCRIVOK_BINARY, SCRIVOK_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~Programme() { tuer(SIGKILL); }
+  Programme(const Programme&) = delete;
+  Programme& operator=(const Programme&) = delete;
+
+  bool demarre() const { return pid_ > 0; }
+  // The exit status once the program has ended by itself within `limite`.
+  std::optional<int> fin(int limite) {
+    std::optional<int> r;
+    wait_for(
+        [&] {
+          if (pid_ <= 0) return true;
+          int statut = 0;
+          if (waitpid(pid_, &statut, WNOHANG) != pid_) return false;
+          pid_ = -1;
+          if (WIFEXITED(statut)) r = WEXITSTATUS(statut);
+          return true;
+        },
+        limite);
+    return r;
+  }
+  bool vivant() {
+    if (pid_ <= 0) return false;
+    int statut = 0;
+    return waitpid(pid_, &statut, WNOHANG) == 0;
+  }
+  void tuer(int signal) {
+    if (pid_ <= 0) return;
+    kill(pid_, signal);
+    int statut = 0;
+    waitpid(pid_, &statut, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+class DossierPartage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clavier = platform::make_x11_keystrokes();
+    if (!clavier) GTEST_SKIP() << "no X display";
+  }
+  bool fenetre(const std::string& titre) { return clavier->window_exists(titre); }
+  bool attendre_fenetre(const std::string& titre) {
+    return wait_for([&] { return fenetre(titre); }, kAttenteFenetre);
+  }
+
+  fixtures::Program_folder dossier;
+  std::unique_ptr<platform::Keystrokes> clavier;
+};
+
+TEST_F(DossierPartage, ASecondProgramOnAFolderInUseSaysSoAndEndsLeavingTheFolderAsItWas) {
+  Programme premier(dossier.path());
+  ASSERT_TRUE(premier.demarre());
+  ASSERT_TRUE(attendre_fenetre(kTitrePrincipal)) << "the first program's main window";
+  // Its start-up has written what it writes; the folder then rests.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const fixtures::Folder_contents avant = fixtures::folder_contents(dossier.path());
+  ASSERT_TRUE(avant.count("scrivok.ini"));
+
+  Programme second(dossier.path());
+  ASSERT_TRUE(second.demarre());
+  const std::string titre = shell::titre_dossier_occupe();
+  ASSERT_TRUE(attendre_fenetre(titre)) << "the second program says the folder is in use";
+  EXPECT_TRUE(clavier->activate(titre));
+  EXPECT_TRUE(clavier->send("\r\n"));
+  EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE) << "the second program ends once told";
+  EXPECT_TRUE(premier.vivant()) << "the first program runs on";
+  EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(dossier.path())), std::vector<std::string>{})
+      << "every file of the folder byte for byte as the first program left it";
+}
+
+TEST_F(DossierPartage, AProgramKilledOnTheFolderKeepsNoOneOutAndItsLeftoversGo) {
+  {
+    Programme tue(dossier.path());
+    ASSERT_TRUE(tue.demarre());
+    ASSERT_TRUE(attendre_fenetre(kTitrePrincipal));
+    tue.tuer(SIGKILL);
+  }
+  ASSERT_TRUE(wait_for([&] { return !fenetre(kTitrePrincipal); }, kAttenteFin));
+  EXPECT_TRUE(fixtures::file_exists(dossier.file(shell::kFichierVerrou))) << "the killed program's lock file stays";
+  // What a kill in the middle of a rewrite leaves.
+  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp"}) fixtures::write_file(dossier.file(n), "x");
+
+  Programme suivant(dossier.path());
+  ASSERT_TRUE(suivant.demarre());
+  EXPECT_TRUE(attendre_fenetre(kTitrePrincipal)) << "the next program starts";
+  EXPECT_FALSE(fenetre(shell::titre_dossier_occupe()));
+  EXPECT_TRUE(suivant.vivant());
+  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp"})
+    EXPECT_FALSE(fixtures::file_exists(dossier.file(n))) << n;
+}
+
+TEST_F(DossierPartage, ProgramsOnDifferentFoldersRunSideBySide) {
+  fixtures::Program_folder autre;
+  Programme premier(dossier.path());
+  Programme second(autre.path());
+  ASSERT_TRUE(premier.demarre() && second.demarre());
+  // Each writes its settings file once it holds its folder.
+  EXPECT_TRUE(wait_for([&] { return fixtures::file_exists(dossier.file("scrivok.ini")); }, kAttenteFenetre));
+  EXPECT_TRUE(wait_for([&] { return fixtures::file_exists(autre.file("scrivok.ini")); }, kAttenteFenetre));
+  EXPECT_TRUE(attendre_fenetre(kTitrePrincipal));
+  EXPECT_FALSE(fenetre(shell::titre_dossier_occupe()));
+  EXPECT_TRUE(premier.vivant());
+  EXPECT_TRUE(second.vivant());
+}
+
+}  // namespace
