@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 tools/setup.sh
 # Every source laid out as .clang-format says (tools/format.sh mends it).
 tools/format.sh --check
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A warning fails the build as an error does.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 cd build/test

@@ -100,7 +100,8 @@ void BM_EnvoiSelection(benchmark::State& state) {
 BENCHMARK(BM_EnvoiSelection)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void BM_SuppressionTexte(benchmark::State& state) {
-  Dossier& d = dossier();
+  // The removal works on the dictionary of the scratch program folder.
+  dossier();
   std::string t;
   for (long i = 0; i < state.range(0); ++i) t += mot(i, "absent") + "\r\n";
   for (auto _ : state) {

@@ -109,7 +109,10 @@ std::string phrase() {
   const Base_mots& b = base();
   std::mt19937 alea(11);
   std::string s = "Le";
-  for (int k = 1; k < kMotsPhrase; ++k) s += " " + std::string(b.ligne(1 + alea() % b.nb_lignes()));
+  for (int k = 1; k < kMotsPhrase; ++k) {
+    s += ' ';
+    s += b.ligne(1 + alea() % b.nb_lignes());
+  }
   return s + ".";
 }
 
@@ -232,7 +235,10 @@ void BM_EtapeHomonymesLitterale(benchmark::State& state) {
   const std::string& w = kMotHomonymes;
   for (auto _ : state) {
     size_t trouves = 0;
-    for (const auto& l : *read_lines(dossier() + kFichierMots)) {
+    // The lines held by name: the loop would otherwise run over a vector
+    // whose optional is gone once the range is taken.
+    const auto lignes = read_lines(dossier() + kFichierMots);
+    for (const auto& l : *lignes) {
       const std::string L = cp1252::lower(l);
       if (L.size() != w.size() || L.front() != w.front() || L.back() != w.back()) continue;
       int d = 0;

@@ -3,7 +3,11 @@
 
 # Designated initializers leave members at their defaults on purpose; trigraphs
 # no longer exist in C++20, so "??" in a string is only text.
-set(SCRIVOK_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers -Wno-trigraphs)
+set(SCRIVOK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter -Wno-missing-field-initializers -Wno-trigraphs)
+# Every target of the tree takes them: libraries, tests, benchmarks and the
+# build's own tools. The test command makes any warning an error
+# (CMAKE_COMPILE_WARNING_AS_ERROR).
+add_compile_options(${SCRIVOK_WARNINGS})
 
 # scrivok_add_subdirs(): every child folder holding a CMakeLists.txt.
 macro(scrivok_add_subdirs)
@@ -21,7 +25,6 @@ function(scrivok_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(scrivok_${name} STATIC ${ARG_SOURCES})
   target_include_directories(scrivok_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(scrivok_${name} PRIVATE ${SCRIVOK_WARNINGS})
   if(ARG_DEPS)
     target_link_libraries(scrivok_${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -35,7 +38,6 @@ endfunction()
 function(scrivok_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${SCRIVOK_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} scrivok_test_main GTest::gtest GTest::gmock)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -190,7 +190,10 @@ bool save_document(const std::string& path, const std::function<bool(const Conte
   if (dossier.empty()) dossier = ".";
   // A name of its own that nothing held before, beside the document so that
   // the rename stays on its disk.
-  std::string tmp = (dossier / ("." + std::filesystem::path(cible).filename().string() + ".XXXXXX")).string();
+  std::string nom = ".";
+  nom += std::filesystem::path(cible).filename().string();
+  nom += ".XXXXXX";
+  std::string tmp = (dossier / nom).string();
   const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   ::fchmod(fd, droits.value_or(droits_nouveau_fichier()));

@@ -149,7 +149,9 @@ std::vector<std::string> lister_pages_sujet(const std::string& sujet, int profon
   std::set<std::string> vus;
   for (const std::string& t : sujets) {
     const std::string en_tete = t + ";";
-    const std::string au_milieu = ";" + cp1252::lower(t) + ";";
+    std::string au_milieu = ";";
+    au_milieu += cp1252::lower(t);
+    au_milieu += ';';
     for (size_t k = 0; k < index.size(); ++k)
       if (tient_sujet(coupes[k], en_tete, au_milieu)) ajouter_une_fois(titres, vus, index[k].titre());
   }

@@ -88,8 +88,9 @@ const std::vector<std::string>& valeurs_oui_non() {
 }
 const std::vector<std::string>& valeurs_configuration() {
   static const auto v = [] {
+    const std::string suffixe = cp1252::from_utf8("° Configuration");
     std::vector<std::string> c;
-    for (int n = 1; n <= 10; ++n) c.push_back(std::to_string(n) + cp1252::from_utf8("° Configuration"));
+    for (int n = 1; n <= 10; ++n) c.push_back(std::to_string(n).append(suffixe));
     return c;
   }();
   return v;
@@ -159,7 +160,7 @@ Preparation preparation(int commande) {
     case aucun: return p;
     case texte: p.editeur = p.choix = true; break;
     case couleur:
-      p.defaut = "0";
+      p.defaut = std::string(1, '0');
       p.editeur = p.choix = true;
       break;
     case oui_non:

@@ -82,10 +82,12 @@ std::vector<std::string> lignes_renommage(const std::vector<std::string>& ancien
   std::vector<std::string> l{std::to_string(francais)};
   for (int k = 0; k < kJeux; ++k) {
     const size_t n = static_cast<size_t>(k) + 1;
-    std::string drapeau;
-    if (n < anciennes.size() && !anciennes[n].empty()) drapeau = anciennes[n].substr(0, 1);
-    else drapeau = k == jeu_actif ? "1" : "0";
-    l.push_back(drapeau + legende_une_ligne(legendes[k]));
+    // The flag, then the caption appended to it (GCC 12 warns falsely of an
+    // overlap on a literal or a short string put in front of a temporary).
+    std::string ligne(1, k == jeu_actif ? '1' : '0');
+    if (n < anciennes.size() && !anciennes[n].empty()) ligne = anciennes[n].substr(0, 1);
+    ligne += legende_une_ligne(legendes[k]);
+    l.push_back(std::move(ligne));
   }
   return l;
 }

@@ -262,7 +262,7 @@ class rtf : public platform::Form {
   void regler_defilements();
   void placer_reperes();
   // A move of a scroll bar moves the paper, not the text on it.
-  void defiler(platform::ScrollBar& barre, float& valeur_gardee, bool verticale);
+  void defiler(platform::ScrollBar& defilement, float& valeur_gardee, bool verticale);
   void zoom_Click();
   void zoom_choix_Click(int k);
   void ListeModifiable3_Click();
@@ -286,7 +286,7 @@ class rtf : public platform::Form {
   void appliquer_taille();
   void ListeModifiable2_Click();
   void ListeModifiable2_KeyDown(int key_code);
-  void changer_tailles(bool augmenter);
+  void changer_tailles(bool plus_grand);
   void egaliser_Click();
   void outils_Click();
 

@@ -138,11 +138,11 @@ void rtf::ListeModifiable2_KeyDown(int key_code) {
   if (key_code == platform::vbKeyReturn) appliquer_taille();
 }
 
-void rtf::changer_tailles(bool augmenter) {
+void rtf::changer_tailles(bool plus_grand) {
   const auto [debut, fin] = cellules_choisies();
   for (int p = debut; p <= fin; ++p) {
     float& t = doc_.cellules[static_cast<size_t>(p)].taille;
-    t = augmenter ? static_cast<float>(t * kPasTaille) : static_cast<float>(t / kPasTaille);
+    t = plus_grand ? static_cast<float>(t * kPasTaille) : static_cast<float>(t / kPasTaille);
   }
   relayer();
 }

@@ -129,10 +129,10 @@ void rtf::afficher_tabulations() {
     repere_tabulation(k).set_Left(::repere_tabulation(doc_.tabulation(ligne, k), z, feuille, texte, largeur_repere));
 }
 
-void rtf::defiler(platform::ScrollBar& barre, float& valeur_gardee, bool verticale) {
-  if (barre.Value() == valeur_gardee) return;
-  valeur_gardee = static_cast<float>(barre.Value());
-  const int place = place_defilee(barre.Max(), barre.Value(), verticale ? Image10.Height() : Image10.Width());
+void rtf::defiler(platform::ScrollBar& defilement, float& valeur_gardee, bool verticale) {
+  if (defilement.Value() == valeur_gardee) return;
+  valeur_gardee = static_cast<float>(defilement.Value());
+  const int place = place_defilee(defilement.Max(), defilement.Value(), verticale ? Image10.Height() : Image10.Width());
   if (verticale) Image10.set_Top(place);
   else Image10.set_Left(place);
   etat_.mode_deplacement = 0;

@@ -108,7 +108,7 @@ TEST(OrthographeAuto, UnArretLaisseLeTexteEnCours) {
     // The first word's scan reads every line; the stop comes at the first
     // line of the second word's.
     Poste_essai_enregistreur poste;
-    poste.arret = [](long n) { return n > static_cast<long>(kMots.size()); };
+    poste.arret = [](long ligne) { return ligne > static_cast<long>(kMots.size()); };
     const std::string partiel = n.passe(w("lc chat¤noir mange"), dico, poste);
     EXPECT_EQ(cp1252::to_utf8(partiel), "le  chat¤noir mange") << n.niveau;
     ASSERT_FALSE(poste.montres.empty()) << n.niveau;

@@ -137,7 +137,8 @@ TEST_F(EtapesDico, OnePassGivesTheBytesOfOneRewritePerLine) {
   for (int i = 0; i < 60; ++i) {
     // Every fifth entry, some in capitals, and lines that match nothing.
     const std::string l = i % 4 == 3 ? "absent" + std::to_string(i) : entrees[static_cast<size_t>(5 * i)];
-    lignes.push_back(i % 2 ? l : std::string(1, static_cast<char>(std::toupper(l[0]))) + l.substr(1));
+    lignes.push_back(l);
+    if (i % 2 == 0) lignes.back()[0] = static_cast<char>(std::toupper(l[0]));
     texte += lignes.back() + (i < 59 ? "\r\n" : "");
   }
   dico(contenu);

@@ -126,7 +126,7 @@ TEST(RechercheExacte, AgreesWithTheModelOnRandomMemories) {
     // Few distinct images, so that twins, free twins and one-cell cousins abound.
     const Image_car image = variante(bases[alea() % bases.size()], static_cast<int>(alea() % 3));
     std::string code;
-    if (alea() % 4 != 0) code = std::string(1, static_cast<char>('A' + alea() % 26)) + std::to_string(k % 100);
+    if (alea() % 4 != 0) code = std::string(1, static_cast<char>('A' + alea() % 26)).append(std::to_string(k % 100));
     banc.poser(k, image, code);
   }
   for (int q = 0; q < 3000; ++q) {

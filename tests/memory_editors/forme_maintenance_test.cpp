@@ -25,7 +25,7 @@ using editeurs_test::emplacement;
 // Yields nothing; stops the run after `passes` passes when that is not -1.
 class Controle : public Controle_execution {
  public:
-  explicit Controle(int passes = -1) : reste_(passes) {}
+  explicit Controle(int arret_apres = -1) : reste_(arret_apres) {}
   bool ceder() override {
     ++passes;
     if (passes == tuer_a) ::raise(SIGKILL);
@@ -156,19 +156,20 @@ TEST_F(Maintenance, DoublesEraseEveryCoveredSlot) {
       {{f(0), Slot{f(0).art, ""}, f(1)}, 1, {}, 0, "a free slot covers nothing"},
       {{Slot{o.art, "a"}, Slot{c.art, "b"}, Slot{{"!!!!!"}, "c"}, Slot{{"!!..!"}, "d"}}, 1, {2, 4}, 2, "plural"},
   };
-  for (const Cas& c : cas) {
-    ecrire(c.slots);
+  for (const Cas& essai : cas) {
+    ecrire(essai.slots);
     controle = Controle();
-    const Bilan_execution b = doubles(c.premier);
-    EXPECT_EQ(b.effaces, static_cast<int>(c.effaces.size())) << c.pourquoi;
-    EXPECT_EQ(b.autres_codes, c.autres) << c.pourquoi;
-    for (size_t s = 1; s <= c.slots.size(); ++s) {
-      const bool efface = std::find(c.effaces.begin(), c.effaces.end(), static_cast<int>(s)) != c.effaces.end();
-      EXPECT_EQ(emplacement(formes(), static_cast<int>(s)), efface ? vide() : octets(c.slots[s - 1]))
-          << c.pourquoi << ", slot " << s;
+    const Bilan_execution b = doubles(essai.premier);
+    EXPECT_EQ(b.effaces, static_cast<int>(essai.effaces.size())) << essai.pourquoi;
+    EXPECT_EQ(b.autres_codes, essai.autres) << essai.pourquoi;
+    for (size_t s = 1; s <= essai.slots.size(); ++s) {
+      const bool efface =
+          std::find(essai.effaces.begin(), essai.effaces.end(), static_cast<int>(s)) != essai.effaces.end();
+      EXPECT_EQ(emplacement(formes(), static_cast<int>(s)), efface ? vide() : octets(essai.slots[s - 1]))
+          << essai.pourquoi << ", slot " << s;
     }
-    EXPECT_EQ(fixtures::read_file(formes()).size(), c.slots.size() * 133)
-        << c.pourquoi << ": the file keeps its length";
+    EXPECT_EQ(fixtures::read_file(formes()).size(), essai.slots.size() * 133)
+        << essai.pourquoi << ": the file keeps its length";
   }
 }
 

@@ -15,8 +15,8 @@ class Navigation : public editeurs_test::Editeurs {};
 TEST_F(Navigation, EachSearchLooksOnItsSideOfTheSlotShown) {
   // Slots 3, 8 and 15 "e", slot 12 "E", slot 10 free, the others "x", 16 onwards past the end.
   std::vector<std::string> codes(15, "x");
-  for (int s : {3, 8, 15}) codes[s - 1] = "e";
-  codes[11] = "E";
+  for (int s : {3, 8, 15}) codes[s - 1].assign(1, 'e');
+  codes[11].assign(1, 'E');
   codes[9] = "";
   ecrire_formes(formes(), codes);
   struct Cas {

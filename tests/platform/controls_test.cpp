@@ -103,7 +103,7 @@ TEST(TextBox, WritingTheSameTextLeavesCaretAndScrollAndADifferentOneReplacesOnly
     ajoute = mis;
   });
   std::string t = long_texte;
-  t.insert(600, "X");
+  t.insert(600, 1, 'X');
   w.Texte2.set_Text(t);
   EXPECT_EQ(edit->toPlainText().toStdString().size() + 200, t.size()) << "CR LF shown as one line break";
   int paires = 0;
@@ -117,7 +117,7 @@ TEST(TextBox, WritingTheSameTextLeavesCaretAndScrollAndADifferentOneReplacesOnly
     w.Texte2.set_Text(autre);
     EXPECT_EQ(w.Texte2.Text(), autre);
     std::string vu = autre;
-    for (size_t p; (p = vu.find("\r\n")) != std::string::npos;) vu.replace(p, 2, "\n");
+    for (size_t p; (p = vu.find("\r\n")) != std::string::npos;) vu.replace(p, 2, 1, '\n');
     EXPECT_EQ(edit->toPlainText().toStdString(), vu);
   }
   EXPECT_FALSE(edit->document()->isUndoAvailable()) << "what the program wrote is no edit to undo";

@@ -63,11 +63,11 @@ class Cascade : public ::testing::Test {
     drapeau_extraction().demarrer();
     etat_memoire() = Etat_memoire();
     etat_memoire().nb_formes = 0;
-    observer_cascade([this](Etape_cascade etape, int v, const Etat_sortie& e) {
+    observer_cascade([this](Etape_cascade etape, int v, const Etat_sortie& sortie) {
       if (!etapes.empty()) etapes += ' ';
       etapes += etape == Etape_cascade::Exacte ? 'E' : etape == Etape_cascade::Forme ? 'F' : 'P';
       if (etape == Etape_cascade::Proche) etapes += std::to_string(v);
-      if (etape == Etape_cascade::Proche) vues.push_back({v, e.img_variante, e.tol_ocr, e.tol_maxi});
+      if (etape == Etape_cascade::Proche) vues.push_back({v, sortie.img_variante, sortie.tol_ocr, sortie.tol_maxi});
     });
   }
   void TearDown() override {

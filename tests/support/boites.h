@@ -297,11 +297,11 @@ class Glyphes {
           sommes[static_cast<std::size_t>(xx / f)] += 255 - static_cast<int>(rangee[xx] & 0xFF);
       }
       for (int xx = 0; xx < g.largeur; ++xx) {
-        const int c = (sommes[static_cast<std::size_t>(xx)] + f * f / 2) / (f * f);
-        g.couverture[static_cast<std::size_t>(yy) * g.largeur + xx] = static_cast<uint8_t>(c);
-        if (c == 0) continue;
+        const int part_encre = (sommes[static_cast<std::size_t>(xx)] + f * f / 2) / (f * f);
+        g.couverture[static_cast<std::size_t>(yy) * g.largeur + xx] = static_cast<uint8_t>(part_encre);
+        if (part_encre == 0) continue;
         bord |= xx == 0 || yy == 0 || xx == g.largeur - 1 || yy == g.hauteur - 1;
-        if (!couverture_encre(c)) continue;
+        if (!couverture_encre(part_encre)) continue;
         x0 = std::min(x0, xx);
         x1 = std::max(x1, xx + 1);
         y0 = std::min(y0, yy);

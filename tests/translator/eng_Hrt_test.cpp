@@ -136,7 +136,7 @@ TEST(EngHrt, IgnoringAlwaysCheckingATypedWordAndTheEndQuestion) {
 
   // Every slot in use: nothing stored, the walk moves on all the same.
   auto& ignores = etat_traducteur().mots_ignores;
-  for (size_t i = 1; i < ignores.size(); ++i) ignores[i] = "x";
+  for (size_t i = 1; i < ignores.size(); ++i) ignores[i].assign(1, 'x');
   {
     script::Dialogs d;
     d.expect_message(kFin, platform::vbOK);

@@ -262,9 +262,13 @@ TEST(English, BothPrintCommandsAskForTheFileWhenThePrinterIsOne) {
       platform::use_printer(avant);
       const std::string apres = fixtures::read_file(fichier);
       EXPECT_EQ(apres == document, !c.remplace);
-      if (c.remplace) EXPECT_EQ(fixtures::pdf_pages(apres), 1);
+      if (c.remplace) {
+        EXPECT_EQ(fixtures::pdf_pages(apres), 1);
+      }
       EXPECT_EQ(fixtures::file_exists(autre), c.ailleurs);
-      if (c.ailleurs && fixtures::file_exists(autre)) EXPECT_EQ(fixtures::pdf_pages(fixtures::read_file(autre)), 1);
+      if (c.ailleurs && fixtures::file_exists(autre)) {
+        EXPECT_EQ(fixtures::pdf_pages(fixtures::read_file(autre)), 1);
+      }
     }
   }
 }

@@ -99,7 +99,7 @@ TEST(OrdreMotsAng, PairsDoubledWordsResumptionsAndStop) {
 TEST(OrdreMotsAng, AStopAfterAnElementKeepsTheChangesAndSkipsPhaseTwo) {
   // Two elements: every lookup that finds nothing yields twice.
   std::vector<std::string> liste = {"big house"};
-  for (int i = 0; i < kEntreesParElement; ++i) liste.push_back("w" + std::to_string(i));
+  for (int i = 0; i < kEntreesParElement; ++i) liste.push_back(std::string("w").append(std::to_string(i)));
   struct Cas {
     long arret;
     std::string attendu;

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<Trad_enr> paires(size_t n, const std::string& prefixe = "m") {
   std::vector<Trad_enr> p;
-  for (size_t i = 0; i < n; ++i) p.push_back({prefixe + std::to_string(i), "w" + std::to_string(i)});
+  for (size_t i = 0; i < n; ++i) p.push_back({prefixe + std::to_string(i), std::string("w").append(std::to_string(i))});
   return p;
 }
 
@@ -94,7 +94,11 @@ TEST(ListesTrad, AnEmptyOrMissingFileLeavesEveryIndexCellAtZero) {
 TEST(ListesTrad, AReloadReadsTheFilesAnewAndLeavesNoStaleElement) {
   fixtures::Program_folder dossier;
   std::string grand;
-  for (int i = 0; i < 17001; ++i) grand += "m" + std::to_string(i) + "\r\nw\r\n";
+  for (int i = 0; i < 17001; ++i) {
+    grand += 'm';
+    grand += std::to_string(i);
+    grand += "\r\nw\r\n";
+  }
   fixtures::write_file(dossier.file("english1.zub"), grand);
   const auto avant = charger_listes_trad(dossier.path(), Noms_fichiers_trad{});
   EXPECT_EQ(avant->derniere_liste_mots, 1);

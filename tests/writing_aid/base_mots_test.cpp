@@ -245,7 +245,9 @@ TEST(BaseMots, AListPastTheBoundIsNeitherGrownNorRewritten) {
       EXPECT_EQ(instantane_base(dossier.path())->nb_lignes(), 3u) << "the readers take the list grown to the bound";
       continue;
     }
-    if (c.longueur > kTailleMotsMaximale) EXPECT_FALSE(supprimer_mot(dossier.path(), 1)) << c.pourquoi;
+    if (c.longueur > kTailleMotsMaximale) {
+      EXPECT_FALSE(supprimer_mot(dossier.path(), 1)) << c.pourquoi;
+    }
     // Compared whole, not printed: megabytes of x.
     EXPECT_TRUE(fixtures::read_file(dossier.file("ortho1.zub")) == mots) << c.pourquoi;
     EXPECT_EQ(fixtures::read_file(dossier.file("ortho2.zub")), std::string(28, '\0')) << c.pourquoi;

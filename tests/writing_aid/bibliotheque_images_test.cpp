@@ -343,7 +343,9 @@ TEST(BibliothequeImages, AChosenFileIsMeasuredAndItsHeaderReadBeforeItIsCopied) 
     std::filesystem::resize_file(d.file("choisie"), static_cast<uintmax_t>(c.taille));
     fixtures::write_file(d.file("temp.bmp"), "avant");
     EXPECT_EQ(copier_image_choisie(d.file("choisie"), d.file("temp.bmp"), 1000), c.attendu) << c.pourquoi;
-    if (c.attendu != Copie_image::faite) EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "avant") << c.pourquoi;
+    if (c.attendu != Copie_image::faite) {
+      EXPECT_EQ(fixtures::read_file(d.file("temp.bmp")), "avant") << c.pourquoi;
+    }
   }
 }
 

@@ -78,7 +78,8 @@ TEST(CompactageBase, BlocksAreSharedDefinitionsAndSynonymsApart) {
   fixtures::Program_folder dossier;
   std::vector<Mot> base;
   for (int k = 0; k < 10; ++k)
-    base.push_back({"m" + std::to_string(k), 3, 0, "Titre", "Texte", "syn" + std::to_string(k)});
+    base.push_back({std::string("m").append(std::to_string(k)), 3, 0, "Titre", "Texte",
+                    std::string("syn").append(std::to_string(k))});
   base.push_back({"s1", 3, 0, "T1", "", "x\r\ny"});
   base.push_back({"s2", 3, 0, "T2", "", "x\r\ny"});
   base.push_back({"z", 3, 0, "x", "", "x\r\n"});  // a definition block equal to s1's synonyms

@@ -59,8 +59,12 @@ TEST(InstantaneBase, AListLongerThanAWordListIsRefusedAndALongLineCut) {
     const auto base = instantane_base(dossier.path());
     EXPECT_EQ(base->lisible(), c.lisible) << c.pourquoi;
     ASSERT_EQ(base->nb_lignes(), c.lignes) << c.pourquoi;
-    if (c.lignes >= 2) EXPECT_EQ(base->ligne(2).size(), c.longueur_2) << c.pourquoi;
-    if (c.lignes >= 3) EXPECT_EQ(base->premiere_egale("TROIS"), 3u) << c.pourquoi;
+    if (c.lignes >= 2) {
+      EXPECT_EQ(base->ligne(2).size(), c.longueur_2) << c.pourquoi;
+    }
+    if (c.lignes >= 3) {
+      EXPECT_EQ(base->premiere_egale("TROIS"), 3u) << c.pourquoi;
+    }
     EXPECT_EQ(base->fiches().size(), c.fiches_lues) << c.pourquoi;
     EXPECT_TRUE(base->de_longueur(long_de_10_mo.size()).empty()) << c.pourquoi;
     EXPECT_TRUE(fixtures::read_file(dossier.file("ortho1.zub")) == c.mots) << "left as it is: " << c.pourquoi;

@@ -38,7 +38,10 @@ TEST(CommandesMemoire, MultifichierOpensTheChooserOverTheDisabledMainWindow) {
 TEST(CommandesMemoire, TheChooserShowsTheSetTheStartUpMadeActive) {
   Session s;
   std::string fichier = "1\r\n0Fichier standard\r\n";
-  for (int k = 1; k <= 9; ++k) fichier += (k == 1 || k == 4 ? "1" : "0") + ("Jeu " + std::to_string(k)) + "\r\n";
+  for (int k = 1; k <= 9; ++k) {
+    fichier += k == 1 || k == 4 ? '1' : '0';
+    fichier += "Jeu " + std::to_string(k) + "\r\n";
+  }
   fixtures::write_file(s.dossier().file("multific.zub"), fichier);
   OCR& f = s.demarrer();
   EXPECT_EQ(etat_memoire().fichiers, jeu_fichiers::du_jeu(4));

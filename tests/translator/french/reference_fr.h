@@ -380,10 +380,10 @@ struct Conjugaison_litterale {
         for (std::string_view m : tables_fr::kInfinitifsModaux) est_modal = est_modal || inf == m;
         for (size_t j = i + 2; est_modal && j < i + 8 && j < lignes.size(); ++j) {
           const std::string f = min(lignes[j]);
-          const size_t n = f.size();
-          if (n == 0) continue;
-          if (pos + 1 == n + 2 && a(t, 0, f)) trouve = true;
-          if (pos + 1 > n + 2 && !lettre(t, pos - n - 2) && a(t, pos - n - 1, f)) trouve = true;
+          const size_t taille = f.size();
+          if (taille == 0) continue;
+          if (pos + 1 == taille + 2 && a(t, 0, f)) trouve = true;
+          if (pos + 1 > taille + 2 && !lettre(t, pos - taille - 2) && a(t, pos - taille - 1, f)) trouve = true;
           if (trouve) return true;
         }
         i += 8;

@@ -76,7 +76,7 @@ struct Seance_fr {
     std::vector<std::string> lignes;
     for (size_t i = 0; i < cotes.size(); ++i) {
       lignes.push_back(cotes[i]);
-      lignes.push_back("e" + std::to_string(i));
+      lignes.push_back(std::string("e").append(std::to_string(i)));
     }
     return lignes;
   }
