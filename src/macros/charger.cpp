@@ -17,11 +17,9 @@
 
 namespace macros {
 
-const char* const kModeExecuter =
-    "Ex\xe9"
-    "cuter la macro";
-const char* const kModeEnregistrer = "Enregistrer la macro";
-const char* const kModeSupprimer = "Supprimer la macro";
+const std::string kModeExecuter = cp1252::from_utf8("Exécuter la macro");
+const std::string kModeEnregistrer = "Enregistrer la macro";
+const std::string kModeSupprimer = "Supprimer la macro";
 
 Liens_macros& liens_macros() {
   static Liens_macros l;

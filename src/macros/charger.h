@@ -22,9 +22,9 @@ class Charger;
 namespace macros {
 
 // The three modes, the captions of the main button.
-extern const char* const kModeExecuter;
-extern const char* const kModeEnregistrer;
-extern const char* const kModeSupprimer;
+extern const std::string kModeExecuter;
+extern const std::string kModeEnregistrer;
+extern const std::string kModeSupprimer;
 
 // What the window takes from the main window, set by the program's start-up
 // (empty in tests of the window alone, which set what they need).

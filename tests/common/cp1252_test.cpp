@@ -26,9 +26,7 @@ TEST(Cp1252, NamedCharactersHaveTheirBytes) {
 }
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(cp1252::from_utf8("a\xE2\x88\x9E"
-                              "b"),
-            "a?b");                           // infinity sign
+  EXPECT_EQ(cp1252::from_utf8("a∞b"), "a?b");
   EXPECT_EQ(cp1252::from_utf8("\xC3"), "?");  // truncated sequence
 }
 

@@ -72,14 +72,32 @@ struct Litteral {
   std::string corps;
 };
 
-// The bodies of the string literals of a source file, comments and character
-// literals left out.
+// A test whose subject is the bytes themselves (a UTF-8 file read by the
+// program, a converter's input) marks the line, or the line above it, with
+// this comment and says why after it.
+constexpr const char* kMarqueOctets = "// bytes:";
+
+// The bodies of the string literals of a source file: comments, character
+// literals and raw strings (where \x is no escape) left out, and the lines
+// marked as bytes.
 std::vector<Litteral> litteraux(std::istream& in) {
   std::vector<Litteral> corps;
   std::string ligne;
   bool commentaire = false;
+  std::string fin_brute;  // the end of the raw string under way, ")delim\""
+  bool marquee_avant = false;
   for (int numero = 1; std::getline(in, ligne); ++numero) {
+    const bool marquee = ligne.find(kMarqueOctets) != std::string::npos;
+    const bool ignoree = marquee || marquee_avant;
+    marquee_avant = marquee;
     for (size_t i = 0; i < ligne.size(); ++i) {
+      if (!fin_brute.empty()) {
+        const size_t f = ligne.find(fin_brute, i);
+        if (f == std::string::npos) break;
+        i = f + fin_brute.size() - 1;
+        fin_brute.clear();
+        continue;
+      }
       if (commentaire) {
         if (ligne.compare(i, 2, "*/") == 0) {
           commentaire = false;
@@ -97,12 +115,19 @@ std::vector<Litteral> litteraux(std::istream& in) {
       if (fin != '"' && fin != '\'') continue;
       // A quote inside a number such as 1'000 is a digit separator.
       if (fin == '\'' && i > 0 && std::isalnum(static_cast<unsigned char>(ligne[i - 1]))) continue;
+      if (fin == '"' && i > 0 && ligne[i - 1] == 'R') {
+        const size_t parenthese = ligne.find('(', i);
+        if (parenthese == std::string::npos) break;
+        fin_brute = ")" + ligne.substr(i + 1, parenthese - i - 1) + "\"";
+        i = parenthese;
+        continue;
+      }
       std::string texte;
       for (++i; i < ligne.size() && ligne[i] != fin; ++i) {
         if (ligne[i] == '\\' && i + 1 < ligne.size()) texte += ligne[i++];
         texte += ligne[i];
       }
-      if (fin == '"') corps.push_back({numero, texte});
+      if (fin == '"' && !ignoree) corps.push_back({numero, texte});
     }
   }
   return corps;
@@ -132,22 +157,30 @@ TEST(SourceText, EscapedUtf8IsToldApartFromDataBytes) {
       {R"(f('\xc3'); // "\xc3\xa9")", 0, "ni un caractère isolé ni un commentaire"},
       {R"(f("a\\xc3\xa9");)", 0, "la barre oblique est échappée : \\xc3 n'est pas un octet"},
       {R"(f("Tolérance OCR");)", 0, "le texte lisible est la bonne écriture"},
+      {R"(f(R"x(Tol\xc3\xa9rance)x", "Tol\xc3\xa9rance");)", 1, "une chaîne brute n'a pas d'échappement"},
+      {"f(R\"(Tol\\xc3\\xa9\n\\xc3\\xa9)\", \"\\xc3\\xa9\");", 1, "une chaîne brute sur deux lignes"},
+      {R"(f("Tol\xc3\xa9rance");  // bytes: the reader's input)", 0, "des octets que le test vérifie"},
+      {"// bytes: the reader's input\nf(\"Tol\\xc3\\xa9rance\");\nf(\"\\xc3\\xa9\");", 1,
+       "la marque vaut pour sa ligne et la suivante"},
   };
   for (const Cas& c : cas) EXPECT_EQ(utf8_echappe(c.source).size(), c.sequences) << c.source << " : " << c.pourquoi;
 }
 
+// Sources, tests and benchmarks alike.
 TEST(SourceText, NoStringInTheSourceSpellsUtf8AsEscapedBytes) {
   namespace fs = std::filesystem;
   const fs::path racine = SCRIVOK_SOURCE_DIR;
   std::vector<std::string> fautes;
-  for (const auto& entree : fs::recursive_directory_iterator(racine / "src")) {
-    if (!entree.is_regular_file()) continue;
-    const auto ext = entree.path().extension();
-    if (ext != ".h" && ext != ".cpp") continue;
-    std::ifstream in(entree.path());
-    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const std::string& s : utf8_echappe(source))
-      fautes.push_back(fs::relative(entree.path(), racine).generic_string() + ":" + s);
+  for (const char* dossier : {"src", "tests", "bench"}) {
+    for (const auto& entree : fs::recursive_directory_iterator(racine / dossier)) {
+      if (!entree.is_regular_file()) continue;
+      const auto ext = entree.path().extension();
+      if (ext != ".h" && ext != ".cpp") continue;
+      std::ifstream in(entree.path());
+      const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (const std::string& s : utf8_echappe(source))
+        fautes.push_back(fs::relative(entree.path(), racine).generic_string() + ":" + s);
+    }
   }
   EXPECT_TRUE(fautes.empty()) << ::testing::PrintToString(fautes);
 }

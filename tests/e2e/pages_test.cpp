@@ -228,8 +228,7 @@ TEST(PagesFaites, BoxFileComesBackAsWrittenAndRefusesWhatIsNotOne) {
   const std::vector<fixtures::Boite_caractere> boites = {
       {'L', 10, 20, 30, 60, 1}, {'\xE9', 32, 25, 50, 60, 1}, {'\xAB', 0, 0, 0, 0, 2}};
   const std::string texte = fixtures::texte_boites(boites);
-  EXPECT_EQ(texte,
-            "char\tx0\ty0\tx1\ty1\tline\nL\t10\t20\t30\t60\t1\n\xC3\xA9\t32\t25\t50\t60\t1\n\xC2\xAB\t0\t0\t0\t0\t2\n");
+  EXPECT_EQ(texte, "char\tx0\ty0\tx1\ty1\tline\nL\t10\t20\t30\t60\t1\né\t32\t25\t50\t60\t1\n«\t0\t0\t0\t0\t2\n");
   EXPECT_EQ(fixtures::analyser_boites(texte), boites);
   struct Cas {
     const char* texte;
@@ -243,8 +242,8 @@ TEST(PagesFaites, BoxFileComesBackAsWrittenAndRefusesWhatIsNotOne) {
       {"char\tx0\ty0\tx1\ty1\tline\nL\t1\t2\t3\t4\n", false, "a field missing"},
       {"char\tx0\ty0\tx1\ty1\tline\nL\t1\t2\t3\t4\t1\t9\n", false, "a field too many"},
       {"char\tx0\ty0\tx1\ty1\tline\nab\t1\t2\t3\t4\t1\n", false, "two characters in one row"},
-      {"char\tx0\ty0\tx1\ty1\tline\n\xE2\x82\xAC\t1\t2\t3\t4\t1\n", true, "the euro sign has a Windows-1252 byte"},
-      {"char\tx0\ty0\tx1\ty1\tline\n\xE2\x86\x92\t1\t2\t3\t4\t1\n", false, "an arrow has none"},
+      {"char\tx0\ty0\tx1\ty1\tline\n€\t1\t2\t3\t4\t1\n", true, "the euro sign has a Windows-1252 byte"},
+      {"char\tx0\ty0\tx1\ty1\tline\n→\t1\t2\t3\t4\t1\n", false, "an arrow has none"},
   };
   for (const Cas& c : cas) EXPECT_EQ(fixtures::analyser_boites(c.texte).has_value(), c.lu) << c.pourquoi;
 

@@ -186,12 +186,12 @@ TEST(TextesAide, TheReaderNotesEveryFault) {
       {"a link without its page", "%% page 1\n%% titre T\n%% lien Ailleurs\nligne\n", false},
       {"a link to no page", "%% page 1\n%% titre T\n%% lien Ailleurs -> 0\nligne\n", false},
       {"a directive among the lines", "%% page 1\n%% titre T\nligne\n%% lien A -> 2\n", false},
-      {"a character Windows-1252 lacks", "%% page 1\n%% titre T\nune flèche \xe2\x86\x92\n", false},
+      {"a character Windows-1252 lacks", "%% page 1\n%% titre T\nune flèche →\n", false},
       {"a tip twice", "%% info 1\nun\n%% info 1\ndeux\n", true},
       {"an empty tip", "%% info 1\n\n%% info 2\ndeux\n", true},
       {"a tip without a number", "%% info x\nun\n", true},
       {"text before the first tip", "un\n%% info 1\nun\n", true},
-      {"a tip in a character Windows-1252 lacks", "%% info 1\n\xe2\x9c\x93\n", true},
+      {"a tip in a character Windows-1252 lacks", "%% info 1\n✓\n", true},
   };
   for (const Cas& c : cas) {
     const auto fautes = c.infos ? lire_infos_du_jour(c.texte).fautes : lire_pages_aide(c.texte).fautes;

@@ -23,8 +23,6 @@ namespace {
 namespace script = platform::testing;
 using namespace macros;
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // A macro as macro.ini holds it: 29 lines.
 std::string macro_ini(const std::string& nom, const std::vector<Etape_macro>& etapes) {
   Macro m{nom, {}};
@@ -57,7 +55,7 @@ class FenetreMacros : public ::testing::Test {
     definir_fenetre_macros(nullptr);
     fichier_macros_internal::definir_remplacement({});
   }
-  Charger& ouvrir(const char* mode = kModeExecuter) {
+  Charger& ouvrir(const std::string& mode = kModeExecuter) {
     Charger& w = forms::Charger();
     w.ouvrir(mode);
     return w;
@@ -127,7 +125,7 @@ TEST_F(FenetreMacros, ChoosingACommandPreparesItsRow) {
 
 TEST_F(FenetreMacros, TheNumberCheckRunsBeforeEachKey) {
   script::Dialogs dialogs;
-  const std::string m80 = ansi("La valeur doit être entière et comprise entre 1 et 80.");
+  const std::string m80 = cp1252::from_utf8("La valeur doit être entière et comprise entre 1 et 80.");
   Charger& w = ouvrir();
   w.ListeModifiable2[0].set_ListIndex(20);
   ASSERT_EQ(w.Texte1.Text(), "6");
@@ -474,7 +472,8 @@ TEST_F(FenetreMacros, DeletingLeavesTheFirstMacroSelectedAndLoaded) {
 TEST_F(FenetreMacros, DeletingWithAnEmptyList) {
   script::Dialogs dialogs;
   Charger& w = ouvrir(kModeSupprimer);
-  dialogs.expect_message(ansi(" il n'y a pas de macro à supprimer."), platform::vbOK, "Supprimer la macro");
+  dialogs.expect_message(cp1252::from_utf8(" il n'y a pas de macro à supprimer."), platform::vbOK,
+                         "Supprimer la macro");
   script::click(w.Commande12);
   EXPECT_FALSE(w.loaded());
   EXPECT_FALSE(fixtures::file_exists(dossier.file("macro.ini")));
@@ -591,7 +590,7 @@ TEST_F(FenetreMacros, AFarTooLongFileOrAPipeIsSaidAtOnceAndLeftAsItIs) {
 
 TEST_F(FenetreMacros, AFileThatCannotBeReadOrReplacedStaysAsItWas) {
   script::Dialogs dialogs;
-  const std::string illisible = ansi("Le fichier macro.ini ne peut pas être lu ; il n'a pas été modifié.");
+  const std::string illisible = cp1252::from_utf8("Le fichier macro.ini ne peut pas être lu ; il n'a pas été modifié.");
   std::filesystem::create_directory(dossier.file("macro.ini"));
   Charger& w = ouvrir(kModeEnregistrer);
   w.Texte2.set_Text("X");

@@ -10,8 +10,6 @@ namespace {
 
 using namespace macros;
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 TEST(CommandesMacro, TheFiftyFiveLabelsInOrder) {
   // clang-format off
   const char* const attendus[] = {
@@ -27,7 +25,7 @@ TEST(CommandesMacro, TheFiftyFiveLabelsInOrder) {
       "Tolérance Maxi"};
   // clang-format on
   ASSERT_EQ(commandes_macro().size(), std::size(attendus));
-  for (size_t n = 0; n < std::size(attendus); ++n) EXPECT_EQ(commandes_macro()[n], ansi(attendus[n])) << n;
+  for (size_t n = 0; n < std::size(attendus); ++n) EXPECT_EQ(commandes_macro()[n], cp1252::from_utf8(attendus[n])) << n;
   EXPECT_EQ(commandes_macro()[4], "Caract\xe8res existants") << "Windows-1252";
 }
 
@@ -101,7 +99,7 @@ TEST(CommandesMacro, EachCommandKeepsItsStoredNumber) {
   ASSERT_EQ(std::size(cas), static_cast<size_t>(kNombreCommandes));
   for (const Cas& c : cas) {
     EXPECT_EQ(c.commande, c.numero) << c.libelle;
-    EXPECT_EQ(commandes_macro()[static_cast<size_t>(c.numero)], ansi(c.libelle)) << c.numero;
+    EXPECT_EQ(commandes_macro()[static_cast<size_t>(c.numero)], cp1252::from_utf8(c.libelle)) << c.numero;
   }
 }
 
@@ -163,10 +161,10 @@ TEST(CommandesMacro, NumberDefaults) {
 }
 
 TEST(CommandesMacro, NumberCheck) {
-  const std::string m80 = ansi("La valeur doit être entière et comprise entre 1 et 80.");
-  const std::string m40 = ansi("La valeur doit être entière et comprise entre 1 et 40.");
-  const std::string m32000 = ansi("La valeur doit être entière et comprise entre 0 et 32000.");
-  const std::string m100 = ansi("La valeur doit être entière et comprise entre 0 et 100.");
+  const std::string m80 = cp1252::from_utf8("La valeur doit être entière et comprise entre 1 et 80.");
+  const std::string m40 = cp1252::from_utf8("La valeur doit être entière et comprise entre 1 et 40.");
+  const std::string m32000 = cp1252::from_utf8("La valeur doit être entière et comprise entre 0 et 32000.");
+  const std::string m100 = cp1252::from_utf8("La valeur doit être entière et comprise entre 0 et 100.");
   struct Cas {
     int commande;
     std::string texte;
@@ -231,11 +229,12 @@ TEST(CommandesMacro, WhatTheEllipsisDoes) {
 }
 
 TEST(CommandesMacro, TheAutoFormatNamesWhatTheStepReads) {
-  EXPECT_EQ(message_format_auto(),
-            ansi("Cette ligne doit être au format: \r\n\r\n"
-                 "\"Axe gauche (X1)\" \"Largeur\" \"Axe supérieur (Y1)\" \"Hauteur\"\r\n\r\n"
-                 "Avec pour chacun des paramètres un espace en séparation ou, pour une sélection complète de "
-                 "l'image, la ligne doit être laissée vide."));
+  EXPECT_EQ(
+      message_format_auto(),
+      cp1252::from_utf8("Cette ligne doit être au format: \r\n\r\n"
+                        "\"Axe gauche (X1)\" \"Largeur\" \"Axe supérieur (Y1)\" \"Hauteur\"\r\n\r\n"
+                        "Avec pour chacun des paramètres un espace en séparation ou, pour une sélection complète de "
+                        "l'image, la ligne doit être laissée vide."));
 }
 
 TEST(CommandesMacro, ParameterReadings) {

@@ -47,8 +47,6 @@ namespace macros_test {
 namespace script = platform::testing;
 using namespace macros;
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 class Interpreteur : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -175,8 +173,8 @@ TEST_F(Interpreteur, SavingTheText) {
   fixtures::write_file(fichier("lecture/t.txt"), "ancien");
   fixtures::Unwritable verrou(fichier("lecture"));
   if (!verrou.works()) GTEST_SKIP() << "the folder stays writable here";
-  d.expect_message(ansi("Le texte n'a pas pu être enregistré dans ") + fichier("lecture/t.txt") +
-                       ansi(" : le fichier ne peut pas être écrit."),
+  d.expect_message(cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + fichier("lecture/t.txt") +
+                       cp1252::from_utf8(" : le fichier ne peut pas être écrit."),
                    platform::vbOK, "Enregistrer");
   lancer({{15, fichier("lecture/t.txt")}, {51, "33"}});
   EXPECT_EQ(fixtures::read_file(fichier("lecture/t.txt")), "ancien");
@@ -199,8 +197,8 @@ TEST_F(Interpreteur, SavingTheTextNeverReplacesAFileOfTheProgram) {
   // clang-format on
   for (const Cas& c : cas) {
     fixtures::write_file(fichier(c.fichier), "donnees du programme");
-    d.expect_message(ansi("Le texte n'a pas été enregistré : ") + c.parametre +
-                         ansi(" est un fichier du programme, qu'il remplacerait."),
+    d.expect_message(cp1252::from_utf8("Le texte n'a pas été enregistré : ") + c.parametre +
+                         cp1252::from_utf8(" est un fichier du programme, qu'il remplacerait."),
                      platform::vbOK, "Enregistrer texte");
     lancer({{15, c.parametre}});
     EXPECT_EQ(fixtures::read_file(fichier(c.fichier)), "donnees du programme") << c.parametre;
@@ -359,9 +357,11 @@ TEST_F(Interpreteur, ExtractionStartedDuringARunStopsIt) {
 }
 
 TEST_F(Interpreteur, ACancelledLearningQuestionEndsThatStepOnly) {
-  const std::string q1 = ansi("Faut-il inclure dans la recherche les formes adaptées?");
-  const std::string q2 = ansi("Désirez-vous faire un enregistrement systématique des caractères inconnus?");
-  const std::string q3 = ansi("Désirez-vous faire l'enregistrement dans les emplacements libres du module de forme?");
+  const std::string q1 = cp1252::from_utf8("Faut-il inclure dans la recherche les formes adaptées?");
+  const std::string q2 =
+      cp1252::from_utf8("Désirez-vous faire un enregistrement systématique des caractères inconnus?");
+  const std::string q3 =
+      cp1252::from_utf8("Désirez-vous faire l'enregistrement dans les emplacements libres du module de forme?");
   const std::vector<std::vector<std::pair<std::string, int>>> cas = {
       {{q1, platform::vbCancel}},
       {{q1, platform::vbNo}, {q2, platform::vbCancel}},

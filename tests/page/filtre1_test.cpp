@@ -21,8 +21,6 @@ namespace {
 using namespace valeur;
 namespace script = platform::testing;
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 class Filtre1 : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -173,7 +171,7 @@ TEST_F(Filtre1, PresetButtonsApplyTheirPreset) {
   EXPECT_EQ(f.jauge2.Value(), 97);
   EXPECT_EQ(f.jauge3.Value(), 92);
   EXPECT_EQ(r.valeur(kPasAPas), 0);
-  EXPECT_EQ(f.Commande30.Caption(), ansi("Imprim\xc3\xa9 de qualit\xc3\xa9 inf."));
+  EXPECT_EQ(f.Commande30.Caption(), cp1252::from_utf8("Imprimé de qualité inf."));
   f.Hide();
 }
 
@@ -242,10 +240,11 @@ TEST_F(Filtre1, QuestionMarkShowsTheHelpBox) {
   f.load();
   f.Show();
   script::Dialogs dialogs;
-  dialogs.expect_message(ansi("Vous avez un doute, vous ne savez pas comment extraire, comment proc\xc3\xa9"
-                              "der? ne vous en souciez pas: cliquez sur \"OK\", puis, dans la page suivante "
-                              "(principale) dans le menu \"Edition\" s\xc3\xa9lectionnez \"Extraire\"."),
-                         platform::vbOK, std::string("Au plus simple"));
+  dialogs.expect_message(
+      cp1252::from_utf8("Vous avez un doute, vous ne savez pas comment extraire, comment procéder? ne "
+                        "vous en souciez pas: cliquez sur \"OK\", puis, dans la page suivante "
+                        "(principale) dans le menu \"Edition\" sélectionnez \"Extraire\"."),
+      platform::vbOK, std::string("Au plus simple"));
   script::click(f.Commande32);
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].buttons, platform::vbOKOnly);
@@ -290,9 +289,9 @@ TEST_F(Filtre1, AConfigurationThatCannotBeWrittenIsNamedAndTheFileKept) {
     f.ListeModifiable1.set_ListIndex(2);
     script::Dialogs dialogs;
     dialogs.answer_input(std::string("Essai"));
-    dialogs.expect_message(
-        ansi("Impossible d'écrire scrivok.ini : ") + ansi(c.raison) + ansi(". Les réglages n'ont pas été enregistrés."),
-        platform::vbOK, "Enregistrer");
+    dialogs.expect_message(cp1252::from_utf8("Impossible d'écrire scrivok.ini : ") + cp1252::from_utf8(c.raison) +
+                               cp1252::from_utf8(". Les réglages n'ont pas été enregistrés."),
+                           platform::vbOK, "Enregistrer");
     {
       std::optional<fixtures::Full_disk> plein;
       if (c.disque_plein) plein.emplace(0);
@@ -486,10 +485,11 @@ TEST_F(Filtre1, AutoAsksForASampleOnTheSecondPressAndTheSampleStartsTheAutoConfi
     script::Dialogs dialogs;
     script::click(f.Commande5);
     EXPECT_TRUE(dialogs.shown().empty());
-    dialogs.expect_message(ansi("Afin de d\xc3\xa9terminer la configuration id\xc3\xa9"
-                                "ale, s\xc3\xa9lectionnez quelques lettres de votre image en cliquant sur l'image "
-                                "\xc3\xa0 l'aide de la souris."),
-                           platform::vbOK, std::string("Valeurs automatiques"));
+    dialogs.expect_message(
+        cp1252::from_utf8("Afin de déterminer la configuration idéale, sélectionnez quelques lettres de "
+                          "votre image en cliquant sur l'image "
+                          "à l'aide de la souris."),
+        platform::vbOK, std::string("Valeurs automatiques"));
     script::click(f.Commande5);
     EXPECT_EQ(dialogs.shown().size(), 1u);
   }
@@ -532,7 +532,7 @@ TEST_F(Filtre1, ARotationButtonTurnsThePageEverywhereAndCarriesTheZones) {
   script::click(f.Commande8);
   EXPECT_TRUE(f.rotation.Visible());
   EXPECT_EQ(f.jauge10.Value(), 0);
-  EXPECT_EQ(f.Commande9.Caption(), ansi("90\xc2\xb0 \xc3\xa0 gauche"));
+  EXPECT_EQ(f.Commande9.Caption(), cp1252::from_utf8("90° à gauche"));
   script::click(f.Commande9);
   EXPECT_FALSE(f.rotation.Visible()) << "the transform closes the panel";
   ASSERT_EQ(recus.size(), 1u);
@@ -584,23 +584,23 @@ TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
       {&f.Etiquette2, "1500x2000", label(f.Etiquette2)},
       {&f.Etiquette1, "6x6", label(f.Etiquette1)},
       {&f.Etiquette_taille, "Taille de l'image", label(f.Etiquette_taille)},
-      {&f.Etiquette_tolerance, ansi("Tol\xc3\xa9rance OCR"), label(f.Etiquette_tolerance)},
-      {&f.Etiquette_maxi, ansi("Tol\xc3\xa9rance maxi"), label(f.Etiquette_maxi)},
-      {&f.Etiquette_points, ansi("Nombre de points des caract\xc3\xa8res:"), label(f.Etiquette_points)},
+      {&f.Etiquette_tolerance, cp1252::from_utf8("Tolérance OCR"), label(f.Etiquette_tolerance)},
+      {&f.Etiquette_maxi, cp1252::from_utf8("Tolérance maxi"), label(f.Etiquette_maxi)},
+      {&f.Etiquette_points, cp1252::from_utf8("Nombre de points des caractères:"), label(f.Etiquette_points)},
       {&f.Etiquette_points_mini, "Mini", label(f.Etiquette_points_mini)},
       {&f.Etiquette_points_maxi, "Maxi", label(f.Etiquette_points_maxi)},
-      {&f.Etiquette_rapport, ansi("Hauteur/largeur des caract\xc3\xa8res:"), label(f.Etiquette_rapport)},
+      {&f.Etiquette_rapport, cp1252::from_utf8("Hauteur/largeur des caractères:"), label(f.Etiquette_rapport)},
       {&f.Etiquette_rapport_mini, "Mini", label(f.Etiquette_rapport_mini)},
       {&f.Etiquette_rapport_maxi, "Maxi", label(f.Etiquette_rapport_maxi)},
       {&f.Label1, "50%", label(f.Label1)},
-      {&f.Etiquette_previsualisation, ansi("Pr\xc3\xa9visualisation"), label(f.Etiquette_previsualisation)},
+      {&f.Etiquette_previsualisation, cp1252::from_utf8("Prévisualisation"), label(f.Etiquette_previsualisation)},
       {&f.Commande32, "?", bouton(f.Commande32)},
       {&f.Etiquette_zone, "Zone:", label(f.Etiquette_zone)},
       {&f.Etiquette_exclus, "Exclus:", label(f.Etiquette_exclus)},
       {&f.Etiquette_colonne, "Colonne:", label(f.Etiquette_colonne)},
       {&f.Commande8, "&Rotation", bouton(f.Commande8)},
       {&f.Commande3, "&OCR INI", bouton(f.Commande3)},
-      {&f.Commande2, ansi("&Par d\xc3\xa9" "faut"), bouton(f.Commande2)},
+      {&f.Commande2, cp1252::from_utf8("&Par défaut"), bouton(f.Commande2)},
       {&f.Commande5, "&Auto.", bouton(f.Commande5)},
       {&f.Commande1, "&OK", bouton(f.Commande1)},
       {&f.Etiquette15, "Vue:", label(f.Etiquette15)},
@@ -610,13 +610,13 @@ TEST_F(Filtre1, ScreenshotShowsEveryCaptionInPlace) {
       {&f.Cadre1, "Analyse de forme", f.Cadre1.Caption()},
       {&f.Option5, "Commencer par l'analyse de forme", option(f.Option5)},
       {&f.Option6, "Terminer par l'analyse de forme", option(f.Option6)},
-      {&f.Option7, ansi("Faire l'analyse de forme apr\xc3\xa8s la 1\xc2\xb0 reconnaisance."), option(f.Option7)},
+      {&f.Option7, cp1252::from_utf8("Faire l'analyse de forme après la 1° reconnaisance."), option(f.Option7)},
       {&f.Coche1, "Rercherche minimale", coche(f.Coche1)},
-      {&f.Coche2, ansi("Formes adapt\xc3\xa9" "es"), coche(f.Coche2)},
+      {&f.Coche2, cp1252::from_utf8("Formes adaptées"), coche(f.Coche2)},
       {&f.Coche3, "Sans espaces", coche(f.Coche3)},
-      {&f.Coche4, ansi("Rechercher les caract\xc3\xa8res existants"), coche(f.Coche4)},
-      {&f.Coche5, ansi("Afficher le d\xc3\xa9roulement"), coche(f.Coche5)},
-      {&f.Coche6, ansi("Tol\xc3\xa9rance forme 0%"), coche(f.Coche6)},
+      {&f.Coche4, cp1252::from_utf8("Rechercher les caractères existants"), coche(f.Coche4)},
+      {&f.Coche5, cp1252::from_utf8("Afficher le déroulement"), coche(f.Coche5)},
+      {&f.Coche6, cp1252::from_utf8("Tolérance forme 0%"), coche(f.Coche6)},
       {&f.Etiquette_orthographe, "Correction d'orthographe", label(f.Etiquette_orthographe)},
   };
   // clang-format on

@@ -185,7 +185,7 @@ TEST(CommonDialog, QtsOwnDialogsSpeakFrench) {
     EXPECT_EQ(box.button(c.button)->text().toStdString(), c.shown);
   }
   QColorDialog colour;
-  EXPECT_EQ(colour.windowTitle().toStdString(), "S\xC3\xA9lectionner une couleur") << "a dialog's own label";
+  EXPECT_EQ(colour.windowTitle().toStdString(), "Sélectionner une couleur") << "a dialog's own label";
 }
 
 TEST(Hourglass, IsAStateRestoredByTheGuard) {

@@ -35,6 +35,7 @@ TEST(Keystrokes, TextBecomesKeysWithLineEndsAsEnter) {
       {"\n\r", {enter, enter}, "LF CR is two line ends"},
       {"x\ty", {ch('x'), tab, ch('y')}, "tab"},
       {std::string("a\0b\x1B\x7F", 5), {ch('a'), ch('b')}, "other control bytes are not typed"},
+      // bytes: Windows-1252 é € œ, whatever else they may spell
       {"\xE9\x80\x9C", {ch(U'\u00E9'), ch(U'\u20AC'), ch(U'\u0153')}, "Windows-1252 letters as their characters"},
       {"", {}, "nothing"},
   };

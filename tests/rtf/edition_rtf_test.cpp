@@ -58,11 +58,11 @@ TEST(EditionRtf, AFileBecomesLinesJoinedByCrLf) {
       {"no end on the last line", "un\ndeux", "un\r\ndeux"},
       {"blank lines stay", "a\n\nb", "a\r\n\r\nb"},
       {"empty", "", ""},
-      {"UTF-8 is converted", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},
+      {"UTF-8 is converted", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},  // bytes: a file's, against Windows-1252
       {"Windows-1252 stays as it is", "\xE9t\xE9", "\xE9t\xE9"},
       {"bytes that only look like the start of UTF-8 stay", "caf\xC3", "caf\xC3"},
       {"an over-long form is not UTF-8", "\xC0\xA9", "\xC0\xA9"},
-      {"the euro sign of UTF-8 becomes byte 80", "\xE2\x82\xAC", "\x80"},
+      {"the euro sign of UTF-8 becomes byte 80", "\xE2\x82\xAC", "\x80"},  // bytes: a file's
   };
   for (const Cas& c : cas) EXPECT_EQ(texte_importe(c.octets), c.texte) << c.pourquoi;
 }

@@ -226,7 +226,7 @@ TEST_F(CommandesTexteRtf, ATextFileIsInsertedAtTheCaret) {
       {"CR LF", "un\r\ndeux\r\ntrois\r\n", "un\r\ndeux\r\ntrois"},
       {"CR", "un\rdeux\rtrois", "un\r\ndeux\r\ntrois"},
       {"LF", "un\ndeux\ntrois\n", "un\r\ndeux\r\ntrois"},
-      {"UTF-8", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},
+      {"UTF-8", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},  // bytes: a file in UTF-8 against Windows-1252
   };
   const std::string nom = dossier_.file("texte.txt");
   for (const Cas& c : cas) {
@@ -244,6 +244,7 @@ TEST_F(CommandesTexteRtf, ATextFileIsInsertedAtTheCaret) {
       << "Linux names are case-sensitive: the text files' filter takes .txt too";
   dialogues_.answer_save(std::nullopt);
   script::pick(w.enregistrer);
+  // bytes: the file as it was written, in UTF-8
   EXPECT_EQ(fixtures::read_file(nom), "\xC3\xA9t\xC3\xA9") << "Ctrl+S asked for a name and wrote nothing over it";
 
   // A cancel, or a file that cannot be read, does nothing.

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 const std::string& dossier() {
   static const std::string d = std::string(SCRIVOK_PROGRAM_DIR) + "/";
   return d;
@@ -75,11 +73,11 @@ TEST(BaseLivree, WordsCarryTheirClassFlagsLemmaAndSynonyms) {
   EXPECT_EQ(dort.fiche.drapeaux_mot & 1, 1) << "Conjugué";
   EXPECT_EQ(dort.fiche.drapeaux_mot & 8, 8) << "3° groupe";
   EXPECT_EQ(dort.definition.titre, "dormir");
-  EXPECT_EQ(dort.definition.texte, ansi("indicatif présent, 3e personne du singulier"));
+  EXPECT_EQ(dort.definition.texte, cp1252::from_utf8("indicatif présent, 3e personne du singulier"));
   EXPECT_EQ(entree(*b, "le").fiche.type_mot, kMotInvariable);
   const Entree maison = entree(*b, "maison");
   EXPECT_EQ(maison.fiche.drapeaux_mot & 1, 1) << "Féminin";
-  const Entree mange = entree(*b, ansi("mangé"));
+  const Entree mange = entree(*b, cp1252::from_utf8("mangé"));
   EXPECT_EQ(mange.fiche.type_mot, kAdjectif);
   EXPECT_EQ(mange.fiche.drapeaux_mot & 4, 4) << "Participe";
   // ‹manger›: the noun first, then the infinitive (1° groupe, transitif, not conjugated).

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSep = "\xA4";
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 // The library window over the aid, and a folder of pictures outside the
 // program folder.
 struct Bibliotheque {
@@ -76,7 +74,7 @@ TEST(ImgEnr, OpensFromTheAidAndListsNoFileAtFirst) {
   Bibliotheque b;
   img_enr& w = b.ouvrir();
   EXPECT_TRUE(w.Visible());
-  EXPECT_EQ(w.Caption(), ansi("Bibliothèque d'images"));
+  EXPECT_EQ(w.Caption(), cp1252::from_utf8("Bibliothèque d'images"));
   script::activate(w);
   EXPECT_FALSE(b.aide->Enabled()) << "the aid is disabled while the library is active";
   EXPECT_EQ(w.Fichier1.ListCount(), 0) << "the first folder shown lists no file";
@@ -123,9 +121,10 @@ TEST(ImgEnr, AChosenFileMustBeAPicture) {
   b.mots({"chat"});
   {
     script::Dialogs d;
-    d.expect_message(ansi("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
+    d.expect_message(
+        cp1252::from_utf8("Format d'image incorrect. Afin de maintenir un niveau de compression du fichier de "
                           "données, seules les images au format BMP sont acceptées."),
-                     platform::vbOK, "Scrivok");
+        platform::vbOK, "Scrivok");
     b.choisir("texte.bmp");
   }
   EXPECT_FALSE(w.Commande1.Enabled());
@@ -137,9 +136,10 @@ TEST(ImgEnr, AChosenFileMustBeAPicture) {
   w.Fichier1.Refresh();
   {
     script::Dialogs d;
-    d.expect_message(ansi("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
+    d.expect_message(
+        cp1252::from_utf8("Impossible de lire le fichier. Vérifiez si le disque n'est pas plein, protégé en écriture "
                           "ou si le fichier n'est pas utilisé par un autre logiciel."),
-                     platform::vbOK, "Lecture d'image");
+        platform::vbOK, "Lecture d'image");
     b.choisir("lien.bmp");
   }
   EXPECT_EQ(fixtures::read_file(b.a.dossier.file("temp.bmp")), b.bmp_a) << "never copied over itself";
@@ -164,9 +164,10 @@ TEST(ImgEnr, AddingSearchingListingAndDeleting) {
   b.choisir("PHOTO.BMP");
   {
     script::Dialogs d;
-    d.expect_message(ansi("La définition de mot donnée correspond à l'une des définitions correspondant à une image. "
+    d.expect_message(
+        cp1252::from_utf8("La définition de mot donnée correspond à l'une des définitions correspondant à une image. "
                           "Désirez-vous voir l'image correspondante?"),
-                     platform::vbNo, "Ajouter une image");
+        platform::vbNo, "Ajouter une image");
     script::click(w.Commande1);
   }
   EXPECT_EQ(b.index().size(), 1u);
@@ -183,9 +184,10 @@ TEST(ImgEnr, AddingSearchingListingAndDeleting) {
   EXPECT_EQ(w.Width(), 7065) << "widened with the list";
   {
     script::Dialogs d;
-    d.expect_message(ansi("Une des définitions de mot données correspond à l'une des définitions correspondant à une "
+    d.expect_message(
+        cp1252::from_utf8("Une des définitions de mot données correspond à l'une des définitions correspondant à une "
                           "image. Désirez-vous voir l'image correspondante?"),
-                     platform::vbNo, "Chercher une image");
+        platform::vbNo, "Chercher une image");
     w.Liste1.set_ListIndex(0);
   }
   EXPECT_EQ(w.boites(), (Mots_cles{"a", "b", "", "", "", ""}));
@@ -193,9 +195,10 @@ TEST(ImgEnr, AddingSearchingListingAndDeleting) {
   {
     script::Dialogs d;
     d.expect_message("Faut-il supprimer l'image?", platform::vbYes, "Supprimer");
-    d.expect_message(ansi("Une des définitions de mot données correspond à l'une des définitions correspondant à une "
+    d.expect_message(
+        cp1252::from_utf8("Une des définitions de mot données correspond à l'une des définitions correspondant à une "
                           "image. Désirez-vous voir l'image correspondante?"),
-                     platform::vbNo, "Supprimer une image");
+        platform::vbNo, "Supprimer une image");
     w.Liste1.set_ListIndex(0);
   }
   EXPECT_EQ(w.Liste1.ListCount(), 2) << "no line deleted: the entry stays";
@@ -211,7 +214,8 @@ TEST(ImgEnr, AddingSearchingListingAndDeleting) {
   EXPECT_EQ(fixtures::read_file(b.a.dossier.file("imgbmp.zub")), b.bmp_photo);
   {
     script::Dialogs d;
-    d.expect_message(ansi("Aucune correspondance de mot n'a été trouvée."), platform::vbOK, "Supprimer une image");
+    d.expect_message(cp1252::from_utf8("Aucune correspondance de mot n'a été trouvée."), platform::vbOK,
+                     "Supprimer une image");
     b.mots({"loup"});
     script::click(w.Commande3);
   }
@@ -226,7 +230,7 @@ TEST(ImgEnr, ADamagedIndexIsNamedAndLeftAsItIs) {
   b.aller(b.images);
   b.mots({"loup"});
   b.choisir("a.bmp");
-  const std::string message = ansi(
+  const std::string message = cp1252::from_utf8(
       "Le fichier \"imgini.zub\" est endommagé: sa ligne 1 annonce une image qui dépasse "
       "la fin du fichier \"imgbmp.zub\". La bibliothèque d'images est laissée telle "
       "qu'elle est.");

@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 TEST(ListeMots, TheTextIsCutIntoItsWordsOnceEach) {
   using V = std::vector<std::string>;
   struct Cas {
@@ -17,12 +15,18 @@ TEST(ListeMots, TheTextIsCutIntoItsWordsOnceEach) {
   };
   const Cas cas[] = {
       {"Le chat, le chat.", {"Le", "chat", "le"}, "exact repeats go, capitals count"},
-      {ansi("fin.Début"), {ansi("finDébut")}, "a full stop is dropped without ending the word"},
-      {ansi("peut-être"), {ansi("peut-être")}, "the hyphen stays inside"},
+      {cp1252::from_utf8("fin.Début"),
+       {cp1252::from_utf8("finDébut")},
+       "a full stop is dropped without ending the word"},
+      {cp1252::from_utf8("peut-être"), {cp1252::from_utf8("peut-être")}, "the hyphen stays inside"},
       {"mot ,  suite", {"mot", "suite"}, "separators in a row give no empty item"},
       {"a - b ' c", {"a", "b", "c"}, "a lone hyphen or apostrophe is no word"},
-      {ansi("garçon École"), {ansi("garçon"), ansi("École")}, "every letter of the code page stays"},
-      {ansi("œuvre ŒIL ÿ Ÿ"), {ansi("œuvre"), ansi("ŒIL"), ansi("ÿ"), ansi("Ÿ")}, ""},
+      {cp1252::from_utf8("garçon École"),
+       {cp1252::from_utf8("garçon"), cp1252::from_utf8("École")},
+       "every letter of the code page stays"},
+      {cp1252::from_utf8("œuvre ŒIL ÿ Ÿ"),
+       {cp1252::from_utf8("œuvre"), cp1252::from_utf8("ŒIL"), cp1252::from_utf8("ÿ"), cp1252::from_utf8("Ÿ")},
+       ""},
       {"un\r\ndeux\rtrois", {"un", "deuxtrois"}, "CR LF ends a word, a lone CR is dropped"},
       {"l'an 1998 (x)", {"l'an", "1998", "x"}, "digits stay, brackets are dropped"},
       {"", {}, "an empty text"},

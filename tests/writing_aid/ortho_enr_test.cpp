@@ -14,8 +14,6 @@ namespace {
 namespace script = platform::testing;
 using fixtures::Aide;
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 struct Editeur {
   Aide a;
   ortho* aide = nullptr;
@@ -168,11 +166,11 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
     EXPECT_EQ(e.Etiquette23.Caption(), "0") << "a new base: no file, no message";
     EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho3.zub"))) << "the empty store made by the measure goes";
   }
-  const std::string introuvable = ansi(
+  const std::string introuvable = cp1252::from_utf8(
       "Le fichier \"ortho1.zub\" est introuvable: les fichiers \"ortho2.zub\" et "
       "\"ortho3.zub\" de la base de mots sont laissés tels qu'ils sont.");
-  const std::string inexaminable =
-      ansi("Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle qu'elle est.");
+  const std::string inexaminable = cp1252::from_utf8(
+      "Le fichier \"ortho1.zub\" ne peut pas être examiné: la base de mots est laissée telle qu'elle est.");
   struct Cas {
     const char* liste;  // what stands at ortho1.zub
     std::string message;
@@ -211,9 +209,9 @@ TEST(OrthoEnr, OpeningWithoutAWordListOrWithAnUnreadableOne) {
       t.ouvrir();
     }
     t.e->Texte3.set_Text("deux");
-    Editeur::cliquer_avec_message(t.e->Commande1,
-                                  ansi("Le fichier \"ortho1.zub\" est introuvable alors que \"ortho2.zub\" contient "
-                                       "des fiches: le mot n'est pas enregistré."));
+    Editeur::cliquer_avec_message(
+        t.e->Commande1, cp1252::from_utf8("Le fichier \"ortho1.zub\" est introuvable alors que \"ortho2.zub\" contient "
+                                          "des fiches: le mot n'est pas enregistré."));
     EXPECT_EQ(t.fichier("ortho2.zub"), std::string(28, '\1'));
     EXPECT_FALSE(fixtures::file_exists(t.a.dossier.file("ortho1.zub")));
   }
@@ -250,16 +248,16 @@ TEST(OrthoEnr, AWriteThatFailsIsSaidAndLeavesTheBaseAsItWas) {
   Ortho_enr& e = t.ouvrir();
   injecter_panne_base([](Etape_ecriture_base etape) { return etape == Etape_ecriture_base::ligne; });
   e.Texte3.set_Text("deux");
-  Editeur::cliquer_avec_message(e.Commande1,
-                                ansi("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou "
+  Editeur::cliquer_avec_message(
+      e.Commande1, cp1252::from_utf8("L'enregistrement du mot a échoué: vérifiez si le disque n'est pas plein ou "
                                      "protégé en écriture. La base de mots est laissée telle qu'elle était."));
   EXPECT_EQ(t.fichier("ortho1.zub"), mots);
   EXPECT_EQ(e.Etiquette23.Caption(), "1") << "the count is unchanged";
   EXPECT_EQ(e.Etiquette26.Caption(), "[Aucun]");
   t.chercher("un");
   ASSERT_EQ(e.Etiquette26.Caption(), "1");
-  Editeur::cliquer_avec_message(e.Commande2,
-                                ansi("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou "
+  Editeur::cliquer_avec_message(
+      e.Commande2, cp1252::from_utf8("La suppression du mot a échoué: vérifiez si le disque n'est pas plein ou "
                                      "protégé en écriture. La base de mots est laissée telle qu'elle était."));
   injecter_panne_base({});
   EXPECT_EQ(t.fichier("ortho1.zub"), mots);
@@ -294,8 +292,8 @@ TEST(OrthoEnr, AStoreOfFourGigabytesRefusesTheWordWithAMessage) {
   const std::string fiches = t.fichier("ortho2.zub");
   Ortho_enr& e = t.ouvrir();
   e.Texte3.set_Text("deux");
-  Editeur::cliquer_avec_message(e.Commande1,
-                                ansi("Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots "
+  Editeur::cliquer_avec_message(
+      e.Commande1, cp1252::from_utf8("Le fichier \"ortho3.zub\" a atteint la plus grande taille que la base de mots "
                                      "sait adresser (4 Go): le mot n'est pas enregistré. Un compactage peut regagner "
                                      "de la place."));
   EXPECT_EQ(t.fichier("ortho2.zub"), fiches) << "no record pointing at byte 11";
@@ -310,16 +308,17 @@ TEST(OrthoEnr, AListPastTheBoundIsSaidAndLeftAsItIs) {
   const std::string fiches = t.fichier("ortho2.zub");
   {
     script::Dialogs d;
-    d.expect_message(ansi("Impossible de lire ortho1.zub : le fichier est trop long. La base de mots est laissée "
+    d.expect_message(
+        cp1252::from_utf8("Impossible de lire ortho1.zub : le fichier est trop long. La base de mots est laissée "
                           "telle qu'elle est."),
-                     platform::vbOK, "Base de mots");
+        platform::vbOK, "Base de mots");
     t.ouvrir();
   }
   Ortho_enr& e = *t.e;
   EXPECT_EQ(e.Etiquette23.Caption(), "0");
   e.Texte3.set_Text("deux");
-  Editeur::cliquer_avec_message(e.Commande1,
-                                ansi("Le fichier \"ortho1.zub\" a atteint la plus grande taille que la base de mots "
+  Editeur::cliquer_avec_message(
+      e.Commande1, cp1252::from_utf8("Le fichier \"ortho1.zub\" a atteint la plus grande taille que la base de mots "
                                      "sait lire (16 Mo): le mot n'est pas enregistré."));
   EXPECT_TRUE(t.fichier("ortho1.zub") == mots);
   EXPECT_EQ(t.fichier("ortho2.zub"), fiches);
@@ -374,9 +373,10 @@ TEST(OrthoEnr, CompactingWithoutTheRecordsNamesTheMissingFileAndKeepsTheOthers) 
   Ortho_enr& e = t.ouvrir();
   {
     script::Dialogs d;
-    d.expect_message(ansi("Le fichier \"ortho2.zub\" est introuvable: la base de mots est laissée telle qu'elle "
+    d.expect_message(
+        cp1252::from_utf8("Le fichier \"ortho2.zub\" est introuvable: la base de mots est laissée telle qu'elle "
                           "était."),
-                     platform::vbOK, ansi("Résultat du compactage"));
+        platform::vbOK, cp1252::from_utf8("Résultat du compactage"));
     script::click(e.Commande4);
   }
   EXPECT_EQ(t.fichier("ortho1.zub"), mots);

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::string ansi(const char* utf8) { return cp1252::from_utf8(utf8); }
-
 const Base_mots& base() {
   static const Base_mots b = fixtures::base_de({
       {"le", kMotInvariable},
@@ -59,9 +57,9 @@ TEST(Phrase, ASmallLetterAtTheStartGetsTheCapitalAdvice) {
   };
   // clang-format off
   const Cas cas[] = {
-      {"le chat dort.", true},     {"avec le chat.", true}, {ansi("zéro."), true},
-      {" le chat.", true},         {ansi("ça va."), true},  {ansi("œuf."), true},
-      {"  le chat.", false},       {ansi("Élan."), false},  {"3 chats.", false},
+      {"le chat dort.", true},     {"avec le chat.", true}, {cp1252::from_utf8("zéro."), true},
+      {" le chat.", true},         {cp1252::from_utf8("ça va."), true},  {cp1252::from_utf8("œuf."), true},
+      {"  le chat.", false},       {cp1252::from_utf8("Élan."), false},  {"3 chats.", false},
       {"Le chat dort.", false},
   };
   // clang-format on
@@ -137,7 +135,7 @@ TEST(Phrase, EveryMessageAsWritten) {
       "Un seul mot au féminin pour plusieurs au masculin a été trouvé. Vérifiez si tous les mots sont correctement "
       "accordés.",
   };
-  for (int code = 0; code < 20; ++code) EXPECT_EQ(message_conseil(code), ansi(messages[code])) << code;
+  for (int code = 0; code < 20; ++code) EXPECT_EQ(message_conseil(code), cp1252::from_utf8(messages[code])) << code;
 }
 
 TEST(Phrase, TheCorrectionFindsTheOccurrenceThatHoldsThePosition) {

@@ -22,7 +22,7 @@ void verifier(const std::vector<Cas>& cas) {
 TEST(Niveau30, EndsAMatchAtAGapOrBeforeTheFirstCharacterThatDoesNotFit) {
   verifier({
       {"chat noir", {"chat"}, "chat noir", "the gap belongs to the match; the double space is tidied"},
-      {W("chat\xC2\xA4noir"), {"chat"}, "chat noir", "an uncertain gap becomes the space"},
+      {W("chat¤noir"), {"chat"}, "chat noir", "an uncertain gap becomes the space"},
       {"chat, noir", {"chat"}, "chat, noir", "ending before a comma costs two points, more than 4 / 4"},
       {"chaussure, vertes", {"chaussure"}, "chaussure , vertes", "nine letters afford the two points"},
       {"chat?", {"chat"}, "chat?", "a ? after the entry costs 5 and the match is refused"},
@@ -44,9 +44,9 @@ TEST(Niveau30, DropsNoiseAndPassesOverWhatTheTextLacks) {
   verifier({
       {"mai_son ", {"maison"}, "maison ", "a mark inside a word is dropped at no cost"},
       {"aujourdhui ", {"aujourd'hui"}, "aujourd'hui ", "the entry's apostrophe is passed over"},
-      {W("pommede\xC2\xA4terre "), {"pomme de terre"}, "pomme de terre ",
+      {W("pommede¤terre "), {"pomme de terre"}, "pomme de terre ",
        "a space of the entry passed over, another matched by the gap"},
-      {W("ch\xC2\xA4" "at noir"), {"chat"}, "chat noir", "an uncertain gap inside a word stands for nothing"},
+      {W("ch¤at noir"), {"chat"}, "chat noir", "an uncertain gap inside a word stands for nothing"},
       {"mai.-son ", {"maison"}, "maison ", "two marks dropped"},
       {"maitson ", {"maison"}, "maison ", "a t after a thin letter is noise at one point"},
       {"maisron ", {"maison"}, "maisron ", "a small r dropped elsewhere costs 5"},

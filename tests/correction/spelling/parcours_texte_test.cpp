@@ -32,7 +32,7 @@ TEST(ParcoursTexte, DeletesNoiseLinesWithTheLineBreakBeforeThem) {
                   {"abc\r\n\r\n--.\r\ndef", {}, "abc\r\ndef", "after an empty line no space is put in, and the empty line goes"},
                   {"...\r\nabc", {}, "abc", "a first noise line goes, then the line break left in front"},
                   {"...", {}, "", "a text that is one noise line"},
-                  {W("\xC2\xA8\r\nabc"), {}, "abc", "the diaeresis alone"},
+                  {W("¨\r\nabc"), {}, "abc", "the diaeresis alone"},
                   {"", {}, "", "an empty text"},
               });
   // clang-format on
@@ -54,11 +54,11 @@ TEST(ParcoursTexte, KeepsTheSeparatorThatEndsAMatch) {
                   {"chat.", {"chat"}, "chat.", "a full stop after the word stays"},
                   {"chat. noir", {"chat"}, "chat. noir", "and the space after it"},
                   {"chat,noir", {"chat"}, "chat,noir", "a comma stays without a space added"},
-                  {W("chat\xC2\xA4noir"), {"chat"}, "chat noir", "an uncertain gap after the word becomes a space"},
+                  {W("chat¤noir"), {"chat"}, "chat noir", "an uncertain gap after the word becomes a space"},
                   {"chat noir", {"chat"}, "chat noir", "a space stays one space"},
-                  {W("chat.\xC2\xA4noir"), {"chat"}, "chat. noir", "a gap after the mark is tidied at the end"},
+                  {W("chat.¤noir"), {"chat"}, "chat. noir", "a gap after the mark is tidied at the end"},
                   {"chats noirs", {"chat"}, "chats noirs", "a match must end before a separator"},
-                  {W("chat\xC2\xA4noir"), {"chat noir"}, "chat noir ", "a gap stands for the space of an entry"},
+                  {W("chat¤noir"), {"chat noir"}, "chat noir ", "a gap stands for the space of an entry"},
                   {"chat, noir est", {"chat", "Chat, Noir"}, "Chat, Noir est", "a longer entry takes the comma in"},
               });
 }
