@@ -126,7 +126,7 @@ bool banque_cherchable(int b, int64_t long_memoire) {
   return long_memoire >= kBanquesMemoire[b - 1].seuil_octets;
 }
 
-Enr_precis Memoire_precise::enregistrement(int k) const {
+Enr_precis Enregistrements_precis::enregistrement(int64_t k) const {
   Enr_precis r;
   std::memcpy(r.image.octets.data(), image(k), kOctetsImage);
   const uint64_t c = code(k);
@@ -134,21 +134,26 @@ Enr_precis Memoire_precise::enregistrement(int k) const {
   return r;
 }
 
-void Memoire_precise::poser(int k, const uint8_t* octets405) {
+void Enregistrements_precis::poser(int64_t k, const uint8_t* octets405) {
   std::memcpy(&images_[static_cast<size_t>(k - 1) * kMotsImage], octets405, kOctetsImage);
   uint64_t c = 0;
   std::memcpy(&c, octets405 + kOctetsImage, Enr_precis::kTaille - kOctetsImage);
-  codes_[k - 1] = c;
+  codes_[static_cast<size_t>(k - 1)] = c;
 }
 
-void Memoire_precise::vider(int k) {
+void Enregistrements_precis::vider(int64_t k) {
   std::fill_n(&images_[static_cast<size_t>(k - 1) * kMotsImage], kMotsImage, 0);
-  codes_[k - 1] = 0;
+  codes_[static_cast<size_t>(k - 1)] = 0;
 }
 
-void Memoire_precise::vider_tout() {
+void Enregistrements_precis::vider_tout() {
   std::fill(images_.begin(), images_.end(), 0);
   std::fill(codes_.begin(), codes_.end(), 0);
+}
+
+void Enregistrements_precis::redimensionner(int64_t n) {
+  images_.resize(static_cast<size_t>(n) * kMotsImage);
+  codes_.resize(static_cast<size_t>(n));
 }
 
 Memoire_precise& memoire_precise() {

@@ -163,6 +163,33 @@ void recherche_exacte(int b, const Image_car& image, Caractere& car);
 // "&Extraire". Tolerances are never negative at the callers.
 void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi);
 
+// ---------------------------------------------------------------------------
+// The records past the 15000th, which the banks do not hold. The recognition
+// cascade searches them after bank 8, in file order from record 15001 (number
+// 1 past the banks), with the rules and the costs of the bank searches: in a
+// copy of the file open as number 1, held in the banks' layout. The copy is
+// taken from the file again before a search whenever that file has been
+// opened for writing or written since it was taken (generation_ecritures of
+// its path), so that no writer, whatever its command, leaves it stale, and a
+// new run, which opens the file, always starts from the file as it stands.
+// It holds at most kHorsBanquesTenus records (about 55 MB); the records past
+// those are read from the file by the caller.
+inline constexpr int64_t kHorsBanquesTenus = 135000;
+
+// Brings the copy up to date with the file open as number 1 and returns how
+// many records past the banks it holds: every record that begins within the
+// file, a record cut by the end of the file padded with NUL bytes, up to
+// kHorsBanquesTenus; 0 when no file is open as number 1.
+int64_t hors_banques_a_jour();
+// Over the records premier..dernier past the banks (1..hors_banques_a_jour()),
+// as recherche_exacte over a bank: the first whose image is `image` and whose
+// code is not all NUL gives car_codes 1..5 its code and car_score 0. True when found.
+bool recherche_exacte_hors_banques(const Image_car& image, int64_t premier, int64_t dernier, Caractere& car);
+// As recherche_proche over those records, without its yields: true as soon
+// as the best is within tol_ocr.
+bool recherche_proche_hors_banques(const Image_car& image, int64_t premier, int64_t dernier, Caractere& car,
+                                   float tol_ocr, float tol_maxi);
+
 // The distance of the nearest searches, the main cascade's and the trial's:
 // the cells (bits) that differ between the 400-byte images at `a` and `b`
 // (no alignment asked), or, once the count passes `limite`, some count above
