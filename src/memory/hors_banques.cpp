@@ -52,6 +52,13 @@ void prendre(Copie& c, const Binary_file& f) {
 
 }  // namespace
 
+void oublier_hors_banques() {
+  Copie& c = copie();
+  c.enregistrements = Enregistrements_precis();
+  c.chemin.clear();
+  c.generation.reset();
+}
+
 const Enregistrements_precis& enregistrements_hors_banques() { return copie().enregistrements; }
 int64_t lectures_hors_banques() { return copie().lectures; }
 int64_t& limite_hors_banques() { return copie().limite; }

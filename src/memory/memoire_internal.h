@@ -55,6 +55,9 @@ Memoire_precise& memoire_precise();
 // The copy of the records past the banks (hors_banques_a_jour), record 15001
 // numbered 1.
 const Enregistrements_precis& enregistrements_hors_banques();
+// Drops the copy and its room: the next search takes it from the file. The
+// loader does so, since a load follows a set switch or a consolidation.
+void oublier_hors_banques();
 // How many times the copy was taken from the file since the program started.
 int64_t lectures_hors_banques();
 // The most records past the banks that the copy holds: kHorsBanquesTenus,

@@ -175,6 +175,7 @@ bool montrer_pourcentage(Avancement& barre, int q) {
 Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   Open_files& fichiers = fichiers_ouverts();
   fichiers.close_all();
+  oublier_hors_banques();
   reprendre_jeu(etat_memoire().fichiers);
   if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
     fichiers.close_all();

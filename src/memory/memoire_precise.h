@@ -1,8 +1,9 @@
 #pragma once
 // The exact-character memory: the first 15000 records of the active set's
 // exact-character file held in memory, in eight banks, with the exact and the
-// nearest search over one bank, the one-record refresh and the count of used
-// shape slots. This is the subsystem's one door.
+// nearest search over one bank, the one-record refresh, the records past the
+// banks held for the recognition cascade and the count of used shape slots.
+// This is the subsystem's one door.
 //
 // Calls are allowed on the user-interface thread only. The loader and the
 // nearest search yield to the event loop (through ceder()); while the loader
@@ -111,8 +112,10 @@ struct Cadre_chargement {
 // what the bar shows and the bar is not at 100, and, with titre_reduit, while
 // the main window is minimised its caption becomes "SCRIVOK q%". Slots past
 // the records covered are emptied, so that a set switch leaves no record of
-// the previous set behind; a file that cannot be opened leaves the memory as
-// it was. A file that exists but cannot be written is loaded all the same.
+// the previous set behind, and the copy of the records past the banks is
+// dropped, to be taken at the next search; a file that cannot be opened
+// leaves the banks as they were. A file that exists but cannot be written is
+// loaded all the same.
 // Nothing is shown: the result says whether the file could be written.
 enum class Chargement_memoire {
   ecrivable,      // loaded, and learning can write to it
@@ -137,7 +140,8 @@ void vider_memoire_precise(Avancement& barre);
 // Reads the record starting at byte `position` (1-based, (k - 1) x 405 + 1)
 // back from file number 1, already written by the caller, into its slot.
 // Changes nothing when no file is open as number 1, when `position` is not a
-// record start, or when the record is past the 15000th. Never yields.
+// record start, or when the record is past the 15000th (the copy of those
+// follows the file's writes by itself, hors_banques_a_jour). Never yields.
 void maj_memoire_precise(int64_t position);
 
 // Sets etat_memoire().nb_formes to the highest used slot (1..19999, any of its

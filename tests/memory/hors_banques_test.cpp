@@ -103,6 +103,7 @@ TEST_F(HorsBanques, EveryChangeOfTheFileIsSeenByTheNextLook) {
     std::function<void(const std::string& chemin)> changer;
     std::vector<std::string> attendus;
     bool relu;
+    bool recharger = false;  // the memory loaded again after the change, as a set switch does
   };
   const Cas cas[] = {
       {"nothing written: the copy is not read again", [](const std::string&) {}, {a, b}, false},
@@ -137,6 +138,14 @@ TEST_F(HorsBanques, EveryChangeOfTheFileIsSeenByTheNextLook) {
        },
        {b, a, c_},
        true},
+      {"the file replaced under its name and the memory loaded again (a consolidation, a set switch)",
+       [&](const std::string& chemin) {
+         fixtures::write_file(chemin + ".tmp", fichier({c_, a}));
+         std::rename((chemin + ".tmp").c_str(), chemin.c_str());
+       },
+       {c_, a},
+       true,
+       true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
@@ -145,6 +154,10 @@ TEST_F(HorsBanques, EveryChangeOfTheFileIsSeenByTheNextLook) {
     ASSERT_EQ(hors_banques_a_jour(), 2);
     const int64_t lectures = lectures_hors_banques();
     c.changer(chemin());
+    if (c.recharger) {
+      charger_memoire_precise();
+      ouvrir();
+    }
     ASSERT_EQ(hors_banques_a_jour(), static_cast<int64_t>(c.attendus.size()));
     for (size_t i = 0; i < c.attendus.size(); ++i) EXPECT_EQ(tenu(static_cast<int64_t>(i) + 1), c.attendus[i]);
     EXPECT_EQ(lectures_hors_banques() > lectures, c.relu);
