@@ -29,12 +29,13 @@
 // --causes, a page read with its box file gets its errors counted by cause
 // (--show-causes also lists each group of ink the cascade misread).
 //
-// --fill-memory N, after the font, its pieces and the pages taught, learns
-// other fonts than the page's (every family of the screen, in its four
-// styles, size after size) until the exact memory holds N records, and cuts
-// it to N: a memory that knows the page's font first and other fonts'
-// records after, as a user's grows who teaches several fonts. With
-// --fill-share K/M it learns only every M-th of those fonts from the K-th, so
+// --fill-memory N, after the font, its pieces and the pages taught, teaches
+// pages in other fonts than the page's in step mode (the text of --text as a
+// 300 dpi scan in every family of the screen, in its four styles, size after
+// size) until the exact memory holds N records, and cuts it to N: a memory
+// that knows the page's font first and other fonts' records after, as a
+// user's grows who teaches page after page in several fonts. With
+// --fill-share K/M it takes only every M-th of those fonts from the K-th, so
 // that M programs, each in a folder of its own, make the other fonts'
 // records of a large memory at once, to be put end to end after the page's.
 //
@@ -82,8 +83,9 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
-// The French text of the end-to-end tests, beside this file's folder.
-const fs::path kTexteParDefaut = fs::path(__FILE__).parent_path().parent_path() / "tests/e2e/data/texte_fr.txt";
+// The French text of the end-to-end tests, in the source tree (whatever the
+// current folder: the compiler may name this file relative to the build).
+const fs::path kTexteParDefaut = fs::path(SCRIVOK_SOURCE_DIR) / "tests/e2e/data/texte_fr.txt";
 // The image size that brings a 300 dpi page back to 96 dpi, percent.
 constexpr int kTailleImage300 = 32;
 // The recognition tolerance for that page: its characters are resampled,
@@ -528,28 +530,32 @@ std::optional<std::vector<Page_demandee>> faire_pages(const Demande& d, const fs
 
 std::string stem(const std::string& chemin) { return fs::path(chemin).stem().string(); }
 
-// Sizes at which the other fonts are learnt, in the order they are taken.
-constexpr double kTaillesAutresPolices[] = {36, 24, 48, 18, 30, 60, 14, 42, 20, 54};
+// Printed sizes of the other fonts' pages, points, in the order they are taken.
+constexpr double kTaillesAutresPolices[] = {12, 10, 14, 11, 9, 16, 13, 8};
 
-// Other fonts learnt until the exact memory holds `voulus` records, then the
-// file cut to that many and the memory loaded again. Returns the fonts learnt.
-int remplir_memoire(OCR& f, const Demande& d, long voulus, const std::function<long()>& nombre) {
-  int apprises = 0;
+// Pages of other fonts taught until the exact memory holds `voulus` records,
+// then the file cut to that many and the memory loaded again. Returns the
+// pages taught.
+int remplir_memoire(OCR& f, const Demande& d, const std::string& texte, long voulus,
+                    const std::function<long()>& nombre, const fs::path& scratch) {
+  int enseignees = 0;
   int rang = 0;
   const std::vector<std::string> familles = platform::font_families();
   for (const double taille : kTaillesAutresPolices) {
     for (const std::string& famille : familles) {
       if (d.police && famille == d.police->nom) continue;
       for (int style = 0; style < 4; ++style) {
-        if (rang++ % d.parts != d.part - 1) continue;
-        if (nombre() >= voulus) break;
-        e2e::Police p;
-        p.nom = famille;
-        p.taille = taille;
-        p.gras = style & 1;
-        p.italique = style & 2;
-        e2e::apprendre_police(f, p);
-        ++apprises;
+        if (rang++ % d.parts != d.part - 1 || nombre() >= voulus) continue;
+        platform::FontSpec police;
+        police.name = famille;
+        police.size = taille;
+        police.bold = style & 1;
+        police.italic = style & 2;
+        const e2e::Page_faite page = e2e::faire_page_scan(texte, police, {.dpi = e2e::kDpiScanner});
+        const std::string chemin = (scratch / "autre_police.bmp").string();
+        if (!e2e::enregistrer_page(page, chemin)) continue;
+        e2e::enseigner_page(f, chemin, page.boites, e2e::reglages_enseignement());
+        ++enseignees;
       }
     }
   }
@@ -557,7 +563,7 @@ int remplir_memoire(OCR& f, const Demande& d, long voulus, const std::function<l
   const std::string fichier = chemin_programme(etat_memoire().fichiers.fichier_precis);
   if (nombre() > voulus) fs::resize_file(fichier, static_cast<uintmax_t>(voulus) * Enr_precis::kTaille, e);
   charger_memoire_precise();
-  return apprises;
+  return enseignees;
 }
 
 }  // namespace
@@ -583,6 +589,8 @@ int main(int argc, char** argv) {
     if (!faites) return 1;
     pages = *faites;
   }
+  // The text of the other fonts' pages, read while a relative name still holds.
+  const std::string texte_autres = demande->remplir > 0 ? e2e::lire_texte_utf8(demande->texte) : std::string();
   // Every page is opened by its absolute path: the program folder becomes
   // the current folder.
   std::vector<Page_demandee> enseignees = demande->enseignees;
@@ -662,8 +670,8 @@ int main(int argc, char** argv) {
   if (demande->remplir > 0) {
     const long avant = enregistrements();
     const auto debut = Horloge::now();
-    const int apprises = remplir_memoire(*f, *demande, demande->remplir, enregistrements);
-    std::printf("other fonts learnt: %d in %.1f s, exact memory %ld -> %ld records\n", apprises,
+    const int enseignees = remplir_memoire(*f, *demande, texte_autres, demande->remplir, enregistrements, scratch);
+    std::printf("pages of other fonts taught: %d in %.1f s, exact memory %ld -> %ld records\n", enseignees,
                 std::chrono::duration<double>(Horloge::now() - debut).count(), avant, enregistrements());
   }
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;
