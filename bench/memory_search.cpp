@@ -100,13 +100,19 @@ BENCHMARK(ExacteSansResultat)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: the xor and popcount of every word of the memory against the
 // image, with no test, no bookkeeping and no early exit.
-__attribute__((target("popcnt"))) int64_t balayage_simple(const uint64_t* memoire, const uint64_t* image) {
+__attribute__((target("popcnt"))) int64_t balayage_simple(const Memoire_precise& memoire, const uint64_t* image) {
+  constexpr int kTete = Memoire_precise::kMotsTete;
   int64_t t0 = 0, t1 = 0;
-  for (int k = 0; k < kEnregistrementsEnMemoire; ++k) {
-    const uint64_t* r = memoire + static_cast<size_t>(k) * Memoire_precise::kMotsImage;
-    for (int w = 0; w < Memoire_precise::kMotsImage; w += 2) {
-      t0 += std::popcount(r[w] ^ image[w]);
-      t1 += std::popcount(r[w + 1] ^ image[w + 1]);
+  for (int k = 1; k <= kEnregistrementsEnMemoire; ++k) {
+    const uint64_t* tete = memoire.tete(k);
+    const uint64_t* reste = memoire.reste(k);
+    for (int w = 0; w < kTete; w += 2) {
+      t0 += std::popcount(tete[w] ^ image[w]);
+      t1 += std::popcount(tete[w + 1] ^ image[w + 1]);
+    }
+    for (int w = 0; w < Memoire_precise::kMotsReste; w += 2) {
+      t0 += std::popcount(reste[w] ^ image[kTete + w]);
+      t1 += std::popcount(reste[w + 1] ^ image[kTete + w + 1]);
     }
   }
   return t0 + t1;
@@ -117,7 +123,7 @@ void BalayageSimple(benchmark::State& state) {
   const Image_car image = image_au_hasard();
   uint64_t mots[Memoire_precise::kMotsImage];
   std::memcpy(mots, image.octets.data(), sizeof mots);
-  for (auto _ : state) benchmark::DoNotOptimize(balayage_simple(memoire_precise().image(1), mots));
+  for (auto _ : state) benchmark::DoNotOptimize(balayage_simple(memoire_precise(), mots));
   state.SetBytesProcessed(state.iterations() * kOctetsImages);
 }
 BENCHMARK(BalayageSimple)->Unit(benchmark::kMicrosecond);

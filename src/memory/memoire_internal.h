@@ -1,28 +1,52 @@
 #pragma once
 // The in-memory store behind memoire_precise.h, for the subsystem's own files,
 // its tests and its benchmark. Other code goes through memoire_precise.h.
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "common/records.h"
 #include "memory/memoire_precise.h"
 
-// Records of the exact-character file as two contiguous arrays: the images,
-// 400 bytes each, one after the other in file order (50 aligned 64-bit words
-// a record), and the codes, one 64-bit word each holding the five code bytes
-// in its low bytes (in memory order) and zeros above, so that a free record
-// is a zero word. Records are numbered from 1.
+// Room for a vector whose data starts on a cache line.
+template <class T>
+struct Allocateur_ligne {
+  using value_type = T;
+  static constexpr std::align_val_t kLigne{64};
+  Allocateur_ligne() = default;
+  template <class U>
+  Allocateur_ligne(const Allocateur_ligne<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kLigne)); }
+  void deallocate(T* p, size_t) { ::operator delete(p, kLigne); }
+  bool operator==(const Allocateur_ligne&) const { return true; }
+};
+
+// Records of the exact-character file, numbered from 1. The searches compare
+// a record's image word by word and mostly leave it within its first two
+// chunks of words (distance_par_mots), so each image is held in two parts:
+// its head, those first 64 bytes, in one array where each head is one cache
+// line, and the rest, 336 bytes, in another; a scan that leaves records
+// early reads one line a record, one after the other. The codes are one
+// 64-bit word each holding the five code bytes in its low bytes (in memory
+// order) and zeros above, so that a free record is a zero word.
 class Enregistrements_precis {
  public:
-  static constexpr int kMotsImage = Image_car::kTaille / 8;  // 50
+  static constexpr int kMotsImage = Image_car::kTaille / 8;                             // 50
+  static constexpr int kMotsTete = kMotsPremierTronconDistance + kMotsTronconDistance;  // 8
+  static constexpr int kMotsReste = kMotsImage - kMotsTete;                             // 42
 
   explicit Enregistrements_precis(int64_t nombre = 0) { redimensionner(nombre); }
 
   int64_t nombre() const { return static_cast<int64_t>(codes_.size()); }
-  const uint64_t* image(int64_t k) const { return &images_[static_cast<size_t>(k - 1) * kMotsImage]; }
+  const uint64_t* tete(int64_t k) const { return &tetes_[static_cast<size_t>(k - 1) * kMotsTete]; }
+  const uint64_t* reste(int64_t k) const { return &restes_[static_cast<size_t>(k - 1) * kMotsReste]; }
   uint64_t code(int64_t k) const { return codes_[static_cast<size_t>(k - 1)]; }
   bool libre(int64_t k) const { return codes_[static_cast<size_t>(k - 1)] == 0; }
+  // Word w (0..49) of record k's image.
+  uint64_t mot(int64_t k, int w) const { return w < kMotsTete ? tete(k)[w] : reste(k)[w - kMotsTete]; }
   Enr_precis enregistrement(int64_t k) const;
 
   // Stores the 405 bytes of a record into slot k.
@@ -33,9 +57,28 @@ class Enregistrements_precis {
   void redimensionner(int64_t n);
 
  private:
-  std::vector<uint64_t> images_;
+  std::vector<uint64_t, Allocateur_ligne<uint64_t>> tetes_;
+  std::vector<uint64_t> restes_;
   std::vector<uint64_t> codes_;
 };
+
+// The cells that differ between `image` (400 bytes, no alignment asked) and
+// record k's image, or some count above `limite` once it passes it, as
+// distance_cellules counts them.
+inline __attribute__((always_inline)) int distance_enregistrement(const uint8_t* image, const Enregistrements_precis& r,
+                                                                  int64_t k, int limite) {
+  const uint64_t* tete = r.tete(k);
+  const uint64_t* reste = r.reste(k);
+  return distance_par_mots(
+      [image, tete, reste](int w) {
+        uint64_t x;
+        std::memcpy(&x, image + 8 * w, 8);
+        const uint64_t y =
+            w < Enregistrements_precis::kMotsTete ? tete[w] : reste[w - Enregistrements_precis::kMotsTete];
+        return std::popcount(x ^ y);
+      },
+      limite);
+}
 
 // The first 15000 records, in the banks' arrays.
 class Memoire_precise : public Enregistrements_precis {

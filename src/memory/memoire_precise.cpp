@@ -128,31 +128,38 @@ bool banque_cherchable(int b, int64_t long_memoire) {
 
 Enr_precis Enregistrements_precis::enregistrement(int64_t k) const {
   Enr_precis r;
-  std::memcpy(r.image.octets.data(), image(k), kOctetsImage);
+  std::memcpy(r.image.octets.data(), tete(k), kMotsTete * 8);
+  std::memcpy(r.image.octets.data() + kMotsTete * 8, reste(k), kMotsReste * 8);
   const uint64_t c = code(k);
   std::memcpy(r.code.octets.data(), &c, r.code.octets.size());
   return r;
 }
 
 void Enregistrements_precis::poser(int64_t k, const uint8_t* octets405) {
-  std::memcpy(&images_[static_cast<size_t>(k - 1) * kMotsImage], octets405, kOctetsImage);
+  const auto i = static_cast<size_t>(k - 1);
+  std::memcpy(&tetes_[i * kMotsTete], octets405, kMotsTete * 8);
+  std::memcpy(&restes_[i * kMotsReste], octets405 + kMotsTete * 8, kMotsReste * 8);
   uint64_t c = 0;
   std::memcpy(&c, octets405 + kOctetsImage, Enr_precis::kTaille - kOctetsImage);
-  codes_[static_cast<size_t>(k - 1)] = c;
+  codes_[i] = c;
 }
 
 void Enregistrements_precis::vider(int64_t k) {
-  std::fill_n(&images_[static_cast<size_t>(k - 1) * kMotsImage], kMotsImage, 0);
-  codes_[static_cast<size_t>(k - 1)] = 0;
+  const auto i = static_cast<size_t>(k - 1);
+  std::fill_n(&tetes_[i * kMotsTete], kMotsTete, 0);
+  std::fill_n(&restes_[i * kMotsReste], kMotsReste, 0);
+  codes_[i] = 0;
 }
 
 void Enregistrements_precis::vider_tout() {
-  std::fill(images_.begin(), images_.end(), 0);
+  std::fill(tetes_.begin(), tetes_.end(), 0);
+  std::fill(restes_.begin(), restes_.end(), 0);
   std::fill(codes_.begin(), codes_.end(), 0);
 }
 
 void Enregistrements_precis::redimensionner(int64_t n) {
-  images_.resize(static_cast<size_t>(n) * kMotsImage);
+  tetes_.resize(static_cast<size_t>(n) * kMotsTete);
+  restes_.resize(static_cast<size_t>(n) * kMotsReste);
   codes_.resize(static_cast<size_t>(n));
 }
 

@@ -201,26 +201,39 @@ bool recherche_proche_hors_banques(const Image_car& image, int64_t premier, int6
 // chunks of 64-bit words: a short first chunk leaves a far record after 16
 // bytes, the longer ones keep the tests few on a near record. Inlined so that
 // the nearest search, built for the processor's popcount, counts with it.
-inline __attribute__((always_inline)) int distance_cellules(const uint8_t* a, const uint8_t* b,
-                                                            int limite = Image_car::kTaille * 8) {
+// The same count over two images given word by word: `difference(w)` is the
+// count of differing cells of 64-bit word w (0..49), so that a store may
+// keep a record's words where it likes. The first two chunks, words 0 to 7,
+// are the head that a far record seldom gets past.
+inline constexpr int kMotsPremierTronconDistance = 2;
+inline constexpr int kMotsTronconDistance = 6;
+inline constexpr int kMotsTeteDistance = kMotsPremierTronconDistance + kMotsTronconDistance;
+template <class Difference>
+inline __attribute__((always_inline)) int distance_par_mots(Difference difference, int limite) {
   constexpr int kMots = Image_car::kTaille / 8;
-  constexpr int kMotsPremierTroncon = 2;
-  constexpr int kMotsTroncon = 6;
-  static_assert((kMots - kMotsPremierTroncon) % kMotsTroncon == 0);
-  auto difference = [a, b](int w) {
-    uint64_t x, y;
-    std::memcpy(&x, a + 8 * w, 8);
-    std::memcpy(&y, b + 8 * w, 8);
-    return std::popcount(x ^ y);
-  };
+  static_assert((kMots - kMotsTeteDistance) % kMotsTronconDistance == 0);
   int d = 0;
-  for (int w = 0; w < kMotsPremierTroncon; ++w) d += difference(w);
+  for (int w = 0; w < kMotsPremierTronconDistance; ++w) d += difference(w);
   if (d > limite) return d;
-  for (int t = kMotsPremierTroncon; t < kMots; t += kMotsTroncon) {
-    for (int w = t; w < t + kMotsTroncon; ++w) d += difference(w);
+  for (int w = kMotsPremierTronconDistance; w < kMotsTeteDistance; ++w) d += difference(w);
+  if (d > limite) return d;
+  for (int t = kMotsTeteDistance; t < kMots; t += kMotsTronconDistance) {
+    for (int w = t; w < t + kMotsTronconDistance; ++w) d += difference(w);
     if (d > limite) return d;
   }
   return d;
+}
+
+inline __attribute__((always_inline)) int distance_cellules(const uint8_t* a, const uint8_t* b,
+                                                            int limite = Image_car::kTaille * 8) {
+  return distance_par_mots(
+      [a, b](int w) {
+        uint64_t x, y;
+        std::memcpy(&x, a + 8 * w, 8);
+        std::memcpy(&y, b + 8 * w, 8);
+        return std::popcount(x ^ y);
+      },
+      limite);
 }
 
 // The eight entry points per search, as the recognition cascade and the

@@ -6,11 +6,14 @@
 #include "memory/memoire_precise.h"
 
 int64_t premier_egal(const Enregistrements_precis& r, const uint64_t* mots, int64_t k0, int64_t k1) {
+  constexpr int kTete = Enregistrements_precis::kMotsTete;
   for (int64_t k = k0; k <= k1; ++k) {
-    const uint64_t* enr = r.image(k);
+    const uint64_t* tete = r.tete(k);
     // The first word settles most records; the rest only for near twins.
-    if (enr[0] != mots[0] || r.libre(k)) continue;
-    if (std::memcmp(enr, mots, Enregistrements_precis::kMotsImage * sizeof(uint64_t)) == 0) return k;
+    if (tete[0] != mots[0] || r.libre(k)) continue;
+    if (std::memcmp(tete, mots, kTete * sizeof(uint64_t)) == 0 &&
+        std::memcmp(r.reste(k), mots + kTete, Enregistrements_precis::kMotsReste * sizeof(uint64_t)) == 0)
+      return k;
   }
   return 0;
 }

@@ -30,7 +30,7 @@ SCRIVOK_CLONES_POPCOUNT
 Trouve premier_dans_limite(const uint8_t* image, const Enregistrements_precis& r, int64_t k0, int64_t k1, int limite) {
   for (int64_t k = k0; k <= k1; ++k) {
     if (r.libre(k)) continue;
-    const int d = distance_cellules(image, reinterpret_cast<const uint8_t*>(r.image(k)), limite);
+    const int d = distance_enregistrement(image, r, k, limite);
     if (d <= limite) return {k, d};
   }
   return {};
