@@ -195,16 +195,15 @@ bool recherche_proche_hors_banques(const Image_car& image, int64_t premier, int6
                                    float tol_ocr, float tol_maxi);
 
 // The distance of the nearest searches, the main cascade's and the trial's:
-// the cells (bits) that differ between the 400-byte images at `a` and `b`
-// (no alignment asked), or, once the count passes `limite`, some count above
-// it. The count only grows, so the test against the limit falls between
-// chunks of 64-bit words: a short first chunk leaves a far record after 16
-// bytes, the longer ones keep the tests few on a near record. Inlined so that
-// the nearest search, built for the processor's popcount, counts with it.
-// The same count over two images given word by word: `difference(w)` is the
-// count of differing cells of 64-bit word w (0..49), so that a store may
-// keep a record's words where it likes. The first two chunks, words 0 to 7,
-// are the head that a far record seldom gets past.
+// the cells (bits) that differ between two 400-byte images, or, once the
+// count passes `limite`, some count above it. The count only grows, so the
+// test against the limit falls between chunks of 64-bit words: a short first
+// chunk leaves a far record after 16 bytes, the longer ones keep the tests
+// few on a near record. `difference(w)` counts the differing cells of word w
+// (0..49), so that a store may keep a record's words where it likes; the
+// first two chunks, words 0 to 7, are the head that a far record seldom gets
+// past. Inlined so that the nearest search, built for the processor's
+// popcount, counts with it.
 inline constexpr int kMotsPremierTronconDistance = 2;
 inline constexpr int kMotsTronconDistance = 6;
 inline constexpr int kMotsTeteDistance = kMotsPremierTronconDistance + kMotsTronconDistance;
@@ -224,6 +223,7 @@ inline __attribute__((always_inline)) int distance_par_mots(Difference differenc
   return d;
 }
 
+// The distance between the images at `a` and `b` (no alignment asked).
 inline __attribute__((always_inline)) int distance_cellules(const uint8_t* a, const uint8_t* b,
                                                             int limite = Image_car::kTaille * 8) {
   return distance_par_mots(
