@@ -1,7 +1,9 @@
 // Speed of the exact-character memory: the nearest and the exact search of one
 // image over a full memory of 15000 random records (the eight banks in the
-// callers' order), a plain scan of the same bytes for comparison, and the load
-// of a full 15000-record file.
+// callers' order), a plain scan of the same bytes for comparison, the load
+// of a full 15000-record file, and for a file of 50,000 records the same two
+// searches over the 35,000 records past the banks and the copy of them taken
+// from the file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,10 +24,11 @@ namespace {
 
 constexpr int64_t kOctetsImages = static_cast<int64_t>(kEnregistrementsEnMemoire) * Image_car::kTaille;
 
-std::string enregistrements_au_hasard(uint32_t graine, int octets_blancs_en_tete) {
+std::string enregistrements_au_hasard(uint32_t graine, int octets_blancs_en_tete,
+                                      int nombre = kEnregistrementsEnMemoire) {
   std::mt19937 alea(graine);
-  std::string s(static_cast<size_t>(kEnregistrementsEnMemoire) * Enr_precis::kTaille, '\0');
-  for (int k = 0; k < kEnregistrementsEnMemoire; ++k) {
+  std::string s(static_cast<size_t>(nombre) * Enr_precis::kTaille, '\0');
+  for (int k = 0; k < nombre; ++k) {
     char* r = s.data() + static_cast<size_t>(k) * Enr_precis::kTaille;
     for (int i = octets_blancs_en_tete; i < Image_car::kTaille; ++i) r[i] = static_cast<char>(alea());
     r[400] = static_cast<char>('A' + k % 26);
@@ -97,13 +100,19 @@ BENCHMARK(ExacteSansResultat)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: the xor and popcount of every word of the memory against the
 // image, with no test, no bookkeeping and no early exit.
-__attribute__((target("popcnt"))) int64_t balayage_simple(const uint64_t* memoire, const uint64_t* image) {
+__attribute__((target("popcnt"))) int64_t balayage_simple(const Memoire_precise& memoire, const uint64_t* image) {
+  constexpr int kTete = Memoire_precise::kMotsTete;
   int64_t t0 = 0, t1 = 0;
-  for (int k = 0; k < kEnregistrementsEnMemoire; ++k) {
-    const uint64_t* r = memoire + static_cast<size_t>(k) * Memoire_precise::kMotsImage;
-    for (int w = 0; w < Memoire_precise::kMotsImage; w += 2) {
-      t0 += std::popcount(r[w] ^ image[w]);
-      t1 += std::popcount(r[w + 1] ^ image[w + 1]);
+  for (int k = 1; k <= kEnregistrementsEnMemoire; ++k) {
+    const uint64_t* tete = memoire.tete(k);
+    const uint64_t* reste = memoire.reste(k);
+    for (int w = 0; w < kTete; w += 2) {
+      t0 += std::popcount(tete[w] ^ image[w]);
+      t1 += std::popcount(tete[w + 1] ^ image[w + 1]);
+    }
+    for (int w = 0; w < Memoire_precise::kMotsReste; w += 2) {
+      t0 += std::popcount(reste[w] ^ image[kTete + w]);
+      t1 += std::popcount(reste[w + 1] ^ image[kTete + w + 1]);
     }
   }
   return t0 + t1;
@@ -114,22 +123,28 @@ void BalayageSimple(benchmark::State& state) {
   const Image_car image = image_au_hasard();
   uint64_t mots[Memoire_precise::kMotsImage];
   std::memcpy(mots, image.octets.data(), sizeof mots);
-  for (auto _ : state) benchmark::DoNotOptimize(balayage_simple(memoire_precise().image(1), mots));
+  for (auto _ : state) benchmark::DoNotOptimize(balayage_simple(memoire_precise(), mots));
   state.SetBytesProcessed(state.iterations() * kOctetsImages);
 }
 BENCHMARK(BalayageSimple)->Unit(benchmark::kMicrosecond);
 
-void ChargementComplet(benchmark::State& state) {
+// A scratch program folder whose ocr.zub holds `nombre` random records;
+// empty when it cannot be made.
+std::string dossier_avec_memoire(int nombre, uint32_t graine) {
   std::string dossier = (std::filesystem::temp_directory_path() / "scrivok-bench-XXXXXX").string();
-  if (!::mkdtemp(dossier.data())) {
+  if (!::mkdtemp(dossier.data())) return {};
+  dossier += "/";
+  const std::string s = enregistrements_au_hasard(graine, 0, nombre);
+  std::ofstream f(dossier + "ocr.zub", std::ios::binary);
+  f.write(s.data(), static_cast<std::streamsize>(s.size()));
+  return dossier;
+}
+
+void ChargementComplet(benchmark::State& state) {
+  const std::string dossier = dossier_avec_memoire(kEnregistrementsEnMemoire, 4242);
+  if (dossier.empty()) {
     state.SkipWithError("mkdtemp");
     return;
-  }
-  dossier += "/";
-  {
-    const std::string s = enregistrements_au_hasard(4242, 0);
-    std::ofstream f(dossier + "ocr.zub", std::ios::binary);
-    f.write(s.data(), static_cast<std::streamsize>(s.size()));
   }
   definir_dossier_programme(dossier);
   etat_memoire().fichiers = jeu_fichiers::du_jeu(0);
@@ -139,5 +154,65 @@ void ChargementComplet(benchmark::State& state) {
   std::filesystem::remove_all(dossier, ec);
 }
 BENCHMARK(ChargementComplet)->Unit(benchmark::kMillisecond);
+
+// The 35,000 records past the banks of a 50,000-record file, open as number
+// 1 as a recognition run holds it; the searches over the first 15,000 of
+// them, as many as the banks hold, and over all.
+constexpr int kEnregistrementsFichier = 50000;
+constexpr int64_t kHorsBanques = kEnregistrementsFichier - kEnregistrementsEnMemoire;
+
+class Fichier_hors_banques {
+ public:
+  Fichier_hors_banques() : dossier_(dossier_avec_memoire(kEnregistrementsFichier, 777)) {
+    if (dossier_.empty()) return;
+    fichiers_ouverts().open(1, dossier_ + "ocr.zub");
+    hors_banques_a_jour();
+  }
+  ~Fichier_hors_banques() {
+    fichiers_ouverts().close_all();
+    std::error_code ec;
+    if (!dossier_.empty()) std::filesystem::remove_all(dossier_, ec);
+  }
+  bool pret() const { return !dossier_.empty(); }
+
+ private:
+  std::string dossier_;
+};
+
+// The nearest search with the tolerances of a 40 x 40 box, or the exact one.
+void RechercheHorsBanques(benchmark::State& state, bool exacte) {
+  Fichier_hors_banques fichier;
+  if (!fichier.pret()) return state.SkipWithError("mkdtemp");
+  const Image_car image = image_au_hasard();
+  const int64_t n = state.range(0);
+  for (auto _ : state) {
+    Caractere car;
+    if (exacte) recherche_exacte_hors_banques(image, 1, n, car);
+    else recherche_proche_hors_banques(image, 1, n, car, 24, 48);
+    benchmark::DoNotOptimize(car);
+  }
+  state.SetBytesProcessed(state.iterations() * n * Image_car::kTaille);
+}
+BENCHMARK_CAPTURE(RechercheHorsBanques, proche, false)
+    ->Arg(kEnregistrementsEnMemoire)
+    ->Arg(kHorsBanques)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RechercheHorsBanques, exacte, true)
+    ->Arg(kEnregistrementsEnMemoire)
+    ->Arg(kHorsBanques)
+    ->Unit(benchmark::kMicrosecond);
+
+// The copy taken again, as at the start of every recognition run.
+void CopieHorsBanques(benchmark::State& state) {
+  Fichier_hors_banques fichier;
+  if (!fichier.pret()) return state.SkipWithError("mkdtemp");
+  const std::string chemin = fichiers_ouverts().file(1).path();
+  for (auto _ : state) {
+    fichiers_ouverts().open(1, chemin);
+    benchmark::DoNotOptimize(hors_banques_a_jour());
+  }
+  state.SetBytesProcessed(state.iterations() * kHorsBanques * Enr_precis::kTaille);
+}
+BENCHMARK(CopieHorsBanques)->Unit(benchmark::kMillisecond);
 
 }  // namespace

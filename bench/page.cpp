@@ -8,7 +8,7 @@
 //              [--scan [--dpi N]] [--others|--no-others] [--repeat N] [--show-text]
 //              [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N]
 //              [--spelling N] [--text FILE] [--causes|--show-causes] [[--boxes FILE] --teach PAGE ...]
-//              [[--truth FILE] [--boxes FILE] PAGE ...]
+//              [--fill-memory N [--fill-share K/M]] [[--truth FILE] [--boxes FILE] PAGE ...]
 //   bench_page --make-pages DIR [--scan [--dpi N]] [--font NAME --size PT [--style S]] [--text FILE]
 //
 // --repeat N reads each page N times with each program and shows the fastest
@@ -29,6 +29,16 @@
 // --causes, a page read with its box file gets its errors counted by cause
 // (--show-causes also lists each group of ink the cascade misread).
 //
+// --fill-memory N, after the font, its pieces and the pages taught, teaches
+// pages in other fonts than the page's in step mode (the text of --text as a
+// 300 dpi scan in every family of the screen, in its four styles, size after
+// size) until the exact memory holds N records, and cuts it to N: a memory
+// that knows the page's font first and other fonts' records after, as a
+// user's grows who teaches page after page in several fonts. With
+// --fill-share K/M it takes only every M-th of those fonts from the K-th, so
+// that M programs, each in a folder of its own, make the other fonts'
+// records of a large memory at once, to be put end to end after the page's.
+//
 // With no PAGE, the four page kinds of the end-to-end tests are made in a
 // scratch folder and recognised with their settings; with --scan, the
 // scanner-like kinds instead (clean, and grey paper with blur and noise) at
@@ -46,6 +56,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -62,6 +73,7 @@
 #include "common/records.h"
 #include "memory/memoire_precise.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/testing.h"
 
 extern char** environ;
@@ -71,8 +83,9 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
-// The French text of the end-to-end tests, beside this file's folder.
-const fs::path kTexteParDefaut = fs::path(__FILE__).parent_path().parent_path() / "tests/e2e/data/texte_fr.txt";
+// The French text of the end-to-end tests, in the source tree (whatever the
+// current folder: the compiler may name this file relative to the build).
+const fs::path kTexteParDefaut = fs::path(SCRIVOK_SOURCE_DIR) / "tests/e2e/data/texte_fr.txt";
 // The image size that brings a 300 dpi page back to 96 dpi, percent.
 constexpr int kTailleImage300 = 32;
 // The recognition tolerance for that page: its characters are resampled,
@@ -106,7 +119,9 @@ struct Demande {
   bool pieces = true;           // after --font: the characters in several pieces taught in step mode
   bool scan = false;            // the scanner-like page kinds; --size is the printed size
   int dpi = static_cast<int>(e2e::kDpiScanner);
-  int repetitions = 1;  // runs of each program on each page; the fastest is shown
+  int repetitions = 1;      // runs of each program on each page; the fastest is shown
+  int remplir = 0;          // --fill-memory: records of the exact memory after other fonts, 0 = none
+  int part = 1, parts = 1;  // --fill-share K/M
   std::string faire_pages;
   std::string texte = kTexteParDefaut.string();
   std::vector<Page_demandee> pages;
@@ -119,7 +134,7 @@ void usage() {
                "                  [--no-pieces] [--scan [--dpi N]] [--no-others] [--repeat N] [--show-text]\n"
                "                  [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N]\n"
                "                  [--spelling N] [--text FILE] [--causes|--show-causes]\n"
-               "                  [[--boxes FILE] --teach PAGE ...]\n"
+               "                  [[--boxes FILE] --teach PAGE ...] [--fill-memory N [--fill-share K/M]]\n"
                "                  [[--truth FILE] [--boxes FILE] PAGE ...]\n"
                "       bench_page --make-pages DIR [--scan [--dpi N]] [--font NAME --size PT [--style S]]\n"
                "                  [--text FILE]\n");
@@ -211,6 +226,19 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       d.scan = true;
     } else if (a == "--repeat") {
       if (!nombre(1, 100, d.repetitions)) return std::nullopt;
+    } else if (a == "--fill-memory") {
+      if (!nombre(1, 1000000, d.remplir)) return std::nullopt;
+    } else if (a == "--fill-share") {
+      const std::optional<std::string> v = valeur();
+      const size_t barre = v ? v->find('/') : std::string::npos;
+      const std::optional<int> m = barre != std::string::npos ? entier(v->substr(barre + 1), 1, 100) : std::nullopt;
+      const std::optional<int> k = m ? entier(v->substr(0, barre), 1, *m) : std::nullopt;
+      if (!k) {
+        std::fprintf(stderr, "--fill-share takes K/M, 1 <= K <= M <= 100\n");
+        return std::nullopt;
+      }
+      d.part = *k;
+      d.parts = *m;
     } else if (a == "--show-text") {
       d.montrer_texte = true;
     } else if (a == "--causes") {
@@ -502,6 +530,42 @@ std::optional<std::vector<Page_demandee>> faire_pages(const Demande& d, const fs
 
 std::string stem(const std::string& chemin) { return fs::path(chemin).stem().string(); }
 
+// Printed sizes of the other fonts' pages, points, in the order they are taken.
+constexpr double kTaillesAutresPolices[] = {12, 10, 14, 11, 9, 16, 13, 8};
+
+// Pages of other fonts taught until the exact memory holds `voulus` records,
+// then the file cut to that many and the memory loaded again. Returns the
+// pages taught.
+int remplir_memoire(OCR& f, const Demande& d, const std::string& texte, long voulus,
+                    const std::function<long()>& nombre, const fs::path& scratch) {
+  int enseignees = 0;
+  int rang = 0;
+  const std::vector<std::string> familles = platform::font_families();
+  for (const double taille : kTaillesAutresPolices) {
+    for (const std::string& famille : familles) {
+      if (d.police && famille == d.police->nom) continue;
+      for (int style = 0; style < 4; ++style) {
+        if (rang++ % d.parts != d.part - 1 || nombre() >= voulus) continue;
+        platform::FontSpec police;
+        police.name = famille;
+        police.size = taille;
+        police.bold = style & 1;
+        police.italic = style & 2;
+        const e2e::Page_faite page = e2e::faire_page_scan(texte, police, {.dpi = e2e::kDpiScanner});
+        const std::string chemin = (scratch / "autre_police.bmp").string();
+        if (!e2e::enregistrer_page(page, chemin)) continue;
+        e2e::enseigner_page(f, chemin, page.boites, e2e::reglages_enseignement());
+        ++enseignees;
+      }
+    }
+  }
+  std::error_code e;
+  const std::string fichier = chemin_programme(etat_memoire().fichiers.fichier_precis);
+  if (nombre() > voulus) fs::resize_file(fichier, static_cast<uintmax_t>(voulus) * Enr_precis::kTaille, e);
+  charger_memoire_precise();
+  return enseignees;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -525,6 +589,8 @@ int main(int argc, char** argv) {
     if (!faites) return 1;
     pages = *faites;
   }
+  // The text of the other fonts' pages, read while a relative name still holds.
+  const std::string texte_autres = demande->remplir > 0 ? e2e::lire_texte_utf8(demande->texte) : std::string();
   // Every page is opened by its absolute path: the program folder becomes
   // the current folder.
   std::vector<Page_demandee> enseignees = demande->enseignees;
@@ -601,6 +667,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (demande->remplir > 0) {
+    const long avant = enregistrements();
+    const auto debut = Horloge::now();
+    const int enseignees = remplir_memoire(*f, *demande, texte_autres, demande->remplir, enregistrements, scratch);
+    std::printf("pages of other fonts taught: %d in %.1f s, exact memory %ld -> %ld records\n", enseignees,
+                std::chrono::duration<double>(Horloge::now() - debut).count(), avant, enregistrements());
+  }
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;
   const std::optional<std::string> ocrad = demande->autres ? trouver_programme("ocrad") : std::nullopt;
   if (demande->autres && !tesseract)

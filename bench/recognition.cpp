@@ -1,8 +1,9 @@
 // Speed of the recognition run: a page of 2000 characters recognised with the
 // default options against the exact-character memory of one learnt font
-// (2000 records), against a full memory of 15000 records, and, as the upper
-// bound, a page of characters that no record is near enough to, so that every
-// character walks all eight banks.
+// (2000 records), against a full memory of 15000 records and one of 50,000
+// (35,000 past the banks), and, as the upper bound, a page of characters that
+// no record is near enough to, so that every character walks all eight banks
+// (and the records past them).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -127,5 +128,11 @@ BENCHMARK(PageContreMemoirePleine)->Unit(benchmark::kMillisecond);
 // Noise far beyond the tolerances: every character walks all 15000 records.
 void PageInconnueContreMemoirePleine(benchmark::State& state) { executer(state, 15000, 200); }
 BENCHMARK(PageInconnueContreMemoirePleine)->Unit(benchmark::kMillisecond);
+
+void PageContreMemoire50000(benchmark::State& state) { executer(state, 50000, 4); }
+BENCHMARK(PageContreMemoire50000)->Unit(benchmark::kMillisecond);
+
+void PageInconnueContreMemoire50000(benchmark::State& state) { executer(state, 50000, 200); }
+BENCHMARK(PageInconnueContreMemoire50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

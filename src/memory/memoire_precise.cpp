@@ -126,29 +126,41 @@ bool banque_cherchable(int b, int64_t long_memoire) {
   return long_memoire >= kBanquesMemoire[b - 1].seuil_octets;
 }
 
-Enr_precis Memoire_precise::enregistrement(int k) const {
+Enr_precis Enregistrements_precis::enregistrement(int64_t k) const {
   Enr_precis r;
-  std::memcpy(r.image.octets.data(), image(k), kOctetsImage);
+  std::memcpy(r.image.octets.data(), tete(k), kMotsTete * 8);
+  std::memcpy(r.image.octets.data() + kMotsTete * 8, reste(k), kMotsReste * 8);
   const uint64_t c = code(k);
   std::memcpy(r.code.octets.data(), &c, r.code.octets.size());
   return r;
 }
 
-void Memoire_precise::poser(int k, const uint8_t* octets405) {
-  std::memcpy(&images_[static_cast<size_t>(k - 1) * kMotsImage], octets405, kOctetsImage);
+void Enregistrements_precis::poser(int64_t k, const uint8_t* octets405) {
+  const auto i = static_cast<size_t>(k - 1);
+  std::memcpy(&tetes_[i * kMotsTete], octets405, kMotsTete * 8);
+  std::memcpy(&restes_[i * kMotsReste], octets405 + kMotsTete * 8, kMotsReste * 8);
   uint64_t c = 0;
   std::memcpy(&c, octets405 + kOctetsImage, Enr_precis::kTaille - kOctetsImage);
-  codes_[k - 1] = c;
+  codes_[i] = c;
 }
 
-void Memoire_precise::vider(int k) {
-  std::fill_n(&images_[static_cast<size_t>(k - 1) * kMotsImage], kMotsImage, 0);
-  codes_[k - 1] = 0;
+void Enregistrements_precis::vider(int64_t k) {
+  const auto i = static_cast<size_t>(k - 1);
+  std::fill_n(&tetes_[i * kMotsTete], kMotsTete, 0);
+  std::fill_n(&restes_[i * kMotsReste], kMotsReste, 0);
+  codes_[i] = 0;
 }
 
-void Memoire_precise::vider_tout() {
-  std::fill(images_.begin(), images_.end(), 0);
+void Enregistrements_precis::vider_tout() {
+  std::fill(tetes_.begin(), tetes_.end(), 0);
+  std::fill(restes_.begin(), restes_.end(), 0);
   std::fill(codes_.begin(), codes_.end(), 0);
+}
+
+void Enregistrements_precis::redimensionner(int64_t n) {
+  tetes_.resize(static_cast<size_t>(n) * kMotsTete);
+  restes_.resize(static_cast<size_t>(n) * kMotsReste);
+  codes_.resize(static_cast<size_t>(n));
 }
 
 Memoire_precise& memoire_precise() {
@@ -170,6 +182,7 @@ bool montrer_pourcentage(Avancement& barre, int q) {
 Chargement_memoire charger_memoire_precise(const Cadre_chargement& cadre) {
   Open_files& fichiers = fichiers_ouverts();
   fichiers.close_all();
+  oublier_hors_banques();
   reprendre_jeu(etat_memoire().fichiers);
   if (!fichiers.open(1, chemin_programme(etat_memoire().fichiers.fichier_precis))) {
     fichiers.close_all();

@@ -1,8 +1,9 @@
 #pragma once
 // The exact-character memory: the first 15000 records of the active set's
 // exact-character file held in memory, in eight banks, with the exact and the
-// nearest search over one bank, the one-record refresh and the count of used
-// shape slots. This is the subsystem's one door.
+// nearest search over one bank, the one-record refresh, the records past the
+// banks held for the recognition cascade and the count of used shape slots.
+// This is the subsystem's one door.
 //
 // Calls are allowed on the user-interface thread only. The loader and the
 // nearest search yield to the event loop (through ceder()); while the loader
@@ -111,8 +112,10 @@ struct Cadre_chargement {
 // what the bar shows and the bar is not at 100, and, with titre_reduit, while
 // the main window is minimised its caption becomes "SCRIVOK q%". Slots past
 // the records covered are emptied, so that a set switch leaves no record of
-// the previous set behind; a file that cannot be opened leaves the memory as
-// it was. A file that exists but cannot be written is loaded all the same.
+// the previous set behind, and the copy of the records past the banks is
+// dropped, to be taken at the next search; a file that cannot be opened
+// leaves the banks as they were. A file that exists but cannot be written is
+// loaded all the same.
 // Nothing is shown: the result says whether the file could be written.
 enum class Chargement_memoire {
   ecrivable,      // loaded, and learning can write to it
@@ -137,7 +140,8 @@ void vider_memoire_precise(Avancement& barre);
 // Reads the record starting at byte `position` (1-based, (k - 1) x 405 + 1)
 // back from file number 1, already written by the caller, into its slot.
 // Changes nothing when no file is open as number 1, when `position` is not a
-// record start, or when the record is past the 15000th. Never yields.
+// record start, or when the record is past the 15000th (the copy of those
+// follows the file's writes by itself, hors_banques_a_jour). Never yields.
 void maj_memoire_precise(int64_t position);
 
 // Sets etat_memoire().nb_formes to the highest used slot (1..19999, any of its
@@ -163,33 +167,73 @@ void recherche_exacte(int b, const Image_car& image, Caractere& car);
 // "&Extraire". Tolerances are never negative at the callers.
 void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi);
 
+// ---------------------------------------------------------------------------
+// The records past the 15000th, which the banks do not hold. The recognition
+// cascade searches them after bank 8, in file order from record 15001 (number
+// 1 past the banks), with the rules and the costs of the bank searches: in a
+// copy of the file open as number 1, held in the banks' layout. The copy is
+// taken from the file again before a search whenever that file has been
+// opened for writing or written since it was taken (generation_ecritures of
+// its path), so that no writer, whatever its command, leaves it stale, and a
+// new run, which opens the file, always starts from the file as it stands.
+// It holds at most kHorsBanquesTenus records (about 55 MB); the records past
+// those are read from the file by the caller.
+inline constexpr int64_t kHorsBanquesTenus = 135000;
+
+// Brings the copy up to date with the file open as number 1 and returns how
+// many records past the banks it holds: every record that begins within the
+// file, a record cut by the end of the file padded with NUL bytes, up to
+// kHorsBanquesTenus; 0 when no file is open as number 1.
+int64_t hors_banques_a_jour();
+// Over the records premier..dernier past the banks (1..hors_banques_a_jour()),
+// as recherche_exacte over a bank: the first whose image is `image` and whose
+// code is not all NUL gives car_codes 1..5 its code and car_score 0. True when found.
+bool recherche_exacte_hors_banques(const Image_car& image, int64_t premier, int64_t dernier, Caractere& car);
+// As recherche_proche over those records, without its yields: true as soon
+// as the best is within tol_ocr.
+bool recherche_proche_hors_banques(const Image_car& image, int64_t premier, int64_t dernier, Caractere& car,
+                                   float tol_ocr, float tol_maxi);
+
 // The distance of the nearest searches, the main cascade's and the trial's:
-// the cells (bits) that differ between the 400-byte images at `a` and `b`
-// (no alignment asked), or, once the count passes `limite`, some count above
-// it. The count only grows, so the test against the limit falls between
-// chunks of 64-bit words: a short first chunk leaves a far record after 16
-// bytes, the longer ones keep the tests few on a near record. Inlined so that
-// the nearest search, built for the processor's popcount, counts with it.
-inline __attribute__((always_inline)) int distance_cellules(const uint8_t* a, const uint8_t* b,
-                                                            int limite = Image_car::kTaille * 8) {
+// the cells (bits) that differ between two 400-byte images, or, once the
+// count passes `limite`, some count above it. The count only grows, so the
+// test against the limit falls between chunks of 64-bit words: a short first
+// chunk leaves a far record after 16 bytes, the longer ones keep the tests
+// few on a near record. `difference(w)` counts the differing cells of word w
+// (0..49), so that a store may keep a record's words where it likes; the
+// first two chunks, words 0 to 7, are the head that a far record seldom gets
+// past. Inlined so that the nearest search, built for the processor's
+// popcount, counts with it.
+inline constexpr int kMotsPremierTronconDistance = 2;
+inline constexpr int kMotsTronconDistance = 6;
+inline constexpr int kMotsTeteDistance = kMotsPremierTronconDistance + kMotsTronconDistance;
+template <class Difference>
+inline __attribute__((always_inline)) int distance_par_mots(Difference difference, int limite) {
   constexpr int kMots = Image_car::kTaille / 8;
-  constexpr int kMotsPremierTroncon = 2;
-  constexpr int kMotsTroncon = 6;
-  static_assert((kMots - kMotsPremierTroncon) % kMotsTroncon == 0);
-  auto difference = [a, b](int w) {
-    uint64_t x, y;
-    std::memcpy(&x, a + 8 * w, 8);
-    std::memcpy(&y, b + 8 * w, 8);
-    return std::popcount(x ^ y);
-  };
+  static_assert((kMots - kMotsTeteDistance) % kMotsTronconDistance == 0);
   int d = 0;
-  for (int w = 0; w < kMotsPremierTroncon; ++w) d += difference(w);
+  for (int w = 0; w < kMotsPremierTronconDistance; ++w) d += difference(w);
   if (d > limite) return d;
-  for (int t = kMotsPremierTroncon; t < kMots; t += kMotsTroncon) {
-    for (int w = t; w < t + kMotsTroncon; ++w) d += difference(w);
+  for (int w = kMotsPremierTronconDistance; w < kMotsTeteDistance; ++w) d += difference(w);
+  if (d > limite) return d;
+  for (int t = kMotsTeteDistance; t < kMots; t += kMotsTronconDistance) {
+    for (int w = t; w < t + kMotsTronconDistance; ++w) d += difference(w);
     if (d > limite) return d;
   }
   return d;
+}
+
+// The distance between the images at `a` and `b` (no alignment asked).
+inline __attribute__((always_inline)) int distance_cellules(const uint8_t* a, const uint8_t* b,
+                                                            int limite = Image_car::kTaille * 8) {
+  return distance_par_mots(
+      [a, b](int w) {
+        uint64_t x, y;
+        std::memcpy(&x, a + 8 * w, 8);
+        std::memcpy(&y, b + 8 * w, 8);
+        return std::popcount(x ^ y);
+      },
+      limite);
 }
 
 // The eight entry points per search, as the recognition cascade and the

@@ -23,24 +23,18 @@ constexpr int kDistanceMaxi = Image_car::kTaille * 8;
 #define SCRIVOK_CLONES_POPCOUNT
 #endif
 
-struct Trouve {
-  int k = 0;  // record number, 0 = none
-  int d = 0;
-};
+bool arret_demande() { return drapeau_extraction().caption() == Drapeau_extraction::kRepos; }
+}  // namespace
 
-// The first record of k0..k1 with a code whose distance is within `limite`.
 SCRIVOK_CLONES_POPCOUNT
-Trouve premier_dans_limite(const uint8_t* image, const Memoire_precise& memoire, int k0, int k1, int limite) {
-  for (int k = k0; k <= k1; ++k) {
-    if (memoire.libre(k)) continue;
-    const int d = distance_cellules(image, reinterpret_cast<const uint8_t*>(memoire.image(k)), limite);
+Trouve premier_dans_limite(const uint8_t* image, const Enregistrements_precis& r, int64_t k0, int64_t k1, int limite) {
+  for (int64_t k = k0; k <= k1; ++k) {
+    if (r.libre(k)) continue;
+    const int d = distance_enregistrement(image, r, k, limite);
     if (d <= limite) return {k, d};
   }
   return {};
 }
-
-bool arret_demande() { return drapeau_extraction().caption() == Drapeau_extraction::kRepos; }
-}  // namespace
 
 int limite_distance(float car_score, float tol_maxi) {
   // d < car_score, for a whole d, is d <= ceil(car_score) - 1.
@@ -53,26 +47,29 @@ int limite_distance(float car_score, float tol_maxi) {
   return std::max(0, std::min(sous_score, sous_maxi));
 }
 
+bool recherche_proche_suite(const Enregistrements_precis& r, int64_t k0, int64_t k1, const Image_car& image,
+                            Caractere& car, float tol_ocr, float tol_maxi) {
+  int64_t k = k0;
+  while (k <= k1) {
+    const Trouve t = premier_dans_limite(image.octets.data(), r, k, k1, limite_distance(car.car_score, tol_maxi));
+    if (t.k == 0) break;
+    poser_codes(car, r.code(t.k));
+    car.car_score = static_cast<float>(t.d);
+    if (car.car_score <= tol_ocr) return true;
+    k = t.k + 1;
+  }
+  return false;
+}
+
 void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
   if (b < 1 || b > kBanques) return;
   const Memoire_precise& memoire = memoire_precise();
   const Banque& banque = kBanquesMemoire[b - 1];
-  int limite = limite_distance(car.car_score, tol_maxi);
   for (int a = banque.premier_tableau; a <= banque.dernier_tableau; ++a) {
-    int k = Memoire_precise::numero(a, 0);
-    const int dernier = Memoire_precise::numero(a, kColonnesTableau - 1);
-    while (k <= dernier) {
-      const Trouve t = premier_dans_limite(image.octets.data(), memoire, k, dernier, limite);
-      if (t.k == 0) break;
-      const uint64_t code = memoire.code(t.k);
-      for (int i = 0; i < 5; ++i) car.car_codes[i] = static_cast<int16_t>((code >> (8 * i)) & 0xFF);
-      car.car_score = static_cast<float>(t.d);
-      if (car.car_score <= tol_ocr) return;
-      limite = limite_distance(car.car_score, tol_maxi);
-      k = t.k + 1;
-    }
+    if (recherche_proche_suite(memoire, Memoire_precise::numero(a, 0), Memoire_precise::numero(a, kColonnesTableau - 1),
+                               image, car, tol_ocr, tol_maxi))
+      return;
     ceder();
     if (arret_demande()) return;
-    limite = limite_distance(car.car_score, tol_maxi);
   }
 }

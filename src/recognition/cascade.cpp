@@ -148,21 +148,42 @@ class Cascade {
     return exact_script();
   }
 
+  // The records past the banks, record 15001 numbered 1: those the memory
+  // holds are searched there, any past them are read through the window of
+  // file number 1. The scan yields after record 1 and then after every 100th.
+  template <class Dans_memoire, class Dans_fichier>
+  bool hors_banques(Dans_memoire dans_memoire, Dans_fichier dans_fichier) {
+    const int64_t n =
+        e_.long_memoire >= kDebutHorsBanques ? (e_.long_memoire - kDebutHorsBanques) / Enr_precis::kTaille + 1 : 0;
+    if (n == 0) return false;
+    const int64_t tenus = hors_banques_a_jour();
+    for (int64_t premier = 1; premier <= n;) {
+      const int64_t dernier =
+          std::min(n, premier + (kEnregistrementsParCession - (premier - 1) % kEnregistrementsParCession) %
+                                    kEnregistrementsParCession);
+      if (premier <= tenus && dans_memoire(premier, std::min(dernier, tenus))) return true;
+      for (int64_t i = std::max(premier, tenus + 1); i <= dernier; ++i)
+        if (dans_fichier(kDebutHorsBanques + (i - 1) * Enr_precis::kTaille)) return true;
+      if ((dernier - 1) % kEnregistrementsParCession == 0 && ceder_et_tester()) return false;
+      premier = dernier + 1;
+    }
+    return false;
+  }
+
   bool exact_hors_banques() {
     const std::string_view image = e_.img_chaine.chaine();
-    for (int64_t p = kDebutHorsBanques; p <= e_.long_memoire; p += Enr_precis::kTaille) {
-      if (lire_tampon1(p, Image_car::kTaille) == image) {
-        const std::string code = lire_complet1(p + Image_car::kTaille, kCodesPrecis);
-        if (!tous_nuls(octets(code), kCodesPrecis)) {
+    return hors_banques(
+        [this](int64_t premier, int64_t dernier) {
+          return recherche_exacte_hors_banques(e_.img_chaine, premier, dernier, car_);
+        },
+        [this, image](int64_t p) {
+          if (lire_tampon1(p, Image_car::kTaille) != image) return false;
+          const std::string code = lire_complet1(p + Image_car::kTaille, kCodesPrecis);
+          if (tous_nuls(octets(code), kCodesPrecis)) return false;
           poser_codes(car_, octets(code), kCodesPrecis);
           car_.car_score = 0;
           return true;
-        }
-      }
-      if ((p - kDebutHorsBanques) % (kEnregistrementsParCession * Enr_precis::kTaille) == 0 && ceder_et_tester())
-        return false;
-    }
-    return false;
+        });
   }
 
   bool exact_script() {
@@ -208,13 +229,14 @@ class Cascade {
   }
 
   bool proche_hors_banques() {
-    for (int64_t p = kDebutHorsBanques; p <= e_.long_memoire; p += Enr_precis::kTaille) {
-      const std::string enr = lire_complet1(p, Enr_precis::kTaille);
-      if (proposer(octets(enr), octets(enr, Image_car::kTaille), kCodesPrecis)) return true;
-      if ((p - kDebutHorsBanques) % (kEnregistrementsParCession * Enr_precis::kTaille) == 0 && ceder_et_tester())
-        return false;
-    }
-    return false;
+    return hors_banques(
+        [this](int64_t premier, int64_t dernier) {
+          return recherche_proche_hors_banques(e_.img_chaine, premier, dernier, car_, e_.tol_ocr, e_.tol_maxi);
+        },
+        [this](int64_t p) {
+          const std::string enr = lire_complet1(p, Enr_precis::kTaille);
+          return proposer(octets(enr), octets(enr, Image_car::kTaille), kCodesPrecis);
+        });
   }
 
   void proche_script() {

@@ -2,8 +2,9 @@
 // The recognition cascade of one character: the searches of the memories of
 // the active set, cheapest and surest first, until a result is good enough.
 //   - exact stage: the banks of the exact-character memory, the records past
-//     the 15000th read from the file (number 1, through its read window), and
-//     the script memory;
+//     the 15000th (held by the memory as a copy of file number 1, any past
+//     what it holds read through the file's read window), and the script
+//     memory;
 //   - shape analysis, at the moment the options choose;
 //   - nearest stage: the same memories by distance, on the character and then
 //     on its variants (variantes.h), while the best distance stays above tol_ocr.

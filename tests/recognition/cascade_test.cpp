@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "cascade_test_support.h"
 #include "common/diff_tables.h"
 #include "common/program.h"
+#include "memory/memoire_internal.h"
 #include "memory/memoire_precise.h"
 #include "recognition/cascade_internal.h"
+#include "recognition/enregistrement_memoires.h"
 #include "recognition/forme.h"
 #include "support/fixtures.h"
 
@@ -108,6 +113,7 @@ class Cascade : public ::testing::Test {
     etapes.clear();
     vues.clear();
     remplissages_avant = tampon1().remplissages();
+    lectures_avant = lectures_hors_banques();
     return reconnaitre_caractere(e, car, r);
   }
 
@@ -123,6 +129,7 @@ class Cascade : public ::testing::Test {
   std::string etapes;
   std::vector<Vue> vues;
   int64_t remplissages_avant = 0;
+  int64_t lectures_avant = 0;
 };
 
 TEST_F(Cascade, StagesByTheOptions) {
@@ -247,13 +254,13 @@ TEST_F(Cascade, RecordsPastTheBanksAndTheScriptMemory) {
     bool exact_d_abord;  // "Rechercher les caractères existants"
     float score;
     std::string codes;
-    bool fichier_lu;  // the read window of file 1 was filled
+    bool fichier_lu;  // the records past the banks were read from file 1
   };
   const float rien = Caractere::kRienTrouve;
   // clang-format off
   const Cas cas[] = {
-      {"record 15001 found exactly through the file", 15001, {{15001, {exacte, "z"}}}, {}, true, 0, "z", true},
-      {"record 15001 found by distance through the file", 15001, {{15001, {avec_ecarts(l, 3), "z"}}}, {}, false, 3, "z", true},
+      {"record 15001 found exactly past the banks", 15001, {{15001, {exacte, "z"}}}, {}, true, 0, "z", true},
+      {"record 15001 found by distance past the banks", 15001, {{15001, {avec_ecarts(l, 3), "z"}}}, {}, false, 3, "z", true},
       {"a free record past the banks is no match", 15001, {{15001, {exacte, ""}}}, {}, true, rien, "", true},
       {"15000 records: record 15000 comes from bank 8, nothing is read from the file",
        15000, {{15000, {exacte, "y"}}}, {}, true, 0, "y", false},
@@ -277,7 +284,246 @@ TEST_F(Cascade, RecordsPastTheBanksAndTheScriptMemory) {
     EXPECT_TRUE(reconnaitre(l, 24, 48, r));
     EXPECT_EQ(car.car_score, c.score);
     EXPECT_EQ(codes(car), c.codes);
-    EXPECT_EQ(tampon1().remplissages() > remplissages_avant, c.fichier_lu);
+    EXPECT_EQ(lectures_hors_banques() > lectures_avant, c.fichier_lu);
+    EXPECT_EQ(tampon1().remplissages(), remplissages_avant)
+        << "the records past the banks are searched in memory, not record by record through the read window";
+  }
+}
+
+// Which record past the banks is found: the first in file order among equals,
+// after the banks and before the script, whether the memory holds it or the
+// file is read for it.
+TEST_F(Cascade, TiesAndOrderPastTheBanks) {
+  const Lignes_image l = lettre_l();
+  const Image_car exacte = Image_car::depuis_lignes(l);
+  const auto d = [&l](int n) { return avec_ecarts(l, n); };
+  struct Cas {
+    const char* pourquoi;
+    int total;
+    int coupe;  // bytes taken off the end of the file
+    std::vector<std::pair<int, Enr>> precis;
+    std::vector<Enr> script;
+    bool exact_d_abord;
+    float tol_ocr;
+    int64_t tenus;  // records past the banks that the memory holds
+    float score;
+    std::string codes;
+  };
+  const float rien = Caractere::kRienTrouve;
+  const int64_t tous = kHorsBanquesTenus;
+  // clang-format off
+  const Cas cas[] = {
+      {"exact: the first record with a code, past a free twin", 15003, 0,
+       {{15001, {exacte, ""}}, {15002, {exacte, "a"}}, {15003, {exacte, "b"}}}, {}, true, 24, tous, 0, "a"},
+      {"nearest: a tie keeps the earlier record", 15003, 0,
+       {{15001, {d(5), "a"}}, {15003, {d(5), "b"}}}, {}, false, 2, tous, 5, "a"},
+      {"nearest: a nearer later record replaces", 15003, 0,
+       {{15001, {d(10), "a"}}, {15003, {d(4), "b"}}}, {}, false, 2, tous, 4, "b"},
+      {"nearest: the first record within tol_ocr ends the search before a nearer one", 15002, 0,
+       {{15001, {d(20), "a"}}, {15002, {exacte, "b"}}}, {}, false, 24, tous, 20, "a"},
+      {"a tie between bank 8 and the records past it: the bank's", 15001, 0,
+       {{15000, {d(5), "y"}}, {15001, {d(5), "z"}}}, {}, false, 2, tous, 5, "y"},
+      {"a tie between the records past the banks and the script: the file's", 15001, 0,
+       {{15001, {d(5), "z"}}}, {{d(5), "script"}}, false, 2, tous, 5, "z"},
+      {"exact: a record past the banks before the script", 15001, 0,
+       {{15001, {exacte, "z"}}}, {{exacte, "script"}}, true, 24, tous, 0, "z"},
+      {"a record cut by the end of the file: the missing code bytes are NUL", 15001, 3,
+       {{15001, {exacte, "abcde"}}}, {}, true, 24, tous, 0, "ab"},
+      {"a record whose image is cut by the end of the file is never found exactly", 15001, 10,
+       {{15001, {exacte, ""}}}, {}, true, 0, tous, rien, ""},
+      {"exact, past the records held: the file is read, the first match found", 15003, 0,
+       {{15001, {exacte, ""}}, {15002, {exacte, "b"}}, {15003, {exacte, "c"}}}, {}, true, 24, 1, 0, "b"},
+      {"nearest: a held record keeps a tie with one read from the file", 15002, 0,
+       {{15001, {d(5), "a"}}, {15002, {d(5), "b"}}}, {}, false, 2, 1, 5, "a"},
+      {"nearest: a nearer record read from the file replaces a held one", 15002, 0,
+       {{15001, {d(9), "a"}}, {15002, {d(4), "b"}}}, {}, false, 2, 1, 4, "b"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    limite_hors_banques() = c.tenus;
+    std::string precis = fichier_precis(c.total, c.precis);
+    precis.resize(precis.size() - static_cast<size_t>(c.coupe));
+    memoires(precis, fichier_script(c.script));
+    Reglages_cascade r;
+    r.options.rechercher_existants = c.exact_d_abord ? 1 : 0;
+    r.options.forme_commencer = 0;
+    EXPECT_TRUE(reconnaitre(l, c.tol_ocr, 48, r));
+    EXPECT_EQ(car.car_score, c.score);
+    EXPECT_EQ(codes(car), c.codes);
+  }
+  limite_hors_banques() = kHorsBanquesTenus;
+}
+
+// The records past the banks as the search reads them in the file itself:
+// one after the other, the distance summed from diff_bits after every
+// differing byte, the bytes taken column by column, with a yield after the
+// first record and every 100th. The yardstick of the search in memory.
+struct Balayage_fichier {
+  const std::string& fichier;
+  int cessions = 0;
+
+  std::string lire(int64_t p, int64_t n, bool complet) const {
+    std::string s = p <= static_cast<int64_t>(fichier.size()) ? fichier.substr(static_cast<size_t>(p - 1), n) : "";
+    if (complet) s.resize(static_cast<size_t>(n), '\0');
+    return s;
+  }
+  static bool code_vide(const std::string& code) {
+    return std::all_of(code.begin(), code.end(), [](char o) { return o == 0; });
+  }
+  static void poser(Caractere& car, const std::string& code) {
+    for (size_t i = 0; i < code.size(); ++i) car.car_codes[i] = static_cast<uint8_t>(code[i]);
+  }
+  bool exact(const Image_car& image, Caractere& car) {
+    for (int64_t p = kDebutHorsBanques; p <= static_cast<int64_t>(fichier.size()); p += Enr_precis::kTaille) {
+      if (lire(p, 400, false) == image.chaine()) {
+        const std::string code = lire(p + 400, 5, true);
+        if (!code_vide(code)) {
+          poser(car, code);
+          car.car_score = 0;
+          return true;
+        }
+      }
+      if ((p - kDebutHorsBanques) % 40500 == 0) ++cessions;
+    }
+    return false;
+  }
+  bool proche(const Image_car& image, Caractere& car, float tol_ocr, float tol_maxi) {
+    for (int64_t p = kDebutHorsBanques; p <= static_cast<int64_t>(fichier.size()); p += Enr_precis::kTaille) {
+      const std::string enr = lire(p, 405, true);
+      float nb = 0;
+      bool abandon = false;
+      for (int k = 0; k < 10 && !abandon; ++k) {
+        for (int t = 0; t < 40; ++t) {
+          const uint8_t a = image.octets[static_cast<size_t>(10 * t + k)];
+          const uint8_t b = static_cast<uint8_t>(enr[static_cast<size_t>(10 * t + k)]);
+          if (a == b) continue;
+          nb += static_cast<float>(diff_bits[a * 256 + b]);
+          if (nb >= car.car_score || nb > tol_maxi) {
+            abandon = true;
+            break;
+          }
+        }
+      }
+      if (!abandon && !code_vide(enr.substr(400))) {
+        poser(car, enr.substr(400));
+        car.car_score = nb;
+        if (nb <= tol_ocr) return true;
+      }
+      if ((p - kDebutHorsBanques) % 40500 == 0) ++cessions;
+    }
+    return false;
+  }
+};
+
+TEST_F(Cascade, PastTheBanksTheSameRecordsAsTheFileScan) {
+  const Lignes_image l = lettre_l();
+  const Image_car base = Image_car::depuis_lignes(l);
+  std::mt19937 alea(20261228);
+  std::vector<int> cellules(Image_car::kTaille * 8);
+  std::iota(cellules.begin(), cellules.end(), 0);
+  // Distances drawn often alike, for ties, 48 and 49 at the abandonment
+  // threshold: in some trials exact twins and records within tol_ocr, which
+  // end the scan early; in others none, so that the scan runs to the end.
+  const std::vector<int> tirages[] = {
+      {0, 3, 5, 5, 5, 8, 12, 12, 20, 30, 48, 49, 60, 200},
+      {25, 30, 30, 35, 40, 48, 48, 49, 60, 200},
+      {49, 60, 200, 1000},
+  };
+  const float tolerances_ocr[] = {0, 2, 5, 24};
+  const float tolerances_maxi[] = {1, 10, 48, 3200};
+  for (int essai = 0; essai < 36; ++essai) {
+    SCOPED_TRACE("trial " + std::to_string(essai));
+    const int apres = 150 + static_cast<int>(alea() % 260);
+    const std::vector<int>& distances = tirages[alea() % std::size(tirages)];
+    std::string fichier(static_cast<size_t>(kOctetsBanques), '\0');
+    for (int k = 0; k < apres; ++k) {
+      Image_car i = base;
+      std::shuffle(cellules.begin(), cellules.end(), alea);
+      const int n = distances[alea() % distances.size()];
+      for (int c = 0; c < n; ++c) {
+        const int x = cellules[static_cast<size_t>(c)] % Image_car::kColonnes;
+        const int y = cellules[static_cast<size_t>(c)] / Image_car::kColonnes;
+        i.poser(x, y, !i.encre(x, y));
+      }
+      Enr_precis r;
+      r.image = i;
+      if (alea() % 6 != 0) r.code.poser(std::string(1 + alea() % 5, static_cast<char>('a' + alea() % 26)));
+      fichier.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    if (alea() % 3 == 0) fichier.resize(fichier.size() - 1 - alea() % 404);
+    const int64_t tenus[] = {kHorsBanquesTenus, 0, 1, 100, 101, apres / 2};
+    limite_hors_banques() = tenus[alea() % std::size(tenus)];
+    const float tol_ocr = tolerances_ocr[alea() % std::size(tolerances_ocr)];
+    const float tol_maxi = tolerances_maxi[alea() % std::size(tolerances_maxi)];
+    const bool exact_d_abord = alea() % 2 == 0;
+
+    Balayage_fichier modele{fichier};
+    Caractere attendu;
+    const bool trouve_exact = exact_d_abord && modele.exact(base, attendu);
+    // The exact stage yields once after bank 8; the nearest stage once per array of the banks.
+    int cessions_attendues = exact_d_abord ? 1 + modele.cessions : 0;
+    if (!trouve_exact) {
+      modele.cessions = 0;
+      modele.proche(base, attendu, tol_ocr, tol_maxi);
+      cessions_attendues += kTableaux + modele.cessions;
+    }
+
+    memoires(fichier);
+    int cessions = 0;
+    definir_ceder([&cessions] { ++cessions; });
+    Reglages_cascade r;
+    r.options.rechercher_existants = exact_d_abord ? 1 : 0;
+    r.options.forme_commencer = 0;
+    EXPECT_TRUE(reconnaitre(l, tol_ocr, tol_maxi, r));
+    definir_ceder({});
+    EXPECT_EQ(car.car_score, attendu.car_score);
+    EXPECT_EQ(car.car_codes, attendu.car_codes);
+    EXPECT_EQ(cessions, cessions_attendues);
+  }
+  limite_hors_banques() = kHorsBanquesTenus;
+}
+
+// A write past the 15000th record, by whichever writer, is searched by the next search.
+TEST_F(Cascade, AWritePastTheBanksIsSeenByTheNextSearch) {
+  const Lignes_image l = lettre_l();
+  const Image_car exacte = Image_car::depuis_lignes(l);
+  std::vector<std::pair<int, Enr>> pleins;
+  for (int k = 1; k <= 15001; ++k) pleins.push_back({k, {avec_ecarts(l, 60), "x"}});
+  std::vector<std::pair<int, Enr>> avec_z = pleins;
+  avec_z.back().second = {exacte, "z"};
+  struct Cas {
+    const char* pourquoi;
+    std::vector<std::pair<int, Enr>> precis;
+    std::function<void()> ecrire;
+    std::string avant, apres;
+  };
+  const Cas cas[] = {
+      {"learning or \"&Mémoire\" appends record 15002", pleins, [&] { ecrire_precis(exacte, "n"); }, "", "n"},
+      {"\"&Supprimer\" blanks record 15001", avec_z, [&] { effacer_precis(exacte); }, "z", ""},
+      {"the character editor rewrites the code of record 15001 through its own opening", avec_z,
+       [&] {
+         Binary_file f;
+         f.open(dossier.file("ocr.zub"));
+         f.write(kOctetsBanques + 400 + 1, std::string("q\0\0\0\0", 5));
+       },
+       "z", "q"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    memoires(fichier_precis(15001, c.precis));
+    Reglages_cascade r;
+    r.options.rechercher_existants = 1;
+    r.options.forme_commencer = 0;
+    EXPECT_TRUE(reconnaitre(l, 0, 0, r));
+    EXPECT_EQ(codes(car), c.avant);
+    c.ecrire();
+    // The run takes the file's length again after a write, and goes on with
+    // the files it holds open.
+    e.long_memoire = fichiers_ouverts().file(1).length();
+    car = Caractere();
+    EXPECT_TRUE(reconnaitre_caractere(e, car, r));
+    EXPECT_EQ(codes(car), c.apres);
   }
 }
 
