@@ -670,8 +670,8 @@ int main(int argc, char** argv) {
   if (demande->remplir > 0) {
     const long avant = enregistrements();
     const auto debut = Horloge::now();
-    const int enseignees = remplir_memoire(*f, *demande, texte_autres, demande->remplir, enregistrements, scratch);
-    std::printf("pages of other fonts taught: %d in %.1f s, exact memory %ld -> %ld records\n", enseignees,
+    const int pages_autres = remplir_memoire(*f, *demande, texte_autres, demande->remplir, enregistrements, scratch);
+    std::printf("pages of other fonts taught: %d in %.1f s, exact memory %ld -> %ld records\n", pages_autres,
                 std::chrono::duration<double>(Horloge::now() - debut).count(), avant, enregistrements());
   }
   const std::optional<std::string> tesseract = demande->autres ? trouver_programme("tesseract") : std::nullopt;

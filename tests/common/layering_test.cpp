@@ -58,8 +58,7 @@ std::string lire(const fs::path& p) {
 }
 
 // The libraries as the CMake files under src/ declare them with
-// scrivok_library(NAME SOURCES ... DEPS ...); a folder's own glob of sources
-// (${_..._sources}) stands for every .cpp of that folder.
+// scrivok_library(NAME SOURCES ... DEPS ...), each source named.
 std::vector<Bibliotheque> bibliotheques(const fs::path& root) {
   std::vector<Bibliotheque> libs;
   const std::regex appel(R"(scrivok_library\(\s*(\w+)([^)]*)\))");
@@ -82,9 +81,6 @@ std::vector<Bibliotheque> bibliotheques(const fs::path& root) {
       std::vector<fs::path> sources;
       for (std::string mot; mots >> mot;) {
         if (mot.size() > 4 && mot.substr(mot.size() - 4) == ".cpp") sources.push_back(dossier / mot);
-        else if (mot.rfind("${_", 0) == 0 && mot.find("sources}") != std::string::npos)
-          for (const auto& f : fs::directory_iterator(dossier))
-            if (f.path().extension() == ".cpp") sources.push_back(f.path());
       }
       for (const fs::path& source : sources) {
         for (const fs::path& f : {source, fs::path(source).replace_extension(".h")})
@@ -141,6 +137,7 @@ TEST(Layering, NoEngineFileIncludesAWindowOrADialog) {
   const fs::path root = SCRIVOK_SOURCE_DIR;
   const auto libs = bibliotheques(root);
   ASSERT_GT(libs.size(), 20u) << "the libraries were not found in src/**/CMakeLists.txt";
+  for (const auto& b : libs) EXPECT_FALSE(b.fichiers.empty()) << b.nom << ": its sources are not named one by one";
   std::set<std::string> entetes_fenetres;
   for (const auto& b : libs)
     if (fenetres(b.nom))

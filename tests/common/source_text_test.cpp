@@ -118,7 +118,9 @@ std::vector<Litteral> litteraux(std::istream& in) {
       if (fin == '"' && i > 0 && ligne[i - 1] == 'R') {
         const size_t parenthese = ligne.find('(', i);
         if (parenthese == std::string::npos) break;
-        fin_brute = ")" + ligne.substr(i + 1, parenthese - i - 1) + "\"";
+        fin_brute.assign(1, ')');
+        fin_brute += ligne.substr(i + 1, parenthese - i - 1);
+        fin_brute += '"';
         i = parenthese;
         continue;
       }
