@@ -11,24 +11,14 @@
 
 #include "e2e/donnees.h"
 #include "e2e/pages.h"
+#include "e2e/programme_appris.h"
 #include "e2e/seance.h"
 #include "page/filtre2.h"
 #include "support/page_image.h"
 
 namespace {
 
-class Relecture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const e2e::Apprentissage a = e2e::demarrer_et_apprendre(e2e::police_apprise(), dossier.dossier().path());
-    f = a.f;
-    ASSERT_NE(f, nullptr) << "the memory never finished loading";
-  }
-  void TearDown() override { e2e::fermer_programme(); }
-
-  e2e::Dossier_programme dossier;
-  OCR* f = nullptr;
-};
+class Relecture : public e2e::Programme_appris {};
 
 // What the main window showed while the recognition-options window waited.
 struct Pendant_options {

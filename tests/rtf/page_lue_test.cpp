@@ -15,6 +15,7 @@
 #include "common/cp1252.h"
 #include "e2e/donnees.h"
 #include "e2e/pages.h"
+#include "e2e/programme_appris.h"
 #include "e2e/seance.h"
 #include "platform/testing.h"
 #include "rtf/rtf.h"
@@ -96,18 +97,7 @@ Lu_rtf lire_rtf(const std::string& rtf) {
   return l;
 }
 
-class PageLue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const e2e::Apprentissage a = e2e::demarrer_et_apprendre(e2e::police_apprise(), dossier.dossier().path());
-    f = a.f;
-    ASSERT_NE(f, nullptr) << "the memory never finished loading";
-  }
-  void TearDown() override { e2e::fermer_programme(); }
-
-  e2e::Dossier_programme dossier;
-  OCR* f = nullptr;
-};
+class PageLue : public e2e::Programme_appris {};
 
 TEST_F(PageLue, APageOfOneSizeIsWrittenInOneSizeWithItsStopsAtItsMargin) {
   const platform::FontSpec police = e2e::police_page();
