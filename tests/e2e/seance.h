@@ -460,7 +460,10 @@ struct Guet_enseignement {
 
 inline void repondre_depuis_boites(OCR& f, const std::shared_ptr<Guet_enseignement>& g) {
   if (!g->actif) return;
-  if (f.Commande5.Enabled()) {
+  // The panel waits once it has shown the character and set its buttons; its
+  // "&Ok" lights up a little before that, and a real display may run this in
+  // between.
+  if (etat_panneau().en_attente && f.Commande5.Enabled()) {
     ++g->bilan.arrets;
     const Caractere& c = table_car()[static_cast<std::size_t>(etat_panneau().car_affiche)];
     // The group's box in page pixels: the work picture is the page at 100 %.
