@@ -30,6 +30,7 @@
 #include "common/program.h"
 #include "common/progress.h"
 #include "memory/memoire_precise.h"
+#include "page/etat_extraction.h"
 #include "page/reglages_extraction.h"
 #include "platform/application.h"
 #include "recognition/binarisation.h"
@@ -205,7 +206,7 @@ void BM_EtapesPrincipales(benchmark::State& state, bool pleine) {
     e.image.height = b.hauteur_travail;
     e.table_car = &table_car();
     caracteres = separation_caracteres(e, &b.octets).caracteres;
-    sortie_caracteres();
+    sortie_caracteres(etat_extraction(), reglages_extraction());
   }
   drapeau_extraction().arreter();
   state.counters["caracteres"] = caracteres;

@@ -16,6 +16,7 @@
 #include "common/diff_tables.h"
 #include "common/program.h"
 #include "memory/memoire_precise.h"
+#include "page/etat_extraction.h"
 #include "page/reglages_extraction.h"
 #include "recognition/separation.h"
 #include "recognition/sortie_caracteres.h"
@@ -104,7 +105,7 @@ class Banc {
 void executer(benchmark::State& state, int enregistrements, int bruit_page) {
   Banc banc(enregistrements, bruit_page);
   for (auto _ : state) {
-    sortie_caracteres();
+    sortie_caracteres(etat_extraction(), reglages_extraction());
     benchmark::DoNotOptimize(table_car()[0]);
   }
   state.SetItemsProcessed(state.iterations() * kCaracteresPage);

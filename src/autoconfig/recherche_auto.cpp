@@ -7,9 +7,9 @@
 #include "autoconfig/jugement_auto.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "page/etat_extraction.h"
 #include "page/etat_page.h"
 #include "platform/clock.h"
-#include "recognition/extraction_poste.h"
 #include "recognition/separation.h"
 
 namespace {

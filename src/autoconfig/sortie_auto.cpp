@@ -6,10 +6,10 @@
 #include "common/binary_file.h"
 #include "common/program.h"
 #include "memory/memoire_precise.h"
+#include "page/etat_extraction.h"
 #include "page/reglages_extraction.h"
 #include "recognition/analyse_forme.h"
 #include "recognition/cascade.h"
-#include "recognition/extraction_poste.h"
 #include "recognition/forme.h"
 #include "recognition/separation.h"
 

@@ -21,6 +21,7 @@
 #include "memory_editors/editer_fichier.h"
 #include "page/apercu.h"
 #include "page/chargement.h"
+#include "page/etat_extraction.h"
 #include "page/feuil_ole.h"
 #include "page/filtre1.h"
 #include "page/reglages_extraction.h"
@@ -228,7 +229,7 @@ class Interprete {
     Options_commande_extraire o;
     o.arret_garde_statut = true;
     o.avant_extraction = laisser_les_fenetres_se_poser;
-    commande_extraire(poste, o);
+    commande_extraire(etat_extraction(), reglages_extraction(), poste, o);
     fenetre_.Show();
     f_.set_Enabled(false);
   }
@@ -332,6 +333,8 @@ class Interprete {
 }  // namespace
 
 void parcourir_supp_si_forme(::editer& w) {
+  const Etat_extraction& e = etat_extraction();
+  const Reglages_extraction& r = reglages_extraction();
   const ::editer* avant = forms::editer_existant();
   const double note =
       avant != nullptr && avant->loaded() && avant->Visible() ? nombre_en_tete(avant->Texte1.Text()).value_or(0) : 0;
@@ -360,7 +363,7 @@ void parcourir_supp_si_forme(::editer& w) {
         dernier = dernier_enregistrement();
       }
       if (!w.Texte2.Text().empty()) {
-        const auto issue = macro_supp_si_forme(n, w.Texte2.Text(), w.img_lignes());
+        const auto issue = macro_supp_si_forme(e, r, n, w.Texte2.Text(), w.img_lignes());
         if (issue == Issue_ecriture::ecrit) ecrire_boite(w.Texte2, "");
         else if (issue == Issue_ecriture::refuse) w.Commande3.set_Enabled(false);
       }

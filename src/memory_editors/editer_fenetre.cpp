@@ -15,11 +15,11 @@
 #include "memory_editors/filtre3_fenetre.h"
 #include "memory_editors/forme_fenetre.h"
 #include "memory_editors/numeros.h"
+#include "page/etat_extraction.h"
 #include "page/reglages_extraction.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "recognition/enregistrement_memoires.h"
-#include "recognition/extraction_poste.h"
 
 namespace {
 

@@ -37,8 +37,9 @@ Filtre3::Filtre3() {
 
 void Filtre3::Form_Load() {
   centre_on_screen();
-  Jauge2.set_Value(reglages_extraction().valeur(valeur::kToleranceOcr));
-  Jauge3.set_Value(reglages_extraction().valeur(valeur::kToleranceMaxi));
+  const Reglages_extraction& r = reglages_extraction();
+  Jauge2.set_Value(r.valeur(valeur::kToleranceOcr));
+  Jauge3.set_Value(r.valeur(valeur::kToleranceMaxi));
 }
 
 void Filtre3::Form_Activate() {
@@ -57,8 +58,9 @@ void Filtre3::avancer(platform::ProgressBar& jauge, int pas) {
 
 void Filtre3::Commande1_Click() {
   // In this order: the options window raises "Tolérance OCR" to a higher "Tolérance maxi".
-  reglages_extraction().definir(valeur::kToleranceOcr, Jauge2.Value());
-  reglages_extraction().definir(valeur::kToleranceMaxi, Jauge3.Value());
+  Reglages_extraction& r = reglages_extraction();
+  r.definir(valeur::kToleranceOcr, Jauge2.Value());
+  r.definir(valeur::kToleranceMaxi, Jauge3.Value());
   fermer();
 }
 

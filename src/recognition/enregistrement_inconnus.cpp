@@ -62,9 +62,9 @@ bool a_de_l_encre(const std::vector<std::string>& img_lignes) {
   return false;
 }
 
-Issue_apprentissage finir(Issue_apprentissage issue) {
+Issue_apprentissage finir(Etat_extraction& e, Issue_apprentissage issue) {
   fichiers_ouverts().close_all();
-  etat_extraction().reconnaissance_active = 0;
+  e.reconnaissance_active = 0;
   return issue;
 }
 
@@ -95,8 +95,8 @@ std::optional<std::string> ligne_connue(const Caractere& car, int code_police, f
   return ligne + kFinLigne;
 }
 
-Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, Poste_panneau& v) {
-  Etat_extraction& e = etat_extraction();
+Issue_apprentissage apprendre_inconnu(Etat_extraction& e, const Reglages_extraction& r, const Caractere_a_apprendre& c,
+                                      Poste_panneau& v) {
   Etat_apprentissage& a = etat_apprentissage();
   table_car_t& table = table_car();
   if (static_cast<int>(table.size()) <= c.car_courant) table.resize(c.car_courant + 1);
@@ -107,21 +107,21 @@ Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, Poste_pann
     car.car_score = Caractere::kRienTrouve;
   if (auto ligne = ligne_connue(car, e.code_police, forme_trouvee())) v.ajouter_journal(*ligne);
 
-  if (!a_de_l_encre(*c.img_lignes)) return finir(Issue_apprentissage::SansEncre);
+  if (!a_de_l_encre(*c.img_lignes)) return finir(e, Issue_apprentissage::SansEncre);
 
   if (doit_attendre(v, car.car_score)) {
-    if (!attendre_caractere(v, c.car_courant, *c.img_lignes, *c.img_chaine)) return Issue_apprentissage::PasAPas;
+    if (!attendre_caractere(e, r, v, c.car_courant, *c.img_lignes, *c.img_chaine)) return Issue_apprentissage::PasAPas;
     v.definir_texte_pas("");
     v.montrer_caractere(platform::Picture());
-    return finir(Issue_apprentissage::PasAPas);
+    return finir(e, Issue_apprentissage::PasAPas);
   }
-  if (car.car_score != Caractere::kRienTrouve) return finir(Issue_apprentissage::Connu);
+  if (car.car_score != Caractere::kRienTrouve) return finir(e, Issue_apprentissage::Connu);
 
   v.montrer_caractere(dessin_caractere(*c.img_lignes, false));
   v.definir_texte_pas(appris);
   if (a.enregistrement_inconnus == kFormesLibres) {
     if (apprendre_forme(*c.img_lignes, e.code_police, a.enregistrement_inconnus))
-      return finir(Issue_apprentissage::Forme);
+      return finir(e, Issue_apprentissage::Forme);
   }
   if (a.enregistrement_inconnus == kMemoirePrecise) {
     Open_files& fichiers = fichiers_ouverts();
@@ -140,8 +140,8 @@ Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, Poste_pann
       return Issue_apprentissage::Refuse;
     }
     *c.long_memoire = fichiers.file(1).length();
-    return finir(Issue_apprentissage::Precis);
+    return finir(e, Issue_apprentissage::Precis);
   }
   if (a.enregistrement_inconnus == kNullePart) v.ajouter_journal(appris + "  NON TROUVE" + kFinLigne);
-  return finir(Issue_apprentissage::NonTrouve);
+  return finir(e, Issue_apprentissage::NonTrouve);
 }

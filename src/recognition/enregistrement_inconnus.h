@@ -59,10 +59,12 @@ struct Caractere_a_apprendre {
   int64_t* long_memoire;                       // the run's length of file number 1
 };
 
-// The step. Reads code_police, forme_trouvee() and the row; may set car_score
-// to 3201 (a candidate under another code counts as nothing); writes the log,
-// the character view and the step text box through `v`. Every road closes the
-// open files and clears reconnaissance_active, except Refuse, which closes the
-// files and leaves the flag set (and, for a file that does not hold whole
-// records, sets ecriture_refusee).
-Issue_apprentissage apprendre_inconnu(const Caractere_a_apprendre& c, Poste_panneau& v);
+// The step. Reads code_police of `e`, forme_trouvee() and the row; may set
+// car_score to 3201 (a candidate under another code counts as nothing); writes
+// the log, the character view and the step text box through `v`; the
+// step-mode wait reads `r`. Every road closes the open files and clears
+// e.reconnaissance_active, except Refuse, which closes the files and leaves
+// the flag set (and, for a file that does not hold whole records, sets
+// ecriture_refusee).
+Issue_apprentissage apprendre_inconnu(Etat_extraction& e, const Reglages_extraction& r, const Caractere_a_apprendre& c,
+                                      Poste_panneau& v);

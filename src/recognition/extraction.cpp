@@ -42,7 +42,9 @@ bool ceder_puis_arretee() {
 // recognition-options window, without a new binarisation.
 bool relecture(const Etat_extraction& e) { return etat_page().page_separee == 1 && e.code_police == 0; }
 
-int16_t formes_adaptees_choisies() { return reglages_extraction().valeur(valeur::kFormesAdaptees) != 0 ? 1 : 0; }
+int16_t formes_adaptees_choisies(const Reglages_extraction& r) {
+  return r.valeur(valeur::kFormesAdaptees) != 0 ? 1 : 0;
+}
 
 void supprimer_fichiers_travail() {
   fichiers_ouverts().close_all();
@@ -53,19 +55,19 @@ void supprimer_fichiers_travail() {
 }
 
 // Filter, binarisation and separation of the page as loaded. False on a stop.
-bool nouvelle_page(Poste_extraction& poste, Etat_extraction& e) {
-  rendre_tolerance_encre();
+bool nouvelle_page(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste) {
+  rendre_tolerance_encre(e, r);
   supprimer_fichiers_travail();
   // No box of an earlier page stays linked to the records to come.
   boites_separation() = Boites_separation{};
   e.image4 = e.page_chargee;
-  filtre_et_ou(poste);
+  filtre_et_ou(e, r, poste);
   if (ceder_puis_arretee()) return false;
-  e.taille_binarisation = static_cast<int16_t>(reglages_extraction().valeur(valeur::kTailleImage));
-  analyse_image(poste);
+  e.taille_binarisation = static_cast<int16_t>(r.valeur(valeur::kTailleImage));
+  analyse_image(e, r, poste);
   if (ceder_puis_arretee()) return false;
-  reglages_extraction().definir(valeur::kTailleImage, kTaillePleine);
-  poste.separation_caracteres();
+  r.definir(valeur::kTailleImage, kTaillePleine);
+  poste.separation_caracteres(e, r);
   e.image4.clear();
   e.image5.clear();
   return !ceder_puis_arretee();
@@ -73,7 +75,7 @@ bool nouvelle_page(Poste_extraction& poste, Etat_extraction& e) {
 
 // The recognition-options window, then the settings of a new recognition of
 // the stored characters. False on a stop.
-bool nouvelle_reconnaissance(Poste_extraction& poste, Etat_extraction& e) {
+bool nouvelle_reconnaissance(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste) {
   poste.attendre_options_reconnaissance();
   if (arretee()) {
     avancement().pourcentage(0);
@@ -82,32 +84,28 @@ bool nouvelle_reconnaissance(Poste_extraction& poste, Etat_extraction& e) {
   }
   e.reconnaissance_active = 1;
   poste.vider_resultats();
-  e.formes_adaptees = formes_adaptees_choisies();
+  e.formes_adaptees = formes_adaptees_choisies(r);
   // A second re-recognition finds the 0 of the first: the user's value stays owed.
-  const int tolerance = reglages_extraction().valeur(valeur::kToleranceCouleur);
+  const int tolerance = r.valeur(valeur::kToleranceCouleur);
   if (tolerance != 0) e.tolerance_a_rendre = static_cast<int16_t>(tolerance);
-  reglages_extraction().definir(valeur::kToleranceCouleur, 0);
+  r.definir(valeur::kToleranceCouleur, 0);
   return true;
 }
 
 }  // namespace
 
-void rendre_tolerance_encre() {
-  Etat_extraction& e = etat_extraction();
-  Reglages_extraction& r = reglages_extraction();
+void rendre_tolerance_encre(Etat_extraction& e, Reglages_extraction& r) {
   if (e.tolerance_a_rendre >= 0 && e.code_police == 0 && r.valeur(valeur::kToleranceCouleur) == 0)
     r.definir(valeur::kToleranceCouleur, e.tolerance_a_rendre);
   e.tolerance_a_rendre = -1;
 }
 
-Etat_extraction& etat_extraction() {
-  static Etat_extraction e;
-  return e;
+void commande_extraire(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste) {
+  commande_extraire(e, r, poste, Options_commande_extraire{});
 }
 
-void commande_extraire(Poste_extraction& poste) { commande_extraire(poste, Options_commande_extraire{}); }
-
-void commande_extraire(Poste_extraction& poste, const Options_commande_extraire& options) {
+void commande_extraire(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste,
+                       const Options_commande_extraire& options) {
   if (drapeau_extraction().caption() != Drapeau_extraction::kRepos) {
     drapeau_extraction().arreter();
     if (!options.arret_garde_statut) {
@@ -116,21 +114,19 @@ void commande_extraire(Poste_extraction& poste, const Options_commande_extraire&
     }
     return;
   }
-  Etat_extraction& e = etat_extraction();
   // A text the user may have edited stays until the recognition-options
   // window's "&OK": its "&Annuler" leaves it as it was.
   if (!relecture(e)) poste.vider_resultats();
-  e.formes_adaptees = formes_adaptees_choisies();
+  e.formes_adaptees = formes_adaptees_choisies(r);
   if (e.code_police == 0) {
     if (options.avant_extraction) options.avant_extraction();
-    extraction(poste);
+    extraction(e, r, poste);
   } else {
-    poste.apprentissage_police();
+    poste.apprentissage_police(e, r);
   }
 }
 
-void extraction(Poste_extraction& poste) {
-  Etat_extraction& e = etat_extraction();
+void extraction(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste) {
   poste.liberer_apercu();
   drapeau_extraction().demarrer();
   poste.vider_texte_pas();
@@ -138,11 +134,11 @@ void extraction(Poste_extraction& poste) {
   for (int i = 0; i < kCessionsInitiales; ++i) ceder();
   if (!extraction_en_cours()) return;
 
-  if (relecture(e) ? !nouvelle_reconnaissance(poste, e) : !nouvelle_page(poste, e)) return;
+  if (relecture(e) ? !nouvelle_reconnaissance(e, r, poste) : !nouvelle_page(e, r, poste)) return;
 
-  if (e.reconnaissance_active) poste.sortie_caracteres();
+  if (e.reconnaissance_active) poste.sortie_caracteres(e, r);
   if (ceder_puis_arretee()) return;
-  if (e.reconnaissance_active) poste.mise_en_texte();
+  if (e.reconnaissance_active) poste.mise_en_texte(r);
   if (ceder_puis_arretee()) return;
 
   avancement().pourcentage(100);

@@ -15,8 +15,7 @@ std::string message_fichiers_travail(const std::string& nom, int erreur) {
                                                   "du programme : aucun caractère n'est lu."));
 }
 
-void filtre_et_ou(Poste_extraction& poste) {
-  const Reglages_extraction& r = reglages_extraction();
+void filtre_et_ou(Etat_extraction& e, const Reglages_extraction& r, Poste_extraction& poste) {
   Parametres_filtre p;
   p.choix = choix_filtre(r.valeur(valeur::kFiltreAucun), r.valeur(valeur::kFiltreEt), r.valeur(valeur::kFiltreOu),
                          r.valeur(valeur::kFiltreColler));
@@ -25,13 +24,10 @@ void filtre_et_ou(Poste_extraction& poste) {
   // Without a filter the page is left as it is: no writable view of it, which
   // would copy the picture that the page view shares.
   if (p.choix != Choix_filtre::Et && p.choix != Choix_filtre::Ou) return;
-  Etat_extraction& e = etat_extraction();
   filtre_et_ou(mutable_view_of(e.image4), p, avancement(), [&] { poste.montrer_page(e.image4); });
 }
 
-void analyse_image(Poste_extraction& poste) {
-  Etat_extraction& e = etat_extraction();
-  const Reglages_extraction& r = reglages_extraction();
+void analyse_image(Etat_extraction& e, const Reglages_extraction& r, Poste_extraction& poste) {
   poste.sablier(true);
   e.image5.clear();
 
@@ -57,6 +53,6 @@ void analyse_image(Poste_extraction& poste) {
     poste.sablier(false);
     poste.signaler(message_fichiers_travail("OCR.tmp", erreur), cp1252::from_utf8("Extraction"));
     // A font run would draw its next character at once, into the same folder.
-    if (etat_extraction().code_police != 0) arreter_police_fichiers_travail();
+    if (e.code_police != 0) arreter_police_fichiers_travail();
   }
 }

@@ -1,49 +1,19 @@
 #pragma once
 // What one extraction needs besides the engine: the pictures and flags of the
-// run, and a door to the windows and to the stages that other folders build.
+// run (page/etat_extraction.h), and a door to the windows and to the stages
+// that other folders build.
 //
 // The main window provides a Poste_extraction that shows pictures and waits
 // for the recognition-options window; the later stages (separation,
 // recognition, text assembly, the font-learning loop) are reached through it
 // too. Every member has a default that does nothing, so that the driver runs
 // with no window and with stages not built yet.
-#include <cstdint>
 #include <string>
 
+#include "page/etat_extraction.h"
+#include "page/reglages_extraction.h"
 #include "platform/picture.h"
 #include "recognition/binarisation.h"
-
-// Flags and pictures of the pipeline, shared by its stages.
-struct Etat_extraction {
-  // 0 in normal use; otherwise the character code being learnt from a font,
-  // which forces the new-page road.
-  int16_t code_police = 0;
-  // 1 while separated characters wait for recognition: set by separation
-  // when it kept characters, by the re-recognition road and by the
-  // font-learning loop; cleared at the normal end of a run.
-  int16_t reconnaissance_active = 0;
-  // "Formes adaptées" in force for the run: 1 or 0.
-  int16_t formes_adaptees = 0;
-  // The ink-colour tolerance the user had when a re-recognition set it to 0,
-  // owed back to the next new page; -1 when nothing is owed.
-  int16_t tolerance_a_rendre = -1;
-  // The image size the current page was binarised at (the driver then puts
-  // 100 back); -1 before any page.
-  int16_t taille_binarisation = -1;
-
-  // The page as it was loaded (or drawn by the font sample or the
-  // font-learning loop). A run never changes it, so that extracting the same
-  // page again reads the page and not the work picture shown since.
-  platform::Picture page_chargee;
-  // OCR.Image4: the full-size page that the filter evens out and that
-  // binarisation reads; empty outside those two stages.
-  platform::Picture image4;
-  // OCR.Image5: the binarised work picture, black ink on white; separation
-  // paints its groups on it. Emptied at the end of the new-page road.
-  platform::Picture image5;
-};
-
-Etat_extraction& etat_extraction();
 
 class Poste_extraction {
  public:
@@ -75,11 +45,16 @@ class Poste_extraction {
   // The driver tests for a stop itself afterwards.
   virtual void attendre_options_reconnaissance() {}
 
-  // Stages built elsewhere; each tests for a stop as its own rules say.
-  virtual void separation_caracteres() {}
-  virtual void sortie_caracteres() {}
-  virtual void mise_en_texte() {}
+  // Stages built elsewhere; each tests for a stop as its own rules say. Each
+  // gets the run's state and settings that the driver was handed, and reads
+  // the settings at each use.
+  virtual void separation_caracteres(Etat_extraction& e, const Reglages_extraction& r) {}
+  virtual void sortie_caracteres(Etat_extraction& e, const Reglages_extraction& r) {}
+  // The text assembly reads the spelling level, "Sans espaces" and the image
+  // size (the column zones' scale) from `r`.
+  virtual void mise_en_texte(const Reglages_extraction& r) {}
   // The font-learning loop, run by the Extract command instead of the driver
-  // while code_police is not 0.
-  virtual void apprentissage_police() {}
+  // while e.code_police is not 0; it forces settings of its own for its steps
+  // and gives them back.
+  virtual void apprentissage_police(Etat_extraction& e, Reglages_extraction& r) {}
 };

@@ -62,7 +62,7 @@ std::string codes_en_texte(const Caractere& car) {
   return s;
 }
 
-void route_precise(Poste_panneau& v, const std::string& texte) {
+void route_precise(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v, const std::string& texte) {
   Open_files& fichiers = fichiers_ouverts();
   if (!fichiers.is_open(1)) return;
   // The same check as the learning of unknown characters, made before the
@@ -77,7 +77,7 @@ void route_precise(Poste_panneau& v, const std::string& texte) {
              titre_question_enregistrer());
     return;
   }
-  panneau_supprimer(v);
+  panneau_supprimer(e, r, v);
   if (!ecrire_precis(etat_panneau().img_chaine, texte)) {
     if (const int erreur = erreur_derniere_ecriture())
       v.msgbox(message_memoire_non_ecrite(erreur), platform::vbOKOnly | platform::vbExclamation,
@@ -88,11 +88,11 @@ void route_precise(Poste_panneau& v, const std::string& texte) {
   v.activer_bouton(Bouton::Supprimer, true);
 }
 
-void route_script(Poste_panneau& v, const std::string& texte) {
+void route_script(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v, const std::string& texte) {
   if (v.msgbox(question_script(), platform::vbYesNo | platform::vbCritical, titre_question_enregistrer()) !=
       platform::vbYes)
     return;
-  panneau_supprimer(v);
+  panneau_supprimer(e, r, v);
   if (!ecrire_script(etat_panneau().img_chaine, texte)) {
     if (const int erreur = erreur_derniere_ecriture())
       v.msgbox(message_script_non_ecrit(erreur), platform::vbOKOnly | platform::vbExclamation,
@@ -103,9 +103,9 @@ void route_script(Poste_panneau& v, const std::string& texte) {
   v.activer_bouton(Bouton::Supprimer, true);
 }
 
-void route_forme(Poste_panneau& v, const std::string& texte) {
+void route_forme(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v, const std::string& texte) {
   if (!ecrire_forme(lire_grille(etat_panneau().img_lignes), texte)) {
-    route_precise(v, texte);  // shape memory full: the exact memory, without a further question
+    route_precise(e, r, v, texte);  // shape memory full: the exact memory, without a further question
     return;
   }
   v.activer_bouton(Bouton::Memoire, false);
@@ -143,8 +143,8 @@ bool doit_attendre(const Poste_panneau& v, float car_score) {
   return v.pas_a_pas() && (!v.uniquement_inconnus() || car_score == Caractere::kRienTrouve);
 }
 
-bool attendre_caractere(Poste_panneau& v, int car_courant, const std::vector<std::string>& img_lignes,
-                        const Image_car& img_chaine) {
+bool attendre_caractere(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v, int car_courant,
+                        const std::vector<std::string>& img_lignes, const Image_car& img_chaine) {
   Etat_panneau& p = etat_panneau();
   p.car_affiche = static_cast<int16_t>(car_courant);
   p.img_lignes = img_lignes;
@@ -154,7 +154,7 @@ bool attendre_caractere(Poste_panneau& v, int car_courant, const std::vector<std
   if (!v.fenetre_reduite()) v.focus_texte_pas();
 
   const Caractere& car = ligne_affichee();
-  const int16_t code_police = etat_extraction().code_police;
+  const int16_t code_police = e.code_police;
   if (car.car_score == Caractere::kRienTrouve) {
     if (code_police != 0) {
       v.definir_texte_pas(texte_appris(code_police));
@@ -166,8 +166,7 @@ bool attendre_caractere(Poste_panneau& v, int car_courant, const std::vector<std
   } else {
     v.definir_texte_pas(codes_en_texte(car));
     if (car.car_score != 0) v.activer_bouton(Bouton::Memoire, true);
-    else if (forme_trouvee() != 0)
-      v.activer_bouton(Bouton::Memoire, reglages_extraction().valeur(valeur::kRechercherExistants) != 0);
+    else if (forme_trouvee() != 0) v.activer_bouton(Bouton::Memoire, r.valeur(valeur::kRechercherExistants) != 0);
     else v.activer_bouton(Bouton::Supprimer, true);
   }
 
@@ -200,8 +199,8 @@ void panneau_ok(Poste_panneau& v) {
   desactiver_boutons(v);
 }
 
-void panneau_pas_a_pas(Poste_panneau& v) {
-  if (etat_extraction().code_police != 0) drapeau_extraction().arreter();
+void panneau_pas_a_pas(const Etat_extraction& e, Poste_panneau& v) {
+  if (e.code_police != 0) drapeau_extraction().arreter();
   v.charger_options();
   const bool actif = !v.pas_a_pas();
   v.cocher_pas_a_pas(actif);
@@ -215,10 +214,10 @@ void panneau_pas_a_pas(Poste_panneau& v) {
   v.montrer_controles_pas(actif);
 }
 
-void panneau_touche(Poste_panneau& v, int key_code) {
+void panneau_touche(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v, int key_code) {
   if (key_code == kToucheEntree) {
     if (forme_trouvee() != 0) return;
-    if (v.bouton_actif(Bouton::Memoire)) panneau_memoire(v);
+    if (v.bouton_actif(Bouton::Memoire)) panneau_memoire(e, r, v);
     else panneau_ok(v);
   } else if (key_code == kToucheHaut || key_code == kToucheBas) {
     panneau_changer_vue(v);
@@ -251,37 +250,36 @@ void panneau_souris_deplace(Poste_panneau& v, int boutons, double x, double y) {
 
 void panneau_souris_haut() { etat_panneau().glisse = false; }
 
-void panneau_memoire(Poste_panneau& v) {
+void panneau_memoire(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v) {
   if (!etat_panneau().en_attente) return;
   const std::string texte = v.texte_pas();
   if (texte.empty() || static_cast<int>(texte.size()) > kCodesMax) return;
   if (static_cast<int>(texte.size()) > kCodesPrecis) {
-    route_script(v, texte);
+    route_script(e, r, v, texte);
     return;
   }
   if (forme_trouvee() != 0) {
     if (v.msgbox(question_forme_connue(), platform::vbYesNo, titre_question_enregistrer()) == platform::vbYes)
-      route_precise(v, texte);
+      route_precise(e, r, v, texte);
     return;
   }
   if (v.vue_schema()) {
-    const int r = v.msgbox(question_vue_schema(), platform::vbYesNoCancel, titre_question_enregistrer());
-    if (r == platform::vbYes) route_forme(v, texte);
-    if (r == platform::vbNo) route_precise(v, texte);
+    const int reponse = v.msgbox(question_vue_schema(), platform::vbYesNoCancel, titre_question_enregistrer());
+    if (reponse == platform::vbYes) route_forme(e, r, v, texte);
+    if (reponse == platform::vbNo) route_precise(e, r, v, texte);
   } else {
-    const int r = v.msgbox(question_vue_pixels(), platform::vbYesNoCancel, titre_question_enregistrer());
-    if (r == platform::vbYes) route_precise(v, texte);
-    if (r == platform::vbNo) route_forme(v, texte);
+    const int reponse = v.msgbox(question_vue_pixels(), platform::vbYesNoCancel, titre_question_enregistrer());
+    if (reponse == platform::vbYes) route_precise(e, r, v, texte);
+    if (reponse == platform::vbNo) route_forme(e, r, v, texte);
   }
 }
 
-void panneau_supprimer(Poste_panneau& v) {
+void panneau_supprimer(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v) {
   const Etat_panneau& p = etat_panneau();
   if (!p.en_attente) return;
   if (v.bouton_actif(Bouton::Supprimer)) {
     forme_trouvee() = 0;
-    analyse_forme(p.img_lignes, ligne_affichee(), 0, reglages_extraction().options(),
-                  etat_extraction().formes_adaptees != 0);
+    analyse_forme(p.img_lignes, ligne_affichee(), 0, r.options(), e.formes_adaptees != 0);
     if (forme_trouvee() == 0) v.msgbox(message_plus_detecte(), platform::vbOKOnly, "");
   }
   effacer_precis(p.img_chaine);

@@ -16,6 +16,9 @@
 #include "common/records.h"
 #include "platform/picture.h"
 
+class Reglages_extraction;
+struct Etat_extraction;
+
 class Poste_panneau {
  public:
   enum class Bouton { Ok, Memoire, Supprimer };  // OCR.Commande5, 6, 7
@@ -98,8 +101,8 @@ bool doit_attendre(const Poste_panneau& v, float car_score);
 // buttons are disabled or step mode is off, then writes the text box into
 // car_codes 1..10. Returns false on a stop: every open file closed, buttons
 // disabled, text box emptied, the row left as it is.
-bool attendre_caractere(Poste_panneau& v, int car_courant, const std::vector<std::string>& img_lignes,
-                        const Image_car& img_chaine);
+bool attendre_caractere(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v, int car_courant,
+                        const std::vector<std::string>& img_lignes, const Image_car& img_chaine);
 
 // "&Ok" (OCR.Commande5): the text box becomes the waiting character's codes
 // 1..10 and score (1 with a text, 0 without), and the three buttons are
@@ -111,11 +114,11 @@ void panneau_ok(Poste_panneau& v);
 // the saved options once, inverts step mode, disables the buttons, checks
 // "Uniquement ?", and shows or hides the step controls. Switched off while a
 // character waits, the text box gives it its codes 1..5 and score.
-void panneau_pas_a_pas(Poste_panneau& v);
+void panneau_pas_a_pas(const Etat_extraction& e, Poste_panneau& v);
 
 // KeyDown in the step text box: Enter runs "&Mémoire" when enabled, else "&Ok"
 // (after an exact shape match nothing); Up and Down switch the view.
-void panneau_touche(Poste_panneau& v, int key_code);
+void panneau_touche(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v, int key_code);
 
 // The view switch (double-click of the view, "&Shématisé en extraction", F9):
 // with a character waiting it redraws it in the other view; otherwise it only
@@ -131,12 +134,12 @@ void panneau_souris_haut();
 // "&Mémoire" (OCR.Commande6): teaches the waiting character under the text box:
 // 1 to 5 characters to the exact or the shape memory (as the user answers, the
 // view deciding which is offered first), 6 to 10 to the script memory.
-void panneau_memoire(Poste_panneau& v);
+void panneau_memoire(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v);
 
 // "&Supprimer" (OCR.Commande7): blanks the first record holding the waiting
 // character's image in the exact and in the script memory, warning first when
 // the shape memory does not know it either.
-void panneau_supprimer(Poste_panneau& v);
+void panneau_supprimer(const Etat_extraction& e, const Reglages_extraction& r, Poste_panneau& v);
 
 // The messages and questions of the two buttons, Windows-1252.
 std::string question_forme_connue();

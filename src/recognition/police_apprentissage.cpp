@@ -37,8 +37,7 @@ struct Reglages_avant {
   int filtre = valeur::kFiltreAucun;
   int taille = kTaillePleine;
 
-  static Reglages_avant lire() {
-    const Reglages_extraction& r = reglages_extraction();
+  static Reglages_avant lire(const Reglages_extraction& r) {
     Reglages_avant a;
     for (int i = 0; i < kEncres; ++i) a.encre[i] = r.texte_encre(i);
     a.tolerance = r.valeur(valeur::kToleranceCouleur);
@@ -47,8 +46,7 @@ struct Reglages_avant {
     a.taille = r.valeur(valeur::kTailleImage);
     return a;
   }
-  void rendre() const {
-    Reglages_extraction& r = reglages_extraction();
+  void rendre(Reglages_extraction& r) const {
     for (int i = 0; i < kEncres; ++i) r.definir_texte_encre(i, encre[i]);
     r.definir(valeur::kToleranceCouleur, tolerance);
     r.definir(filtre, -1);
@@ -56,8 +54,7 @@ struct Reglages_avant {
   }
 };
 
-void forcer_reglages() {
-  Reglages_extraction& r = reglages_extraction();
+void forcer_reglages(Reglages_extraction& r) {
   for (int i = 0; i < kEncres; ++i) r.definir_texte_encre(i, "0");
   r.definir(valeur::kToleranceCouleur, kToleranceNulle);
   r.definir(valeur::kFiltreAucun, -1);
@@ -65,8 +62,7 @@ void forcer_reglages() {
 }
 
 // The questions; false when one was cancelled.
-bool questions(Poste_police& poste_police) {
-  Etat_extraction& e = etat_extraction();
+bool questions(Etat_extraction& e, Poste_police& poste_police) {
   Etat_apprentissage& a = etat_apprentissage();
   int r = poste_police.msgbox(question_formes_adaptees(), platform::vbYesNoCancel, "Police");
   if (r == platform::vbCancel) return false;
@@ -87,17 +83,17 @@ enum class Fin_etape { Suivante, Arret, Refus };
 
 // One step for code c. `apres_ascii`: an accented letter or a pair, whose stop
 // also empties the character view.
-Fin_etape etape(Poste_extraction& poste, Poste_police& poste_police, int16_t c, bool apres_ascii) {
-  Etat_extraction& e = etat_extraction();
+Fin_etape etape(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste, Poste_police& poste_police,
+                int16_t c, bool apres_ascii) {
   poste_police.vider_caractere();
   e.image4.clear();
-  forcer_reglages();
+  forcer_reglages(r);
   e.page_chargee = dessiner_etape(c, poste_police.police(), poste_police.largeur_page(), poste_police.hauteur_page());
   poste_police.montrer_etape(e.page_chargee);
   etat_apprentissage().ecriture_refusee = false;
   etat_apprentissage().erreur_ecriture = 0;
   e.reconnaissance_active = 1;
-  extraction(poste);
+  extraction(e, r, poste);
   for (;;) {
     if (!extraction_en_cours()) break;
     ceder();
@@ -175,14 +171,14 @@ void arreter_police_fichiers_travail() {
 
 std::string entete_journal_police() { return cp1252::from_utf8("Caractères connus:\r\n\r\n"); }
 
-void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police) {
-  Etat_extraction& e = etat_extraction();
-  if (!poste_police.pas_a_pas() && !questions(poste_police)) return;
+void apprentissage_police(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste,
+                          Poste_police& poste_police) {
+  if (!poste_police.pas_a_pas() && !questions(e, poste_police)) return;
   poste_police.ecrire_resultat(entete_journal_police());
-  const Reglages_avant avant = Reglages_avant::lire();
+  const Reglages_avant avant = Reglages_avant::lire(r);
 
   auto fin = [&](Fin_etape f) {
-    avant.rendre();
+    avant.rendre(r);
     if (f == Fin_etape::Refus) {
       drapeau_extraction().arreter();
       const int erreur = etat_apprentissage().erreur_ecriture;
@@ -193,7 +189,7 @@ void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police) {
 
   if (e.code_police < kPremierCodePolice) e.code_police = kPremierCodePolice;
   while (e.code_police <= kDernierCodeAscii) {
-    const Fin_etape f = etape(poste, poste_police, e.code_police, false);
+    const Fin_etape f = etape(e, r, poste, poste_police, e.code_police, false);
     if (f != Fin_etape::Suivante) return fin(f);
     ++e.code_police;
   }
@@ -201,10 +197,10 @@ void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police) {
   suite.insert(suite.end(), kPairesPolice.begin(), kPairesPolice.end());
   for (int16_t c : suite) {
     e.code_police = c;
-    const Fin_etape f = etape(poste, poste_police, c, true);
+    const Fin_etape f = etape(e, r, poste, poste_police, c, true);
     if (f != Fin_etape::Suivante) return fin(f);
   }
   e.code_police = 0;
   drapeau_extraction().arreter();
-  avant.rendre();
+  avant.rendre(r);
 }

@@ -70,15 +70,17 @@ std::string entete_journal_police();
 void arreter_police_fichiers_travail();
 
 // The run. Asks the questions (not in step mode; Cancel ends it with nothing
-// drawn), writes the log heading, then learns from code_police (raised to 33)
-// up to 126, then the accented letters and the pairs from their beginning.
-// Each step forces black ink, colour tolerance 0, the filter "Aucun" and image
-// size 100, draws its page into etat_extraction().page_chargee, sets
-// reconnaissance_active and runs extraction(poste), then waits until the flag
-// falls. A stop closes every open file and keeps code_police at the step; a
-// step that could not store into the exact file (not whole records) stops the
-// run with one message, and so does a step whose scratch files could not be
-// written (the message of the stage that failed). After the last pair code_police is 0 and the caption
-// "&Extraire". Whichever way the run ends after its questions, the ink colour,
-// tolerance, filter and image size it forced are given back.
-void apprentissage_police(Poste_extraction& poste, Poste_police& poste_police);
+// drawn), writes the log heading, then learns from e.code_police (raised to
+// 33) up to 126, then the accented letters and the pairs from their
+// beginning. Each step forces black ink, colour tolerance 0, the filter
+// "Aucun" and image size 100 in `r`, draws its page into e.page_chargee, sets
+// e.reconnaissance_active and runs extraction(e, r, poste), then waits until
+// the flag falls. A stop closes every open file and keeps code_police at the
+// step; a step that could not store into the exact file (not whole records)
+// stops the run with one message, and so does a step whose scratch files
+// could not be written (the message of the stage that failed). After the last
+// pair code_police is 0 and the caption "&Extraire". Whichever way the run
+// ends after its questions, the ink colour, tolerance, filter and image size
+// it forced are given back.
+void apprentissage_police(Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste,
+                          Poste_police& poste_police);

@@ -227,10 +227,10 @@ Resultat_separation separation_caracteres(const Entree_separation& e, std::strin
   return r;
 }
 
-Resultat_separation separation_caracteres(Poste_extraction& poste) {
-  Etat_extraction& etat = etat_extraction();
+Resultat_separation separation_caracteres(Etat_extraction& etat, const Reglages_extraction& reglages,
+                                          Poste_extraction& poste) {
   Entree_separation e;
-  e.options = reglages_extraction().options();
+  e.options = reglages.options();
   e.code_police = etat.code_police;
   // The page view has shown the work picture since binarisation: painting
   // the groups on a picture both hold would first copy it whole, so they are

@@ -18,6 +18,8 @@
 #include "common/records.h"
 
 class Poste_extraction;
+class Reglages_extraction;
+struct Etat_extraction;
 
 // The rows of table_car; separation never writes past them. A page that holds
 // more characters keeps the first ones and says so.
@@ -74,9 +76,9 @@ Resultat_separation separer_caracteres(std::string& ocr_tmp, const Entree_separa
                                        const std::function<void(const Image_car&, int64_t)>& ecrire);
 
 // The stage as the extraction driver's door runs it: the options of
-// reglages_extraction(), code_police, reconnaissance_active and the work
-// picture image5 of etat_extraction(), table_car(), and the binarised page
-// kept by binarisation (ocr_tmp()). Unless stopped, shows image5 through
-// poste.montrer_page. The caller shows `avertissement`, when not empty, in a
-// message box.
-Resultat_separation separation_caracteres(Poste_extraction& poste);
+// `reglages`, code_police, reconnaissance_active and the work picture image5
+// of `etat`, table_car(), and the binarised page kept by binarisation
+// (ocr_tmp()). Unless stopped, shows image5 through poste.montrer_page. The
+// caller shows `avertissement`, when not empty, in a message box.
+Resultat_separation separation_caracteres(Etat_extraction& etat, const Reglages_extraction& reglages,
+                                          Poste_extraction& poste);

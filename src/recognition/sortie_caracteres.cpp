@@ -40,7 +40,8 @@ const std::string& fin_de_ligne() {
 
 class Sortie {
  public:
-  explicit Sortie(const Poste_sortie& poste) : poste_(poste), e_(etat_sortie()) {}
+  Sortie(const Etat_extraction& etat, const Reglages_extraction& reglages, const Poste_sortie& poste)
+      : etat_(etat), reglages_(reglages), poste_(poste), e_(etat_sortie()) {}
 
   void executer() {
     demarrer();
@@ -116,12 +117,10 @@ class Sortie {
 
   // False on a stop.
   bool caractere(int64_t p, int64_t longueur_fichier, int32_t ligne, Caractere& car) {
-    const Reglages_extraction& reglages = reglages_extraction();
-    const Etat_extraction& x = etat_extraction();
     Reglages_cascade r;
-    r.options = reglages.options();
-    r.code_police = x.code_police;
-    r.formes_adaptees = x.formes_adaptees != 0;
+    r.options = reglages_.options();
+    r.code_police = etat_.code_police;
+    r.formes_adaptees = etat_.formes_adaptees != 0;
 
     suivre_memoires();
     lire_caractere(p, ligne);
@@ -141,7 +140,8 @@ class Sortie {
       fin_apprentissage_ = true;
       return true;
     }
-    if (reglages.valeur(valeur::kPasAPas) != 0 && (!uniquement_inconnus() || car.car_score == Caractere::kRienTrouve)) {
+    if (reglages_.valeur(valeur::kPasAPas) != 0 &&
+        (!uniquement_inconnus() || car.car_score == Caractere::kRienTrouve)) {
       if (poste_.attendre_caractere) poste_.attendre_caractere();
       if (!extraction_en_cours()) return false;
     }
@@ -154,7 +154,7 @@ class Sortie {
 
     ceder();
     if (!extraction_en_cours()) return false;
-    if (reglages.valeur(valeur::kAfficherDeroulement) != 0) deroulement(car);
+    if (reglages_.valeur(valeur::kAfficherDeroulement) != 0) deroulement(car);
     return true;
   }
 
@@ -175,6 +175,10 @@ class Sortie {
     if (poste_.ajouter_texte && !texte.empty()) poste_.ajouter_texte(texte);
   }
 
+  const Etat_extraction& etat_;
+  // Read at each character: the step mode and the trace may change while the
+  // stage yields.
+  const Reglages_extraction& reglages_;
   const Poste_sortie& poste_;
   Etat_sortie& e_;
   bool fin_apprentissage_ = false;
@@ -184,4 +188,6 @@ class Sortie {
 
 }  // namespace
 
-void sortie_caracteres(const Poste_sortie& poste) { Sortie(poste).executer(); }
+void sortie_caracteres(const Etat_extraction& e, const Reglages_extraction& r, const Poste_sortie& poste) {
+  Sortie(e, r, poste).executer();
+}

@@ -13,6 +13,9 @@
 
 #include "recognition/cascade.h"
 
+class Reglages_extraction;
+struct Etat_extraction;
+
 // The windows and the steps built elsewhere that the stage calls. Every member
 // may be left empty: it then does nothing (uniquement_inconnus then answers
 // true, the box's state at design).
@@ -36,11 +39,11 @@ struct Poste_sortie {
   std::function<void()> apprendre_caractere;
 };
 
-// One run of the stage. Reads the options from reglages_extraction() (the
-// gauges "Tolérance OCR" and "Tolérance maxi", "Rercherche minimale",
-// "Rechercher les caractères existants", "Afficher le déroulement", the moment
-// of the shape analysis, step mode) at each character, code_police and
-// formes_adaptees from etat_extraction(), the active set from etat_memoire().
+// One run of the stage. Reads the options from `r` (the gauges "Tolérance OCR"
+// and "Tolérance maxi", "Rercherche minimale", "Rechercher les caractères
+// existants", "Afficher le déroulement", the moment of the shape analysis,
+// step mode) at each character, code_police and formes_adaptees from `e`, the
+// active set from etat_memoire().
 //
 // Closes every open file, then opens the active set's exact-character file as
 // number 1, its script file as number 3 and OCR1.tmp as number 2 (each created
@@ -53,4 +56,4 @@ struct Poste_sortie {
 // until the recognition-options window sorts the rows. On a stop the rows not
 // yet done keep what they hold and the pending trace is dropped;
 // reconnaissance_active is never changed here.
-void sortie_caracteres(const Poste_sortie& poste = {});
+void sortie_caracteres(const Etat_extraction& e, const Reglages_extraction& r, const Poste_sortie& poste = {});

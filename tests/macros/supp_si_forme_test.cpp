@@ -78,7 +78,8 @@ TEST_F(SuppSiForme, AnExactMatchOfTheSameTextIsBlanked) {
   table_car()[0].car_score = 7;
   const std::string avant = precis();
   ASSERT_EQ(trouve_exact(bloc()), 'a');
-  EXPECT_EQ(macro_supp_si_forme(1, "a", lignes(bloc())), Issue_ecriture::ecrit);
+  EXPECT_EQ(macro_supp_si_forme(etat_extraction(), reglages_extraction(), 1, "a", lignes(bloc())),
+            Issue_ecriture::ecrit);
   const std::string apres = precis();
   ASSERT_EQ(apres.size(), avant.size());
   EXPECT_EQ(apres.substr(400, 5), std::string(5, '\0'));
@@ -109,7 +110,8 @@ TEST_F(SuppSiForme, AnythingElseLeavesTheRecord) {
     reglages_extraction().definir(valeur::kToleranceForme0, 0);
     reglages_extraction().definir(valeur::kToleranceMaxi, 90);
     const std::string avant = precis();
-    EXPECT_EQ(macro_supp_si_forme(c.numero, c.texte, c.image), c.issue) << c.pourquoi;
+    EXPECT_EQ(macro_supp_si_forme(etat_extraction(), reglages_extraction(), c.numero, c.texte, c.image), c.issue)
+        << c.pourquoi;
     EXPECT_EQ(precis(), avant) << c.pourquoi;
   }
 }

@@ -102,7 +102,7 @@ class ApprendreInconnu : public ::testing::Test {
     table_car()[2] = trouve;
     lignes_ = lignes;
     chaine_ = Image_car::depuis_lignes(lignes);
-    return apprendre_inconnu({2, &lignes_, &chaine_, &long_memoire}, vue);
+    return apprendre_inconnu(etat_extraction(), reglages_extraction(), {2, &lignes_, &chaine_, &long_memoire}, vue);
   }
   std::string fichier() const { return fixtures::read_file(dossier.file("ocr.zub")); }
 

@@ -34,16 +34,16 @@ class Poste_enregistre : public Poste_extraction {
     journal.push_back("filtre2");
     if (pendant_attente) pendant_attente();
   }
-  void separation_caracteres() override {
+  void separation_caracteres(Etat_extraction&, const Reglages_extraction&) override {
     journal.push_back("separation");
     if (pendant_separation) pendant_separation();
   }
-  void sortie_caracteres() override {
+  void sortie_caracteres(Etat_extraction&, const Reglages_extraction&) override {
     journal.push_back("reconnaissance");
     if (pendant_reconnaissance) pendant_reconnaissance();
   }
-  void mise_en_texte() override { journal.push_back("texte"); }
-  void apprentissage_police() override { journal.push_back("police"); }
+  void mise_en_texte(const Reglages_extraction&) override { journal.push_back("texte"); }
+  void apprentissage_police(Etat_extraction&, Reglages_extraction&) override { journal.push_back("police"); }
 
   std::vector<std::string> journal;
   platform::Picture dessin1;
@@ -58,7 +58,7 @@ class Extraction : public ::testing::Test {
     cessions = 0;
     definir_ceder([this] {
       ++cessions;
-      if (cessions == arret_a) commande_extraire(poste);
+      if (cessions == arret_a) commande_extraire(etat_extraction(), reglages_extraction(), poste);
     });
     drapeau_extraction().arreter();
     reglages_extraction() = Reglages_extraction();
@@ -100,7 +100,7 @@ TEST_F(Extraction, NewPageRoadRunsEveryStageInOrder) {
     pendant = drapeau_extraction().caption();
     etat_extraction().reconnaissance_active = 1;  // characters kept
   };
-  commande_extraire(poste);
+  commande_extraire(etat_extraction(), reglages_extraction(), poste);
 
   EXPECT_EQ(pendant, "Stop. &Ext.") << "the caption during a run";
   EXPECT_EQ(poste.journal, (std::vector<std::string>{"resultats", "apercu", "texte2", "montrer", "separation",
@@ -127,7 +127,7 @@ TEST_F(Extraction, ImageSizeIsBackToFullAfterEachNewPage) {
   platform::Picture p(8, 6, 0);
   etat_extraction().page_chargee = p;
   reglages_extraction().definir(kTailleImage, 50);
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(fixtures::read_file(folder.file("OCR.tmp")).size(), 136u) << "binarised at 50 %";
   EXPECT_EQ(reglages_extraction().valeur(kTailleImage), 100);
   EXPECT_EQ(poste.dessin1.width(), 4);
@@ -136,14 +136,14 @@ TEST_F(Extraction, ImageSizeIsBackToFullAfterEachNewPage) {
 TEST_F(Extraction, TheSizeOfTheBinarisationIsKeptAfterTheDriverShows100) {
   etat_extraction().page_chargee = petite_page();
   reglages_extraction().definir(kTailleImage, 88);
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(reglages_extraction().valeur(kTailleImage), 100);
   EXPECT_EQ(etat_extraction().taille_binarisation, 88);
 }
 
 TEST_F(Extraction, NoCharacterKeptSkipsRecognitionButEndsTheRun) {
   etat_extraction().page_chargee = petite_page();
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "montrer", "separation"}));
   EXPECT_EQ(suivi.etapes.back(), kTermine);
   EXPECT_EQ(suivi.pourcentages.back(), 100);
@@ -173,13 +173,13 @@ TEST_F(Extraction, StopsLeaveTheLaterStagesUnrun) {
     arret_a = c.arret_a;
     poste.pendant_separation = [&] {
       etat_extraction().reconnaissance_active = 1;
-      if (std::string(c.etape) == "separation") commande_extraire(poste);
+      if (std::string(c.etape) == "separation") commande_extraire(etat_extraction(), reglages_extraction(), poste);
     };
     poste.pendant_reconnaissance = [&] {
-      if (std::string(c.etape) == "reconnaissance") commande_extraire(poste);
+      if (std::string(c.etape) == "reconnaissance") commande_extraire(etat_extraction(), reglages_extraction(), poste);
     };
     fichiers_ouverts().open(3, folder.file("script.zub"));
-    extraction(poste);
+    extraction(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(poste.journal, c.journal) << c.pourquoi;
     EXPECT_EQ(drapeau_extraction().caption(), "&Extraire") << c.pourquoi;
     EXPECT_EQ(suivi.pourcentages.back(), 0) << c.pourquoi;
@@ -198,7 +198,7 @@ TEST_F(Extraction, ReRecognitionRoadThroughTheOptionsWindow) {
   reglages_extraction().definir(kToleranceCouleur, 40);
   reglages_extraction().definir(kFormesAdaptees, 0);
   poste.pendant_attente = [&] { reglages_extraction().definir(kFormesAdaptees, 1); };  // changed in filtre2
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(poste.journal,
             (std::vector<std::string>{"apercu", "texte2", "filtre2", "resultats", "reconnaissance", "texte"}));
   EXPECT_EQ(ocr_tmp_du_disque(), "kept") << "never binarised again";
@@ -227,7 +227,7 @@ TEST_F(Extraction, TheNextNewPageGetsTheUsersInkToleranceBack) {
     etat_extraction() = Etat_extraction();
     for (int k = 0; k < c.relectures; ++k) {
       etat_page().page_separee = 1;
-      extraction(poste);
+      extraction(etat_extraction(), reglages_extraction(), poste);
       EXPECT_EQ(reglages_extraction().valeur(kToleranceCouleur), 0) << "the re-recognition's own 0";
     }
     if (c.reglee_entre >= 0) reglages_extraction().definir(kToleranceCouleur, c.reglee_entre);
@@ -237,7 +237,7 @@ TEST_F(Extraction, TheNextNewPageGetsTheUsersInkToleranceBack) {
     platform::Picture gris(4, 3, 0xFFFFFF);
     gris.set_pixel(1, 1, 0x404040);  // ink only within a tolerance of at least 26 %
     etat_extraction().page_chargee = gris;
-    extraction(poste);
+    extraction(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(pendant, c.attendue);
     EXPECT_EQ(ocr_tmp_du_disque()[5], c.attendue >= 26 ? 1 : 0) << "the grey pixel read as ink";
     poste.pendant_separation = {};
@@ -249,7 +249,7 @@ TEST_F(Extraction, CancelInTheOptionsWindowEndsTheRun) {
   fixtures::write_file(folder.file("OCR1.tmp"), "chars");
   reglages_extraction().definir(kToleranceCouleur, 40);
   poste.pendant_attente = [] { drapeau_extraction().arreter(); };  // what "&Annuler" does
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "filtre2"}));
   EXPECT_EQ(suivi.pourcentages.back(), 0);
   EXPECT_EQ(suivi.etapes.back(), "Attente");
@@ -283,7 +283,7 @@ TEST_F(Extraction, TheResultTextIsEmptiedOnlyWhenTheCharactersAreReadAgain) {
     poste.pendant_attente = [&] {
       if (c.annuler) drapeau_extraction().arreter();
     };
-    commande_extraire(poste);
+    commande_extraire(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(poste.journal, c.journal);
     EXPECT_EQ(drapeau_extraction().caption(), "&Extraire");
   }
@@ -293,11 +293,11 @@ TEST_F(Extraction, FontLearningTakesTheNewPageRoadAndKeepsTheRunGoing) {
   etat_page().page_separee = 1;
   etat_extraction().code_police = 65;
   etat_extraction().page_chargee = petite_page();
-  commande_extraire(poste);
+  commande_extraire(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(poste.journal, (std::vector<std::string>{"resultats", "police"})) << "the command hands over to the loop";
 
   poste.journal.clear();
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(poste.journal, (std::vector<std::string>{"apercu", "texte2", "montrer", "separation"}));
   EXPECT_EQ(drapeau_extraction().caption(), "Stop. &Ext.") << "the learning loop goes on";
   EXPECT_EQ(suivi.etapes.back(), kTermine);
@@ -306,7 +306,7 @@ TEST_F(Extraction, FontLearningTakesTheNewPageRoadAndKeepsTheRunGoing) {
 TEST_F(Extraction, CommandTakesAdaptedShapesForTheRun) {
   for (int coche : {1, 0}) {
     reglages_extraction().definir(kFormesAdaptees, coche);
-    commande_extraire(poste);
+    commande_extraire(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(etat_extraction().formes_adaptees, coche);
   }
 }
@@ -327,11 +327,11 @@ TEST_F(Extraction, SamePageTwiceGivesTheSameOcrTmp) {
     travail.box(0, 0, 19, 13, 0x00FF00, false);
     poste.montrer_page(travail);
   };
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   const std::string premier = ocr_tmp_du_disque();
   EXPECT_NE(premier.find('\x01'), std::string::npos);
   etat_page().page_separee = 0;  // the options window's "&OK"
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(ocr_tmp_du_disque(), premier);
   EXPECT_EQ(etat_extraction().page_chargee.pixel(9, 6), 0xFFFFFF) << "the filter worked on a copy";
 }
@@ -344,7 +344,7 @@ TEST_F(Extraction, EmptyAndOneRowPages) {
   for (const Cas c : {Cas{0, 0, 80}, Cas{5, 1, 5 * 2 + 80}, Cas{1, 7, 8 + 80}}) {
     etat_extraction().page_chargee = platform::Picture(c.w, c.h, 0);
     reglages_extraction().definir(kFiltreOu, -1);
-    extraction(poste);
+    extraction(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(ocr_tmp_du_disque().size(), c.longueur) << c.w << "x" << c.h;
     EXPECT_EQ(suivi.etapes.back(), kTermine);
   }

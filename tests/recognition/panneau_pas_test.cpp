@@ -96,7 +96,8 @@ class Panneau : public ::testing::Test {
       utilisateur();
       return true;
     };
-    return attendre_caractere(vue, kLigne, lignes, Image_car::depuis_lignes(lignes));
+    return attendre_caractere(etat_extraction(), reglages_extraction(), vue, kLigne, lignes,
+                              Image_car::depuis_lignes(lignes));
   }
   // A wait in which the user types `texte`, acts, and then confirms with "&Ok".
   void enseigner(const Caractere& trouve, const std::string& texte, std::function<void()> action,
@@ -211,7 +212,8 @@ TEST_F(Panneau, StopDuringTheWaitEndsTheRunAndLeavesTheRow) {
     drapeau_extraction().arreter();
     return true;
   };
-  EXPECT_FALSE(attendre_caractere(vue, kLigne, bloc(), Image_car::depuis_lignes(bloc())));
+  EXPECT_FALSE(attendre_caractere(etat_extraction(), reglages_extraction(), vue, kLigne, bloc(),
+                                  Image_car::depuis_lignes(bloc())));
   EXPECT_EQ(ligne().car_codes, codes("e"));
   EXPECT_EQ(vue.texte, "");
   EXPECT_FALSE(vue.bouton_actif(Bouton::Ok) || vue.bouton_actif(Bouton::Memoire));
@@ -226,9 +228,9 @@ TEST_F(Panneau, NothingWaitingOkEnterAndTheSwitchChangeNoRow) {
   vue.texte = "xyz";
   const std::vector<std::pair<const char*, std::function<void()>>> actions = {
       {"&Ok", [&] { panneau_ok(vue); }},
-      {"Enter", [&] { panneau_touche(vue, 13); }},
-      {"step switch off", [&] { panneau_pas_a_pas(vue); }},
-      {"step switch on", [&] { panneau_pas_a_pas(vue); }},
+      {"Enter", [&] { panneau_touche(etat_extraction(), reglages_extraction(), vue, 13); }},
+      {"step switch off", [&] { panneau_pas_a_pas(etat_extraction(), vue); }},
+      {"step switch on", [&] { panneau_pas_a_pas(etat_extraction(), vue); }},
   };
   for (const auto& [nom, action] : actions) {
     action();
@@ -240,7 +242,7 @@ TEST_F(Panneau, NothingWaitingOkEnterAndTheSwitchChangeNoRow) {
 TEST_F(Panneau, SwitchingStepModeOffDuringAWaitGivesTheTypedText) {
   ASSERT_TRUE(attendre(kRien, [&] {
     vue.texte = "abcdefg";
-    panneau_pas_a_pas(vue);
+    panneau_pas_a_pas(etat_extraction(), vue);
   }));
   EXPECT_FALSE(vue.pas);
   EXPECT_FALSE(vue.controles);
@@ -251,7 +253,7 @@ TEST_F(Panneau, SwitchingStepModeOffDuringAWaitGivesTheTypedText) {
 TEST_F(Panneau, StepSwitch) {
   vue.uniquement = false;
   vue.activer_bouton(Bouton::Memoire, true);
-  panneau_pas_a_pas(vue);
+  panneau_pas_a_pas(etat_extraction(), vue);
   EXPECT_FALSE(vue.pas);
   EXPECT_FALSE(vue.controles);
   EXPECT_TRUE(vue.uniquement) << "\"Uniquement ?\" checked at every switch";
@@ -259,13 +261,13 @@ TEST_F(Panneau, StepSwitch) {
   EXPECT_EQ(vue.options_chargees, 1);
   EXPECT_TRUE(extraction_en_cours()) << "no font being learnt: the run goes on";
   vue.uniquement = false;
-  panneau_pas_a_pas(vue);
+  panneau_pas_a_pas(etat_extraction(), vue);
   EXPECT_TRUE(vue.pas);
   EXPECT_TRUE(vue.controles);
   EXPECT_TRUE(vue.uniquement);
 
   etat_extraction().code_police = 75;
-  panneau_pas_a_pas(vue);
+  panneau_pas_a_pas(etat_extraction(), vue);
   EXPECT_FALSE(extraction_en_cours()) << "switching step mode stops a font-learning run";
   EXPECT_EQ(etat_extraction().code_police, 75);
 }
@@ -275,27 +277,27 @@ TEST_F(Panneau, KeysOfTheStepBox) {
   forme_trouvee() = 5;
   reglages_extraction().definir(valeur::kRechercherExistants, 1);
   ASSERT_TRUE(attendre(resultat(0, "a"), [&] {
-    panneau_touche(vue, 13);
+    panneau_touche(etat_extraction(), reglages_extraction(), vue, 13);
     EXPECT_TRUE(vue.bouton_actif(Bouton::Ok));
     panneau_ok(vue);
   }));
   // Enter with "&Mémoire" disabled is "&Ok".
   forme_trouvee() = 0;
-  ASSERT_TRUE(attendre(resultat(0, "a"), [&] { panneau_touche(vue, 13); }));
+  ASSERT_TRUE(attendre(resultat(0, "a"), [&] { panneau_touche(etat_extraction(), reglages_extraction(), vue, 13); }));
   EXPECT_EQ(ligne().car_score, 1);
   // Enter with "&Mémoire" enabled asks where to store.
   platform::testing::Dialogs d;
   d.expect_message(question_vue_pixels(), platform::vbCancel, titre_question_enregistrer());
   ASSERT_TRUE(attendre(kRien, [&] {
     vue.texte = "q";
-    panneau_touche(vue, 13);
+    panneau_touche(etat_extraction(), reglages_extraction(), vue, 13);
     EXPECT_TRUE(vue.bouton_actif(Bouton::Memoire)) << "cancelled: buttons as they were";
     panneau_ok(vue);
   }));
   // Up and Down switch the view.
   for (int touche : {38, 40}) {
     const bool avant = vue.schema;
-    panneau_touche(vue, touche);
+    panneau_touche(etat_extraction(), reglages_extraction(), vue, touche);
     EXPECT_NE(vue.schema, avant);
   }
 }
@@ -380,7 +382,7 @@ TEST_F(Panneau, MemoireRoutesByLengthAndView) {
     d.expect_message(c.question, c.reponse, titre_question_enregistrer());
     bool memoire = true, supprimer = false;
     enseigner(kRien, c.texte, [&] {
-      panneau_memoire(vue);
+      panneau_memoire(etat_extraction(), reglages_extraction(), vue);
       memoire = vue.bouton_actif(Bouton::Memoire);
       supprimer = vue.bouton_actif(Bouton::Supprimer);
     });
@@ -410,7 +412,7 @@ TEST_F(Panneau, MemoireRoutesByLengthAndView) {
 TEST_F(Panneau, MemoireDoesNothingWithoutAText) {
   platform::testing::Dialogs d;  // no question
   enseigner(kRien, "", [&] {
-    panneau_memoire(vue);
+    panneau_memoire(etat_extraction(), reglages_extraction(), vue);
     EXPECT_TRUE(vue.bouton_actif(Bouton::Memoire));
   });
   EXPECT_EQ(fichier("ocr.zub").size(), 0u);
@@ -422,7 +424,7 @@ TEST_F(Panneau, KnownShapeAsksBeforeAnExactRecord) {
   for (int reponse : {platform::vbNo, platform::vbYes}) {
     platform::testing::Dialogs d;
     d.expect_message(question_forme_connue(), reponse, titre_question_enregistrer());
-    enseigner(resultat(0, "a"), "a", [&] { panneau_memoire(vue); });
+    enseigner(resultat(0, "a"), "a", [&] { panneau_memoire(etat_extraction(), reglages_extraction(), vue); });
     EXPECT_EQ(fichier("ocr.zub").size(), reponse == platform::vbYes ? 405u : 0u);
   }
 }
@@ -434,7 +436,7 @@ TEST_F(Panneau, FullShapeMemoryFallsBackToTheExactMemory) {
   vue.schema = true;
   platform::testing::Dialogs d;
   d.expect_message(question_vue_schema(), platform::vbYes, titre_question_enregistrer());
-  enseigner(kRien, "k", [&] { panneau_memoire(vue); });
+  enseigner(kRien, "k", [&] { panneau_memoire(etat_extraction(), reglages_extraction(), vue); });
   EXPECT_EQ(fichier("forme.zub"), formes);
   EXPECT_EQ(fichier("ocr.zub").substr(400, 5), std::string("k\0\0\0\0", 5));
 }
@@ -444,7 +446,7 @@ TEST_F(Panneau, TeachingAgainBlanksTheOldRecordFirstAndReusesIt) {
   platform::testing::Dialogs d;
   d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
   // Exact records are not searched first: the nearest search met it as "o".
-  enseigner(resultat(3, "o"), "0", [&] { panneau_memoire(vue); });
+  enseigner(resultat(3, "o"), "0", [&] { panneau_memoire(etat_extraction(), reglages_extraction(), vue); });
   const std::string f = fichier("ocr.zub");
   EXPECT_EQ(f.size(), 3u * 405) << "the blanked record is the first free one";
   EXPECT_EQ(f.substr(405 + 400, 5), std::string("0\0\0\0\0", 5));
@@ -463,7 +465,7 @@ TEST_F(Panneau, ExactRoadRefusesAFileOfPartRecords) {
   d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
   d.expect_message(message_fichier_precis_incomplet(), platform::vbOK);
   enseigner(kRien, "0", [&] {
-    panneau_memoire(vue);
+    panneau_memoire(etat_extraction(), reglages_extraction(), vue);
     EXPECT_TRUE(vue.bouton_actif(Bouton::Memoire));
   });
   EXPECT_EQ(fichier("ocr.zub"), avant) << "not even the old record's code is blanked";
@@ -489,7 +491,7 @@ TEST_F(Panneau, ExactRoadThatCannotWriteSaysWhyAndLosesNothing) {
                                        ". Le caractère n'a pas été enregistré."),
                      platform::vbOK);
     enseigner(kRien, "0", [&] {
-      panneau_memoire(vue);
+      panneau_memoire(etat_extraction(), reglages_extraction(), vue);
       EXPECT_TRUE(vue.bouton_actif(Bouton::Memoire)) << "the character can be taught again";
     });
     EXPECT_EQ(d.pending(), 0);
@@ -509,7 +511,7 @@ TEST_F(Panneau, SupprimerBlanksTheFirstRecordWithTheImageInEachFile) {
   d.expect_message(message_plus_detecte(), platform::vbOK);
   bool memoire = false, supprimer = true;
   enseigner(resultat(0, "o"), "o", [&] {
-    panneau_supprimer(vue);
+    panneau_supprimer(etat_extraction(), reglages_extraction(), vue);
     memoire = vue.bouton_actif(Bouton::Memoire);
     supprimer = vue.bouton_actif(Bouton::Supprimer);
   });
@@ -527,7 +529,7 @@ TEST_F(Panneau, SupprimerWarnsOnlyWhenTheShapeMemoryDoesNotKnowIt) {
   etat_memoire().nb_formes = 1;
   memoire_precise({{bloc(), "o"}});
   platform::testing::Dialogs d;  // no message: the shape memory still knows it
-  enseigner(resultat(0, "o"), "o", [&] { panneau_supprimer(vue); });
+  enseigner(resultat(0, "o"), "o", [&] { panneau_supprimer(etat_extraction(), reglages_extraction(), vue); });
   EXPECT_EQ(fichier("ocr.zub").substr(400, 5), std::string(5, '\0'));
 }
 

@@ -84,7 +84,7 @@ TEST(DessinEtape, TwoSpacesTheTextTwoSpacesInBlackAndWhiteOnly) {
 // recognition of the one character, replaced by a record of what was drawn.
 class Poste_extraction_essai : public Poste_extraction {
  public:
-  void sortie_caracteres() override {
+  void sortie_caracteres(Etat_extraction&, const Reglages_extraction&) override {
     Etat_extraction& e = etat_extraction();
     appris.push_back(e.code_police);
     reglages.push_back(reglages_extraction().options());
@@ -92,16 +92,16 @@ class Poste_extraction_essai : public Poste_extraction {
     if (pendant) pendant();
     if (e.reconnaissance_active == 1 && !refuser) e.reconnaissance_active = 0;
   }
-  void apprentissage_police() override {}
+  void apprentissage_police(Etat_extraction&, Reglages_extraction&) override {}
   // The window's messages.
   void signaler(const std::string& m, const std::string& titre) override {
     platform::msgbox(m, platform::vbExclamation, titre);
   }
   // The real separation when asked, which names OCR1.tmp as the window does
   // when it could not be written.
-  void separation_caracteres() override {
+  void separation_caracteres(Etat_extraction& e, const Reglages_extraction& options) override {
     if (!separer) return;
-    const Resultat_separation r = ::separation_caracteres(*this);
+    const Resultat_separation r = ::separation_caracteres(e, options, *this);
     if (!r.arretee && ecriture2().erreur() != 0)
       signaler(message_fichiers_travail("OCR1.tmp", ecriture2().erreur()), "S");
   }
@@ -170,7 +170,7 @@ class Police : public ::testing::Test {
   // The Extract command's own road while a font is being learnt.
   void lancer() {
     ASSERT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
-    apprentissage_police(poste, poste_police);
+    apprentissage_police(etat_extraction(), reglages_extraction(), poste, poste_police);
   }
   bool reglages_rendus() const {
     const Reglages_extraction& r = reglages_extraction();
@@ -272,7 +272,8 @@ TEST_F(Police, StopAndResume) {
       platform::testing::Dialogs d;
       repondre(d, {vbNo, vbNo});
       poste.pendant = [&] {
-        if (etat_extraction().code_police == c.arret) commande_extraire(poste);  // the command chosen again
+        if (etat_extraction().code_police == c.arret)
+          commande_extraire(etat_extraction(), reglages_extraction(), poste);  // the command chosen again
       };
       lancer();
     }
@@ -299,7 +300,7 @@ TEST_F(Police, SwitchingStepModeStopsTheRun) {
   platform::testing::Dialogs d;
   repondre(d, {vbNo, vbNo});
   poste.pendant = [&] {
-    if (etat_extraction().code_police == 40) panneau_pas_a_pas(vue);
+    if (etat_extraction().code_police == 40) panneau_pas_a_pas(etat_extraction(), vue);
   };
   lancer();
   EXPECT_EQ(poste.appris.back(), 40);

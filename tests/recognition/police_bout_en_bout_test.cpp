@@ -37,17 +37,21 @@ platform::FontSpec police_essai() {
 // recognition, with the learning step and the panel over plain fields.
 class Poste_complet : public Poste_extraction {
  public:
-  void separation_caracteres() override { ::separation_caracteres(*this); }
-  void sortie_caracteres() override {
+  void separation_caracteres(Etat_extraction& e, const Reglages_extraction& r) override {
+    ::separation_caracteres(e, r, *this);
+  }
+  void sortie_caracteres(Etat_extraction& e, const Reglages_extraction& r) override {
     Poste_sortie p;
     p.ajouter_texte = [this](const std::string& t) { journal += t; };
-    p.apprendre_caractere = [this] {
+    p.apprendre_caractere = [this, &e, &r] {
       Etat_sortie& s = etat_sortie();
-      apprendre_inconnu({s.car_courant, &s.img_lignes, &s.img_chaine, &s.long_memoire}, vue);
+      apprendre_inconnu(e, r, {s.car_courant, &s.img_lignes, &s.img_chaine, &s.long_memoire}, vue);
     };
-    ::sortie_caracteres(p);
+    ::sortie_caracteres(e, r, p);
   }
-  void apprentissage_police() override { ::apprentissage_police(*this, poste_police); }
+  void apprentissage_police(Etat_extraction& e, Reglages_extraction& r) override {
+    ::apprentissage_police(e, r, *this, poste_police);
+  }
 
   class Poste_police_bout : public Poste_police {
    public:
@@ -81,7 +85,7 @@ TEST(PoliceBoutEnBout, ALearntFontIsReadBack) {
     d.expect_message(question_formes_adaptees(), platform::vbNo);
     d.expect_message(question_enregistrement(), platform::vbYes);
     d.expect_message(question_formes_libres(), platform::vbNo);
-    commande_extraire(poste);
+    commande_extraire(etat_extraction(), reglages_extraction(), poste);
   }
   EXPECT_EQ(etat_extraction().code_police, 0) << "the run went through the list";
   const int64_t appris = fixtures::read_file(dossier.file("ocr.zub")).size() / Enr_precis::kTaille;
@@ -96,7 +100,7 @@ TEST(PoliceBoutEnBout, ALearntFontIsReadBack) {
   etat_page().page_separee = 0;
   reglages_extraction().definir(valeur::kToleranceCouleur, 0);
   poste.journal.clear();
-  extraction(poste);
+  extraction(etat_extraction(), reglages_extraction(), poste);
 
   std::string lu;
   const int64_t n = fixtures::read_file(dossier.file("OCR1.tmp")).size() / Image_car::kTaille;

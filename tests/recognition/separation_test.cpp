@@ -466,7 +466,7 @@ TEST(Separation, StageOfTheDriverSeparatesTheKeptPage) {
   etat.reconnaissance_active = 0;
   Poste_enregistreur poste;
   drapeau_extraction().demarrer();
-  const Resultat_separation r = separation_caracteres(poste);
+  const Resultat_separation r = separation_caracteres(etat_extraction(), reglages_extraction(), poste);
   drapeau_extraction().arreter();
   EXPECT_EQ(r.caracteres, 1);
   EXPECT_EQ(boite(table_car()[0]), (Boite_table{6, 5, 15, 14}));

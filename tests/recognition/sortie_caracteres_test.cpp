@@ -129,7 +129,7 @@ TEST_F(SortieCaracteres, ResultsAndTheTrace) {
     texte1.clear();
     page(c.caracteres);
     reglages_extraction().definir(valeur::kAfficherDeroulement, c.deroulement ? 1 : 0);
-    sortie_caracteres(poste);
+    sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(texte1, c.texte1);
     for (size_t t = 0; t < c.caracteres.size(); ++t) {
       const Caractere& r = table_car()[t];
@@ -158,7 +158,7 @@ TEST_F(SortieCaracteres, ReRecognitionKeepsOnlyTheNewCodes) {
     c.car_score = 1;
     for (int i = 0; i < 10; ++i) c.car_codes[i] = static_cast<int16_t>('k' + i);
   }
-  sortie_caracteres(poste);
+  sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
   const Caractere& r = table_car()[0];
   EXPECT_EQ(r.car_score, 0);
   EXPECT_EQ(r.car_codes[0], 'a');
@@ -191,7 +191,7 @@ TEST_F(SortieCaracteres, EachRecordIsWrittenAtTheRowThatHoldsItsBox) {
     poste.uniquement_inconnus = [] { return true; };
     std::vector<int32_t> attentes;
     poste.attendre_caractere = [&] { attentes.push_back(etat_sortie().car_courant); };
-    sortie_caracteres(poste);
+    sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
     for (int ligne = 0; ligne < 3; ++ligne) EXPECT_EQ(codes(table_car()[ligne]), c.par_ligne[ligne]) << "row " << ligne;
     EXPECT_EQ(attentes, std::vector<int32_t>{c.lignes.empty() ? 1 : c.lignes[1]}) << "the unknown record's row";
   }
@@ -201,7 +201,7 @@ TEST_F(SortieCaracteres, EachRecordIsWrittenAtTheRowThatHoldsItsBox) {
 TEST_F(SortieCaracteres, ProgressOnlyWhenItChanges) {
   // Records start at bytes 1, 401, 801 and 1201 of 1600: 0.06 %, 25.06 %, 50.06 %, 75.06 %.
   page({Sorte::Lettre, Sorte::Lettre, Sorte::Lettre, Sorte::Lettre});
-  sortie_caracteres(poste);
+  sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(suivi.pourcentages, (std::vector<int>{0, 25, 50, 75}));
 }
 
@@ -219,7 +219,7 @@ TEST_F(SortieCaracteres, RecordCutByTheEndOfTheFile) {
                            std::string(reinterpret_cast<const char*>(marque.octets.data()), 100));
   table_car()[2].car_x2 = 40;
   table_car()[2].car_y2 = 40;
-  sortie_caracteres(poste);
+  sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(codes(table_car()[1]), "a");
   EXPECT_EQ(codes(table_car()[2]), "t") << "the missing rows read as background";
   EXPECT_EQ(table_car()[2].car_score, 0);
@@ -251,7 +251,7 @@ TEST_F(SortieCaracteres, StopKeepsWhatWasDone) {
     else definir_ceder(compter);
     texte1.clear();
     drapeau_extraction().demarrer();
-    sortie_caracteres(poste);
+    sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
     for (int t = 0; t < 5; ++t) {
       SCOPED_TRACE("row " + std::to_string(t));
       EXPECT_EQ(table_car()[t].car_score, t < c.faits ? 0 : 77);
@@ -290,7 +290,7 @@ TEST_F(SortieCaracteres, StepModeWaits) {
       // The user types "e" for the unknown character.
       if (e.car_courant == 1) table_car()[1].car_codes[0] = 'e';
     };
-    sortie_caracteres(poste);
+    sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(attentes, c.attentes);
     EXPECT_EQ(codes(table_car()[1]), c.pas_a_pas ? "e" : "?");
   }
@@ -309,7 +309,7 @@ TEST_F(SortieCaracteres, FontLearningHandsOverTheOneCharacter) {
     EXPECT_EQ(e.img_chaine, image_de(Sorte::Lettre));
     EXPECT_EQ(table_car()[0].car_score, 0);
   };
-  sortie_caracteres(poste);
+  sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
   EXPECT_EQ(appels, 1);
   EXPECT_EQ(table_car()[1].car_score, 77) << "the run ends after the one character";
   EXPECT_EQ(vidages, 0);
@@ -344,7 +344,7 @@ TEST_F(SortieCaracteres, AdaptedShapesOfTheRun) {
     SCOPED_TRACE(c.pourquoi);
     page({Sorte::Lettre});
     etat_extraction().formes_adaptees = c.formes_adaptees;
-    sortie_caracteres(poste);
+    sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
     EXPECT_EQ(codes(table_car()[0]), c.codes);
     EXPECT_EQ(forme_trouvee(), c.forme);
   }
@@ -430,17 +430,17 @@ TEST_F(SortieCaracteres, WhatTheStepPanelWritesIsSearchedByTheRestOfTheRun) {
         if (c.geste == Geste::Enseigner && v.bouton_actif(Poste_panneau::Bouton::Memoire)) {
           v.texte = image_de(c.page[static_cast<size_t>(e.car_courant)]) == l ? "l" : "b";
           d.expect_message(question_vue_pixels(), platform::vbYes, titre_question_enregistrer());
-          panneau_memoire(v);
+          panneau_memoire(etat_extraction(), reglages_extraction(), v);
         } else if (c.geste == Geste::Supprimer && v.bouton_actif(Poste_panneau::Bouton::Supprimer)) {
           d.expect_message(message_plus_detecte(), platform::vbOK);
-          panneau_supprimer(v);
+          panneau_supprimer(etat_extraction(), reglages_extraction(), v);
         }
         panneau_ok(v);
         return true;
       };
-      attendre_caractere(v, e.car_courant, e.img_lignes, e.img_chaine);
+      attendre_caractere(etat_extraction(), reglages_extraction(), v, e.car_courant, e.img_lignes, e.img_chaine);
     };
-    sortie_caracteres(poste);
+    sortie_caracteres(etat_extraction(), reglages_extraction(), poste);
 
     EXPECT_EQ(arrets, c.arrets);
     EXPECT_EQ(static_cast<int64_t>(fixtures::read_file(dossier.file("ocr.zub")).size()),

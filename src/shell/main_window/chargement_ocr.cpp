@@ -3,17 +3,18 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "page/chargement.h"
+#include "page/etat_extraction.h"
 #include "page/etat_page.h"
 #include "page/feuil_ole.h"
 #include "page/fichier_options.h"
 #include "page/filtre1.h"
 #include "page/filtre4.h"
+#include "page/reglages_extraction.h"
 #include "page/transformations.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/scanner.h"
 #include "recognition/extraction.h"
-#include "recognition/extraction_poste.h"
 #include "settings/etat_shell.h"
 #include "shell/main_window/OCR.h"
 
@@ -102,9 +103,10 @@ void preparer_options() {
 // The new page is neither separated nor a font sample, and is read with the
 // user's ink tolerance, not the 0 of a re-recognition of the page before.
 void nouvelle_page() {
-  etat_extraction().code_police = 0;
+  Etat_extraction& e = etat_extraction();
+  e.code_police = 0;
   etat_page().page_separee = 0;
-  rendre_tolerance_encre();
+  rendre_tolerance_encre(e, reglages_extraction());
 }
 
 void montrer_options(OCR& f) {
@@ -322,10 +324,11 @@ void appliquer_police_dialogue(OCR& f) {
   const Echantillon_police e = dessiner_echantillon_police(police_etiquette(f));
   f.Etiquette2.set_Caption(e.derniere_legende);
   f.Image4.set_Picture(e.page);
-  etat_extraction().page_chargee = e.page;
+  Etat_extraction& etat = etat_extraction();
+  etat.page_chargee = e.page;
   montrer_page(f, e.page);
   ajuster_page(f);
-  etat_extraction().code_police = kCodePoliceEchantillon;
+  etat.code_police = kCodePoliceEchantillon;
   auto& f1 = forms::filtre1();
   f1.zones.compteurs[static_cast<int>(Genre_zone::Extraction)] = 0;
   f1.Etiquette18.set_Caption("0");

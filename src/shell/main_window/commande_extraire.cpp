@@ -8,6 +8,7 @@
 #include "correction/dictionary/poste_dico_fenetres.h"
 #include "correction/mise_en_texte.h"
 #include "page/apercu.h"
+#include "page/etat_extraction.h"
 #include "page/filtre1.h"
 #include "page/filtre2.h"
 #include "page/reglages_extraction.h"
@@ -75,26 +76,25 @@ void Poste_OCR::attendre_options_reconnaissance() {
   ::attendre_options_reconnaissance(f2);
 }
 
-void Poste_OCR::separation_caracteres() {
-  const Resultat_separation r = ::separation_caracteres(*this);
+void Poste_OCR::separation_caracteres(Etat_extraction& e, const Reglages_extraction& r) {
+  const Resultat_separation s = ::separation_caracteres(e, r, *this);
   // Re-recognition writes each record's codes beside the box separation gave it.
-  boites_separation().noter(table_car(), r.caracteres);
-  if (!r.avertissement.empty())
-    platform::msgbox(r.avertissement, platform::vbExclamation, cp1252::from_utf8("Séparation des caractères"));
-  else if (!r.arretee && ecriture2().erreur() != 0)
+  boites_separation().noter(table_car(), s.caracteres);
+  if (!s.avertissement.empty())
+    platform::msgbox(s.avertissement, platform::vbExclamation, cp1252::from_utf8("Séparation des caractères"));
+  else if (!s.arretee && ecriture2().erreur() != 0)
     platform::msgbox(message_fichiers_travail("OCR1.tmp", ecriture2().erreur()), platform::vbExclamation,
                      cp1252::from_utf8("Séparation des caractères"));
 }
 
-void Poste_OCR::mise_en_texte() {
-  const Options_extraction o = reglages_extraction().options();
+void Poste_OCR::mise_en_texte(const Reglages_extraction& r) {
   Reglages_assemblage reglages;
-  reglages.sans_espaces = o.sans_espaces != 0;
-  reglages.niveau_orthographe = o.niveau_orthographe;
+  reglages.sans_espaces = r.valeur(valeur::kSansEspaces) != 0;
+  reglages.niveau_orthographe = r.valeur(valeur::kOrthographe);
   // Column zones in pixels of the work picture: page pixels scaled by the
   // image size, as the extraction zones are.
   const Apercu& apercu = apercu_page();
-  const double echelle = o.taille_image / 100.0;
+  const double echelle = r.valeur(valeur::kTailleImage) / 100.0;
   reglages.colonnes.nombre = apercu.zones.compteur(Genre_zone::Colonne);
   for (int k = 1; k <= Colonnes::kZones; ++k) {
     const Rectangle_page z = apercu.zone_en_pixels_page(Genre_zone::Colonne, k);
@@ -113,14 +113,18 @@ void Poste_OCR::mise_en_texte() {
   ::mise_en_texte(table_car(), nombre_boites_ocr1(), reglages, resultat, etapes);
 }
 
-void Poste_OCR::sortie_caracteres() { ::sortie_caracteres(poste_sortie(f_)); }
+void Poste_OCR::sortie_caracteres(Etat_extraction& e, const Reglages_extraction& r) {
+  ::sortie_caracteres(e, r, poste_sortie(f_, e, r));
+}
 
-void Poste_OCR::apprentissage_police() { apprentissage_police_ocr(f_, *this); }
+void Poste_OCR::apprentissage_police(Etat_extraction& e, Reglages_extraction& r) {
+  apprentissage_police_ocr(f_, e, r, *this);
+}
 
 void installer_extraction(OCR& f) {
   auto poste = std::make_shared<Poste_OCR>(f);
   Poste_OCR* p = poste.get();
-  f.commande(f.menu_extraire, [p] { commande_extraire(*p); });
+  f.commande(f.menu_extraire, [p] { commande_extraire(etat_extraction(), reglages_extraction(), *p); });
   f.a_la_destruction(poste);
 
   // The caption follows the run flag while the window lives.

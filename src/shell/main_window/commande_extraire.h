@@ -8,9 +8,9 @@ class OCR;
 
 namespace shell {
 
-// What one extraction shows and waits for in the main window. The stages
-// still to come (separation, recognition, text assembly, font learning) are
-// the driver's do-nothing defaults until they are built.
+// What one extraction shows and waits for in the main window, and its later
+// stages (separation, recognition, text assembly, font learning), each run
+// with the state and settings the driver hands it.
 class Poste_OCR : public Poste_extraction {
  public:
   explicit Poste_OCR(OCR& f) : f_(f) {}
@@ -24,17 +24,18 @@ class Poste_OCR : public Poste_extraction {
   void sablier(bool actif) override;
   void signaler(const std::string& message, const std::string& titre) override;
   void attendre_options_reconnaissance() override;
-  void separation_caracteres() override;
-  void sortie_caracteres() override;
-  void mise_en_texte() override;
-  void apprentissage_police() override;
+  void separation_caracteres(Etat_extraction& e, const Reglages_extraction& r) override;
+  void sortie_caracteres(Etat_extraction& e, const Reglages_extraction& r) override;
+  void mise_en_texte(const Reglages_extraction& r) override;
+  void apprentissage_police(Etat_extraction& e, Reglages_extraction& r) override;
 
  private:
   OCR& f_;
 };
 
 // Installs the command on menu_extraire and binds the item's caption to the
-// run flag, for as long as `f` lives.
+// run flag, for as long as `f` lives. The command takes the program's run
+// state and extraction options once, and hands them to the driver.
 void installer_extraction(OCR& f);
 
 }  // namespace shell

@@ -2,9 +2,9 @@
 // user has said it need not be.
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "page/etat_extraction.h"
 #include "page/etat_page.h"
 #include "platform/dialogs.h"
-#include "recognition/extraction_poste.h"
 #include "shell/main_window/OCR.h"
 #include "shell/main_window/commandes.h"
 #include "shell/main_window/commandes_internal.h"
@@ -16,9 +16,10 @@ namespace {
 constexpr const char* kExporter = "E&xporter";
 
 void vider(OCR& f) {
+  Etat_extraction& e = etat_extraction();
   arreter_extraction(f);
   etat_page().page_separee = 0;
-  etat_extraction().code_police = 0;
+  e.code_police = 0;
   ceder();
   f.Texte1.set_Text("");
   f.Jauge2.set_Value(0);
@@ -29,7 +30,6 @@ void vider(OCR& f) {
   f.Image3.Cls();
   f.Image5.set_Picture(platform::Picture());
   f.Dessin1.set_Picture(f.Image5.picture());
-  Etat_extraction& e = etat_extraction();
   e.page_chargee = platform::Picture();
   e.image4 = platform::Picture();
   e.image5 = platform::Picture();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "page/etat_extraction.h"
 #include "page/fichier_options.h"
 #include "page/reglages_extraction.h"
 #include "platform/dialogs.h"
@@ -98,8 +99,10 @@ void Poste_panneau_OCR::patienter() {
   std::this_thread::sleep_for(std::chrono::milliseconds(kPauseAttenteMs));
 }
 
-Poste_sortie poste_sortie(OCR& f) {
+Poste_sortie poste_sortie(OCR& f, Etat_extraction& e, const Reglages_extraction& r) {
   OCR* fenetre = &f;
+  Etat_extraction* etat = &e;
+  const Reglages_extraction* reglages = &r;
   Poste_sortie p;
   p.ajouter_texte = [fenetre](const std::string& t) { fenetre->Texte1.AppendText(t); };
   p.vider_caractere = [fenetre] {
@@ -107,15 +110,15 @@ Poste_sortie poste_sortie(OCR& f) {
     fenetre->Image2.Cls();
   };
   p.uniquement_inconnus = [fenetre] { return fenetre->Coche2.Value() == 1; };
-  p.attendre_caractere = [fenetre] {
+  p.attendre_caractere = [fenetre, etat, reglages] {
     Poste_panneau_OCR v(*fenetre);
     const Etat_sortie& s = etat_sortie();
-    attendre_caractere(v, s.car_courant, s.img_lignes, s.img_chaine);
+    attendre_caractere(*etat, *reglages, v, s.car_courant, s.img_lignes, s.img_chaine);
   };
-  p.apprendre_caractere = [fenetre] {
+  p.apprendre_caractere = [fenetre, etat, reglages] {
     Poste_panneau_OCR v(*fenetre);
     Etat_sortie& s = etat_sortie();
-    apprendre_inconnu({s.car_courant, &s.img_lignes, &s.img_chaine, &s.long_memoire}, v);
+    apprendre_inconnu(*etat, *reglages, {s.car_courant, &s.img_lignes, &s.img_chaine, &s.long_memoire}, v);
   };
   return p;
 }
@@ -131,15 +134,15 @@ void installer_panneau(OCR& f) {
   };
   f.Commande6.Click = [vue] {
     auto v = vue();
-    panneau_memoire(v);
+    panneau_memoire(etat_extraction(), reglages_extraction(), v);
   };
   f.Commande7.Click = [vue] {
     auto v = vue();
-    panneau_supprimer(v);
+    panneau_supprimer(etat_extraction(), reglages_extraction(), v);
   };
   f.Texte2.KeyDown = [vue](int& key_code, int) {
     auto v = vue();
-    panneau_touche(v, key_code);
+    panneau_touche(etat_extraction(), reglages_extraction(), v, key_code);
   };
   f.Image2.DblClick = [vue] {
     auto v = vue();
@@ -156,7 +159,7 @@ void installer_panneau(OCR& f) {
   f.Image8.MouseUp = [](int, int, double, double) { panneau_souris_haut(); };
   f.commande(f.menus_pas_pas, [vue] {
     auto v = vue();
-    panneau_pas_a_pas(v);
+    panneau_pas_a_pas(etat_extraction(), v);
   });
   f.commande(f.menu_schéma, [vue] {
     auto v = vue();

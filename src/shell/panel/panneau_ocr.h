@@ -47,11 +47,14 @@ class Poste_panneau_OCR : public Poste_panneau {
 
 // What the recognition run shows and asks in the main window: its trace in
 // the result text, the step-mode wait on the panel and, in font learning, the
-// learning of unknown characters with its log and the panel.
-Poste_sortie poste_sortie(OCR& f);
+// learning of unknown characters with its log and the panel. The wait and the
+// learning work on the run's `e` and `r`, which must outlive the result.
+Poste_sortie poste_sortie(OCR& f, Etat_extraction& e, const Reglages_extraction& r);
 
 // Wires the panel's controls and the two menu items of `f` to the panel
-// handling; the buttons start disabled and "Uniquement ?" checked.
+// handling; the buttons start disabled and "Uniquement ?" checked. Each event
+// takes the program's run state and extraction options once and hands them
+// to the handling.
 void installer_panneau(OCR& f);
 
 }  // namespace shell

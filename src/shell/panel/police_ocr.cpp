@@ -47,9 +47,9 @@ void Poste_police_OCR::montrer_etape(const platform::Picture& page) {
   d.Refresh();
 }
 
-void apprentissage_police_ocr(OCR& f, Poste_extraction& poste) {
+void apprentissage_police_ocr(OCR& f, Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste) {
   Poste_police_OCR poste_police(f);
-  apprentissage_police(poste, poste_police);
+  apprentissage_police(e, r, poste, poste_police);
 }
 
 }  // namespace shell

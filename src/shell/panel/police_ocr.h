@@ -25,8 +25,9 @@ class Poste_police_OCR : public Poste_police {
   OCR& f_;
 };
 
-// The run of the Extract command while a font is being learnt, with `poste`
-// (the main window's extraction door) for each step's extraction.
-void apprentissage_police_ocr(OCR& f, Poste_extraction& poste);
+// The run of the Extract command while a font is being learnt, on the run's
+// `e` and `r` as the command handed them, with `poste` (the main window's
+// extraction door) for each step's extraction.
+void apprentissage_police_ocr(OCR& f, Etat_extraction& e, Reglages_extraction& r, Poste_extraction& poste);
 
 }  // namespace shell

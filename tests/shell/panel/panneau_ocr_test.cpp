@@ -99,7 +99,8 @@ TEST_F(PanneauOCR, AWaitEndsWithTheUsersOk) {
   });
   platform::testing::after(5000, [] { drapeau_extraction().arreter(); });  // never hang
   shell::Poste_panneau_OCR v(*f);
-  ASSERT_TRUE(attendre_caractere(v, 2, lignes, Image_car::depuis_lignes(lignes)));
+  ASSERT_TRUE(
+      attendre_caractere(etat_extraction(), reglages_extraction(), v, 2, lignes, Image_car::depuis_lignes(lignes)));
   EXPECT_EQ(table_car()[2].car_codes[0], 'e');
   EXPECT_EQ(table_car()[2].car_score, 1);
   EXPECT_EQ(f->Image2.picture().pixel(4, 3), 0) << "the character was shown";
