@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "platform/dialogue_police_internal.h"
 #include "platform/form_internal.h"
 #include "platform/printer_internal.h"
@@ -163,18 +164,73 @@ std::string with_default_extension(const std::string& path, const std::string& e
   return path + "." + extension;
 }
 
+// The name without its folder.
+std::string title_of(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The real file dialog. Qt shows names in Unicode and hands back what it
+// shows: a file whose name holds bytes that are not UTF-8 comes back with
+// U+FFFD in their place, which names no file, so that Qt would call it
+// missing (open) or make a new file beside it (save). Such a choice is
+// resolved here to the entry of its folder that Qt shows so, before Qt
+// checks it; the rest is Qt's own.
+class Dialogue_fichiers : public QFileDialog {
+ public:
+  Dialogue_fichiers(QWidget* parent, const QString& caption, bool save) : QFileDialog(parent, caption), save_(save) {}
+  // The system's name of the file chosen, once accepted.
+  const std::string& choisi() const { return choisi_; }
+
+ protected:
+  void accept() override {
+    const QStringList s = selectedFiles();
+    if (s.size() != 1 || !s.first().contains(QChar::ReplacementCharacter)) {
+      QFileDialog::accept();
+      return;
+    }
+    const std::optional<std::string> nom = nom_du_qstring(s.first());
+    if (!nom) {
+      msgbox(cp1252::from_utf8("Plusieurs fichiers de ce dossier ont un nom qui s'affiche ") +
+                 systeme::nom_affiche(title_of(from_bytes(s.first()))) +
+                 cp1252::from_utf8(" : le programme ne peut pas savoir lequel vous avez choisi. Renommez-les, puis "
+                                   "choisissez à nouveau."),
+             vbOKOnly + vbExclamation);
+      return;
+    }
+    std::error_code erreur;
+    if (!systeme::existe(*nom, erreur)) {
+      QFileDialog::accept();
+      return;
+    }
+    if (save_ && msgbox(cp1252::from_utf8("Le fichier ") + systeme::nom_affiche(title_of(*nom)) +
+                            cp1252::from_utf8(" existe déjà. Voulez-vous le remplacer ?"),
+                        vbYesNo + vbExclamation) != vbYes)
+      return;
+    choisi_ = *nom;
+    QDialog::accept();
+  }
+
+ private:
+  static std::string from_bytes(const QString& q) {
+    const QByteArray b = QFile::encodeName(q);
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+  }
+  bool save_;
+  std::string choisi_;
+};
+
 bool file_dialog(CommonDialog& d, bool save) {
   const testing::DialogKind kind = save ? testing::DialogKind::Save : testing::DialogKind::Open;
   std::optional<testing::Dialogs::Answer> a;
-  if (scripted({kind, d.Filter, d.DialogTitle, 0}, a)) {
+  if (scripted({kind, d.Filter, d.DialogTitle, 0}, a) && !(a && a->real)) {
     if (!a || !a->typed) return false;
     d.FileName = save ? with_default_extension(*a->typed, d.DefaultExt) : *a->typed;
-    const size_t slash = d.FileName.find_last_of('/');
-    d.FileTitle = slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1);
+    d.FileTitle = title_of(d.FileName);
     if (a->number > 0) d.FilterIndex = a->number;
     return true;
   }
-  QFileDialog dlg(dialog_parent(), to_qstring(d.DialogTitle));
+  Dialogue_fichiers dlg(dialog_parent(), to_qstring(d.DialogTitle), save);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = qt_filters(d.Filter);
@@ -184,20 +240,27 @@ bool file_dialog(CommonDialog& d, bool save) {
     if (i >= 0 && i < filters.size()) dlg.selectNameFilter(filters[i]);
   }
   if (save && !d.DefaultExt.empty()) dlg.setDefaultSuffix(to_qstring(d.DefaultExt));
-  const QFileInfo initial(to_qstring(d.FileName));
-  if (!d.FileName.empty() && initial.path() != ".") {
-    dlg.setDirectory(initial.path());
-  } else if (!d.InitDir.empty()) {
-    dlg.setDirectory(to_qstring(d.InitDir));
-  }
-  if (!d.FileName.empty()) dlg.selectFile(initial.fileName());
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
-  const QString chosen_path = dlg.selectedFiles().first();
-  d.FileName = save ? with_default_extension(from_qstring(chosen_path), d.DefaultExt) : from_qstring(chosen_path);
+  // The names in and out are the system's: Qt takes and gives them through
+  // the one conversion of the layer.
   const size_t slash = d.FileName.find_last_of('/');
-  d.FileTitle = slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1);
-  const int chosen = static_cast<int>(filters.indexOf(dlg.selectedNameFilter()));
-  if (chosen >= 0) d.FilterIndex = chosen + 1;
+  if (slash != std::string::npos) {
+    dlg.setDirectory(qstring_du_nom(slash == 0 ? std::string("/") : d.FileName.substr(0, slash)));
+  } else if (!d.InitDir.empty()) {
+    dlg.setDirectory(qstring_du_nom(d.InitDir));
+  }
+  if (!d.FileName.empty()) dlg.selectFile(qstring_du_nom(title_of(d.FileName)));
+  if (dlg.exec() != QDialog::Accepted) return false;
+  std::string chosen = dlg.choisi();
+  if (chosen.empty()) {
+    if (dlg.selectedFiles().isEmpty()) return false;
+    const std::optional<std::string> nom = nom_du_qstring(dlg.selectedFiles().first());
+    if (!nom) return false;
+    chosen = *nom;
+  }
+  d.FileName = save ? with_default_extension(chosen, d.DefaultExt) : chosen;
+  d.FileTitle = title_of(d.FileName);
+  const int index = static_cast<int>(filters.indexOf(dlg.selectedNameFilter()));
+  if (index >= 0) d.FilterIndex = index + 1;
   return true;
 }
 }  // namespace

@@ -36,7 +36,9 @@ class CommonDialog {
   // "Texte (*.txt)|*.txt|Tous (*.*)|*.*": description and patterns in turn,
   // patterns separated by ";".
   std::string Filter;
-  int FilterIndex = 1;    // 1-based; the filter chosen comes back here
+  int FilterIndex = 1;  // 1-based; the filter chosen comes back here
+  // The names are the system's bytes, not engine text (common/systeme_fichiers.h):
+  // shown through systeme::nom_affiche, opened as they are.
   std::string FileName;   // full path in and out; also the initial name
   std::string FileTitle;  // the name without its folder, out
   std::string InitDir;    // the folder to open in when FileName has none

@@ -101,6 +101,12 @@ Dialogs& Dialogs::answer_save(std::optional<std::string> path, int filter_index)
   answers_.push_back({DialogKind::Save, std::nullopt, std::nullopt, filter_index, std::move(path), std::nullopt, true});
   return *this;
 }
+Dialogs& Dialogs::show_real_file_dialog(DialogKind kind) {
+  Answer a{kind, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt, true};
+  a.real = true;
+  answers_.push_back(std::move(a));
+  return *this;
+}
 Dialogs& Dialogs::answer_color(std::optional<Colour> colour) {
   answers_.push_back({DialogKind::Color, std::nullopt, std::nullopt, colour.value_or(0), std::nullopt, std::nullopt,
                       colour.has_value()});

@@ -80,6 +80,10 @@ class Dialogs {
   Dialogs& answer_printer(bool ok);
   // The printer dialog confirmed with `choice` made in it.
   Dialogs& answer_printer(const PrinterChoice& choice);
+  // The next open or save dialog opens for real, as it does for a user: the
+  // test drives it from the event loop (`when`, `after`) with real keys and
+  // clicks, and its choice comes back through the layer's conversion.
+  Dialogs& show_real_file_dialog(DialogKind kind);
 
   // Every dialog asked for while this object lives, in order.
   const std::vector<Shown>& shown() const { return shown_; }
@@ -95,6 +99,7 @@ class Dialogs {
     std::optional<FontAnswer> font;
     bool ok = true;
     std::optional<PrinterChoice> printer;  // what the printer dialog chose
+    bool real = false;                     // the real dialog opens
   };
   // For the layer: the answer to a dialog, or nullopt after reporting a failure.
   std::optional<Answer> take(const Shown& s);
