@@ -35,7 +35,7 @@ class QtPrinter : public Printer {
   explicit QtPrinter(const std::string* pdf_path) : printer_(QPrinter::HighResolution) {
     if (pdf_path) {
       printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(to_qstring(*pdf_path));
+      printer_.setOutputFileName(qstring_du_nom(*pdf_path));
     }
   }
   ~QtPrinter() override { end_document(); }
@@ -91,14 +91,15 @@ class QtPrinter : public Printer {
   PrintFailure last_failure() const override { return last_failure_; }
 
   std::string pdf_file() const override {
-    return printer_.outputFormat() == QPrinter::PdfFormat ? from_qstring(printer_.outputFileName()) : std::string();
+    if (printer_.outputFormat() != QPrinter::PdfFormat) return std::string();
+    return nom_du_qstring(printer_.outputFileName()).value_or(std::string());
   }
 
   void choose(const PrinterChoice& c) override {
     if (painter_.isActive()) return;  // never in the middle of a document
     if (!c.pdf_file.empty()) {
       printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(to_qstring(c.pdf_file));
+      printer_.setOutputFileName(qstring_du_nom(c.pdf_file));
       return;
     }
     printer_.setOutputFileName(QString());
@@ -158,7 +159,8 @@ bool run_printer_dialog(Printer& p, QWidget* parent, int& copies) {
   // Another kind of printer takes the choice made on a printer of Qt's.
   QPrinter choice;
   if (!exec_print_dialog(choice, parent, copies)) return false;
-  if (choice.outputFormat() == QPrinter::PdfFormat) p.choose({"", from_qstring(choice.outputFileName())});
+  if (choice.outputFormat() == QPrinter::PdfFormat)
+    p.choose({"", nom_du_qstring(choice.outputFileName()).value_or(std::string())});
   else p.choose({from_qstring(choice.printerName()), ""});
   return true;
 }
