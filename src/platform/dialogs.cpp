@@ -171,11 +171,12 @@ std::string title_of(const std::string& path) {
 }
 
 // The real file dialog. Qt shows names in Unicode and hands back what it
-// shows: a file whose name holds bytes that are not UTF-8 comes back with
-// U+FFFD in their place, which names no file, so that Qt would call it
-// missing (open) or make a new file beside it (save). Such a choice is
-// resolved here to the entry of its folder that Qt shows so, before Qt
-// checks it; the rest is Qt's own.
+// shows: a name whose bytes are not UTF-8 is left out of its lists, and one
+// typed as Qt would show it (U+FFFD for the bytes) names no file, so that Qt
+// would call it missing or make a new file beside it. Such a name is
+// resolved here to the entry of its folder whose bytes it stands for before
+// Qt checks it. An opening is checked here too, so that a name Qt cannot
+// see still opens (the dialog runs in AnyFile mode).
 class Dialogue_fichiers : public QFileDialog {
  public:
   Dialogue_fichiers(QWidget* parent, const QString& caption, bool save) : QFileDialog(parent, caption), save_(save) {}
@@ -185,7 +186,7 @@ class Dialogue_fichiers : public QFileDialog {
  protected:
   void accept() override {
     const QStringList s = selectedFiles();
-    if (s.size() != 1 || !s.first().contains(QChar::ReplacementCharacter)) {
+    if (s.size() != 1) {
       QFileDialog::accept();
       return;
     }
@@ -199,13 +200,26 @@ class Dialogue_fichiers : public QFileDialog {
       return;
     }
     std::error_code erreur;
-    if (!systeme::existe(*nom, erreur)) {
+    const bool existe = systeme::existe(*nom, erreur);
+    // A folder is gone into, as Qt does.
+    if (systeme::est_dossier(*nom, erreur)) {
       QFileDialog::accept();
       return;
     }
-    if (save_ && msgbox(cp1252::from_utf8("Le fichier ") + systeme::nom_affiche(title_of(*nom)) +
-                            cp1252::from_utf8(" existe déjà. Voulez-vous le remplacer ?"),
-                        vbYesNo + vbExclamation) != vbYes)
+    if (!save_ && !existe) {
+      msgbox(cp1252::from_utf8("Le fichier ") + systeme::nom_affiche(title_of(*nom)) +
+                 cp1252::from_utf8(" est introuvable : vérifiez son nom."),
+             vbOKOnly + vbExclamation);
+      return;
+    }
+    if (!s.first().contains(QChar::ReplacementCharacter)) {
+      QFileDialog::accept();
+      return;
+    }
+    if (save_ && existe &&
+        msgbox(cp1252::from_utf8("Le fichier ") + systeme::nom_affiche(title_of(*nom)) +
+                   cp1252::from_utf8(" existe déjà. Voulez-vous le remplacer ?"),
+               vbYesNo + vbExclamation) != vbYes)
       return;
     choisi_ = *nom;
     QDialog::accept();
@@ -232,7 +246,7 @@ bool file_dialog(CommonDialog& d, bool save) {
   }
   Dialogue_fichiers dlg(dialog_parent(), to_qstring(d.DialogTitle), save);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dlg.setFileMode(QFileDialog::AnyFile);
   const QStringList filters = qt_filters(d.Filter);
   if (!filters.isEmpty()) {
     dlg.setNameFilters(filters);

@@ -135,6 +135,25 @@ class Watch {
 };
 [[nodiscard]] Watch when(std::function<bool()> condition, std::function<void()> action);
 
+// A user at the real file dialog (Dialogs::show_real_file_dialog), driven
+// from the event loop while the dialog runs: once it shows, the folder
+// `dossier` is typed into its name box and Enter pressed, so that the dialog
+// goes there; then the file `nom` (a name of that folder, the system's bytes)
+// is clicked in the dialog's list once the list shows it, or, with
+// `taper`, typed into the name box (a name that does not exist yet); then the
+// dialog's Open or Save button is clicked, and Qt's own question about
+// replacing a file, when it comes, answered by `remplacer` (Yes or No). The
+// watch is done once the button was clicked.
+// Whether the windows are drawn on an X display (the xcb platform), not offscreen.
+bool on_x_display();
+struct Choix_fichier {
+  std::string dossier;
+  std::string nom;
+  bool taper = false;
+  bool remplacer = true;
+};
+[[nodiscard]] Watch choose_in_file_dialog(const Choix_fichier& choix);
+
 // A user's click: nothing happens when the control is disabled or hidden.
 void click(Control& control);
 // A user's choice of a menu item: nothing when disabled or invisible.

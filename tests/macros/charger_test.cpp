@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "common/fenetre_macros.h"
 #include "common/text_file.h"
 #include "macros/commandes_macro.h"
@@ -197,6 +198,37 @@ TEST_F(FenetreMacros, LabelsSelectStepAndRestore) {
 }
 
 // --- "..." -----------------------------------------------------------------------
+
+// The names the dialog gives are the system's; macro.ini keeps them as
+// Windows-1252 text, so the editor shows a name that such text gives back
+// and refuses, touching nothing, one that it would turn into another.
+TEST_F(FenetreMacros, EllipsisNamesAreKeptOnlyAsTheSameName) {
+  script::Dialogs dialogs;
+  Charger& w = ouvrir();
+  struct Cas {
+    int commande;
+    std::string choisi;                // the system's name
+    std::optional<std::string> garde;  // the editor's text, Windows-1252; nothing: refused
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {5, "/home/u/Téléchargements/été à Noël.bmp", cp1252::from_utf8("/home/u/Téléchargements/été à Noël.bmp"),
+       "the letters of a French desktop"},
+      {5, "/home/u/Ωmega.bmp", std::nullopt, "a letter Windows-1252 lacks, never ?mega"},
+      {15, std::string("/home/u/caf") + '\xe9' + ".txt", std::nullopt, "bytes that are not UTF-8, never café"},
+      {18, "/opt/mes outils/prog", "\"/opt/mes outils/prog\"", "a program named with a blank, quoted whole"},
+  };
+  for (const Cas& c : cas) {
+    w.ListeModifiable2[0].set_ListIndex(c.commande);
+    w.Texte1.set_Text("ancien");
+    if (c.commande == 15) dialogs.answer_save(c.choisi);
+    else dialogs.answer_open(c.choisi);
+    if (!c.garde) dialogs.expect_message(message_nom_non_gardable(c.choisi, "macro.ini"), platform::vbOK, w.Caption());
+    script::click(w.Commande16);
+    EXPECT_EQ(w.Texte1.Text(), c.garde.value_or("ancien")) << c.pourquoi;
+  }
+  EXPECT_EQ(dialogs.pending(), 0);
+}
 
 TEST_F(FenetreMacros, EllipsisFileDialogs) {
   script::Dialogs dialogs;

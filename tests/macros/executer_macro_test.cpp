@@ -150,6 +150,28 @@ TEST_F(Interpreteur, ARotationWordNotInTheListOnlyShowsThePanel) {
 
 // --- the text and other programs ------------------------------------------------------
 
+// A step's file name is Windows-1252 text in macro.ini: the step opens and
+// writes the file that text stands for, as the system names it, and a name
+// the dialog gives when the step asks is the system's own.
+TEST_F(Interpreteur, StepsNameTheFilesAsTheSystemDoes) {
+  script::Dialogs d;
+  const platform::Picture noel = image(7, 5, "été à Noël.bmp");
+  image(9, 5, std::string("caf") + '\xe9' + ".bmp");
+  const platform::Picture cafe = image(6, 4, "café.bmp");
+  lancer({{5, cp1252::from_utf8(fichier("été à Noël.bmp"))}});
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), noel)) << "the picture the text stands for";
+  lancer({{5, cp1252::from_utf8(fichier("café.bmp"))}});
+  EXPECT_TRUE(fixtures::same_pixels(f->Image4.picture(), cafe)) << "café, not the byte-named caf\\xe9";
+
+  f->Texte1.set_Text("texte");
+  lancer({{15, cp1252::from_utf8(fichier("texte été.txt"))}});
+  EXPECT_EQ(fixtures::read_file(fichier("texte été.txt")), "texte\r\n");
+  d.answer_save(fichier("Ωmega.txt"));
+  lancer({{15, ""}});
+  EXPECT_EQ(fixtures::read_file(fichier("Ωmega.txt")), "texte\r\n") << "the dialog's name as it is";
+  EXPECT_FALSE(fixtures::file_exists(fichier("?mega.txt")));
+}
+
 TEST_F(Interpreteur, SavingTheText) {
   script::Dialogs d;
   f->Texte1.set_Text("ligne 1\r\nligne 2");

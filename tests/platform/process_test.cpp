@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/cp1252.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -82,6 +83,36 @@ TEST(Programs, TheSystemStarterNeverGoesThroughAShell) {
   EXPECT_FALSE(fixtures::file_exists(marker + "2")) << "no command substitution";
   EXPECT_FALSE(p->start(""));
   EXPECT_FALSE(p->start("/no/such/program/anywhere"));
+}
+
+// The names reach the program as the system spells them: a launch's names
+// are the system's bytes, a command line's engine text is the names it
+// stands for, never "?mega" nor "caf\xe9" for "café".
+TEST(Programs, TheSystemStarterHandsOverTheSystemsNames) {
+  fixtures::Program_folder folder;
+  const std::unique_ptr<platform::Programs> p = platform::make_system_programs();
+  struct Cas {
+    std::string nom;
+    bool ligne;  // through start(), a Windows-1252 command line
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"été à Noël", false, "accents and blanks"},
+      {"Ωmega", false, "a letter Windows-1252 lacks"},
+      {std::string("caf") + '\xe9', false, "bytes that are not UTF-8, as they are"},
+      {"café du matin", true, "a command line's text names the UTF-8 file"},
+  };
+  for (const Cas& c : cas) {
+    const std::string chemin = folder.file(c.nom);
+    const bool parti = c.ligne ? p->start("/usr/bin/touch \"" + cp1252::from_utf8(chemin) + "\"")
+                               : p->start_in({"/usr/bin/touch", {chemin}}, folder.path());
+    ASSERT_TRUE(parti) << c.pourquoi;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fixtures::file_exists(chemin) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fixtures::file_exists(chemin)) << c.pourquoi;
+  }
+  EXPECT_FALSE(fixtures::file_exists(folder.file("?mega"))) << "no name changed into another";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/cp1252.h"
+#include "common/echec_ecriture.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
 
@@ -157,6 +159,34 @@ TEST(MenuAct, PlusAndMinusFillOrEmptyAnEntry) {
   EXPECT_EQ(m.Liste1[2], " ");
   script::click(m.Commande5);
   EXPECT_EQ(m.Liste1[0], " ");
+}
+
+// menus.com keeps a program's name as Windows-1252 text: "+" takes the
+// names such text gives back and refuses, touching nothing, the others.
+TEST(MenuAct, PlusKeepsOnlyANameThatComesBackTheSame) {
+  Editeur e(fichier({{0, "T"}, {1, "a"}, {2, "c"}}));
+  menu_act& m = *e.m;
+  script::Dialogs d;
+  struct Cas {
+    std::string choisi;
+    std::string garde;  // Windows-1252
+    bool refuse;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"/home/u/Téléchargements/outil été", cp1252::from_utf8("/home/u/Téléchargements/outil été"), false,
+       "accents and blanks"},
+      {"/home/u/Ωmega", cp1252::from_utf8("/home/u/Téléchargements/outil été"), true, "a letter Windows-1252 lacks"},
+      {std::string("/home/u/caf") + '\xe9', cp1252::from_utf8("/home/u/Téléchargements/outil été"), true,
+       "bytes that are not UTF-8"},
+  };
+  for (const Cas& c : cas) {
+    d.answer_open(c.choisi);
+    if (c.refuse) d.expect_message(message_nom_non_gardable(c.choisi, "menus.com"), platform::vbOK, m.Caption());
+    script::click(m.Commande1[4]);
+    EXPECT_EQ(m.Liste1[4], c.garde) << c.pourquoi;
+  }
+  EXPECT_EQ(d.pending(), 0);
 }
 
 TEST(MenuAct, SaveWritesAndBuildsCancelRestoresListAndBoxes) {
