@@ -1,10 +1,10 @@
 #include "shell/external_menus/menus_com.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/process.h"
 
@@ -17,8 +17,8 @@ bool blanc(char c) { return c == ' ' || c == '\t'; }
 // A file (not a folder) of that Windows-1252 path.
 bool fichier_existant(const std::string& chemin) {
   std::error_code e;
-  const std::filesystem::path p(cp1252::to_utf8(chemin));
-  return std::filesystem::exists(p, e) && !std::filesystem::is_directory(p, e);
+  const std::string p(cp1252::to_utf8(chemin));
+  return systeme::existe(p, e) && !systeme::est_dossier(p, e);
 }
 
 std::string dossier_de(const std::string& programme) {

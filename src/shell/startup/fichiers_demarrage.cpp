@@ -3,12 +3,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <system_error>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/nombres.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "settings/fichier_reglages.h"
 #include "settings/reglages.h"
@@ -118,7 +119,7 @@ bool ecrire_dossier_courant(const std::string& dossier) {
 
 std::string dossier_courant() {
   std::error_code ec;
-  return cp1252::from_utf8(std::filesystem::current_path(ec).string());
+  return cp1252::from_utf8(systeme::dossier_courant(ec));
 }
 
 const std::vector<std::string> kFichiersTravail{"OCR.tmp",      "OCR1.tmp",     "dico.tmp",
@@ -127,7 +128,7 @@ const std::vector<std::string> kFichiersTravail{"OCR.tmp",      "OCR1.tmp",     
 void supprimer_fichiers_travail() {
   for (const auto& nom : kFichiersTravail) {
     std::error_code ec;
-    std::filesystem::remove(chemin_programme(nom), ec);
+    systeme::supprimer(chemin_programme(nom), ec);
   }
 }
 
