@@ -1,7 +1,6 @@
 #include "platform/addresses.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,9 +17,7 @@ class DesktopAddresses : public Addresses {
  public:
   bool open(std::string_view address) override {
     if (address.empty()) return false;
-    const QUrl url = address.front() == '/'
-                         ? QUrl::fromLocalFile(QFile::decodeName(QByteArray(address.data(), address.size())))
-                         : QUrl(to_qstring(address));
+    const QUrl url = address.front() == '/' ? QUrl::fromLocalFile(qstring_du_nom(address)) : QUrl(to_qstring(address));
     return url.isValid() && QDesktopServices::openUrl(url);
   }
 };

@@ -1,7 +1,5 @@
 #include "platform/printer.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -11,7 +9,10 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
+#include "common/systeme_fichiers.h"
 #include "platform/form_internal.h"
 #include "platform/printer_internal.h"
 #include "platform/text.h"
@@ -30,12 +31,21 @@ bool exec_print_dialog(QPrinter& printer, QWidget* parent, int& copies) {
   return true;
 }
 
+// The system's name of the PDF file `printer` writes (its print dialog may
+// have chosen it). When no single name can be told (several entries of its
+// folder show as Qt names it), its name as Qt shows it, so that a message
+// still names it.
+std::string nom_pdf(const QPrinter& printer) {
+  const QString nom = printer.outputFileName();
+  return nom_du_qstring(nom).value_or(from_qstring(nom));
+}
+
 class QtPrinter : public Printer {
  public:
   explicit QtPrinter(const std::string* pdf_path) : printer_(QPrinter::HighResolution) {
     if (pdf_path) {
       printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(to_qstring(*pdf_path));
+      printer_.setOutputFileName(qstring_du_nom(*pdf_path));
     }
   }
   ~QtPrinter() override { end_document(); }
@@ -91,14 +101,14 @@ class QtPrinter : public Printer {
   PrintFailure last_failure() const override { return last_failure_; }
 
   std::string pdf_file() const override {
-    return printer_.outputFormat() == QPrinter::PdfFormat ? from_qstring(printer_.outputFileName()) : std::string();
+    return printer_.outputFormat() == QPrinter::PdfFormat ? nom_pdf(printer_) : std::string();
   }
 
   void choose(const PrinterChoice& c) override {
     if (painter_.isActive()) return;  // never in the middle of a document
     if (!c.pdf_file.empty()) {
       printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(to_qstring(c.pdf_file));
+      printer_.setOutputFileName(qstring_du_nom(c.pdf_file));
       return;
     }
     printer_.setOutputFileName(QString());
@@ -126,9 +136,16 @@ class QtPrinter : public Printer {
   // tells why.
   PrintFailure why_failed() const {
     if (printer_.outputFormat() != QPrinter::PdfFormat) return PrintFailure::refused;
-    const QFileInfo file(printer_.outputFileName());
-    if (file.isDir()) return PrintFailure::is_folder;
-    if (!file.absoluteDir().exists()) return PrintFailure::folder_missing;
+    const std::string nom = nom_pdf(printer_);
+    // No name: Qt looks in the current folder, which is there.
+    if (nom.empty()) return PrintFailure::not_writable;
+    std::error_code erreur;
+    if (systeme::est_dossier(nom, erreur)) return PrintFailure::is_folder;
+    // The folder as Qt cleans the name: ".." takes away the component before
+    // it, and a trailing "/" goes.
+    std::filesystem::path propre = std::filesystem::path(systeme::chemin_absolu(nom, erreur)).lexically_normal();
+    if (!propre.has_filename() && propre.has_relative_path()) propre = propre.parent_path();
+    if (!systeme::est_dossier(propre.parent_path().string(), erreur)) return PrintFailure::folder_missing;
     return PrintFailure::not_writable;
   }
 
@@ -158,7 +175,7 @@ bool run_printer_dialog(Printer& p, QWidget* parent, int& copies) {
   // Another kind of printer takes the choice made on a printer of Qt's.
   QPrinter choice;
   if (!exec_print_dialog(choice, parent, copies)) return false;
-  if (choice.outputFormat() == QPrinter::PdfFormat) p.choose({"", from_qstring(choice.outputFileName())});
+  if (choice.outputFormat() == QPrinter::PdfFormat) p.choose({"", nom_pdf(choice)});
   else p.choose({from_qstring(choice.printerName()), ""});
   return true;
 }

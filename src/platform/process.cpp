@@ -18,13 +18,13 @@ class SystemPrograms : public Programs {
     if (c.program.empty()) return false;
     QStringList args;
     for (const std::string& a : c.arguments) args << to_qstring(a);
-    return QProcess::startDetached(to_qstring(c.program), args);
+    return QProcess::startDetached(qstring_du_nom(c.program), args);
   }
   bool start_in(const CommandLine& c, std::string_view folder) override {
     if (c.program.empty()) return false;
     QStringList args;
     for (const std::string& a : c.arguments) args << to_qstring(a);
-    return QProcess::startDetached(to_qstring(c.program), args, to_qstring(std::string(folder)));
+    return QProcess::startDetached(qstring_du_nom(c.program), args, qstring_du_nom(folder));
   }
 };
 

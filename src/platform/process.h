@@ -35,7 +35,9 @@ class Programs {
   virtual bool start_in(const CommandLine& command, std::string_view folder) = 0;
 };
 
-// Starts programs with QProcess::startDetached; the texts are Windows-1252.
+// Starts programs with QProcess::startDetached: the program and the folder
+// are the system's names (common/systeme_fichiers.h), the arguments
+// Windows-1252 text.
 std::unique_ptr<Programs> make_system_programs();
 
 // Records each line and its split, starts nothing; answers `result`.
