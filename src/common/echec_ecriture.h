@@ -9,8 +9,9 @@ bool disque_plein(int erreur);
 // of the failure. Windows-1252.
 std::string raison_echec_ecriture(int erreur);
 
-// "Impossible d'écrire <nom> : <raison>. <suite>", Windows-1252; `suite`
-// says what was lost (Windows-1252, may be empty).
+// "Impossible d'écrire <nom> : <raison>. <suite>", Windows-1252; `nom` is
+// the system's name of the file (common/systeme_fichiers.h), shown as it
+// reads; `suite` says what was lost (Windows-1252, may be empty).
 std::string message_echec_ecriture(const std::string& nom, int erreur, const std::string& suite);
 
 // Why a file could not be read: "ce n'est pas un fichier ordinaire" (a
@@ -18,5 +19,10 @@ std::string message_echec_ecriture(const std::string& nom, int erreur, const std
 // fichier ne peut pas être lu", from the errno of the failure. Windows-1252.
 std::string raison_echec_lecture(int erreur);
 
-// "Impossible de lire <nom> : <raison>.", Windows-1252.
+// "Impossible de lire <nom> : <raison>.", Windows-1252, `nom` as above.
 std::string message_echec_lecture(const std::string& nom, int erreur);
+
+// What a window says, touching nothing, when the file `nom` that a dialog
+// chose cannot be kept in `fichier` (macro.ini, menus.com: files of
+// Windows-1252 text) because no text of it gives the same name back.
+std::string message_nom_non_gardable(const std::string& nom, const std::string& fichier);

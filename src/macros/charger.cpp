@@ -11,6 +11,7 @@
 #include "common/fenetre_macros.h"
 #include "common/filtres_fichiers.h"
 #include "common/nombres.h"
+#include "common/systeme_fichiers.h"
 #include "macros/commandes_macro.h"
 #include "page/filtre1.h"
 #include "page/reglages_extraction.h"
@@ -302,7 +303,7 @@ platform::CommonDialog& Charger::dialogue_principal() {
   return d;
 }
 
-std::string Charger::demander_fichier(const char* filtre, bool enregistrer) {
+std::optional<std::string> Charger::demander_fichier(const char* filtre, bool enregistrer) {
   dialogue1.FileName.clear();
   dialogue1.Filter = filtre;
   dialogue1.FilterIndex = 1;
@@ -310,7 +311,15 @@ std::string Charger::demander_fichier(const char* filtre, bool enregistrer) {
   dialogue1.DefaultExt = enregistrer ? "TXT" : "";
   if (enregistrer) dialogue1.ShowSave();
   else dialogue1.ShowOpen();
-  return dialogue1.FileName;
+  // macro.ini keeps the name as Windows-1252 text, read back into the
+  // system's name when the step runs: a name that no such text gives back
+  // is refused rather than kept as another one.
+  const std::optional<std::string> texte = systeme::nom_en_texte(dialogue1.FileName);
+  if (!texte) {
+    platform::msgbox(message_nom_non_gardable(dialogue1.FileName, "macro.ini"), platform::vbExclamation, Caption());
+    dialogue1.FileName.clear();
+  }
+  return texte;
 }
 
 void Charger::choisir_couleur() {
@@ -337,19 +346,22 @@ void Charger::Commande16_Click() {
   switch (choix(commande(ligne_choisie()))) {
     case Choix::aucun: return;
     case Choix::ouvrir_image: {
-      const std::string nom = demander_fichier(kFiltreImagesMacro, false);
-      if (!nom.empty()) Texte1.set_Text(nom);
+      const std::optional<std::string> nom = demander_fichier(kFiltreImagesMacro, false);
+      if (nom && !nom->empty()) Texte1.set_Text(*nom);
       Texte1.SetFocus();
       return;
     }
     case Choix::format_auto: platform::msgbox(message_format_auto(), platform::vbOKOnly, kTitreFormatAuto); return;
     case Choix::couleur: choisir_couleur(); return;
     case Choix::enregistrer_texte:
-      Texte1.set_Text(demander_fichier(kFiltreTexteMacro, true));
+      if (const std::optional<std::string> nom = demander_fichier(kFiltreTexteMacro, true)) Texte1.set_Text(*nom);
       Texte1.SetFocus();
       return;
     case Choix::executer_programme:
-      Texte1.set_Text(demander_fichier(kFiltreProgrammes, false));
+      // The step's parameter is a command line: a program whose name holds a
+      // blank is quoted, so that the whole name is the program started.
+      if (const std::optional<std::string> nom = demander_fichier(kFiltreProgrammes, false))
+        Texte1.set_Text(nom->find_first_of(" \t") == std::string::npos ? *nom : "\"" + *nom + "\"");
       Texte1.SetFocus();
       return;
     case Choix::police: choisir_police(); return;

@@ -9,6 +9,7 @@
 // goes on inside the main button's click even after another window has
 // unloaded it, and the next opening loads it afresh.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "macros/fichier_macros.h"
@@ -116,8 +117,10 @@ class Charger : public platform::Form {
   void regarder_apres_execution(const macros::Etapes_macro& etapes);
   void choisir_couleur();
   void choisir_police();
-  // The file dialogs: the path chosen, empty when cancelled.
-  std::string demander_fichier(const char* filtre, bool enregistrer);
+  // The file dialogs: the path chosen as macro.ini keeps it (Windows-1252),
+  // empty when cancelled; nothing, after saying so, when no such text gives
+  // the chosen name back.
+  std::optional<std::string> demander_fichier(const char* filtre, bool enregistrer);
   platform::CommonDialog& dialogue_principal();
 
   macros::Etapes_macro reference_{};

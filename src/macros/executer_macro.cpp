@@ -9,6 +9,7 @@
 #include "common/cp1252.h"
 #include "common/nombres.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "correction/dictionary/tri_dico_fenetre.h"
 #include "help/aide1.h"
 #include "macros/charger.h"
@@ -184,8 +185,9 @@ class Interprete {
   }
 
   // --- the text and other programs ------------------------------------------------------
+  // A step's parameter is engine text (macro.ini); the dialog gives the system's name.
   void enregistrer_texte(const std::string& p) {
-    std::string nom = p;
+    std::string nom = systeme::nom_du_texte(p);
     if (nom.empty()) {
       platform::CommonDialog& d = f_.Dialogue1;
       d.FileName.clear();
@@ -261,7 +263,7 @@ class Interprete {
 
   // --- the page ---------------------------------------------------------------------------------
   void charger_fichier(const std::string& p) {
-    std::string nom = p;
+    std::string nom = systeme::nom_du_texte(p);
     if (nom.empty()) {
       // The dialog keeps the name chosen last while the macro window is open.
       platform::CommonDialog& d = fenetre_.dialogue1;

@@ -61,7 +61,7 @@ bool fichier_du_programme(const std::string& chemin) {
 }
 
 std::string message_fichier_du_programme(const std::string& chemin) {
-  return cp1252::from_utf8("Le texte n'a pas été enregistré : ") + chemin +
+  return cp1252::from_utf8("Le texte n'a pas été enregistré : ") + systeme::nom_affiche(chemin) +
          cp1252::from_utf8(" est un fichier du programme, qu'il remplacerait.");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
@@ -39,7 +40,8 @@ std::string message_image_illisible(const std::string& nom, platform::LoadError 
       raison = "l'image est incomplète (son fichier s'arrête avant la fin de ses pixels).";
       break;
   }
-  return cp1252::from_utf8("Impossible d'ouvrir l'image ") + nom + " : " + cp1252::from_utf8(raison);
+  return cp1252::from_utf8("Impossible d'ouvrir l'image ") + systeme::nom_affiche(nom) + " : " +
+         cp1252::from_utf8(raison);
 }
 
 void signaler_image_illisible(const std::string& nom, platform::LoadError erreur) {

@@ -21,7 +21,7 @@ bool motif_nu_simple(const std::string& nom);
 
 // What a file command says when the chosen picture cannot be opened: the
 // file named and why, in the message box titled kTitreImageIllisible.
-// Windows-1252.
+// Windows-1252; `nom` is the system's name of the file, shown as it reads.
 std::string message_image_illisible(const std::string& nom, platform::LoadError erreur);
 extern const char* const kTitreImageIllisible;
 // Shows that message (OK button, exclamation icon).

@@ -21,16 +21,6 @@ constexpr int kLargeurFenetre = 2100;  // twips
 const char* const kNomObjet = "objet.bmp";
 const char* const kPasDImage = "Aucune image n'a été validée: il n'y a rien à charger.";
 
-// A path as a command-line argument, by the rules the starter splits with.
-std::string argument(const std::string& chemin) {
-  std::string a = "\"";
-  for (char c : chemin) {
-    if (c == '"') a += '"';
-    a += c;
-  }
-  return a + "\"";
-}
-
 }  // namespace
 
 std::string feuil_ole::chemin_objet() { return chemin_programme(kNomObjet); }
@@ -87,7 +77,13 @@ platform::Picture feuil_ole::image_objet(bool signaler) const {
 bool feuil_ole::activer() {
   std::error_code e;
   if (!systeme::existe(chemin_objet(), e)) return false;
-  return platform::programs().start(editeur + " " + argument(chemin_objet()));
+  // The editor's words are engine text; the object's file goes to it as the
+  // system names it, whatever the program folder's name holds.
+  platform::CommandLine c = platform::split_command_line(editeur);
+  c.program = systeme::nom_du_texte(c.program);
+  for (std::string& a : c.arguments) a = systeme::nom_du_texte(a);
+  c.arguments.push_back(chemin_objet());
+  return platform::programs().start_in(c, "");
 }
 
 void feuil_ole::capturer(const platform::Picture& p) {

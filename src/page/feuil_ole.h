@@ -23,7 +23,8 @@ class feuil_ole : public platform::Form {
 
   // The object's file, in the program folder.
   static std::string chemin_objet();
-  // The editor's command line, the object's file added as its last argument.
+  // The editor's command line (Windows-1252 text), the object's file added as
+  // its last argument.
   std::string editeur = "xdg-open";
 
   // Set by the command that shows the window. prendre_page puts the captured

@@ -48,7 +48,7 @@ std::string sans_echappements(const std::string& s) {
   return out;
 }
 
-std::string affiche(const std::string& natif) { return cp1252::from_utf8(natif); }
+std::string affiche(const std::string& natif) { return systeme::nom_affiche(natif); }
 
 bool correspond(const std::string& nom, const std::string& motifs) {
   std::stringstream s(motifs);

@@ -32,12 +32,10 @@ bool exec_print_dialog(QPrinter& printer, QWidget* parent, int& copies) {
 }
 
 // The system's name of the PDF file `printer` writes (its print dialog may
-// have chosen it). When no single name can be told (several entries of its
-// folder show as Qt names it), its name as Qt shows it, so that a message
-// still names it.
+// have chosen it); empty when no single name can be told (several entries of
+// its folder show as Qt names it).
 std::string nom_pdf(const QPrinter& printer) {
-  const QString nom = printer.outputFileName();
-  return nom_du_qstring(nom).value_or(from_qstring(nom));
+  return nom_du_qstring(printer.outputFileName()).value_or(std::string());
 }
 
 class QtPrinter : public Printer {
@@ -137,7 +135,7 @@ class QtPrinter : public Printer {
   PrintFailure why_failed() const {
     if (printer_.outputFormat() != QPrinter::PdfFormat) return PrintFailure::refused;
     const std::string nom = nom_pdf(printer_);
-    // No name: Qt looks in the current folder, which is there.
+    // No name, or none that can be told: nothing to say of a folder.
     if (nom.empty()) return PrintFailure::not_writable;
     std::error_code erreur;
     if (systeme::est_dossier(nom, erreur)) return PrintFailure::is_folder;

@@ -24,7 +24,7 @@ struct PageSize {
 // printing into a PDF file.
 struct PrinterChoice {
   std::string printer;   // a system printer's name; empty: none
-  std::string pdf_file;  // when not empty, the document goes into this file
+  std::string pdf_file;  // when not empty, the document goes into this file (the system's name)
   bool operator==(const PrinterChoice&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "common/systeme_fichiers.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -14,16 +15,18 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 class SystemPrograms : public Programs {
  public:
   bool start(std::string_view command_line) override {
-    const CommandLine c = split_command_line(command_line);
-    if (c.program.empty()) return false;
-    QStringList args;
-    for (const std::string& a : c.arguments) args << to_qstring(a);
-    return QProcess::startDetached(qstring_du_nom(c.program), args);
+    // The line is engine text; the program and its arguments go to the
+    // system as the names and words that text stands for.
+    CommandLine c = split_command_line(command_line);
+    c.program = systeme::nom_du_texte(c.program);
+    for (std::string& a : c.arguments) a = systeme::nom_du_texte(a);
+    return start_in(c, "");
   }
   bool start_in(const CommandLine& c, std::string_view folder) override {
     if (c.program.empty()) return false;
     QStringList args;
-    for (const std::string& a : c.arguments) args << to_qstring(a);
+    for (const std::string& a : c.arguments) args << qstring_du_nom(a);
+    if (folder.empty()) return QProcess::startDetached(qstring_du_nom(c.program), args);
     return QProcess::startDetached(qstring_du_nom(c.program), args, qstring_du_nom(folder));
   }
 };

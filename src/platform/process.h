@@ -26,18 +26,19 @@ CommandLine split_command_line(std::string_view line);
 class Programs {
  public:
   virtual ~Programs() = default;
-  // Starts the program of the line without waiting for it. False when the
-  // line is empty or the program could not be started.
+  // Starts the program of the line (engine text, Windows-1252: a macro
+  // step's parameter) without waiting for it. False when the line is empty or
+  // the program could not be started.
   virtual bool start(std::string_view command_line) = 0;
   // Starts `command.program` with `command.arguments` as they are, in the
   // folder `folder` ("" = the program's own current folder, which is never
-  // changed), without waiting. False when it could not be started.
+  // changed), without waiting; all of them the system's names and bytes
+  // (common/systeme_fichiers.h), not engine text. False when it could not be
+  // started.
   virtual bool start_in(const CommandLine& command, std::string_view folder) = 0;
 };
 
-// Starts programs with QProcess::startDetached: the program and the folder
-// are the system's names (common/systeme_fichiers.h), the arguments
-// Windows-1252 text.
+// Starts programs with QProcess::startDetached.
 std::unique_ptr<Programs> make_system_programs();
 
 // Records each line and its split, starts nothing; answers `result`.

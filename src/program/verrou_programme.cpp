@@ -4,6 +4,7 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "platform/dialogs.h"
 #include "platform/file_lock.h"
 #include "shell/startup/fichiers_demarrage.h"
@@ -18,7 +19,7 @@ std::unique_ptr<platform::FileLock>& verrou() {
 }  // namespace
 
 std::string message_dossier_occupe(const std::string& dossier) {
-  return cp1252::from_utf8("Le programme est déjà ouvert sur le dossier ") + dossier +
+  return cp1252::from_utf8("Le programme est déjà ouvert sur le dossier ") + systeme::nom_affiche(dossier) +
          cp1252::from_utf8(
              " : deux programmes sur un même dossier y écriraient leurs mémoires et leurs réglages l'un par-dessus "
              "l'autre. Fermez l'autre fenêtre de SCRIVOK, ou démarrez celui-ci depuis un autre dossier.");
@@ -30,7 +31,7 @@ bool ouvrir_dossier_programme() {
   verrou() = std::make_unique<platform::FileLock>(chemin_programme(kFichierVerrou));
   if (verrou()->state() == platform::FileLock::State::busy) {
     verrou().reset();
-    std::string dossier = cp1252::from_utf8(dossier_programme());
+    std::string dossier = dossier_programme();
     if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
     platform::msgbox(message_dossier_occupe(dossier), platform::vbOKOnly | platform::vbExclamation,
                      titre_dossier_occupe());

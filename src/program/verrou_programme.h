@@ -11,7 +11,8 @@ namespace shell {
 // The lock file, in the program folder.
 constexpr const char* kFichierVerrou = "scrivok.lck";
 
-// What a second start on a folder in use says, and its title (Windows-1252).
+// What a second start on the folder `dossier` (the system's name) in use says,
+// and its title (Windows-1252).
 std::string message_dossier_occupe(const std::string& dossier);
 std::string titre_dossier_occupe();
 

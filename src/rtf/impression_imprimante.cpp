@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "rtf/ecran_rtf.h"
 #include "rtf/fenetre_mesure_ecran.h"
 #include "rtf/impression_rtf.h"
@@ -65,7 +66,7 @@ bool imprimer_document(platform::Printer& p, const Document_rtf& d, const std::v
 }
 
 std::string raison_echec(const platform::Printer& p) {
-  const std::string fichier = cp1252::from_utf8("« ") + p.pdf_file() + cp1252::from_utf8(" »");
+  const std::string fichier = cp1252::from_utf8("« ") + systeme::nom_affiche(p.pdf_file()) + cp1252::from_utf8(" »");
   switch (prete(p) ? p.last_failure() : platform::PrintFailure::none) {
     case platform::PrintFailure::folder_missing:
       return kEchec + ("le dossier du fichier " + fichier + " n'existe pas.") + kAutreFichier;

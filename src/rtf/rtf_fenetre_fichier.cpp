@@ -3,6 +3,7 @@
 
 #include "common/cp1252.h"
 #include "common/echec_ecriture.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/clock.h"
 #include "rtf/ecriture_rtf.h"
@@ -54,8 +55,8 @@ void rtf::ecrire_rtf() {
   }
   if (!ecrit) {
     const int erreur = errno;
-    platform::msgbox(cp1252::from_utf8("Le fichier ") + nom + cp1252::from_utf8(" n'a pas pu être enregistré : ") +
-                         raison_echec_ecriture(erreur) + ".",
+    platform::msgbox(cp1252::from_utf8("Le fichier ") + systeme::nom_affiche(nom) +
+                         cp1252::from_utf8(" n'a pas pu être enregistré : ") + raison_echec_ecriture(erreur) + ".",
                      platform::vbExclamation, "Enregistrer");
   }
 }

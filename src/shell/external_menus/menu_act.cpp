@@ -1,9 +1,13 @@
 #include "shell/external_menus/menu_act.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "common/cp1252.h"
+#include "common/echec_ecriture.h"
+#include "common/systeme_fichiers.h"
+#include "platform/dialogs.h"
 
 namespace {
 // Layout (twips).
@@ -150,7 +154,15 @@ void menu_act::plus(int i) {
   CMDialog1.Filter = cp1252::from_utf8(CMDialog1.Filter);
   CMDialog1.FilterIndex = 1;
   if (!CMDialog1.ShowOpen() || CMDialog1.FileName.empty()) return;
-  mettre(i, CMDialog1.FileName);
+  // menus.com keeps the line as Windows-1252 text, read back into the
+  // system's name when the entry runs: a name that no such text gives back
+  // is refused rather than kept as another one.
+  const std::optional<std::string> texte = systeme::nom_en_texte(CMDialog1.FileName);
+  if (!texte) {
+    platform::msgbox(message_nom_non_gardable(CMDialog1.FileName, "menus.com"), platform::vbExclamation, Caption());
+    return;
+  }
+  mettre(i, *texte);
 }
 
 void menu_act::moins(int i) {

@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "common/cp1252.h"
 #include "common/program.h"
 #include "common/systeme_fichiers.h"
 #include "common/text_file.h"
@@ -14,11 +13,10 @@ namespace {
 
 bool blanc(char c) { return c == ' ' || c == '\t'; }
 
-// A file (not a folder) of that Windows-1252 path.
+// A file (not a folder) of that name.
 bool fichier_existant(const std::string& chemin) {
   std::error_code e;
-  const std::string p(cp1252::to_utf8(chemin));
-  return systeme::existe(p, e) && !systeme::est_dossier(p, e);
+  return systeme::existe(chemin, e) && !systeme::est_dossier(chemin, e);
 }
 
 std::string dossier_de(const std::string& programme) {
@@ -84,9 +82,12 @@ std::string texte_de_boite(const std::string& position) { return position == kVi
 
 Lancement lancement(std::string_view commande) {
   Lancement l;
+  // The line read as the system's names: its blanks, quotes and backslashes
+  // are the same bytes in both, so it splits the same.
+  const std::string noms = systeme::nom_du_texte(commande);
   size_t i = 0;
-  while (i < commande.size() && blanc(commande[i])) ++i;
-  const std::string_view ligne = commande.substr(i);
+  while (i < noms.size() && blanc(noms[i])) ++i;
+  const std::string_view ligne = std::string_view(noms).substr(i);
   if (ligne.empty()) return l;
   std::string_view reste;
   if (ligne.front() == '"') {

@@ -64,14 +64,16 @@ std::string texte_de_liste(std::string_view saisie);
 std::string texte_de_boite(const std::string& position);
 
 // A program to start: the file, its arguments apart, and the folder it runs in
-// ("" for none). Nothing is run through a shell.
+// ("" for none), as the system names them (common/systeme_fichiers.h).
+// Nothing is run through a shell.
 struct Lancement {
   std::string programme;
   std::vector<std::string> arguments;
   std::string dossier;
   bool operator==(const Lancement&) const = default;
 };
-// The command line of an entry made into a launch. A program in quotes is
+// The command line of an entry (Windows-1252, as menus.com keeps it) made
+// into a launch. A program in quotes is
 // taken whole; otherwise the longest part of the line up to a space (or the
 // whole line) that names an existing file is the program, so that a path with
 // spaces works unquoted, and the first word when none exists. The arguments

@@ -40,7 +40,8 @@ void arreter_extraction(OCR& f);
 // The program's notice that "&Info" shows (title "Information").
 std::string texte_info();
 
-// Writes `texte` followed by CR LF into the file `chemin`, replacing it
+// Writes `texte` followed by CR LF into the file `chemin` (the system's name
+// of the file: common/systeme_fichiers.h), replacing it
 // atomically; on a failure the file stays whole and the save command's
 // message says so. True when written.
 bool enregistrer_texte_dans(const std::string& chemin, const std::string& texte);

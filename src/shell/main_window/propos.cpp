@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "platform/addresses.h"
 #include "platform/desktop.h"
 
@@ -54,5 +55,5 @@ std::string propos::adresse_page() const { return chemin_programme(kPageAccueil)
 void propos::Form_Load() {
   centre_on_screen();
   Label3.set_Caption("V. " + std::to_string(kVersionMajeure) + "." + std::to_string(kVersionMineure));
-  Etiquette9.set_ToolTipText(cp1252::from_utf8(dossier_programme()) + kPageAccueil);
+  Etiquette9.set_ToolTipText(systeme::nom_affiche(adresse_page()));
 }

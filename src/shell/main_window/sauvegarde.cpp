@@ -5,6 +5,7 @@
 
 #include "common/cp1252.h"
 #include "common/echec_ecriture.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "platform/keystrokes.h"
@@ -66,7 +67,7 @@ bool enregistrer_texte_dans(const std::string& chemin, const std::string& texte)
 }
 
 std::string message_texte_non_enregistre(const std::string& chemin, int erreur) {
-  return cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + chemin + " : " +
+  return cp1252::from_utf8("Le texte n'a pas pu être enregistré dans ") + systeme::nom_affiche(chemin) + " : " +
          raison_echec_ecriture(erreur) + ".";
 }
 

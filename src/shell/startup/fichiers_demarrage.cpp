@@ -113,13 +113,16 @@ bool sauver_texte_resultat(std::string_view texte) {
 // --- quitting ---------------------------------------------------------------
 
 bool ecrire_dossier_courant(const std::string& dossier) {
-  // Nothing reads this file back, so it is simply replaced.
-  return replace_file(chemin_programme(kFichierDossier), dossier + "\r\n");
+  // Nothing reads this file back, so it is simply replaced. Its readers are
+  // programs of Windows-1252 text: the folder is written so where its name
+  // can be, else as the system's bytes, which no such text would give back.
+  const std::string ligne = systeme::nom_en_texte(dossier).value_or(dossier);
+  return replace_file(chemin_programme(kFichierDossier), ligne + "\r\n");
 }
 
 std::string dossier_courant() {
   std::error_code ec;
-  return cp1252::from_utf8(systeme::dossier_courant(ec));
+  return systeme::dossier_courant(ec);
 }
 
 const std::vector<std::string> kFichiersTravail{"OCR.tmp",      "OCR1.tmp",     "dico.tmp",

@@ -68,9 +68,10 @@ bool sauver_texte_resultat(std::string_view texte);
 
 // --- quitting ---------------------------------------------------------------
 constexpr const char* kFichierDossier = "rep.tmp";
-// rep.tmp replaced by one line: `dossier` (Windows-1252).
+// rep.tmp replaced by one line: the folder `dossier` (the system's name), in
+// Windows-1252 where its name can be written so, else in the system's bytes.
 bool ecrire_dossier_courant(const std::string& dossier);
-// The current folder, Windows-1252.
+// The current folder, the system's name.
 std::string dossier_courant();
 // The scratch files: the binarised page and the separated characters of the
 // recognition, the dictionaries' temporary copies and those of the standard

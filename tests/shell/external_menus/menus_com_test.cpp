@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/cp1252.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -107,6 +108,10 @@ TEST(Lancement, ProgramArgumentsAndFolderApart) {
   std::filesystem::create_directories(espaces);
   fixtures::write_file(espaces + "/prog sec", "");
   fixtures::write_file(dossier.file("outil"), "");
+  // The line is Windows-1252 text; the launch names the files as the system does.
+  const std::string noel = dossier.path() + "été à Noël";
+  std::filesystem::create_directories(noel);
+  fixtures::write_file(noel + "/mon outil", "");
   struct Cas {
     const char* pourquoi;
     std::string ligne;
@@ -127,6 +132,9 @@ TEST(Lancement, ProgramArgumentsAndFolderApart) {
       {"leading blanks", "  /bin/ls -l", {"/bin/ls", {"-l"}, "/bin"}},
       {"blank", "   ", {"", {}, ""}},
       {"shell characters stay text", "/bin/echo a;rm -rf $HOME", {"/bin/echo", {"a;rm", "-rf", "$HOME"}, "/bin"}},
+      {"an accented path with spaces, named as the system does", cp1252::from_utf8(noel + "/mon outil « x »"),
+       {noel + "/mon outil", {"«", "x", "»"}, noel}},
+      {"a quoted accented path", cp1252::from_utf8("\"/opt/été/p\" é"), {"/opt/été/p", {"é"}, "/opt/été"}},
   };
   // clang-format on
   for (const Cas& c : cas) EXPECT_EQ(menus_ext::lancement(c.ligne), c.attendu) << c.pourquoi;

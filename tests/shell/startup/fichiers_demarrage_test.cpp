@@ -205,12 +205,23 @@ TEST(Sortie, ScratchFilesDeletedOthersKept) {
 
 TEST(Sortie, CurrentFolderWrittenAsOneLine) {
   Program_folder dossier;
-  write_file(dossier.file("rep.tmp"), "ancien contenu plus long\r\n");
-  ASSERT_TRUE(shell::ecrire_dossier_courant("/home/d\xE9mo"));
-  EXPECT_EQ(read_file(dossier.file("rep.tmp")), "/home/d\xE9mo\r\n");
+  struct Cas {
+    std::string dossier, ligne;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"/home/démo", cp1252::from_utf8("/home/démo"), "a name Windows-1252 can spell is written in it"},
+      {"/home/Ωmega", "/home/Ωmega", "one it cannot spell keeps the system's bytes, never \"?mega\""},
+      {"/home/caf\xE9", "/home/caf\xE9", "bytes that are not UTF-8 as they are"},
+  };
+  for (const Cas& c : cas) {
+    write_file(dossier.file("rep.tmp"), "ancien contenu plus long\r\n");
+    ASSERT_TRUE(shell::ecrire_dossier_courant(c.dossier)) << c.pourquoi;
+    EXPECT_EQ(read_file(dossier.file("rep.tmp")), c.ligne + "\r\n") << c.pourquoi;
+  }
   std::string courant = dossier.path();
   courant.pop_back();
-  EXPECT_EQ(shell::dossier_courant(), cp1252::from_utf8(courant));
+  EXPECT_EQ(shell::dossier_courant(), courant) << "the system's name of the folder";
 }
 
 }  // namespace
