@@ -8,6 +8,7 @@
 #include "autoconfig/recherche_auto.h"
 #include "common/binary_file.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "page/reglages_extraction.h"
 #include "recognition/encre.h"
 
@@ -96,7 +97,7 @@ Page_binarisee analyse_image_auto(Poste_auto& poste, const Reglages_extraction& 
   carte.largeur_travail = e.page.empty() ? 0 : e.page.width;
   carte.hauteur_travail = e.page.empty() ? 0 : e.page.height;
   fichiers_ouverts().close_all();
-  std::remove(chemin_programme("OCR1.tmp").c_str());
+  systeme::retirer(chemin_programme("OCR1.tmp"));
   ecrire_ocr_tmp(carte);
   poste.ceder();
   poste.vider_copie();

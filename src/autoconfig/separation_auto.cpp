@@ -6,6 +6,7 @@
 
 #include "common/binary_file.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "page/reglages_extraction.h"
 #include "recognition/forme.h"
 #include "recognition/groupe_encre.h"
@@ -81,7 +82,7 @@ Resultat_separation_auto separation_caracteres_auto(const std::string& carte, co
   f.close_all();
   const std::string chemin = chemin_programme("OCR1.tmp");
   std::error_code ec;
-  std::filesystem::remove(chemin, ec);
+  systeme::supprimer(chemin, ec);
   if (f.open(2, chemin)) f.file(2).write(1, s.enregistrements);
   f.close_all();
   return s;

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "common/systeme_fichiers.h"
+
 Binary_file::~Binary_file() { close(); }
 
 Binary_file::Binary_file(Binary_file&& other) noexcept
@@ -58,16 +60,16 @@ bool Binary_file::open(const std::string& path, Mode mode) {
   if (writable_) ecriture_de(path);
   // Opened without blocking, so that a named pipe with no writer (or a device)
   // is refused at once below instead of holding the program in the opening.
-  constexpr int kSansAttente = O_NONBLOCK | O_CLOEXEC;
-  fd_ = ::open(path.c_str(), (writable_ ? O_RDWR : O_RDONLY) | kSansAttente);
+  constexpr int kSansAttente = O_NONBLOCK;
+  fd_ = systeme::ouvrir(path, (writable_ ? O_RDWR : O_RDONLY) | kSansAttente);
   if (fd_ < 0 && writable_ && errno == ENOENT) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | kSansAttente, 0644);
+    fd_ = systeme::ouvrir(path, O_RDWR | O_CREAT | kSansAttente, 0644);
     if (fd_ >= 0) ++g_creations;
   }
   if (fd_ < 0 && writable_ && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     error_ = errno;
     // What cannot be written can still be read.
-    fd_ = ::open(path.c_str(), O_RDONLY | kSansAttente);
+    fd_ = systeme::ouvrir(path, O_RDONLY | kSansAttente);
     writable_ = false;
     if (fd_ < 0) return false;
   } else if (fd_ < 0) {

@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
 #include "common/ensemble_fichiers_internal.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 
 namespace {
@@ -22,13 +22,13 @@ std::function<bool(int)>& arret_injecte() {
 
 bool arret(int etape) { return arret_injecte() && arret_injecte()(etape); }
 
-bool existe(const std::string& chemin) { return ::access(chemin.c_str(), F_OK) == 0; }
+bool existe(const std::string& chemin) { return systeme::accessible(chemin, F_OK); }
 
 // The size of a regular file; nothing for anything else or nothing there.
 std::optional<int64_t> taille(const std::string& chemin) {
-  struct stat st {};
-  if (::lstat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return static_cast<int64_t>(st.st_size);
+  const auto st = systeme::etat_lien(chemin);
+  if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
+  return static_cast<int64_t>(st->st_size);
 }
 
 // One line of the marker: the temporary, the file it replaces and the
@@ -69,8 +69,8 @@ std::optional<std::vector<Remplacement_fichier>> engagement(const std::string& m
 
 void retirer_temporaires(const std::string& marqueur, const std::vector<Remplacement_fichier>& ensemble) {
   for (const auto& r : ensemble)
-    if (existe(r.temporaire)) std::remove(r.temporaire.c_str());
-  if (existe(marqueur + ".tmp")) std::remove((marqueur + ".tmp").c_str());
+    if (existe(r.temporaire)) systeme::retirer(r.temporaire);
+  if (existe(marqueur + ".tmp")) systeme::retirer(marqueur + ".tmp");
 }
 
 bool renommer(const std::vector<Remplacement_fichier>& ensemble) {
@@ -78,8 +78,7 @@ bool renommer(const std::vector<Remplacement_fichier>& ensemble) {
   for (size_t i = 0; i < ensemble.size(); ++i) {
     if (arret(static_cast<int>(i) + 1)) return false;
     // A temporary already gone was renamed by an earlier attempt.
-    if (existe(ensemble[i].temporaire))
-      ok = std::rename(ensemble[i].temporaire.c_str(), ensemble[i].fichier.c_str()) == 0 && ok;
+    if (existe(ensemble[i].temporaire)) ok = systeme::renommer(ensemble[i].temporaire, ensemble[i].fichier) && ok;
   }
   return ok;
 }
@@ -99,7 +98,7 @@ bool ecrire_entier(int fd, std::string_view octets) {
 }
 
 bool ecrire_fichier_durable(const std::string& chemin, std::string_view contenu) {
-  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = systeme::ouvrir(chemin, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   bool ok = ecrire_entier(fd, contenu);
   ok = ::fsync(fd) == 0 && ok;
@@ -108,7 +107,7 @@ bool ecrire_fichier_durable(const std::string& chemin, std::string_view contenu)
 
 std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& source, const std::string& temporaire) {
   Ouverture_remplacement o;
-  o.entree = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  o.entree = systeme::ouvrir(source, O_RDONLY);
   if (o.entree < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(o.entree, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -117,8 +116,8 @@ std::optional<Ouverture_remplacement> ouvrir_remplacement(const std::string& sou
   }
   o.taille = static_cast<int64_t>(st.st_size);
   o.droits = static_cast<unsigned>(st.st_mode & 07777);
-  ::unlink(temporaire.c_str());
-  o.sortie = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  systeme::delier(temporaire);
+  o.sortie = systeme::ouvrir(temporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (o.sortie < 0) {
     ::close(o.entree);
     return std::nullopt;
@@ -136,12 +135,12 @@ bool valider_ensemble(const std::string& marqueur, const std::vector<Remplacemen
   }
   if (arret(0)) return false;
   if (!complet || !write_lines_atomically(marqueur, marqueur + ".tmp", noms)) {
-    for (const auto& r : ensemble) std::remove(r.temporaire.c_str());
+    for (const auto& r : ensemble) systeme::retirer(r.temporaire);
     return false;
   }
   if (!renommer(ensemble)) return false;
   if (arret(static_cast<int>(ensemble.size()) + 1)) return false;
-  std::remove(marqueur.c_str());
+  systeme::retirer(marqueur);
   return true;
 }
 
@@ -149,9 +148,9 @@ bool reprendre_ensemble(const std::string& marqueur, const std::vector<Remplacem
   if (existe(marqueur)) {
     if (const auto engages = engagement(marqueur, ensemble)) {
       if (!renommer(*engages)) return false;
-      std::remove(marqueur.c_str());
+      systeme::retirer(marqueur);
     } else {
-      std::remove(marqueur.c_str());
+      systeme::retirer(marqueur);
     }
   }
   retirer_temporaires(marqueur, ensemble);

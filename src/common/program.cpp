@@ -1,12 +1,12 @@
 #include "common/program.h"
 
-#include <filesystem>
+#include "common/systeme_fichiers.h"
 
 namespace {
 std::string& dossier() {
   static std::string d = [] {
     std::error_code ec;
-    auto p = std::filesystem::current_path(ec).string();
+    auto p = systeme::dossier_courant(ec);
     if (p.empty() || p.back() != '/') p += '/';
     return p;
   }();

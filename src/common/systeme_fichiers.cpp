@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/cp1252.h"
 
@@ -99,6 +100,8 @@ std::string nom_du_texte(std::string_view texte) { return cp1252::to_utf8(texte)
 int ouvrir(const std::string& nom, int drapeaux, mode_t droits) {
   return ::open(nom.c_str(), drapeaux | O_CLOEXEC, droits);
 }
+
+int ouvrir_unique(std::string& modele) { return ::mkostemp(modele.data(), O_CLOEXEC); }
 
 std::optional<struct stat> etat(const std::string& nom) {
   struct stat st {};

@@ -47,6 +47,9 @@ std::string nom_du_texte(std::string_view texte);
 
 // open(2), close-on-exec always; errno on failure (-1).
 int ouvrir(const std::string& nom, int drapeaux, mode_t droits = 0);
+// mkostemp(3), close-on-exec always: `modele` ends in "XXXXXX", which the
+// call replaces by the name of the new file it made; errno on failure (-1).
+int ouvrir_unique(std::string& modele);
 // stat(2) and lstat(2): nothing when the name cannot be looked at (errno).
 std::optional<struct stat> etat(const std::string& nom);
 std::optional<struct stat> etat_lien(const std::string& nom);

@@ -5,11 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/binary_file.h"
+#include "common/systeme_fichiers.h"
 
 std::optional<Line_end> line_end(std::string_view text, size_t start) {
   const size_t end = text.find_first_of("\r\n", start);
@@ -103,9 +102,9 @@ namespace {
 // keeps them: a private document stays private, a file shared by the users
 // of the program folder stays shared. Nothing when there is no such file.
 std::optional<mode_t> droits_de(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return st.st_mode & 07777;
+  const auto st = systeme::etat(path);
+  if (!st || !S_ISREG(st->st_mode)) return std::nullopt;
+  return st->st_mode & 07777;
 }
 
 // Writes what `produce` gives into the open temporary `fd`, flushes it, and
@@ -139,9 +138,9 @@ bool remplir_et_renommer(int fd, const std::string& tmp_path, const std::string&
   }
   ok = failed(::fsync(fd) == 0) && ok;
   ok = failed(::close(fd) == 0) && ok;
-  if (ok) ok = failed(std::rename(tmp_path.c_str(), path.c_str()) == 0);
+  if (ok) ok = failed(systeme::renommer(tmp_path, path));
   if (!ok) {
-    std::remove(tmp_path.c_str());
+    systeme::retirer(tmp_path);
     errno = error;
   }
   return ok;
@@ -161,8 +160,8 @@ std::string resolve_links(const std::string& path) {
   std::filesystem::path p = path;
   for (int k = 0; k < kLiensMax; ++k) {
     std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p.string();
-    const std::filesystem::path lien = std::filesystem::read_symlink(p, ec);
+    if (systeme::statut_lien(p.string(), ec).type() != std::filesystem::file_type::symlink) return p.string();
+    const std::filesystem::path lien = systeme::lire_lien(p.string(), ec);
     if (ec) return p.string();
     p = lien.is_absolute() ? lien : p.parent_path() / lien;
   }
@@ -175,9 +174,9 @@ bool rewrite_atomically(const std::string& path, const std::string& tmp_path,
   // itself, never what it points to; a folder stays and fails the rewrite) and
   // the name made anew, exclusively: the content never goes through a name
   // that someone else chose.
-  ::unlink(tmp_path.c_str());
+  systeme::delier(tmp_path);
   const auto droits = droits_de(path);
-  const int fd = ::open(tmp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = systeme::ouvrir(tmp_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
   if (droits) ::fchmod(fd, *droits);
   return remplir_et_renommer(fd, tmp_path, path, produce);
@@ -194,7 +193,7 @@ bool save_document(const std::string& path, const std::function<bool(const Conte
   nom += std::filesystem::path(cible).filename().string();
   nom += ".XXXXXX";
   std::string tmp = (dossier / nom).string();
-  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  const int fd = systeme::ouvrir_unique(tmp);
   if (fd < 0) return false;
   ::fchmod(fd, droits.value_or(droits_nouveau_fichier()));
   return remplir_et_renommer(fd, tmp, cible, produce);
@@ -205,8 +204,8 @@ bool save_document(const std::string& path, std::string_view content) {
 }
 
 bool replace_file(const std::string& path, std::string_view content) {
-  ::unlink(path.c_str());
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  systeme::delier(path);
+  const int fd = systeme::ouvrir(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < content.size()) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "macros/commandes_macro.h"
 #include "macros/fichier_macros_internal.h"
@@ -88,7 +89,7 @@ Lignes sans_macro(const Lignes& lignes, int k) {
 std::optional<Lignes> lire_fichier_macros() {
   const std::string chemin = chemin_programme("macro.ini");
   std::error_code ec;
-  if (std::filesystem::symlink_status(chemin, ec).type() == std::filesystem::file_type::not_found) return Lignes{};
+  if (systeme::statut_lien(chemin, ec).type() == std::filesystem::file_type::not_found) return Lignes{};
   return read_lines(chemin, kOctetsMaxMacros);
 }
 

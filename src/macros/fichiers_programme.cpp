@@ -44,7 +44,7 @@ bool nom_du_programme(const std::string& nom) {
 
 fs::path chemin_reel(const fs::path& p) {
   std::error_code ec;
-  const fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
+  const fs::path r = systeme::chemin_reel(p.string(), ec);
   return ec ? p : r;
 }
 
@@ -54,7 +54,7 @@ bool fichier_du_programme(const std::string& chemin) {
   // The file a save would write, its links followed even to a name not made yet.
   const fs::path cible = chemin_reel(resolve_links(chemin));
   std::error_code ec;
-  if (fs::equivalent(cible, "/proc/self/exe", ec)) return true;
+  if (systeme::meme_fichier(cible.string(), "/proc/self/exe", ec)) return true;
   fs::path dossier = chemin_reel(dossier_programme());
   if (!dossier.has_filename()) dossier = dossier.parent_path();  // its trailing "/"
   return cible.parent_path() == dossier && nom_du_programme(cible.filename().string());

@@ -14,6 +14,7 @@
 #include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "common/systeme_fichiers.h"
 #include "memory/memoire_internal.h"
 
 namespace {
@@ -91,11 +92,11 @@ void reprendre_compression(const jeu_fichiers& j) {
       } else if (longueur > avant && longueur < avant + Enr_compresse::kTaille) {
         // A torn append: the shape is still in its slot.
         std::error_code erreur;
-        std::filesystem::resize_file(chemin_programme(j.fichier_compresse), static_cast<uintmax_t>(avant), erreur);
+        systeme::retailler(chemin_programme(j.fichier_compresse), static_cast<uintmax_t>(avant), erreur);
       }
     }
   }
-  std::remove(journal.c_str());
+  systeme::retirer(journal);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "memory_editors/jeux.h"
 #include "recognition/forme.h"
 
@@ -104,10 +105,7 @@ std::array<std::string, 4> sources(Commande_jeu c) {
   }
 }
 
-bool existe(const std::string& chemin) {
-  struct stat st {};
-  return ::lstat(chemin.c_str(), &st) == 0;
-}
+bool existe(const std::string& chemin) { return systeme::etat_lien(chemin).has_value(); }
 
 // `source` copied whole into the new file `temporaire`. A stale temporary
 // (a file or a link, never followed) is removed first; anything else in its
@@ -129,7 +127,7 @@ bool copier_vers(const std::string& source, const std::string& temporaire) {
   ok = ::fsync(o->sortie) == 0 && ok;
   ok = ::close(o->sortie) == 0 && ok;
   ::close(o->entree);
-  if (!ok) ::unlink(temporaire.c_str());
+  if (!ok) systeme::delier(temporaire);
   return ok;
 }
 
@@ -151,9 +149,9 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
       b.absents.push_back(de[i]);
       continue;
     }
-    struct stat st {};
     // A folder in the destination's place cannot be replaced by a file.
-    ok = !(::stat(tous[i].fichier.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) && copier_vers(source, tous[i].temporaire);
+    const auto destination = systeme::etat(tous[i].fichier);
+    ok = !(destination && S_ISDIR(destination->st_mode)) && copier_vers(source, tous[i].temporaire);
     if (ok) faites.push_back(tous[i]);
   }
   // Only once every copy is whole does any destination change, and then all
@@ -166,7 +164,7 @@ void copier(Commande_jeu c, int k, Bilan_fichiers& b) {
     return;
   }
   if (!ok) {
-    for (const Remplacement_fichier& r : faites) ::unlink(r.temporaire.c_str());
+    for (const Remplacement_fichier& r : faites) systeme::delier(r.temporaire);
     b.copie_echouee = true;
     b.absents.clear();
   }
@@ -177,7 +175,7 @@ void supprimer(Commande_jeu c, int k, Bilan_fichiers& b) {
   for (const std::string& nom : a_supprimer(c, k)) {
     const std::string chemin = chemin_programme(nom);
     // A file that was never made is no failure; a folder is never removed.
-    if (::unlink(chemin.c_str()) != 0 && errno != ENOENT) b.non_supprimes.push_back(nom);
+    if (!systeme::delier(chemin) && errno != ENOENT) b.non_supprimes.push_back(nom);
   }
 }
 

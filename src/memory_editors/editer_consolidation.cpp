@@ -9,6 +9,7 @@
 #include "common/program.h"
 #include "common/progress.h"
 #include "common/records.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
 
@@ -46,7 +47,7 @@ bool consolider_fichier_precis() {
   const std::string temporaire = chemin_programme(kTemporaire);
   // Whatever OCR.tmp held goes first; only a file, never what stands in its place.
   std::error_code erreur;
-  if (!std::filesystem::is_directory(temporaire, erreur)) std::filesystem::remove(temporaire, erreur);
+  if (!systeme::est_dossier(temporaire, erreur)) systeme::supprimer(temporaire, erreur);
 
   int64_t longueur = -1;
   std::string contenu;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "common/cp1252.h"
 #include "common/ensemble_fichiers.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_compression_internal.h"
@@ -150,7 +150,7 @@ Ajout_compresse ajouter_compresse(const Enr_compresse& e, int emplacement) {
     for (int i = 0; i < 4; ++i) journal += static_cast<char>((static_cast<uint32_t>(emplacement) >> (8 * i)) & 0xFF);
     journal.append(octets_de(e));
     if (!ecrire_fichier_durable(journal_compression(jeu), journal)) {
-      std::remove(journal_compression(jeu).c_str());
+      systeme::retirer(journal_compression(jeu));
       return ajout;
     }
   }
@@ -162,8 +162,8 @@ Ajout_compresse ajouter_compresse(const Enr_compresse& e, int emplacement) {
     ajout.queue_retiree = longueur - entiers;
   } else {
     std::error_code erreur;
-    std::filesystem::resize_file(chemin_compresse(), static_cast<uintmax_t>(longueur), erreur);
-    std::remove(journal_compression(jeu).c_str());
+    systeme::retailler(chemin_compresse(), static_cast<uintmax_t>(longueur), erreur);
+    systeme::retirer(journal_compression(jeu));
   }
   formes_modifiees();
   return ajout;
@@ -171,7 +171,7 @@ Ajout_compresse ajouter_compresse(const Enr_compresse& e, int emplacement) {
 
 void terminer_compression() {
   if (arret_compression(3)) return;
-  std::remove(journal_compression(etat_memoire().fichiers).c_str());
+  systeme::retirer(journal_compression(etat_memoire().fichiers));
 }
 
 void injecter_arret_compression(std::function<bool(int etape)> a) { arret_compression_injecte() = std::move(a); }
@@ -216,7 +216,7 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
     }
   }
   // Files that cannot be written are not replaced behind their backs.
-  if (::access(chemin_compresse().c_str(), W_OK) != 0 || ::access(chemin_formes.c_str(), W_OK) != 0) {
+  if (!systeme::accessible(chemin_compresse(), W_OK) || !systeme::accessible(chemin_formes, W_OK)) {
     bilan.remplace = false;
     return bilan;
   }
@@ -225,7 +225,7 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
     if (o) {
       ::close(o->entree);
       ::close(o->sortie);
-      std::remove(temporaire.c_str());
+      systeme::retirer(temporaire);
     }
     bilan.remplace = false;
     return bilan;
@@ -289,7 +289,7 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
   ok = ::close(fd) == 0 && ok;
   if (ok && !change && bilan.extraits == 0) {
     // Nothing leaves the compressed file: it stays as it is.
-    std::filesystem::remove(temporaire, erreur);
+    systeme::supprimer(temporaire, erreur);
     return bilan;
   }
   // The two files are replaced together, so that a kill leaves each shape in
@@ -301,7 +301,7 @@ Bilan_extraction extraire_compresses(int64_t a, int64_t b, std::string_view cle)
   }
   ok = ok && valider_ensemble(marqueur_jeu(jeu), ensemble);
   if (!ok) {
-    for (const Remplacement_fichier& r : ensemble) std::remove(r.temporaire.c_str());
+    for (const Remplacement_fichier& r : ensemble) systeme::retirer(r.temporaire);
     bilan.remplace = false;
     bilan.extraits = 0;
   }

@@ -12,6 +12,7 @@
 #include "common/binary_file.h"
 #include "common/ensemble_fichiers.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "memory/memoire_precise.h"
 #include "memory_editors/forme_maintenance_internal.h"
 #include "memory_editors/numeros.h"
@@ -123,6 +124,6 @@ bool ecrire_remplacant_formes(const std::string& chemin, std::string_view tete, 
   ::close(o->entree);
   ok = ::fsync(o->sortie) == 0 && ok;
   ok = ::close(o->sortie) == 0 && ok;
-  if (!ok) ::unlink(temporaire.c_str());
+  if (!ok) systeme::delier(temporaire);
   return ok;
 }

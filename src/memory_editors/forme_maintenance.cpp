@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <numeric>
 
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "memory_editors/forme_fichier.h"
 #include "recognition/forme.h"
 
@@ -63,13 +63,13 @@ bool Image_formes::ouvrir(const std::string& chemin) {
   chemin_ = chemin;
   modifie_ = false;
   // What a run killed while it wrote its result left.
-  ::unlink((chemin + ".trav").c_str());
+  systeme::delier(chemin + ".trav");
   {
     // Creates a missing file, as every opening of the shape file does.
     Binary_file f;
     if (!f.open(chemin)) return false;
   }
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = systeme::ouvrir(chemin, O_RDONLY);
   if (fd < 0) return false;
   int64_t longueur = 0;
   // A read cut short would pass for free slots, which the purge empties.
@@ -126,8 +126,8 @@ std::string Image_formes::octets_image() const {
 Image_formes::Validation Image_formes::valider() {
   if (!modifie_) return Validation::faite;
   // A file that cannot be written is not replaced behind its back.
-  if (::access(chemin_.c_str(), W_OK) != 0) return Validation::echec;
-  const int fd = ::open(chemin_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (!systeme::accessible(chemin_, W_OK)) return Validation::echec;
+  const int fd = systeme::ouvrir(chemin_, O_RDONLY);
   if (fd < 0) return Validation::echec;
   std::string tete;
   int64_t longueur = 0;
@@ -139,8 +139,8 @@ Image_formes::Validation Image_formes::valider() {
   const std::string temporaire = chemin_ + ".trav";
   const std::string image = octets_image();
   if (!ecrire_remplacant_formes(chemin_, image, temporaire)) return Validation::echec;
-  if (std::rename(temporaire.c_str(), chemin_.c_str()) != 0) {
-    ::unlink(temporaire.c_str());
+  if (!systeme::renommer(temporaire, chemin_)) {
+    systeme::delier(temporaire);
     return Validation::echec;
   }
   lu_ = image.substr(0, static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(image.size()), kOctetsImage)));

@@ -69,14 +69,14 @@ void feuil_ole::Form_Load() {
 platform::Picture feuil_ole::image_objet(bool signaler) const {
   platform::Picture p;
   std::error_code e;
-  if (!p.load(chemin_objet()) && signaler && (std::filesystem::exists(chemin_objet(), e) || e))
+  if (!p.load(chemin_objet()) && signaler && (systeme::existe(chemin_objet(), e) || e))
     signaler_image_illisible(kNomObjet, p.load_error());
   return p;
 }
 
 bool feuil_ole::activer() {
   std::error_code e;
-  if (!std::filesystem::exists(chemin_objet(), e)) return false;
+  if (!systeme::existe(chemin_objet(), e)) return false;
   // The editor's words are engine text; the object's file goes to it as the
   // system names it, whatever the program folder's name holds.
   platform::CommandLine c = platform::split_command_line(editeur);
@@ -93,9 +93,9 @@ void feuil_ole::capturer(const platform::Picture& p) {
 
 std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> feuil_ole::etat_fichier() {
   std::error_code e;
-  const auto temps = std::filesystem::last_write_time(chemin_objet(), e);
+  const auto temps = systeme::date(chemin_objet(), e);
   if (e) return std::nullopt;
-  const auto taille = std::filesystem::file_size(chemin_objet(), e);
+  const auto taille = systeme::taille(chemin_objet(), e);
   if (e) return std::nullopt;
   return std::make_pair(temps, taille);
 }
@@ -115,7 +115,7 @@ void feuil_ole::OLE1_Updated(int) {
 
 void feuil_ole::supprimer_objet() {
   std::error_code e;
-  std::filesystem::remove(chemin_objet(), e);
+  systeme::supprimer(chemin_objet(), e);
   OLE1.set_Picture(platform::Picture());
   vu_.reset();
 }

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/text.h"
+
 namespace platform {
 
 Picture grab_screen() {
@@ -44,7 +46,7 @@ Colour window_text_colour() {
 
 bool save_png(const Picture& picture, const std::string& path) {
   if (picture.empty()) return false;
-  return picture.image().save(QString::fromStdString(path), "PNG");
+  return picture.image().save(qstring_du_nom(path), "PNG");
 }
 
 }  // namespace platform

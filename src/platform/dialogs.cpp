@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -192,8 +191,10 @@ class Dialogue_fichiers : public QFileDialog {
     }
     const std::optional<std::string> nom = nom_du_qstring(s.first());
     if (!nom) {
+      // Shown as nom_affiche shows a name: U+FFFD, as every character that
+      // Windows-1252 lacks, becomes "?".
       msgbox(cp1252::from_utf8("Plusieurs fichiers de ce dossier ont un nom qui s'affiche ") +
-                 systeme::nom_affiche(title_of(from_bytes(s.first()))) +
+                 title_of(from_qstring(s.first())) +
                  cp1252::from_utf8(" : le programme ne peut pas savoir lequel vous avez choisi. Renommez-les, puis "
                                    "choisissez à nouveau."),
              vbOKOnly + vbExclamation);
@@ -226,10 +227,6 @@ class Dialogue_fichiers : public QFileDialog {
   }
 
  private:
-  static std::string from_bytes(const QString& q) {
-    const QByteArray b = QFile::encodeName(q);
-    return std::string(b.constData(), static_cast<size_t>(b.size()));
-  }
   bool save_;
   std::string choisi_;
 };

@@ -121,15 +121,15 @@ DirListBox::DirListBox(Container& c) : ListBox(c) {
     if (ListIndex() >= 0) set_Path(dossier(ListIndex()));
   };
   std::error_code ec;
-  set_Path(fs::current_path(ec).string());
+  set_Path(systeme::dossier_courant(ec));
 }
 
 void DirListBox::set_Path(const std::string& dossier) {
   std::error_code ec;
-  fs::path p = fs::absolute(dossier, ec).lexically_normal();
+  fs::path p = fs::path(systeme::chemin_absolu(dossier, ec)).lexically_normal();
   std::string s = p.string();
   while (s.size() > 1 && s.back() == '/') s.pop_back();
-  if (!fs::is_directory(s, ec)) return;
+  if (!systeme::est_dossier(s, ec)) return;
   const bool change = s != path_;
   path_ = s;
   remplir();
@@ -158,11 +158,9 @@ void DirListBox::remplir() {
   }
   std::vector<std::string> sous;
   std::error_code ec;
-  for (fs::directory_iterator it(path_, ec), fin; !ec && it != fin; it.increment(ec)) {
-    const std::string nom = it->path().filename().string();
-    std::error_code e2;
-    if (nom.empty() || nom[0] == '.' || !it->is_directory(e2)) continue;
-    sous.push_back(nom);
+  for (const systeme::Entree& e : systeme::entrees(path_, ec)) {
+    if (e.nom.empty() || e.nom[0] == '.' || e.sorte != fs::file_type::directory) continue;
+    sous.push_back(e.nom);
   }
   std::sort(sous.begin(), sous.end(), avant);
   for (const std::string& nom : sous) {
@@ -173,7 +171,7 @@ void DirListBox::remplir() {
 
 FileListBox::FileListBox(Container& c) : ListBox(c) {
   std::error_code ec;
-  path_ = fs::current_path(ec).string();
+  path_ = systeme::dossier_courant(ec);
 }
 
 void FileListBox::set_Path(const std::string& dossier) {
@@ -196,12 +194,10 @@ void FileListBox::Refresh() {
   noms_.clear();
   if (pattern_) {
     std::error_code ec;
-    for (fs::directory_iterator it(path_, ec), fin; !ec && it != fin; it.increment(ec)) {
-      const std::string nom = it->path().filename().string();
-      std::error_code e2;
+    for (const systeme::Entree& e : systeme::entrees(path_, ec)) {
       // Only regular files: a pipe or a device would hang whoever reads it.
-      if (nom.empty() || (nom[0] == '.' && !hidden_) || !it->is_regular_file(e2)) continue;
-      if (correspond(nom, *pattern_)) noms_.push_back(nom);
+      if (e.nom.empty() || (e.nom[0] == '.' && !hidden_) || e.sorte != fs::file_type::regular) continue;
+      if (correspond(e.nom, *pattern_)) noms_.push_back(e.nom);
     }
     std::sort(noms_.begin(), noms_.end(), avant);
   }

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "common/systeme_fichiers.h"
+
 namespace platform {
 
 namespace {
@@ -19,16 +21,17 @@ bool meme_fichier(const struct stat& a, const struct stat& b) { return a.st_dev 
 }  // namespace
 
 FileLock::FileLock(std::string path) : path_(std::move(path)) {
-  // Not inherited by the programs this one starts: the hold ends with this
-  // process, not with the last program it started.
-  constexpr int kOuverture = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+  // Opened close-on-exec, as the door opens every file: not inherited by the
+  // programs this one starts, the hold ends with this process, not with the
+  // last program it started.
+  constexpr int kOuverture = O_NOFOLLOW | O_NONBLOCK;
   state_ = State::busy;
   for (int essai = 0; essai < kEssais; ++essai) {
-    int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | kOuverture, 0644);
+    int fd = systeme::ouvrir(path_, O_RDWR | O_CREAT | kOuverture, 0644);
     // A lock file another user made, or a read-only folder where it was made
     // before: a hold needs no right to write.
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-      fd = ::open(path_.c_str(), O_RDONLY | kOuverture);
+      fd = systeme::ouvrir(path_, O_RDONLY | kOuverture);
     if (fd < 0) {
       error_ = errno;
       state_ = State::unavailable;
@@ -51,8 +54,8 @@ FileLock::FileLock(std::string path) : path_(std::move(path)) {
       state_ = State::unavailable;
       return;
     }
-    struct stat nomme {};
-    if (::stat(path_.c_str(), &nomme) == 0 && meme_fichier(nomme, ouvert)) {
+    const auto nomme = systeme::etat(path_);
+    if (nomme && meme_fichier(*nomme, ouvert)) {
       fd_ = fd;
       state_ = State::held;
       error_ = 0;
@@ -67,10 +70,11 @@ FileLock::~FileLock() { release(); }
 void FileLock::release() {
   if (state_ != State::held) return;
   // Only the file this object holds: one that took its name since is another's.
-  struct stat ouvert {
-  }, nomme{};
-  if (::fstat(fd_, &ouvert) == 0 && ::stat(path_.c_str(), &nomme) == 0 && meme_fichier(ouvert, nomme))
-    ::unlink(path_.c_str());
+  struct stat ouvert {};
+  if (::fstat(fd_, &ouvert) == 0) {
+    const auto nomme = systeme::etat(path_);
+    if (nomme && meme_fichier(ouvert, *nomme)) systeme::delier(path_);
+  }
   ::close(fd_);
   fd_ = -1;
   state_ = State::unavailable;

@@ -814,7 +814,7 @@ bool grab_png(const Form& form, const std::string& path) {
   if (!w) return false;
   if (!w->testAttribute(Qt::WA_WState_Polished)) w->ensurePolished();
   const QPixmap pm = w->grab();
-  return pm.save(to_qstring(path), "PNG");
+  return pm.save(qstring_du_nom(path), "PNG");
 }
 
 }  // namespace platform

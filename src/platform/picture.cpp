@@ -17,9 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
+#include "common/ensemble_fichiers.h"
 #include "common/grande_memoire.h"
+#include "common/systeme_fichiers.h"
 #include "platform/picture_bmp.h"
 #include "platform/picture_wmf.h"
 #include "platform/text.h"
@@ -266,7 +267,7 @@ struct OpenFile {
 // Opens a regular file for reading. Opened without blocking, so that a named
 // pipe or a device is refused at once instead of waiting for a writer.
 LoadError open_regular(const std::string& path, OpenFile& f) {
-  f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  f.fd = systeme::ouvrir(path, O_RDONLY | O_NONBLOCK);
   if (f.fd < 0) return LoadError::cannot_read;
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) return LoadError::cannot_read;
@@ -609,11 +610,12 @@ std::string Picture::bmp_bytes() const {
 bool Picture::save_bmp(const std::string& path) const {
   if (empty()) return false;
   const std::string bytes = bmp_bytes();
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  // Made, or emptied, through a link too, with the rights of a new file
+  // (0666 less the umask).
+  const int fd = systeme::ouvrir(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) return false;
+  const bool ok = ecrire_entier(fd, bytes);
+  return ::close(fd) == 0 && ok;
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/printer.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -11,7 +9,10 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
+#include "common/systeme_fichiers.h"
 #include "platform/form_internal.h"
 #include "platform/printer_internal.h"
 #include "platform/text.h"
@@ -28,6 +29,13 @@ bool exec_print_dialog(QPrinter& printer, QWidget* parent, int& copies) {
   if (dlg.exec() != QDialog::Accepted) return false;
   copies = printer.copyCount();
   return true;
+}
+
+// The system's name of the PDF file `printer` writes (its print dialog may
+// have chosen it); empty when no single name can be told (several entries of
+// its folder show as Qt names it).
+std::string nom_pdf(const QPrinter& printer) {
+  return nom_du_qstring(printer.outputFileName()).value_or(std::string());
 }
 
 class QtPrinter : public Printer {
@@ -91,8 +99,7 @@ class QtPrinter : public Printer {
   PrintFailure last_failure() const override { return last_failure_; }
 
   std::string pdf_file() const override {
-    if (printer_.outputFormat() != QPrinter::PdfFormat) return std::string();
-    return nom_du_qstring(printer_.outputFileName()).value_or(std::string());
+    return printer_.outputFormat() == QPrinter::PdfFormat ? nom_pdf(printer_) : std::string();
   }
 
   void choose(const PrinterChoice& c) override {
@@ -127,9 +134,16 @@ class QtPrinter : public Printer {
   // tells why.
   PrintFailure why_failed() const {
     if (printer_.outputFormat() != QPrinter::PdfFormat) return PrintFailure::refused;
-    const QFileInfo file(printer_.outputFileName());
-    if (file.isDir()) return PrintFailure::is_folder;
-    if (!file.absoluteDir().exists()) return PrintFailure::folder_missing;
+    const std::string nom = nom_pdf(printer_);
+    // No name, or none that can be told: nothing to say of a folder.
+    if (nom.empty()) return PrintFailure::not_writable;
+    std::error_code erreur;
+    if (systeme::est_dossier(nom, erreur)) return PrintFailure::is_folder;
+    // The folder as Qt cleans the name: ".." takes away the component before
+    // it, and a trailing "/" goes.
+    std::filesystem::path propre = std::filesystem::path(systeme::chemin_absolu(nom, erreur)).lexically_normal();
+    if (!propre.has_filename() && propre.has_relative_path()) propre = propre.parent_path();
+    if (!systeme::est_dossier(propre.parent_path().string(), erreur)) return PrintFailure::folder_missing;
     return PrintFailure::not_writable;
   }
 
@@ -159,8 +173,7 @@ bool run_printer_dialog(Printer& p, QWidget* parent, int& copies) {
   // Another kind of printer takes the choice made on a printer of Qt's.
   QPrinter choice;
   if (!exec_print_dialog(choice, parent, copies)) return false;
-  if (choice.outputFormat() == QPrinter::PdfFormat)
-    p.choose({"", nom_du_qstring(choice.outputFileName()).value_or(std::string())});
+  if (choice.outputFormat() == QPrinter::PdfFormat) p.choose({"", nom_pdf(choice)});
   else p.choose({from_qstring(choice.printerName()), ""});
   return true;
 }

@@ -13,6 +13,7 @@
 #include "common/grande_memoire.h"
 #include "common/pourcentage.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "page/zones.h"
 
 namespace {
@@ -311,13 +312,13 @@ bool ecrire_ocr_tmp(const Page_binarisee& page, int* erreur) {
   fichiers.close_all();
   const std::string chemin = chemin_programme("OCR.tmp");
   std::error_code ec;
-  std::filesystem::remove(chemin, ec);
+  systeme::supprimer(chemin, ec);
   bool ok = fichiers.open(2, chemin);
   if (ok) ok = fichiers.file(2).write(1, page.octets);
   if (!ok && erreur) *erreur = fichiers.file(2).error();
   fichiers.close_all();
   // A file that could not be written whole is not left for separation.
-  if (!ok) std::filesystem::remove(chemin, ec);
+  if (!ok) systeme::supprimer(chemin, ec);
   return ok;
 }
 

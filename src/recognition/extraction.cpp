@@ -6,6 +6,7 @@
 #include "common/cp1252.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "common/systeme_fichiers.h"
 #include "page/etat_page.h"
 #include "page/reglages_extraction.h"
 #include "page/tri_boites.h"
@@ -49,8 +50,8 @@ int16_t formes_adaptees_choisies(const Reglages_extraction& r) {
 void supprimer_fichiers_travail() {
   fichiers_ouverts().close_all();
   std::error_code ec;
-  std::filesystem::remove(chemin_programme("OCR.tmp"), ec);
-  std::filesystem::remove(chemin_programme("OCR1.tmp"), ec);
+  systeme::supprimer(chemin_programme("OCR.tmp"), ec);
+  systeme::supprimer(chemin_programme("OCR1.tmp"), ec);
   ocr_tmp() = {};
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/binary_file.h"
+#include "common/systeme_fichiers.h"
 
 namespace {
 
@@ -100,10 +101,10 @@ Grille_paquet Grille_paquet::depuis(const grille_forme& g) { return depuis(signa
 Memoire_formes::Version Memoire_formes::version_de(const std::string& chemin) {
   Version v;
   v.chemin = chemin;
-  struct stat st {};
-  if (::stat(chemin.c_str(), &st) != 0) return v;
-  v.longueur = st.st_size;
-  v.date = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  const auto st = systeme::etat(chemin);
+  if (!st) return v;
+  v.longueur = st->st_size;
+  v.date = static_cast<int64_t>(st->st_mtim.tv_sec) * 1000000000 + st->st_mtim.tv_nsec;
   return v;
 }
 

@@ -5,6 +5,7 @@
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "translator/ajout_mots_trad.h"
@@ -256,7 +257,7 @@ void eng_edi::afficher_liste_trad(int code) {
     if (const auto trop_grand = fichiers_trop_grands(dossier_programme(), {nom_fichier(code)}); !trop_grand.empty()) {
       illisible_ = code;
       refus_ = message = trop_grand.front();
-    } else if (!lignes && (std::filesystem::exists(chemin, e) || e)) {
+    } else if (!lignes && (systeme::existe(chemin, e) || e)) {
       // There, or a name that cannot be looked at (a loop of links), but not
       // readable: an empty list that no save may put over it.
       illisible_ = code;
@@ -266,7 +267,7 @@ void eng_edi::afficher_liste_trad(int code) {
     } else if (lignes) {
       // Lines the chain cannot hold (a French line without its English one,
       // line ends not understood): a save would lose them.
-      const uintmax_t taille = std::filesystem::file_size(chemin, e);
+      const uintmax_t taille = systeme::taille(chemin, e);
       if (auto refus = refus_reecriture(nom_fichier(code), *lignes, code != kListeIdentiques, e ? 0 : taille)) {
         illisible_ = code;
         refus_ = message = *refus;

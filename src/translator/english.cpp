@@ -1,11 +1,11 @@
 #include "translator/english.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -312,7 +312,7 @@ void english::Form_Unload(int&) {
   // A run going on stops at its next test.
   if (::travail* t = forms::travail_existant(); t && t->Visible()) t->Hide();
   fichiers_ouverts().close_all();
-  std::remove(chemin_programme(kCopieMots).c_str());
+  systeme::retirer(chemin_programme(kCopieMots));
   ecrire_reglages();
   fichiers_ouverts().close_all();
 }

@@ -6,6 +6,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<std::string> fichiers_trop_grands(const std::string& dossier, const 
   std::vector<std::string> messages;
   for (const std::string& nom : noms) {
     std::error_code erreur;
-    const uintmax_t taille = std::filesystem::file_size(dossier + nom, erreur);
+    const uintmax_t taille = systeme::taille(dossier + nom, erreur);
     if (erreur || taille <= kTailleMaxFichierTrad) continue;
     messages.push_back(cp1252::from_utf8("Le fichier ") + nom +
                        cp1252::from_utf8(" est trop grand (" + std::to_string((taille + kMo - 1) / kMo) +
@@ -135,7 +136,7 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
 
   std::vector<std::string> lignes;
   std::error_code erreur;
-  const bool present = std::filesystem::exists(chemin, erreur);
+  const bool present = systeme::existe(chemin, erreur);
   // A name that cannot be looked at (a loop of links, a folder that cannot
   // be searched) may stand for the user's words: it is never replaced as if
   // it were missing.
@@ -147,7 +148,7 @@ Bilan_reecriture reecrire_fichier_mots(const std::string& dossier, const Noms_fi
       return {false, trop_grand.empty() ? message_echec_trad(nom) : trop_grand.front()};
     }
     lignes = std::move(*lues);
-    const uintmax_t taille = std::filesystem::file_size(chemin, erreur);
+    const uintmax_t taille = systeme::taille(chemin, erreur);
     if (auto refus = refus_reecriture(nom, lignes, c.fichier != 2, erreur ? 0 : taille)) return {false, *refus};
   } else if (!ajout) {
     return {};

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "translator/listes_trad.h"
 
 namespace {
@@ -29,11 +30,12 @@ struct Signature {
 Signature signature(const std::string& chemin) {
   std::error_code e;
   Signature s;
-  const auto statut = std::filesystem::status(chemin, e);
-  if (e || !std::filesystem::exists(statut)) return s;
+  const auto statut = systeme::statut(chemin, e);
+  // With no error the status is known: only not_found says the file is not there.
+  if (e || statut.type() == std::filesystem::file_type::not_found) return s;
   s.existe = true;
-  s.taille = std::filesystem::is_regular_file(statut) ? std::filesystem::file_size(chemin, e) : 0;
-  s.temps = std::filesystem::last_write_time(chemin, e);
+  s.taille = statut.type() == std::filesystem::file_type::regular ? systeme::taille(chemin, e) : 0;
+  s.temps = systeme::date(chemin, e);
   return s;
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "writing_aid/base_mots_internal.h"
 
@@ -32,7 +33,7 @@ uint32_t lire(std::string_view s, size_t debut, int octets) {
 // cannot be read or is longer than a word list (errno EFBIG).
 std::optional<std::vector<std::string>> lignes_mots(const std::string& chemin) {
   std::error_code ec;
-  if (!std::filesystem::exists(chemin, ec) && !ec) return std::vector<std::string>{};
+  if (!systeme::existe(chemin, ec) && !ec) return std::vector<std::string>{};
   return read_lines(chemin, kTailleMotsMaximale);
 }
 
@@ -40,11 +41,11 @@ std::optional<std::vector<std::string>> lignes_mots(const std::string& chemin) {
 
 Etat_fichier_base etat_fichier_base(const std::string& chemin) {
   std::error_code ec;
-  const auto etat = std::filesystem::status(chemin, ec);
+  const auto etat = systeme::statut(chemin, ec);
   if (etat.type() == std::filesystem::file_type::not_found) return Etat_fichier_base::absent;
   if (ec) return Etat_fichier_base::inexaminable;
-  if (!std::filesystem::is_regular_file(etat)) return Etat_fichier_base::present;
-  const auto taille = std::filesystem::file_size(chemin, ec);
+  if (etat.type() != std::filesystem::file_type::regular) return Etat_fichier_base::present;
+  const auto taille = systeme::taille(chemin, ec);
   if (ec) return Etat_fichier_base::inexaminable;
   return taille == 0 ? Etat_fichier_base::vide : Etat_fichier_base::present;
 }

@@ -1,11 +1,11 @@
 #include "writing_aid/bibliotheque_images.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/ensemble_fichiers.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 
 namespace {
@@ -123,7 +123,7 @@ size_t ligne_hors_stock(const std::vector<std::string>& lignes, int64_t longueur
 std::optional<int64_t> longueur_stock_images(const std::string& dossier) {
   const std::string chemin = dossier + kFichierStockImages;
   std::error_code ec;
-  if (!std::filesystem::exists(chemin, ec) && !ec) return 0;
+  if (!systeme::existe(chemin, ec) && !ec) return 0;
   Binary_file f;
   if (!f.open(chemin, Binary_file::Mode::Lecture)) return std::nullopt;
   return f.length();
@@ -137,7 +137,7 @@ std::string message_index_endommage(size_t ligne) {
 }
 
 bool extraire_image(const std::string& stock, int64_t position, int64_t taille, const std::string& destination) {
-  std::remove(destination.c_str());
+  systeme::retirer(destination);
   Binary_file vers;
   if (!vers.open(destination)) return false;
   Binary_file de;
@@ -167,7 +167,7 @@ std::vector<Remplacement_fichier> ensemble_bibliotheque(const std::string& dossi
 // loop) is not taken for missing.
 std::optional<std::vector<std::string>> lignes_index(const std::string& dossier) {
   std::error_code ec;
-  if (!std::filesystem::exists(dossier + kFichierIndexImages, ec) && !ec) return std::vector<std::string>{};
+  if (!systeme::existe(dossier + kFichierIndexImages, ec) && !ec) return std::vector<std::string>{};
   return read_lines(dossier + kFichierIndexImages);
 }
 
@@ -235,8 +235,8 @@ Commandes_mots_cles controler_mot_cle(const Mots_cles& b, bool image_chargee) {
 std::optional<std::string> filtre_fichiers_image(const std::string& dossier_liste, const std::string& dossier_prog,
                                                  int type_fichiers) {
   std::error_code ec;
-  const auto liste = std::filesystem::weakly_canonical(dossier_liste, ec);
-  const auto prog = std::filesystem::weakly_canonical(dossier_prog, ec);
+  const std::filesystem::path liste = systeme::chemin_reel(dossier_liste, ec);
+  const std::filesystem::path prog = systeme::chemin_reel(dossier_prog, ec);
   // Component by component: /a/bc is not below /a/b.
   auto l = liste.begin();
   auto p = prog.begin();
@@ -261,8 +261,8 @@ bool entete_image_connue(std::string_view d) {
 
 Copie_image copier_image_choisie(const std::string& source, const std::string& destination, int64_t taille_maximale) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(source, ec)) return Copie_image::illisible;
-  if (std::filesystem::equivalent(source, destination, ec)) return Copie_image::illisible;
+  if (!systeme::est_fichier(source, ec)) return Copie_image::illisible;
+  if (systeme::meme_fichier(source, destination, ec)) return Copie_image::illisible;
   {
     Binary_file f;
     if (!f.open(source, Binary_file::Mode::Lecture)) return Copie_image::illisible;
@@ -325,7 +325,7 @@ Compactage_images compacter_images(const std::string& dossier) {
   const bool stock = ancien.open(dossier + kFichierStockImages, Binary_file::Mode::Lecture);
   const auto ensemble = ensemble_bibliotheque(dossier);
   Binary_file nouveau;
-  std::remove(ensemble[1].temporaire.c_str());
+  systeme::retirer(ensemble[1].temporaire);
   if (!nouveau.open(ensemble[1].temporaire)) return Compactage_images::echec;
   std::vector<std::string> gardees;
   int64_t position = 1;
@@ -344,7 +344,7 @@ Compactage_images compacter_images(const std::string& dossier) {
   nouveau.close();
   ok = ok && ecrire_fichier_durable(ensemble[0].temporaire, join_lines(gardees));
   if (!ok) {
-    for (const auto& r : ensemble) std::remove(r.temporaire.c_str());
+    for (const auto& r : ensemble) systeme::retirer(r.temporaire);
     return Compactage_images::echec;
   }
   return valider_ensemble(dossier + kMarqueurBibliotheque, ensemble) ? Compactage_images::fait

@@ -1,7 +1,6 @@
 #include "writing_aid/compactage_base.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/ensemble_fichiers.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "writing_aid/base_mots.h"
 
@@ -148,7 +148,7 @@ Resultat_compactage compacter_base_mots(const std::string& dossier, const Suivi_
   const auto compacte = compacter_contenus(contenus[0], contenus[1], contenus[2], suivi);
   if (!compacte) {
     for (const char* nom : {kFichierMots, kFichierFiches, kFichierBlocs, kFichierMotsTmp})
-      std::remove((dossier + nom).c_str());
+      systeme::retirer(dossier + nom);
     return {Etat_compactage::aucun_mot};
   }
   std::string fichier;
@@ -161,7 +161,7 @@ bool ecrire_base_mots(const std::string& dossier, const Contenus_base& base, std
   const std::string* nouveaux[3] = {&base.mots, &base.fiches, &base.blocs};
   for (int i = 0; i < 3; ++i) {
     if (!ecrire_fichier_durable(ensemble[i].temporaire, *nouveaux[i])) {
-      for (const auto& r : ensemble) std::remove(r.temporaire.c_str());
+      for (const auto& r : ensemble) systeme::retirer(r.temporaire);
       if (fichier_en_echec) *fichier_en_echec = std::filesystem::path(ensemble[i].temporaire).filename().string();
       return false;
     }

@@ -1,10 +1,9 @@
 #include "writing_aid/img_enr.h"
 
-#include <cstdio>
-
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "writing_aid/animation.h"
@@ -408,12 +407,12 @@ void img_enr::charger_fichier_image() {
 void img_enr::raz() {
   fermer_apercu();
   poser_boites({});
-  std::remove(chemin_programme(kFichierImageCourante).c_str());
+  systeme::retirer(chemin_programme(kFichierImageCourante));
   oublier_image(1);
 }
 
 void img_enr::quitter() {
-  std::remove(chemin_programme(kFichierImageCourante).c_str());
+  systeme::retirer(chemin_programme(kFichierImageCourante));
   fermer_apercu();
   if (aide_) {
     aide_->set_Enabled(true);

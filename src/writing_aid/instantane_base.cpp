@@ -7,6 +7,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "writing_aid/compactage_base.h"
 
@@ -103,10 +104,10 @@ const std::vector<uint32_t>& Base_mots::de_longueur(size_t n) const {
 namespace {
 
 Base_mots::Etat_fichier etat_fichier(const std::string& chemin) {
-  struct stat st {};
-  if (::stat(chemin.c_str(), &st) != 0) return {};
-  return {true, static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
-          static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  const auto st = systeme::etat(chemin);
+  if (!st) return {};
+  return {true, static_cast<uint64_t>(st->st_ino), static_cast<int64_t>(st->st_size),
+          static_cast<int64_t>(st->st_mtim.tv_sec) * 1000000000 + st->st_mtim.tv_nsec};
 }
 
 }  // namespace

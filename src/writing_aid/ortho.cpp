@@ -1,9 +1,8 @@
 #include "writing_aid/ortho.h"
 
-#include <cstdio>
-
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "platform/dialogs.h"
 #include "writing_aid/animation.h"
 #include "writing_aid/bande_animation.h"
@@ -252,7 +251,7 @@ void ortho::quitter_aide_texte() {
     liens_.principale->set_Enabled(true);
     liens_.principale->Refresh();
   }
-  std::remove(chemin_programme(kFichierImageCourante).c_str());
+  systeme::retirer(chemin_programme(kFichierImageCourante));
   Unload();
 }
 

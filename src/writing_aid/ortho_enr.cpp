@@ -1,13 +1,13 @@
 #include "writing_aid/ortho_enr.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
 #include "common/echec_ecriture.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -212,7 +212,7 @@ void Ortho_enr::compter_mots() {
                        platform::vbOKOnly, kTitreMessages);
       return;
     }
-    for (const char* f : {kFichierFiches, kFichierBlocs}) std::remove(chemin_programme(f).c_str());
+    for (const char* f : {kFichierFiches, kFichierBlocs}) systeme::retirer(chemin_programme(f));
     return;
   }
   const auto lignes = read_lines(chemin_programme(kFichierMots), kTailleMotsMaximale);

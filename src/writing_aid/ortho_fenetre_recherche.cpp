@@ -1,9 +1,8 @@
 // The lookup of the current word, the entry shown with its class and flags,
 // its picture, and the entry arrows.
-#include <cstdio>
-
 #include "common/cp1252.h"
 #include "common/program.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "platform/dialogs.h"
 #include "writing_aid/animation.h"
@@ -172,7 +171,7 @@ void ortho::titre_change() {
   if (initialisation_) return;
   if (cellule_animation_ > kCelluleImageTrouvee) {
     cellule_animation_ = 0;
-    std::remove(chemin_programme(kFichierImageCourante).c_str());
+    systeme::retirer(chemin_programme(kFichierImageCourante));
   }
   Ligne2.set_Visible(!Etiquette6.Caption().empty());
 }

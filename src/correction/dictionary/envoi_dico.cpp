@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <unordered_map>
 
 #include "common/cp1252.h"
@@ -10,6 +9,7 @@
 #include "common/pourcentage.h"
 #include "common/program.h"
 #include "common/progress.h"
+#include "common/systeme_fichiers.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "correction/dictionary/entree_dico.h"
 #include "correction/dictionary/ligne_dico.h"
@@ -283,7 +283,7 @@ Bilan_envoi envoyer_groupes_dico(std::string_view selection, Poste_dico& dialogu
   }
   bilan.issue = Bilan_envoi::Issue::termine;
   const bool ecrit = ecrire_nouveaux(a_ecrire, dico, bilan);
-  std::remove(chemin_dico_tmp().c_str());
+  systeme::retirer(chemin_dico_tmp());
   dialogue.sablier(false);
   if (compter || !ecrit) message_final(dialogue, ecrit, bilan.enregistres);
   avancement().etape("Attente");

@@ -1,9 +1,8 @@
 #include "correction/dictionary/tri_dico_fenetre.h"
 
-#include <cstdio>
-
 #include "common/cp1252.h"
 #include "common/langue.h"
+#include "common/systeme_fichiers.h"
 #include "correction/dictionary/ecriture_dico.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -430,7 +429,7 @@ void tri_dico::enregistrer_dico() {
   if (c.rejetees > 0) {
     const int reponse = platform::msgbox(question_rejets(c.rejetees), platform::vbYesNoCancel, "Enregistrement");
     if (reponse != platform::vbYes && reponse != platform::vbNo) {
-      std::remove(chemin_dico_tmp().c_str());
+      systeme::retirer(chemin_dico_tmp());
       return;
     }
     recharger = reponse == platform::vbYes;

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "correction/dictionary/ligne_dico.h"
 
 namespace {
@@ -79,10 +80,10 @@ std::shared_ptr<const Dico_orthographe> dico_orthographe(const std::string& chem
   std::lock_guard<std::mutex> garde(cache.verrou);
 
   std::error_code ec;
-  const auto taille = std::filesystem::file_size(chemin, ec);
+  const auto taille = systeme::taille(chemin, ec);
   const bool present = !ec;
   std::filesystem::file_time_type date{};
-  if (present) date = std::filesystem::last_write_time(chemin, ec);
+  if (present) date = systeme::date(chemin, ec);
   if (cache.dico && cache.chemin == chemin && cache.present == present &&
       (!present || (cache.taille == taille && cache.date == date)))
     return cache.dico;

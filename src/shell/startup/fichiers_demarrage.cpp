@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <system_error>
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
@@ -131,7 +131,7 @@ const std::vector<std::string> kFichiersTravail{"OCR.tmp",      "OCR1.tmp",     
 void supprimer_fichiers_travail() {
   for (const auto& nom : kFichiersTravail) {
     std::error_code ec;
-    std::filesystem::remove(chemin_programme(nom), ec);
+    systeme::supprimer(chemin_programme(nom), ec);
   }
 }
 

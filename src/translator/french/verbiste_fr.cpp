@@ -11,6 +11,7 @@
 
 #include "common/binary_file.h"
 #include "common/cp1252.h"
+#include "common/systeme_fichiers.h"
 #include "common/text_file.h"
 #include "translator/french/tables_fr.h"
 #include "translator/listes_trad.h"
@@ -314,7 +315,14 @@ int commande_conjugaison_fr(int argc, char** argv) {
   if (!dossier.empty() && dossier.back() != '/') dossier += '/';
   const Noms_fichiers_trad noms;
   const std::string conjug = dossier + noms.fic_conjug_fr;
-  if (si_absent && std::filesystem::exists(conjug)) return 0;
+  if (si_absent) {
+    std::error_code erreur;
+    if (systeme::existe(conjug, erreur)) return 0;
+    if (erreur) {
+      std::fprintf(stderr, "%s: cannot examine %s: %s\n", argv[0], conjug.c_str(), erreur.message().c_str());
+      return 1;
+    }
+  }
 
   std::string verbes_xml;
   std::string modeles_xml;
