@@ -24,6 +24,11 @@ class SystemPrograms : public Programs {
   }
   bool start_in(const CommandLine& c, std::string_view folder) override {
     if (c.program.empty()) return false;
+    // Qt hands a program its words as Unicode: bytes that are not UTF-8
+    // would reach it as another name, so such a start is not made.
+    bool utf8 = systeme::nom_utf8(c.program) && systeme::nom_utf8(folder);
+    for (const std::string& a : c.arguments) utf8 = utf8 && systeme::nom_utf8(a);
+    if (!utf8) return false;
     QStringList args;
     for (const std::string& a : c.arguments) args << qstring_du_nom(a);
     if (folder.empty()) return QProcess::startDetached(qstring_du_nom(c.program), args);

@@ -34,7 +34,8 @@ class Programs {
   // folder `folder` ("" = the program's own current folder, which is never
   // changed), without waiting; all of them the system's names and bytes
   // (common/systeme_fichiers.h), not engine text. False when it could not be
-  // started.
+  // started, and, starting nothing, when one of them is not UTF-8 (the
+  // program would be handed another name).
   virtual bool start_in(const CommandLine& command, std::string_view folder) = 0;
 };
 

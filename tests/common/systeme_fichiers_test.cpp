@@ -28,7 +28,7 @@ TEST(NomsSysteme, ShownKeptAndReadBackWithoutBecomingAnother) {
       {std::string("caf") + '\xe9', "caf?",                            std::nullopt,                          "a byte that is not UTF-8: never kept as café"},
       {"a\xC3",                 "a?",                                  std::nullopt,                          "a sequence cut short"},
       {"\xC0\xAF",              "??",                                  std::nullopt,                          "an overlong /"},
-      {"\xED\xA0\x80",          "???",                                 std::nullopt,                          "a surrogate"},
+      {"\xED\xA0\x80",          "???",                                 std::nullopt,                          "a surrogate"},  // bytes: an encoded surrogate, which UTF-8 forbids
       {"",                      "",                                    "",                                    "the empty name"},
   };
   // clang-format on

@@ -133,16 +133,24 @@ TEST_F(Execution, AStopDuringTheSortKeepsEveryRecordOnce) {
   const std::string avant = fichier_hasard(19999);
   fixtures::write_file(formes(), avant);
   ::forme& f = ouvrir();
-  // Every code is kept and no slot is free: the sort is under way after a
-  // few passes; the file keeps its old order until the run stops.
+  // Every code is kept and no slot is free: the sort is under way once the
+  // shape blinks (it blinks only as the sort places records) and the bar
+  // shows 1 %, whatever the machine's speed; the file keeps its old order
+  // until the run stops.
   bool arrete = false;
-  script::after(40, [&] {
-    ASSERT_TRUE(f.Commande2.Visible()) << "the run is going";
-    EXPECT_FALSE(f.menu_purger.Enabled());
-    EXPECT_EQ(fixtures::read_file(formes()), avant) << "what another command reads meanwhile";
-    script::click(f.Commande2);
-    arrete = true;
-  });
+  bool tri_vu = false;
+  const script::Watch arret = script::when(
+      [&] {
+        tri_vu = tri_vu || f.Forme1.Visible();
+        return tri_vu && f.Jauge1.Value() >= 1;
+      },
+      [&] {
+        ASSERT_TRUE(f.Commande2.Visible()) << "the run is going";
+        EXPECT_FALSE(f.menu_purger.Enabled());
+        EXPECT_EQ(fixtures::read_file(formes()), avant) << "what another command reads meanwhile";
+        script::click(f.Commande2);
+        arrete = true;
+      });
   script::pick(f.menu_purger);
   EXPECT_TRUE(arrete) << "the sort had begun during the run";
   termine(f);

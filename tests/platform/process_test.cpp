@@ -99,7 +99,6 @@ TEST(Programs, TheSystemStarterHandsOverTheSystemsNames) {
   const Cas cas[] = {
       {"été à Noël", false, "accents and blanks"},
       {"Ωmega", false, "a letter Windows-1252 lacks"},
-      {std::string("caf") + '\xe9', false, "bytes that are not UTF-8, as they are"},
       {"café du matin", true, "a command line's text names the UTF-8 file"},
   };
   for (const Cas& c : cas) {
@@ -113,6 +112,13 @@ TEST(Programs, TheSystemStarterHandsOverTheSystemsNames) {
     EXPECT_TRUE(fixtures::file_exists(chemin)) << c.pourquoi;
   }
   EXPECT_FALSE(fixtures::file_exists(folder.file("?mega"))) << "no name changed into another";
+  // Qt would hand over bytes that are not UTF-8 as U+FFFD: nothing starts.
+  const std::string octet = folder.file(std::string("caf") + '\xe9');
+  EXPECT_FALSE(p->start_in({"/usr/bin/touch", {octet}}, folder.path()));
+  EXPECT_FALSE(p->start_in({"/usr/bin/touch", {folder.file("x")}}, octet));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(fixtures::file_exists(folder.file("x")));
+  EXPECT_FALSE(fixtures::file_exists(folder.file("caf\xef\xbf\xbd")));  // bytes: the name Qt would have made
 }
 
 }  // namespace
