@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/cp1252.h"
 #include "platform/testing.h"
 #include "support/fixtures.h"
 
@@ -106,6 +107,41 @@ TEST(FileLists, FilesMatchTheirPatternsWithoutRegardToCase) {
   f.Fichier1.set_Pattern(std::nullopt);
   EXPECT_EQ(f.Fichier1.ListCount(), 0);
   EXPECT_EQ(f.Fichier1.FileName(), "");
+}
+
+// The lists show a name as it reads and hand back the system's own bytes:
+// "café" and the byte-named "caf\xe9" are two entries that open two files.
+TEST(FileLists, NamesAreShownAsTheyReadAndGivenBackAsTheSystemHoldsThem) {
+  fixtures::Program_folder d;
+  const std::string octet = std::string("caf") + '\xe9' + ".bmp";
+  for (const std::string& n : {std::string("café.bmp"), octet, std::string("Ωmega.bmp")})
+    fixtures::write_file(d.file(n), n);
+  fs::create_directory(d.file("été à Noël"));
+  Fenetre f;
+  f.Fichier1.set_Path(d.path());
+  f.Fichier1.set_Pattern("*.bmp");
+  struct Cas {
+    std::string montre;  // Windows-1252
+    std::string nom;     // the system's bytes
+  };
+  const Cas cas[] = {{"?mega.bmp", "Ωmega.bmp"}, {"caf?.bmp", octet}, {cp1252::from_utf8("café.bmp"), "café.bmp"}};
+  ASSERT_EQ(f.Fichier1.ListCount(), 3);
+  for (const Cas& c : cas) {
+    int i = 0;
+    while (i < f.Fichier1.ListCount() && f.Fichier1.List(i) != c.montre) ++i;
+    ASSERT_LT(i, f.Fichier1.ListCount()) << c.nom;
+    f.Fichier1.set_ListIndex(i);
+    EXPECT_EQ(f.Fichier1.FileName(), c.nom);
+    EXPECT_EQ(fixtures::read_file(d.file(f.Fichier1.FileName())), c.nom) << "the file of that entry";
+  }
+  f.Repertoire1.set_Path(d.path());
+  bool vu = false;
+  for (int i = 0; i < f.Repertoire1.ListCount(); ++i)
+    if (f.Repertoire1.List(i).find(cp1252::from_utf8("été à Noël")) != std::string::npos) {
+      vu = true;
+      EXPECT_EQ(f.Repertoire1.dossier(i), d.file("été à Noël"));
+    }
+  EXPECT_TRUE(vu);
 }
 
 }  // namespace

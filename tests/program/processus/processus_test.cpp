@@ -1,7 +1,8 @@
 // The real program started on program folders as a user starts it, under a
 // virtual X server: a second program on a folder in use says so and ends
 // without touching the folder; a program killed on a folder keeps no one out;
-// programs on different folders run side by side.
+// programs on different folders run side by side; a folder named with blanks,
+// accents and a letter Windows-1252 lacks is the program's as any other.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -148,6 +149,38 @@ TEST_F(DossierPartage, ProgramsOnDifferentFoldersRunSideBySide) {
   EXPECT_FALSE(fenetre(shell::titre_dossier_occupe()));
   EXPECT_TRUE(premier.vivant());
   EXPECT_TRUE(second.vivant());
+}
+
+// The program folder's name is the system's: the program reads its settings
+// there, writes its files there and locks it there, whatever the name holds.
+TEST_F(DossierPartage, AFolderNamedWithBlanksAndAccentsIsTheProgramsOwn) {
+  const std::string nomme = dossier.path() + "Mes documents/été à Noël Ω/";
+  std::filesystem::create_directories(nomme);
+  // The window lines of scrivok.ini, the tip of the day turned off (line 2):
+  // read from the folder, no tip shows once the main window does.
+  std::string reglages;
+  for (const char* l : {"0", "0", "", "0", "Vrai", "Vrai", "0", "16777215", "Vrai", "0", "0", "12000", "9000", "0", "0",
+                        "Faux", "Faux"})
+    reglages += std::string(l) + "\r\n";
+  fixtures::write_file(nomme + "scrivok.ini", reglages);
+
+  Programme premier(nomme);
+  ASSERT_TRUE(premier.demarre());
+  ASSERT_TRUE(attendre_fenetre(kTitrePrincipal));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  EXPECT_FALSE(fenetre("Information du jour")) << "the settings read from the folder";
+  for (const char* n : {shell::kFichierVerrou, "multific.zub", "ocr.zub"})
+    EXPECT_TRUE(fixtures::file_exists(nomme + n)) << n << " written in the folder";
+  const fixtures::Folder_contents avant = fixtures::folder_contents(nomme);
+
+  Programme second(nomme);
+  ASSERT_TRUE(second.demarre());
+  const std::string titre = shell::titre_dossier_occupe();
+  ASSERT_TRUE(attendre_fenetre(titre)) << "the folder's lock taken under its own name";
+  EXPECT_TRUE(clavier->activate(titre));
+  EXPECT_TRUE(clavier->send("\r\n"));
+  EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE);
+  EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(nomme)), std::vector<std::string>{});
 }
 
 }  // namespace
