@@ -57,9 +57,10 @@ struct Etat_auto {
   int16_t meilleure_couleur = 0;
   // 1: a batch tries only meilleure_couleur; 0: every colour.
   int16_t couleur_seule = 0;
-  // The characters (all but "?") the sample read with the settings the
-  // search started from: a trial that reads fewer is not judged.
-  int32_t lus_depart = 0;
+  // The raw text the sample read with the settings the search started
+  // from: a trial that reads fewer characters is judged only when it scores
+  // above it by more than the characters it no longer reads.
+  std::string texte_depart;
   // Set to 0 when a batch starts, to 1 when one of its trials becomes best.
   int16_t nouveau_meilleur = 0;
   // Seconds of the trial just run and of the best one (whole seconds of the clock).

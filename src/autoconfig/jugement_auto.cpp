@@ -31,6 +31,11 @@ int nombre_inconnus(std::string_view texte) { return static_cast<int>(std::count
 
 int caracteres_lus(std::string_view texte) { return static_cast<int>(texte.size()) - nombre_inconnus(texte); }
 
+bool lit_moins_que_le_depart(std::string_view essai, std::string_view depart) {
+  const int perdus = caracteres_lus(depart) - caracteres_lus(essai);
+  return perdus > 0 && score_texte(essai) - perdus <= score_texte(depart);
+}
+
 bool devient_meilleur(std::string_view essai, float temps_essai, std::string_view meilleur, float temps_meilleur) {
   if (score_texte(essai) > score_texte(meilleur)) return true;
   const int inconnus = nombre_inconnus(essai);

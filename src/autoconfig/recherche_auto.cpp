@@ -148,11 +148,12 @@ class Recherche {
   }
 
   // What the sample reads with the user's settings, at the size the page
-  // was read at: the bar no best may fall below. False once stopped.
+  // was read at: a best that reads fewer characters must read better than
+  // it. False once stopped.
   bool lire_au_depart() {
     if (e_.avant_recherche.taille_separation >= 1) poser(valeur::kTailleImage, e_.avant_recherche.taille_separation);
     poste_.charger_copie();
-    e_.lus_depart = caracteres_lus(etapes_.lecture_depart(poste_).texte);
+    e_.texte_depart = etapes_.lecture_depart(poste_).texte;
     return !arretee();
   }
 
@@ -306,8 +307,9 @@ class Recherche {
     // alone they would keep one letter read from a speck over a sample the
     // user's settings read whole in dense signs, or a smaller image for its
     // fewer "?" because it separates fewer characters. Settings that read
-    // less than the user's are no find.
-    if (caracteres_lus(resultat.texte) < e_.lus_depart) return;
+    // less than the user's are a find only when the letters they read
+    // outweigh what they drop.
+    if (lit_moins_que_le_depart(resultat.texte, e_.texte_depart)) return;
     if (!devient_meilleur(resultat.texte, e_.temps_essai, e_.meilleur_texte, e_.temps_meilleur)) return;
 
     etiquette(etapes_.mise_en_texte(resultat));

@@ -75,9 +75,10 @@ class Etapes_auto {
   // sample zone of the copy, with the settings and the ink colour of the moment.
   virtual Resultat_essai essai(Poste_auto& poste) = 0;
   // The sample read as essai() reads it, with the settings the search
-  // starts from, before its setup changes any: no trial that reads fewer
-  // characters becomes best. Without such a reading (the default) a best
-  // need only read something.
+  // starts from, before its setup changes any: a trial that reads fewer
+  // characters becomes best only when its score, less the characters it
+  // drops, is above this reading's (lit_moins_que_le_depart). Without such a
+  // reading (the default) a best need only read something.
   virtual Resultat_essai lecture_depart(Poste_auto& poste) { return {}; }
   // The assembled text of the trial just run (its boxes in table_car()).
   virtual std::string mise_en_texte(const Resultat_essai& essai) { return essai.texte; }

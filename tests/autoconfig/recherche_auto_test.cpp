@@ -325,7 +325,7 @@ TEST(Recherche, SetupAndTheTrialsJudged) {
   EXPECT_EQ(drapeau_extraction().caption(), Drapeau_extraction::kRepos);
 }
 
-TEST(Recherche, NoBestReadsFewerCharactersThanTheStart) {
+TEST(Recherche, ABestThatReadsFewerCharactersThanTheStartOutscoresWhatItDrops) {
   // The user's ink is red 12; the trials read red 0 and red 151.
   struct Cas {
     const char* pourquoi;
@@ -341,6 +341,8 @@ TEST(Recherche, NoBestReadsFewerCharactersThanTheStart) {
       {"fewer \"?\" by fewer characters", "abcd??", "abcd??", "ab", "abcd??", "0"},
       {"as many characters as the start", "####", "####", "ecee", "ecee", "151"},
       {"the start read nothing: one letter is a find", "", "", "e", "e", "151"},
+      {"nine letters where the start read ten strokes as i", "iiiiiiiiii", "iiiiiiiiii", "bcekmnpsu", "bcekmnpsu", "151"},
+      {"a score above the start's only by the characters dropped", "iiii", "iiii", "ee", "", "12"},
   };
   // clang-format on
   for (const Cas& c : cas) {

@@ -87,7 +87,7 @@ TEST_F(BufferedRead, ResetAlwaysRefillsAndShowsNewBytes) {
   EXPECT_EQ(window.remplissages() - before, 1);
 }
 
-TEST(BufferedWrite, BlocksReachTheFileAsSpecified) {
+TEST(BufferedWrite, RecordsReachTheFileInBlocksOf30000Bytes) {
   fixtures::Program_folder folder;
   Binary_file file;
   ASSERT_TRUE(file.open(folder.file("OCR1.tmp")));

@@ -13,11 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "support/fixtures.h"
+
 namespace {
 
-TEST(Layering, NoFileOutsideThePlatformFolderIncludesQt) {
-  namespace fs = std::filesystem;
-  const fs::path root = SCRIVOK_SOURCE_DIR;
+namespace fs = std::filesystem;
+
+// The lines of src/, tests/ and bench/ under `root`, outside the platform's
+// folders, that include a Qt header, in either form.
+std::vector<std::string> inclusions_de_qt(const fs::path& root) {
   const std::regex qt_include(R"(^\s*#\s*include\s*[<"]Q[A-Za-z]*[>/"])");
   std::vector<std::string> offenders;
   for (const char* top : {"src", "tests", "bench"}) {
@@ -34,10 +38,13 @@ TEST(Layering, NoFileOutsideThePlatformFolderIncludesQt) {
         if (std::regex_search(line, qt_include)) offenders.push_back(rel + ": " + line);
     }
   }
-  EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
+  return offenders;
 }
 
-namespace fs = std::filesystem;
+TEST(Layering, NoFileOutsideThePlatformFolderIncludesQt) {
+  const auto offenders = inclusions_de_qt(SCRIVOK_SOURCE_DIR);
+  EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
+}
 
 // A library of the build: its name (without scrivok_), the folder of its
 // CMakeLists.txt, the libraries of ours it names in DEPS, and its files, paths
@@ -92,6 +99,34 @@ std::vector<Bibliotheque> bibliotheques(const fs::path& root) {
   return libs;
 }
 
+// An include of one of our headers: its path as written (no src/), and the
+// line that includes it.
+struct Inclusion {
+  std::string chemin;
+  std::string ligne;
+};
+
+// The includes of a file under `root` that name our headers: every quoted
+// one, and those in angle brackets that name a file of src/ (the build finds
+// <recognition/separation.h> there as it finds "recognition/separation.h");
+// <vector>, <gtest/gtest.h> and the other system and library headers are
+// not ours.
+std::vector<Inclusion> inclusions(const fs::path& root, const fs::path& fichier) {
+  static const std::regex inclusion(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
+  std::vector<Inclusion> incs;
+  std::ifstream in(fichier);
+  std::smatch m;
+  for (std::string line; std::getline(in, line);) {
+    if (!std::regex_search(line, m, inclusion)) continue;
+    if (m[1].matched) {
+      incs.push_back({m[1].str(), line});
+    } else if (fs::is_regular_file(root / "src" / m[2].str())) {
+      incs.push_back({m[2].str(), line});
+    }
+  }
+  return incs;
+}
+
 // Window libraries: the *_windows halves, the shell, the start-up wiring and
 // the macro interpreter (which drives the main window's commands).
 bool fenetres(const std::string& nom) {
@@ -133,33 +168,33 @@ std::set<std::string> fichiers_moteur(const fs::path& root, const std::vector<Bi
   return moteur;
 }
 
-TEST(Layering, NoEngineFileIncludesAWindowOrADialog) {
-  const fs::path root = SCRIVOK_SOURCE_DIR;
-  const auto libs = bibliotheques(root);
-  ASSERT_GT(libs.size(), 20u) << "the libraries were not found in src/**/CMakeLists.txt";
-  for (const auto& b : libs) EXPECT_FALSE(b.fichiers.empty()) << b.nom << ": its sources are not named one by one";
+// The includes of engine files under `root` that reach a window header or a
+// platform header other than the doors.
+std::vector<std::string> inclusions_de_fenetres_au_moteur(const fs::path& root, const std::vector<Bibliotheque>& libs) {
   std::set<std::string> entetes_fenetres;
   for (const auto& b : libs)
     if (fenetres(b.nom))
       for (const auto& f : b.fichiers)
         if (fs::path(f).extension() == ".h") entetes_fenetres.insert(f.substr(4));  // as included: no src/
+  std::vector<std::string> offenders;
+  for (const auto& rel : fichiers_moteur(root, libs)) {
+    for (const Inclusion& inc : inclusions(root, root / rel)) {
+      const bool plateforme = inc.chemin.rfind("platform/", 0) == 0 && !kPortesPermises.count(inc.chemin);
+      if (plateforme || entetes_fenetres.count(inc.chemin)) offenders.push_back(rel + ": " + inc.ligne);
+    }
+  }
+  return offenders;
+}
+
+TEST(Layering, NoEngineFileIncludesAWindowOrADialog) {
+  const fs::path root = SCRIVOK_SOURCE_DIR;
+  const auto libs = bibliotheques(root);
+  ASSERT_GT(libs.size(), 20u) << "the libraries were not found in src/**/CMakeLists.txt";
+  for (const auto& b : libs) EXPECT_FALSE(b.fichiers.empty()) << b.nom << ": its sources are not named one by one";
   const auto moteur = fichiers_moteur(root, libs);
   ASSERT_TRUE(moteur.count("src/correction/chaine_correction_etapes.cpp"));
   ASSERT_TRUE(moteur.count("src/recognition/extraction_poste.h"));
-
-  const std::regex inclusion(R"re(^\s*#\s*include\s*"([^"]+)")re");
-  std::vector<std::string> offenders;
-  for (const auto& rel : moteur) {
-    std::ifstream in(root / rel);
-    std::string line;
-    std::smatch m;
-    while (std::getline(in, line)) {
-      if (!std::regex_search(line, m, inclusion)) continue;
-      const std::string inc = m[1].str();
-      const bool plateforme = inc.rfind("platform/", 0) == 0 && !kPortesPermises.count(inc);
-      if (plateforme || entetes_fenetres.count(inc)) offenders.push_back(rel + ": " + line);
-    }
-  }
+  const auto offenders = inclusions_de_fenetres_au_moteur(root, libs);
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }
 
@@ -206,17 +241,6 @@ TEST(Layering, EveryLibraryDependsOnlyOnLowerFloors) {
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
 }
 
-// The quoted includes of a file, as written (no src/).
-std::vector<std::string> inclusions(const fs::path& fichier) {
-  static const std::regex inclusion(R"re(^\s*#\s*include\s*"([^"]+)")re");
-  std::vector<std::string> incs;
-  std::ifstream in(fichier);
-  std::smatch m;
-  for (std::string line; std::getline(in, line);)
-    if (std::regex_search(line, m, inclusion)) incs.push_back(m[1].str());
-  return incs;
-}
-
 // Every library that may hold a file: its own library, or for a header with
 // no source of its own, the libraries of its folder whose files include it
 // (the engine libraries of its folder when none does).
@@ -236,7 +260,7 @@ std::map<std::string, std::set<std::string>> proprietaires(const fs::path& root,
       const auto ext = f.path().extension();
       if (ext != ".h" && ext != ".cpp") continue;
       const std::string rel = fs::relative(f.path(), root).generic_string();
-      incs[rel] = inclusions(f.path());
+      for (const Inclusion& inc : inclusions(root, f.path())) incs[rel].push_back(inc.chemin);
       if (ext == ".h" && !de.count(rel)) orphelins.push_back(rel);
     }
     // An orphan included only by another orphan takes that one's owners:
@@ -278,29 +302,91 @@ std::set<std::string> dependances_transitives(const std::string& nom, const std:
 // A file includes only what its library depends on, so that the floors of
 // the libraries are the floors of the code: a header cannot reach up where its
 // library's DEPS do not.
+std::vector<std::string> inclusions_hors_dependances(const fs::path& root, const std::vector<Bibliotheque>& libs) {
+  const auto de = proprietaires(root, libs);
+  std::map<std::string, std::set<std::string>> atteintes;
+  for (const auto& b : libs) atteintes[b.nom] = dependances_transitives(b.nom, libs);
+
+  std::vector<std::string> offenders;
+  for (const auto& [rel, libs_f] : de) {
+    for (const Inclusion& inc : inclusions(root, root / rel)) {
+      const auto cible = de.find("src/" + inc.chemin);
+      if (cible == de.end()) continue;
+      for (const auto& lib : libs_f) {
+        const auto& permis = atteintes[lib];
+        if (std::none_of(cible->second.begin(), cible->second.end(),
+                         [&](const std::string& c) { return permis.count(c) > 0; }))
+          offenders.push_back(rel + " (" + lib + "): " + inc.ligne);
+      }
+    }
+  }
+  return offenders;
+}
+
 TEST(Layering, EveryIncludeStaysWithinItsLibrarysDependencies) {
   const fs::path root = SCRIVOK_SOURCE_DIR;
   const auto libs = bibliotheques(root);
   const auto de = proprietaires(root, libs);
   ASSERT_TRUE(de.count("src/page/liens_auto.h"));
   ASSERT_TRUE(de.at("src/page/liens_auto.h").count("page"));
-  std::map<std::string, std::set<std::string>> atteintes;
-  for (const auto& b : libs) atteintes[b.nom] = dependances_transitives(b.nom, libs);
-
-  std::vector<std::string> offenders;
-  for (const auto& [rel, libs_f] : de) {
-    for (const std::string& inc : inclusions(root / rel)) {
-      const auto cible = de.find("src/" + inc);
-      if (cible == de.end()) continue;
-      for (const auto& lib : libs_f) {
-        const auto& permis = atteintes[lib];
-        if (std::none_of(cible->second.begin(), cible->second.end(),
-                         [&](const std::string& c) { return permis.count(c) > 0; }))
-          offenders.push_back(rel + " (" + lib + "): #include \"" + inc + "\"");
-      }
-    }
-  }
+  const auto offenders = inclusions_hors_dependances(root, libs);
   EXPECT_TRUE(offenders.empty()) << ::testing::PrintToString(offenders);
+}
+
+// A tree of three floors beside the platform, whose engine file
+// src/page/zones.cpp takes one planted line: what each check makes of it.
+TEST(Layering, TheChecksReadOurHeadersInEitherFormOfInclude) {
+  fixtures::Program_folder dossier;
+  const fs::path root = dossier.path();
+  const auto ecrire = [&](const std::string& rel, const std::string& texte) {
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel) << texte;
+  };
+  ecrire("src/common/CMakeLists.txt", "scrivok_library(common SOURCES texte.cpp)\n");
+  ecrire("src/platform/CMakeLists.txt", "scrivok_library(platform SOURCES clock.cpp form.cpp DEPS scrivok_common)\n");
+  ecrire("src/page/CMakeLists.txt",
+         "scrivok_library(page SOURCES zones.cpp DEPS scrivok_platform scrivok_common)\n"
+         "scrivok_library(page_windows SOURCES filtre1.cpp DEPS scrivok_page scrivok_platform scrivok_common)\n");
+  ecrire("src/recognition/CMakeLists.txt",
+         "scrivok_library(recognition SOURCES separation.cpp DEPS scrivok_page scrivok_common)\n");
+  for (const char* f : {"common/texte", "platform/clock", "platform/form", "page/filtre1", "recognition/separation"}) {
+    ecrire(std::string("src/") + f + ".h", "#pragma once\n");
+    ecrire(std::string("src/") + f + ".cpp", std::string("#include \"") + f + ".h\"\n");
+  }
+  ecrire("src/page/zones.h", "#pragma once\n");
+
+  struct Cas {
+    const char* ligne;
+    bool hors_dependances;   // EveryIncludeStaysWithinItsLibrarysDependencies
+    bool fenetre_au_moteur;  // NoEngineFileIncludesAWindowOrADialog
+    bool qt;                 // NoFileOutsideThePlatformFolderIncludesQt
+    const char* pourquoi;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {"#include \"recognition/separation.h\"", true,  false, false, "a higher floor"},
+      {"#include <recognition/separation.h>",   true,  false, false, "a higher floor in angle brackets"},
+      {"#include <common/texte.h>",             false, false, false, "a lower floor in angle brackets"},
+      {"#include <page/filtre1.h>",             true,  true,  false, "the windows of its own folder"},
+      {"#include <platform/form.h>",            false, true,  false, "a platform header that is no door"},
+      {"#include <platform/clock.h>",           false, false, false, "a door"},
+      {"#include <recognition/absent.h>",       false, false, false, "no file of src/"},
+      {"#include <vector>",                     false, false, false, "a system header"},
+      {"#include <gtest/gtest.h>",              false, false, false, "a library's header"},
+      {"#include <QString>",                    false, false, true,  "Qt, which only the platform includes"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    ecrire("src/page/zones.cpp", std::string("#include \"page/zones.h\"\n") + c.ligne + "\n");
+    const auto libs = bibliotheques(root);
+    const auto une_ligne = [&](bool attendue, const std::string& debut) {
+      return attendue ? std::vector<std::string>{debut + c.ligne} : std::vector<std::string>{};
+    };
+    EXPECT_EQ(inclusions_hors_dependances(root, libs), une_ligne(c.hors_dependances, "src/page/zones.cpp (page): "));
+    EXPECT_EQ(inclusions_de_fenetres_au_moteur(root, libs), une_ligne(c.fenetre_au_moteur, "src/page/zones.cpp: "));
+    EXPECT_EQ(inclusions_de_qt(root), une_ligne(c.qt, "src/page/zones.cpp: "));
+  }
 }
 
 // A window file is named after its window (OCR.cpp, rtf.cpp, ortho.cpp) or

@@ -39,8 +39,9 @@ TEST(Recherche, ForwardAndBackwardInAbcAbcAbc) {
   EXPECT_TRUE(est_occurrence("", "", true));
 }
 
-// The Part's methods: a backward search that tries every start with a
-// forward one, and a replace-all that searches again from the start.
+// The plain methods the quick ones must agree with: a backward search that
+// tries every start with a forward one, and a replace-all that searches
+// again from the start after each replacement.
 int arriere_litteral(const std::string& t, const std::string& c, int s, bool casse) {
   for (int i = s; i >= 1; --i) {
     const int p = chercher_avant(t, c, i, casse);
