@@ -5,11 +5,11 @@
 // same pages when Debian's packages are installed.
 //
 //   bench_page [--folder DIR] [--font NAME --size PT [--style S] [--no-pieces]]
-//              [--scan [--dpi N]] [--others|--no-others] [--repeat N] [--show-text]
+//              [--scan|--smooth [--dpi N]] [--others|--no-others] [--repeat N] [--show-text]
 //              [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N]
 //              [--spelling N] [--text FILE] [--causes|--show-causes] [[--boxes FILE] --teach PAGE ...]
 //              [--fill-memory N [--fill-share K/M]] [[--truth FILE] [--boxes FILE] PAGE ...]
-//   bench_page --make-pages DIR [--scan [--dpi N]] [--font NAME --size PT [--style S]] [--text FILE]
+//   bench_page --make-pages DIR [--scan|--smooth [--dpi N]] [--font NAME --size PT [--style S]] [--text FILE]
 //
 // --repeat N reads each page N times with each program and shows the fastest
 // run, for figures that the machine's other work disturbs less.
@@ -44,7 +44,11 @@
 // scanner-like kinds instead (clean, and grey paper with blur and noise) at
 // --dpi (300 unless given), in the font as printed: --size is then the
 // printed size, and the font is learnt at the size its letters have on the
-// scan. --make-pages writes the pages, with their files, into DIR instead.
+// scan. --smooth makes one page of the text drawn as a drawing program or a
+// word processor's export renders it, the way the first-steps test draws its
+// pages: white paper, the edges left grey as smoothing drew them, no
+// threshold, at --dpi (96 unless given, where the printed size is the size
+// learnt). --make-pages writes the pages, with their files, into DIR instead.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -118,6 +122,7 @@ struct Demande {
   bool montrer_causes = false;  // --show-causes: and each misrecognised group
   bool pieces = true;           // after --font: the characters in several pieces taught in step mode
   bool scan = false;            // the scanner-like page kinds; --size is the printed size
+  bool lisse = false;           // --smooth: one scanner-like page, its edges left grey on white paper
   int dpi = static_cast<int>(e2e::kDpiScanner);
   int repetitions = 1;      // runs of each program on each page; the fastest is shown
   int remplir = 0;          // --fill-memory: records of the exact memory after other fonts, 0 = none
@@ -131,12 +136,12 @@ struct Demande {
 void usage() {
   std::fprintf(stderr,
                "usage: bench_page [--folder DIR] [--font NAME --size PT [--style regular|bold|italic|bold-italic]]\n"
-               "                  [--no-pieces] [--scan [--dpi N]] [--no-others] [--repeat N] [--show-text]\n"
+               "                  [--no-pieces] [--scan|--smooth [--dpi N]] [--no-others] [--repeat N] [--show-text]\n"
                "                  [--image-size N] [--ocr-tolerance N] [--maxi-tolerance N] [--ink-tolerance N]\n"
                "                  [--spelling N] [--text FILE] [--causes|--show-causes]\n"
                "                  [[--boxes FILE] --teach PAGE ...] [--fill-memory N [--fill-share K/M]]\n"
                "                  [[--truth FILE] [--boxes FILE] PAGE ...]\n"
-               "       bench_page --make-pages DIR [--scan [--dpi N]] [--font NAME --size PT [--style S]]\n"
+               "       bench_page --make-pages DIR [--scan|--smooth [--dpi N]] [--font NAME --size PT [--style S]]\n"
                "                  [--text FILE]\n");
 }
 
@@ -158,6 +163,7 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
   std::optional<std::string> boites;
   e2e::Police police;
   bool police_donnee = false;
+  bool dpi_donne = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const auto valeur = [&]() -> std::optional<std::string> {
@@ -222,8 +228,11 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
       if (!nombre(0, 100, courant.orthographe)) return std::nullopt;
     } else if (a == "--dpi") {
       if (!nombre(72, 1200, d.dpi)) return std::nullopt;
+      dpi_donne = true;
     } else if (a == "--scan") {
       d.scan = true;
+    } else if (a == "--smooth") {
+      d.scan = d.lisse = true;
     } else if (a == "--repeat") {
       if (!nombre(1, 100, d.repetitions)) return std::nullopt;
     } else if (a == "--fill-memory") {
@@ -264,6 +273,7 @@ std::optional<Demande> lire_arguments(int argc, char** argv) {
     }
   }
   if (police_donnee) d.police = police;
+  if (d.lisse && !dpi_donne) d.dpi = static_cast<int>(e2e::kDpiEcran);
   return d;
 }
 
@@ -476,7 +486,17 @@ std::optional<std::vector<Page_demandee>> faire_pages(const Demande& d, const fs
     std::ostringstream reglages;
   };
   std::vector<Genre> genres;
-  if (d.scan) {
+  if (d.lisse) {
+    const platform::FontSpec imprimee = d.police ? e2e::police_dessin(*d.police) : police_imprimee_par_defaut();
+    genres.push_back({"lisse" + std::to_string(d.dpi),
+                      e2e::faire_page_scan(texte, imprimee, {.dpi = static_cast<double>(d.dpi), .bords_lisses = true}),
+                      {}});
+    // Read with the README's settings for such pages; the ink tolerance
+    // stays the one given on the command line.
+    const e2e::Reglages_page r = e2e::reglages_lecture_scan();
+    genres[0].reglages << "image-size " << r.taille_image << "\nocr-tolerance " << r.tolerance_ocr
+                       << "\nmaxi-tolerance " << r.tolerance_maxi << "\nspelling " << r.orthographe << "\n";
+  } else if (d.scan) {
     const platform::FontSpec imprimee = d.police ? e2e::police_dessin(*d.police) : police_imprimee_par_defaut();
     const std::string nom = "scan" + std::to_string(d.dpi);
     genres.push_back({nom, e2e::faire_page_scan(texte, imprimee, {.dpi = static_cast<double>(d.dpi)}), {}});
