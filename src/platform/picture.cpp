@@ -21,6 +21,7 @@
 
 #include "common/grande_memoire.h"
 #include "platform/picture_bmp.h"
+#include "platform/picture_jpeg.h"
 #include "platform/picture_wmf.h"
 #include "platform/text.h"
 
@@ -140,37 +141,6 @@ class ErrorLog {
   char* text_ = nullptr;
   size_t size_ = 0;
   FILE* file_ = nullptr;
-};
-
-// libjpeg decodes a file cut short to its full size, the missing part grey,
-// and says so only in a warning, which Qt logs: the warnings of its JPEG
-// reader are watched while it reads. Pictures are read on one thread only.
-class JpegEndWatch {
- public:
-  JpegEndWatch() : previous_(qInstallMessageHandler(&JpegEndWatch::handle)) { current_ = this; }
-  ~JpegEndWatch() {
-    current_ = nullptr;
-    qInstallMessageHandler(previous_);
-  }
-  JpegEndWatch(const JpegEndWatch&) = delete;
-  JpegEndWatch& operator=(const JpegEndWatch&) = delete;
-  // The data ended before the last pixel ("Premature end of JPEG file",
-  // "Corrupt JPEG data: premature end of data segment").
-  bool cut_short() const { return cut_short_; }
-
- private:
-  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    JpegEndWatch* self = current_;
-    if (self && context.category && std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0 &&
-        message.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
-      self->cut_short_ = true;  // said to the user instead
-      return;
-    }
-    if (self && self->previous_) self->previous_(type, context, message);
-  }
-  static inline JpegEndWatch* current_ = nullptr;
-  QtMessageHandler previous_;
-  bool cut_short_ = false;
 };
 
 // libwmf draws through its gd device into a PNG in memory, which Qt then reads.
@@ -518,6 +488,9 @@ bool Picture::load_from_bytes(std::string_view bytes) {
       return false;
     }
     read = std::move(drawn.image);
+  } else if (detail::is_jpeg(bytes)) {
+    load_error_ = detail::decode_jpeg(bytes, kMaxPicturePixels, read);
+    if (load_error_ != LoadError::none) return false;
   } else {
     // The reader works on the caller's bytes, without a copy of its own.
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -535,13 +508,8 @@ bool Picture::load_from_bytes(std::string_view bytes) {
       return false;
     }
     reader.setAllocationLimit(kReaderAllocationLimitMegabytes);
-    JpegEndWatch watch;
     read = reader.read();
     if (read.isNull()) return false;
-    if (watch.cut_short()) {
-      load_error_ = LoadError::incomplete;
-      return false;
-    }
   }
   if (int64_t{read.width()} * read.height() > kMaxPicturePixels) {
     load_error_ = LoadError::too_large;

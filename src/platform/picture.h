@@ -81,7 +81,7 @@ class Picture {
   // Transparent parts of icons and PNGs are laid on white. Metafiles are
   // drawn at 96 dots per inch on white. A JPEG that ends before its last
   // pixel is refused (incomplete), rather than shown at full size with the
-  // missing part grey.
+  // missing part grey or noise.
   bool load(const std::string& path);
   // The same from the bytes of a file.
   bool load_from_bytes(std::string_view bytes);
