@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,13 +21,9 @@
 #include "common/grande_memoire.h"
 #include "common/systeme_fichiers.h"
 #include "platform/picture_bmp.h"
+#include "platform/picture_jpeg.h"
 #include "platform/picture_wmf.h"
 #include "platform/text.h"
-
-extern "C" {
-#include <libwmf/api.h>
-#include <libwmf/gd.h>
-}
 
 namespace platform {
 
@@ -95,157 +90,6 @@ bool is_wmf(std::string_view b) {
   auto u8 = [&](size_t i) { return static_cast<uint8_t>(b[i]); };
   if (b.size() >= 4 && u8(0) == 0xD7 && u8(1) == 0xCD && u8(2) == 0xC6 && u8(3) == 0x9A) return true;
   return b.size() >= 18 && (u8(0) == 1 || u8(0) == 2) && u8(1) == 0 && u8(2) == 9 && u8(3) == 0;
-}
-
-// The length of the PNG stream that starts at p: chunk by chunk up to IEND.
-// libwmf hands its PNG over without a length; 0 when it is not well formed
-// within `limit` bytes.
-size_t png_length(const unsigned char* p, size_t limit) {
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  if (!p || limit < 8 || !std::equal(kSignature, kSignature + 8, p)) return 0;
-  size_t at = 8;
-  while (at + 12 <= limit) {
-    const size_t len = (size_t{p[at]} << 24) | (size_t{p[at + 1]} << 16) | (size_t{p[at + 2]} << 8) | p[at + 3];
-    const bool end = std::equal(p + at + 4, p + at + 8, "IEND");
-    at += 12 + len;
-    if (end) return at <= limit ? at : 0;
-  }
-  return 0;
-}
-
-// What a metafile's drawing gave: the picture, or why there is none.
-struct Drawing {
-  QImage image;
-  LoadError error = LoadError::none;
-};
-
-// libwmf's error reports, gathered in memory rather than printed: the one
-// failure that matters to the user (no fonts) is told apart by them.
-class ErrorLog {
- public:
-  ErrorLog() : file_(open_memstream(&text_, &size_)) {}
-  ~ErrorLog() {
-    if (file_) std::fclose(file_);
-    std::free(text_);
-  }
-  ErrorLog(const ErrorLog&) = delete;
-  ErrorLog& operator=(const ErrorLog&) = delete;
-  FILE* file() const { return file_; }
-  bool mentions(const char* word) {
-    if (!file_) return false;
-    std::fflush(file_);
-    return text_ && std::string_view(text_, size_).find(word) != std::string_view::npos;
-  }
-
- private:
-  char* text_ = nullptr;
-  size_t size_ = 0;
-  FILE* file_ = nullptr;
-};
-
-// libjpeg decodes a file cut short to its full size, the missing part grey,
-// and says so only in a warning, which Qt logs: the warnings of its JPEG
-// reader are watched while it reads. Pictures are read on one thread only.
-class JpegEndWatch {
- public:
-  JpegEndWatch() : previous_(qInstallMessageHandler(&JpegEndWatch::handle)) { current_ = this; }
-  ~JpegEndWatch() {
-    current_ = nullptr;
-    qInstallMessageHandler(previous_);
-  }
-  JpegEndWatch(const JpegEndWatch&) = delete;
-  JpegEndWatch& operator=(const JpegEndWatch&) = delete;
-  // The data ended before the last pixel ("Premature end of JPEG file",
-  // "Corrupt JPEG data: premature end of data segment").
-  bool cut_short() const { return cut_short_; }
-
- private:
-  static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    JpegEndWatch* self = current_;
-    if (self && context.category && std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0 &&
-        message.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
-      self->cut_short_ = true;  // said to the user instead
-      return;
-    }
-    if (self && self->previous_) self->previous_(type, context, message);
-  }
-  static inline JpegEndWatch* current_ = nullptr;
-  QtMessageHandler previous_;
-  bool cut_short_ = false;
-};
-
-// libwmf draws through its gd device into a PNG in memory, which Qt then reads.
-Drawing render_wmf(std::string_view bytes, double dpi) {
-  Drawing out;
-  const std::optional<int64_t> cost = detail::metafile_cost(bytes, kMaxPicturePixels);
-  if (!cost || *cost > detail::kMaxMetafileCost) {
-    out.error = LoadError::not_a_picture;
-    return out;
-  }
-  ErrorLog log;
-  wmfAPI* api = nullptr;
-  wmfAPI_Options options{};
-  options.function = wmf_gd_function;
-  options.error_out = log.file();
-  const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG |
-                              (log.file() ? WMF_OPT_LOG_ERROR : WMF_OPT_NO_ERROR);
-  auto failed = [&](LoadError otherwise) {
-    return log.mentions("font") ? LoadError::metafile_without_fonts : otherwise;
-  };
-  if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-    if (api) wmf_api_destroy(api);
-    out.error = failed(LoadError::not_a_picture);
-    return out;
-  }
-  std::string copy(bytes);  // the library wants a writable buffer
-  wmfD_Rect bbox{};
-  unsigned int w = 0;
-  unsigned int h = 0;
-  out.error = LoadError::not_a_picture;
-  if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) == wmf_E_None &&
-      wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &w, &h, dpi, dpi) == wmf_E_None && w > 0 &&
-      h > 0) {
-    // The frame comes from the file: a few bytes can name gigabytes of pixels.
-    if (int64_t{w} * h > kMaxPicturePixels) {
-      out.error = LoadError::too_large;
-    } else {
-      // A placeable file names its frame: the whole picture, background
-      // included, not only the part that something is drawn on (libwmf's own
-      // measure). Its device unit is the point.
-      if (static_cast<uint8_t>(bytes[0]) == 0xD7 && bytes.size() >= 22) {
-        auto i16 = [&](size_t at) {
-          return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
-        };
-        const int units_per_inch = static_cast<uint16_t>(i16(14));
-        if (units_per_inch > 0) {
-          const float scale = static_cast<float>(kPointsPerInch / units_per_inch);
-          bbox.TL.x = 0;
-          bbox.TL.y = 0;
-          bbox.BR.x = static_cast<float>(std::abs(i16(10) - i16(6))) * scale;
-          bbox.BR.y = static_cast<float>(std::abs(i16(12) - i16(8))) * scale;
-        }
-      }
-      wmf_gd_t* gd = WMF_GD_GetData(api);
-      gd->type = wmf_gd_png;
-      gd->flags |= WMF_GD_OUTPUT_MEMORY;
-      gd->bbox = bbox;
-      gd->width = w;
-      gd->height = h;
-      if (wmf_play(api, 0, &bbox) == wmf_E_None && gd->memory) {
-        // A PNG is never larger than its raw pixels plus its chunk overhead.
-        const size_t limit = size_t{w} * h * 4 + h + 65536;
-        const auto* png = reinterpret_cast<const unsigned char*>(gd->memory);
-        const size_t n = png_length(png, limit);
-        if (n > 0 && out.image.loadFromData(png, static_cast<int>(n), "PNG")) out.error = LoadError::none;
-      }
-      if (out.error != LoadError::none) out.error = failed(LoadError::not_a_picture);
-    }
-    wmf_mem_close(api);
-  } else {
-    out.error = failed(LoadError::not_a_picture);
-  }
-  wmf_api_destroy(api);
-  return out;
 }
 
 // The largest file read as a picture: the uncompressed pixels of the largest
@@ -513,12 +357,11 @@ bool Picture::load_from_bytes(std::string_view bytes) {
     return true;
   }
   if (is_wmf(bytes)) {
-    Drawing drawn = render_wmf(bytes, kDotsPerInch);
-    if (drawn.error != LoadError::none) {
-      load_error_ = drawn.error;
-      return false;
-    }
-    read = std::move(drawn.image);
+    load_error_ = detail::draw_metafile(bytes, kDotsPerInch, kMaxPicturePixels, read);
+    if (load_error_ != LoadError::none) return false;
+  } else if (detail::is_jpeg(bytes)) {
+    load_error_ = detail::decode_jpeg(bytes, kMaxPicturePixels, read);
+    if (load_error_ != LoadError::none) return false;
   } else {
     // The reader works on the caller's bytes, without a copy of its own.
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -536,13 +379,8 @@ bool Picture::load_from_bytes(std::string_view bytes) {
       return false;
     }
     reader.setAllocationLimit(kReaderAllocationLimitMegabytes);
-    JpegEndWatch watch;
     read = reader.read();
     if (read.isNull()) return false;
-    if (watch.cut_short()) {
-      load_error_ = LoadError::incomplete;
-      return false;
-    }
   }
   if (int64_t{read.width()} * read.height() > kMaxPicturePixels) {
     load_error_ = LoadError::too_large;

@@ -79,9 +79,10 @@ class Picture {
   // the picture is then empty and load_error() says why. Only regular files
   // are read (a named pipe is refused at once, never waited on).
   // Transparent parts of icons and PNGs are laid on white. Metafiles are
-  // drawn at 96 dots per inch on white. A JPEG that ends before its last
-  // pixel is refused (incomplete), rather than shown at full size with the
-  // missing part grey.
+  // drawn at 96 dots per inch on white, and refused (not_a_picture) when
+  // their drawing would take more than about two seconds of the processor.
+  // A JPEG that ends before its last pixel is refused (incomplete), rather
+  // than shown at full size with the missing part grey or noise.
   bool load(const std::string& path);
   // The same from the bytes of a file.
   bool load_from_bytes(std::string_view bytes);

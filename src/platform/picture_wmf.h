@@ -7,9 +7,20 @@
 // 600 KB file, kept the window frozen for half a minute. A bitmap record whose
 // bitmap header does not lie within the record sends its reader past the
 // record, seconds for a single record of 30 bytes.
+//
+// Whatever the records say, a single one can keep libwmf busy for minutes (a
+// text in a font thousands of pixels high, a line drawn with a pen as wide as
+// the page, a fill repeated over a large frame), and libwmf cannot be stopped
+// inside a record: it draws in a process of its own, forked for that, which
+// sends its pixels back and is ended once it has had the processor for
+// kMaxMetafileCost.
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "platform/picture.h"
+
+class QImage;
 
 namespace platform::detail {
 
@@ -25,7 +36,19 @@ namespace platform::detail {
 std::optional<int64_t> metafile_cost(std::string_view bytes, int64_t max_pixels);
 
 // The most a metafile may cost, nanoseconds: a page of text drawn as a
-// metafile takes about one second.
+// metafile takes about one second. Also the processor time its drawing is
+// given.
 inline constexpr int64_t kMaxMetafileCost = 2'000'000'000;
+
+// Draws the metafile `bytes` (placeable header or not) at `dpi` dots per inch
+// on white: none with the picture in `out` (32-bit pixels); otherwise why
+// not, `out` then null: too_large when its frame holds more than `max_pixels`
+// pixels (told before anything is drawn), metafile_without_fonts,
+// out_of_memory when no process could be made for the drawing, and
+// not_a_picture when libwmf refuses or fails on it, or when metafile_cost
+// puts it past kMaxMetafileCost, or its drawing did not end within that
+// processor time. On a machine whose processors are busy with other work it
+// waits at most three times as long.
+LoadError draw_metafile(std::string_view bytes, double dpi, int64_t max_pixels, QImage& out);
 
 }  // namespace platform::detail

@@ -5,10 +5,13 @@
 // saved states are restored and whose bitmaps are whole, still open.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/picture_wmf.h"
+#include "support/fixtures.h"
 #include "support/sample_images.h"
 
 namespace {
@@ -101,6 +104,76 @@ TEST(PictureWmf, CostlyMetafilesAreRefusedAndDrawnOnesOpen) {
   Picture p;
   ASSERT_TRUE(p.load_from_bytes(metafile_of(stretch_dib(bitmap(2, 2, 16)), 0, 0, 40, 20)));
   EXPECT_EQ(p.pixel(5, 5), platform::rgb(0x40, 0x40, 0x40)) << "the bitmap is drawn over the whole frame";
+}
+
+constexpr int kSetWindowOrg = 0x020B;
+constexpr int kSetWindowExt = 0x020C;
+constexpr int kCreatePen = 0x02FA;
+constexpr int kCreateBrush = 0x02FC;
+constexpr int kCreateFont = 0x02FB;
+constexpr int kSelectObject = 0x012D;
+constexpr int kMoveTo = 0x0214;
+constexpr int kLineTo = 0x0213;
+
+// A drawing of w x h units at 96 units to the inch, one unit a pixel: its
+// window, a pen `pen_width` wide (none at 0) and a solid red brush, then `records`.
+std::string drawing(int w, int h, int pen_width, const std::string& records) {
+  std::string r = wmf_record(kSetWindowOrg, {0, 0}) + wmf_record(kSetWindowExt, {h, w});
+  r += wmf_record(kCreatePen, {pen_width > 0 ? 0 : 5, pen_width, 0, 0, 0}) + wmf_record(kSelectObject, {0});
+  r += wmf_record(kCreateBrush, {0, 0x00FF, 0x0000, 0}) + wmf_record(kSelectObject, {1});
+  return metafile_of(r + records, 0, 0, w, h, 3);
+}
+
+// A text of n characters "AbAb…" at (10, 10) in an Arial `height` units high.
+std::string text_in_font(int height, int n) {
+  std::vector<int> line = {10, 10, n, 0};
+  line.insert(line.end(), static_cast<size_t>((n + 1) / 2), 'A' | ('b' << 8));
+  return wmf_record(kCreateFont, {-height, 0, 0, 0, 400, 0, 0, 0, 'A' | ('r' << 8), 'i' | ('a' << 8), 'l'}) +
+         wmf_record(kSelectObject, {2}) + wmf_record(kExtTextOut, line);
+}
+
+// What libwmf is given to draw is bounded by the time it takes, not by its
+// records: a few records can fill gigapixels, a text in a large font costs
+// libwmf a tenth of a second a letter, a thick line the pen's area at every
+// point. Such a file is given up once libwmf has had the processor for the
+// time allowed; a large frame, more pixels than Qt's image reader takes by
+// default, still opens.
+TEST(PictureWmf, DrawingsAreBoundedByTheirTimeNotTheirRecords) {
+  const std::string rectangle = wmf_record(kRectangle, {5000, 5000, 0, 0});
+  const std::string line = wmf_record(kMoveTo, {100, 100}) + wmf_record(kLineTo, {4900, 4900});
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    bool ouvre;
+    const char* pourquoi;
+  };
+  const Cas cas[] = {
+      {"rectangles", drawing(5000, 5000, 0, times(200, rectangle)), false,
+       "200 rectangles over a frame of 5000 x 5000, 3 KB: over half a minute of libwmf's"},
+      {"police", drawing(5000, 5000, 0, text_in_font(3000, 200)), false,
+       "200 letters in a font of 3000 units: a tenth of a second each"},
+      {"trait", drawing(5000, 5000, 2000, line), false, "one line of a pen 2000 pixels wide"},
+      {"grand cadre", drawing(6000, 6000, 0, wmf_record(kRectangle, {20, 20, 0, 0})), true,
+       "36 million pixels, more than Qt's image reader takes by default"},
+  };
+  // What the drawing is given, and how long the program then waits at most
+  // on a busy machine; and time to end it.
+  const auto allowed = std::chrono::nanoseconds(platform::detail::kMaxMetafileCost);
+  const auto bound = allowed * 3 * fixtures::kTimeFactor + std::chrono::seconds(1);
+  for (const Cas& c : cas) {
+    Picture p(3, 3);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.load_from_bytes(c.octets), c.ouvre) << c.nom << ": " << c.pourquoi;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, bound) << c.nom << ": " << c.pourquoi;
+    EXPECT_EQ(p.load_error(), c.ouvre ? LoadError::none : LoadError::not_a_picture)
+        << c.nom << ": " << platform::describe(p.load_error());
+    if (c.ouvre) {
+      EXPECT_EQ(p.width(), 6000) << c.nom;
+      EXPECT_EQ(p.height(), 6000) << c.nom;
+      EXPECT_EQ(p.pixel(10, 10), platform::rgb(255, 0, 0)) << c.nom;
+      EXPECT_EQ(p.pixel(5999, 5999), platform::rgb(255, 255, 255)) << c.nom;
+    }
+  }
 }
 
 }  // namespace
