@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/cp1252.h"
 #include "e2e/donnees.h"
@@ -63,18 +64,23 @@ struct Page_choisie {
   const char* pourquoi;
 };
 
-TEST_F(NomsFichiers, F4OpensThePageTheDialogChose) {
+// The pages of both open commands, each of its own width, and which to choose.
+std::vector<Page_choisie> pages_a_choisir(const std::string& telechargements, const std::string& paire) {
   page_de_largeur(telechargements + "été à Noël.bmp", 31);
   page_de_largeur(paire + "café.bmp", 33);
   page_de_largeur(paire + kCafeOctet + ".bmp", 35);
   page_de_largeur(paire + "Ωmega.bmp", 37);
   page_de_largeur(paire + "?mega.bmp", 39);
-  const Page_choisie cas[] = {
+  return {
       {telechargements, "été à Noël.bmp", false, 31, "a page in the download folder"},
       {paire, "café.bmp", false, 33, "café, not its byte-named neighbour"},
       {paire, kCafeOctet + ".bmp", true, 35, "the byte-named file, typed as Qt would show it"},
       {paire, "Ωmega.bmp", false, 37, "a letter Windows-1252 lacks, not ?mega.bmp"},
   };
+}
+
+TEST_F(NomsFichiers, F4OpensThePageTheDialogChose) {
+  const std::vector<Page_choisie> cas = pages_a_choisir(telechargements, paire);
   for (const Page_choisie& c : cas) {
     auto guet = std::make_shared<e2e::detail::Guet_options>();
     guet->fin = e2e::Horloge::now() + std::chrono::milliseconds(e2e::kAttenteMaxi);
@@ -93,17 +99,7 @@ TEST_F(NomsFichiers, F4OpensThePageTheDialogChose) {
 }
 
 TEST_F(NomsFichiers, OuvrirUnFichierOpensThePageTheDialogChose) {
-  page_de_largeur(telechargements + "été à Noël.bmp", 31);
-  page_de_largeur(paire + "café.bmp", 33);
-  page_de_largeur(paire + kCafeOctet + ".bmp", 35);
-  page_de_largeur(paire + "Ωmega.bmp", 37);
-  page_de_largeur(paire + "?mega.bmp", 39);
-  const Page_choisie cas[] = {
-      {telechargements, "été à Noël.bmp", false, 31, "a page in the download folder"},
-      {paire, "café.bmp", false, 33, "café, not its byte-named neighbour"},
-      {paire, kCafeOctet + ".bmp", true, 35, "the byte-named file, typed"},
-      {paire, "Ωmega.bmp", false, 37, "a letter Windows-1252 lacks"},
-  };
+  const std::vector<Page_choisie> cas = pages_a_choisir(telechargements, paire);
   for (const Page_choisie& c : cas) {
     int largeur_vue = -1;
     {
