@@ -500,10 +500,23 @@ bool FormInternals::preview_key_press(Form& f, int& ascii) {
 }
 
 void FormInternals::note_geometry(Form& f) {
-  // A move or resize by the user replaces the twips last set; one by code
-  // keeps them exactly.
   QWidget* w = f.impl_->window;
   if (!w || f.moving_) return;
+  Form::Impl& impl = *f.impl_;
+  const QSize extra = w->frameGeometry().size() - w->geometry().size();
+  const bool framed = extra != impl.frame_extra;
+  if (framed) {
+    impl.frame_extra = extra;
+    // The window manager framed the window after code sized it (the inner
+    // size is still the one asked for): the outer size set by code stands,
+    // frame included, and the inner size gives the frame its room.
+    if (!f.client_sized_ && w->geometry().size() == impl.inner_asked) {
+      f.Move(f.left_, f.top_, f.width_, f.height_);
+      return;
+    }
+  }
+  // A move or resize by the user replaces the twips last set; one by code
+  // keeps them exactly.
   const QRect g = w->frameGeometry();
   if (twips_to_pixels(f.left_) != g.x()) f.left_ = pixels_to_twips(g.x());
   if (twips_to_pixels(f.top_) != g.y()) f.top_ = pixels_to_twips(g.y());
@@ -712,6 +725,8 @@ void Form::Move(int left, int top, int width, int height) {
   auto place = [](int px) { return std::clamp(px, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
   const QSize inner(std::clamp(twips_to_pixels(width_) - extra_w, 1, QWIDGETSIZE_MAX),
                     std::clamp(twips_to_pixels(height_) - extra_h, 1, QWIDGETSIZE_MAX));
+  impl_->frame_extra = QSize(extra_w, extra_h);
+  impl_->inner_asked = inner;
   // The geometry events that moving and sizing send meanwhile carry half-done
   // states: the values set here stand.
   moving_ = true;
@@ -738,6 +753,8 @@ void Form::set_client_size(int width, int height) {
     w->resize(inner);
   }
   moving_ = false;
+  impl_->frame_extra = fg.size() - g.size();
+  impl_->inner_asked = inner;
   width_ = pixels_to_twips(inner.width() + fg.width() - g.width());
   height_ = pixels_to_twips(inner.height() + fg.height() - g.height());
   client_sized_ = true;

@@ -244,7 +244,11 @@ class Form : public Container {
   bool Visible() const;
   void set_Visible(bool v);
 
-  // Outer geometry in twips.
+  // Outer geometry in twips: the place of the frame's top-left corner and
+  // the size, the window manager's frame and title bar included, as the
+  // program sets them and saves them. A window manager frames a window after
+  // it is shown: the outer size set by code stands, and the window's inner
+  // part takes what the frame leaves.
   int Left() const;
   int Top() const;
   int Width() const;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -65,6 +66,14 @@ struct Form::Impl {
   // close from outside gives back.
   uint64_t shown_at = 0;
   uint64_t disabled_at = 0;
+  // What the inner size was last computed from: the frame's extra size
+  // (frame geometry minus inner geometry, pixels; none until the window
+  // manager has framed the window) and the inner size asked for then. A
+  // window manager frames a window some time after it is shown: while the
+  // inner size is still the one asked for, a new frame is the window
+  // manager's doing, not the user's, and the outer size set by code stands.
+  QSize frame_extra;
+  QSize inner_asked;
 };
 
 // Access to the private parts of forms and controls from the layer's files.
