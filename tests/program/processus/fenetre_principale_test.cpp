@@ -3,7 +3,8 @@
 // program folder, under a window manager that frames its windows. Lines 10 to
 // 13 of scrivok.ini hold the window's outer place and size in twips, its frame
 // included; the window opens with that outer size, so it neither grows nor
-// shrinks from start to start.
+// shrinks from start to start, and on a screen too small for it, it opens
+// inside the screen's free area.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -137,6 +138,29 @@ TEST_F(FenetrePrincipale, ReopensWhereAndAsTheUserLeftIt) {
   EXPECT_EQ(f->interieur.largeur, 700);
   EXPECT_EQ(f->interieur.hauteur, 500);
   EXPECT_TRUE(quitter(p));
+}
+
+TEST_F(FenetrePrincipale, OpensInsideTheFreeAreaOfAScreenTooSmallForIt) {
+  // At two display pixels a point (QT_SCALE_FACTOR=2) the 800 x 600 design
+  // size needs 1600 x 1200 pixels: taller than the 1920 x 1080 screen less
+  // its top panel.
+  constexpr int kPanneau = 40;
+  fixtures::Panneau_haut panneau(kPanneau);
+  ASSERT_TRUE(panneau.pret()) << "the window manager keeps the panel out of the free area";
+  const Rect_x libre = fixtures::zone_libre_x();
+  ASSERT_EQ(libre.y, kPanneau);
+  ASSERT_LT(libre.hauteur, 2 * 600);
+  for (int demarrage = 1; demarrage <= 2; ++demarrage) {
+    SCOPED_TRACE("start " + std::to_string(demarrage) + (demarrage == 1 ? ", no settings yet" : ", settings saved"));
+    Programme p(dossier.path(), {{"QT_SCALE_FACTOR", "2"}});
+    ASSERT_TRUE(p.demarre());
+    const std::optional<Fenetre_x> f = fenetre_posee();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(libre.contient(f->cadre))
+        << "the frame, title bar first, inside the free area " << libre << ": " << f->cadre;
+    EXPECT_NEAR(f->cadre.largeur, 2 * 800, 4) << "the design width kept: only the height did not fit";
+    ASSERT_TRUE(quitter(p));
+  }
 }
 
 }  // namespace
