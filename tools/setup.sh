@@ -14,6 +14,9 @@ packages=(
   # libwmf draws no metafile without the fonts it only recommends.
   fonts-urw-base35
   fonts-dejavu-core fonts-liberation adwaita-icon-theme xvfb xauth
+  # A window manager for the tests that watch the windows framed as on a
+  # desktop (their place and size from start to start, a screen too small).
+  openbox
   wfrench wamerican
   # The writing aid's word base: the analyses of the French dictionary (the
   # metapackage keeps whichever variant is installed) and the thesaurus.

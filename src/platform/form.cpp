@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 #include <QVariant>
@@ -500,15 +502,116 @@ bool FormInternals::preview_key_press(Form& f, int& ascii) {
 }
 
 void FormInternals::note_geometry(Form& f) {
-  // A move or resize by the user replaces the twips last set; one by code
-  // keeps them exactly.
   QWidget* w = f.impl_->window;
   if (!w || f.moving_) return;
+  Form::Impl& impl = *f.impl_;
+  const QSize extra = w->frameGeometry().size() - w->geometry().size();
+  const bool framed = extra != impl.frame_extra;
+  if (framed) {
+    impl.frame_extra = extra;
+    // The window manager framed the window after code sized it (the inner
+    // size is still the one asked for): the outer size set by code stands,
+    // frame included, and the inner size gives the frame its room.
+    if (!f.client_sized_ && w->geometry().size() == impl.inner_asked) {
+      f.Move(f.left_, f.top_, f.width_, f.height_);
+      return;
+    }
+  }
+  // A move or resize by the user replaces the twips last set; one by code
+  // keeps them exactly.
   const QRect g = w->frameGeometry();
   if (twips_to_pixels(f.left_) != g.x()) f.left_ = pixels_to_twips(g.x());
   if (twips_to_pixels(f.top_) != g.y()) f.top_ = pixels_to_twips(g.y());
   if (twips_to_pixels(f.width_) != g.width()) f.width_ = pixels_to_twips(g.width());
   if (twips_to_pixels(f.height_) != g.height()) f.height_ = pixels_to_twips(g.height());
+  // A window sized by its client area grows by its frame, and must still fit.
+  if (framed && f.client_sized_) fit_in_free_area(f);
+}
+
+namespace {
+// The scroll area of a fixed window shrunk to the screen: it scrolls for the
+// mouse wheel and its bars only; the keys go on to the window and its
+// controls as in a window that fits.
+class ScrolledClient : public QScrollArea {
+ public:
+  explicit ScrolledClient(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(false);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override { e->ignore(); }
+};
+
+// The height of the window's menu bar above its client area (pixels).
+int menu_height(const QMainWindow& w) {
+  const QWidget* m = w.menuWidget();
+  return m && !m->isHidden() ? m->sizeHint().height() : 0;
+}
+}  // namespace
+
+void FormInternals::start_scrolling(Form& f, QSize full_outer) {
+  Form::Impl& impl = *f.impl_;
+  impl.full_outer = full_outer;
+  if (impl.scroll) return;
+  FormWindow* w = impl.window;
+  QWidget* client = w->takeCentralWidget();
+  auto* scroll = new ScrolledClient(w);
+  scroll->setWidget(client);
+  w->setCentralWidget(scroll);
+  impl.scroll = scroll;
+}
+
+void FormInternals::end_scrolling(Form& f) {
+  Form::Impl& impl = *f.impl_;
+  if (!impl.scroll) return;
+  QWidget* client = impl.scroll->takeWidget();
+  client->setMinimumSize(0, 0);
+  client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  impl.window->setCentralWidget(client);  // deletes the scroll area
+  impl.scroll = nullptr;
+}
+
+void FormInternals::fit_in_free_area(Form& f) {
+  Form::Impl& impl = *f.impl_;
+  FormWindow* w = impl.window;
+  if (!w || f.border_ == BorderStyle::None) return;
+  const QSize asked = impl.scroll ? impl.full_outer : QSize(twips_to_pixels(f.width_), twips_to_pixels(f.height_));
+  // The screen the window's middle stands on, else the one it was on.
+  const QScreen* screen =
+      QGuiApplication::screenAt(QRect(QPoint(twips_to_pixels(f.left_), twips_to_pixels(f.top_)), asked).center());
+  if (!screen) screen = w->screen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  if (free.isEmpty()) return;
+  QSize size = asked.boundedTo(free.size());
+  const bool fixed = f.border_ == BorderStyle::Fixed;
+  if (fixed && size != asked) {
+    // The scroll bar across one side takes room from the other: given it
+    // where the screen has some, the window scrolls one way only.
+    const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    if (size.height() < asked.height()) size.setWidth(std::min(asked.width() + bar, free.width()));
+    if (size.width() < asked.width()) size.setHeight(std::min(asked.height() + bar, free.height()));
+  }
+  const int right = free.x() + free.width() - size.width();
+  const int bottom = free.y() + free.height() - size.height();
+  const int x = std::max(std::min(twips_to_pixels(f.left_), right), free.x());
+  const int y = std::max(std::min(twips_to_pixels(f.top_), bottom), free.y());
+  impl.fitting = true;
+  if (size == asked) {
+    const bool was_scrolled = impl.scroll != nullptr;
+    end_scrolling(f);
+    // Kept in the twips last set where they stand.
+    const int left = x == twips_to_pixels(f.left_) ? f.left_ : pixels_to_twips(x);
+    const int top = y == twips_to_pixels(f.top_) ? f.top_ : pixels_to_twips(y);
+    if (was_scrolled) f.Move(left, top, pixels_to_twips(asked.width()), pixels_to_twips(asked.height()));
+    else if (left != f.left_ || top != f.top_) f.Move(left, top, f.width_, f.height_);
+  } else {
+    if (fixed) start_scrolling(f, asked);
+    f.Move(pixels_to_twips(x), pixels_to_twips(y), pixels_to_twips(size.width()), pixels_to_twips(size.height()));
+  }
+  impl.fitting = false;
 }
 
 // ---------------------------------------------------------------- Form
@@ -567,7 +670,10 @@ void Form::Show() {
   if (!loaded_) return;
   QWidget* w = impl_->window;
   const bool hidden = !w->isVisible();
-  if (hidden) impl_->shown_at = ++g_window_events;
+  if (hidden) {
+    impl_->shown_at = ++g_window_events;
+    FormInternals::fit_in_free_area(*this);
+  }
   const int left = left_, top = top_, width = width_, height = height_;
   w->show();
   // A window shown learns its frame only now: the place and the outer size
@@ -697,7 +803,11 @@ int Form::Width() const { return width_; }
 int Form::Height() const { return height_; }
 
 void Form::Move(int left, int top, int width, int height) {
-  if (width != width_ || height != height_) client_sized_ = false;
+  if (width != width_ || height != height_) {
+    client_sized_ = false;
+    // Sized anew by code: the window is laid out for that size.
+    if (!impl_->fitting) FormInternals::end_scrolling(*this);
+  }
   left_ = left;
   top_ = top;
   width_ = std::max(0, width);
@@ -712,6 +822,14 @@ void Form::Move(int left, int top, int width, int height) {
   auto place = [](int px) { return std::clamp(px, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
   const QSize inner(std::clamp(twips_to_pixels(width_) - extra_w, 1, QWIDGETSIZE_MAX),
                     std::clamp(twips_to_pixels(height_) - extra_h, 1, QWIDGETSIZE_MAX));
+  impl_->frame_extra = QSize(extra_w, extra_h);
+  impl_->inner_asked = inner;
+  if (impl_->scroll) {
+    // The controls keep the room the code gave the window, the window shows
+    // what the screen has room for.
+    const QSize full = impl_->full_outer - impl_->frame_extra - QSize(0, menu_height(*impl_->window));
+    impl_->client->setFixedSize(full.expandedTo(QSize(1, 1)));
+  }
   // The geometry events that moving and sizing send meanwhile carry half-done
   // states: the values set here stand.
   moving_ = true;
@@ -724,6 +842,7 @@ void Form::Move(int left, int top, int width, int height) {
   moving_ = false;
 }
 void Form::set_client_size(int width, int height) {
+  FormInternals::end_scrolling(*this);
   FormWindow* w = impl_->window;
   const QRect fg = w->frameGeometry();
   const QRect g = w->geometry();
@@ -738,6 +857,8 @@ void Form::set_client_size(int width, int height) {
     w->resize(inner);
   }
   moving_ = false;
+  impl_->frame_extra = fg.size() - g.size();
+  impl_->inner_asked = inner;
   width_ = pixels_to_twips(inner.width() + fg.width() - g.width());
   height_ = pixels_to_twips(inner.height() + fg.height() - g.height());
   client_sized_ = true;
@@ -749,7 +870,13 @@ void Form::set_Width(int t) { Move(left_, top_, t, height_); }
 void Form::set_Height(int t) { Move(left_, top_, width_, t); }
 
 void Form::centre_on_screen() {
-  Move((Screen::Width() - width_) / 2, (Screen::Height() - height_) / 2, width_, height_);
+  // In the screen's free area, the top-left corner inside it.
+  const QScreen* s = QGuiApplication::primaryScreen();
+  const QRect free = s ? s->availableGeometry() : QRect();
+  const int x = pixels_to_twips(free.x()), y = pixels_to_twips(free.y());
+  const int left = std::max(x + (pixels_to_twips(free.width()) - width_) / 2, x);
+  const int top = std::max(y + (pixels_to_twips(free.height()) - height_) / 2, y);
+  Move(left, top, width_, height_);
 }
 
 int Form::ScaleWidth() const { return from_pixels(impl_->client->width()); }

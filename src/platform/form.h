@@ -223,7 +223,12 @@ class Form : public Container {
   void load();
   bool loaded() const { return loaded_; }
 
-  // Modeless show: loads, shows, raises and activates.
+  // Modeless show: loads, shows, raises and activates. A window hidden until
+  // then opens inside the free area of its screen (the screen less its
+  // panels), its frame's top-left corner first: a window larger than that
+  // area is shrunk to it, a fixed one keeping the room its controls were
+  // laid out in and scrolling them. A borderless window opens where its code
+  // put it.
   void Show();
   // Modal show: other windows take no input and the call returns when this
   // window is hidden or unloaded.
@@ -244,7 +249,11 @@ class Form : public Container {
   bool Visible() const;
   void set_Visible(bool v);
 
-  // Outer geometry in twips.
+  // Outer geometry in twips: the place of the frame's top-left corner and
+  // the size, the window manager's frame and title bar included, as the
+  // program sets them and saves them. A window manager frames a window after
+  // it is shown: the outer size set by code stands, and the window's inner
+  // part takes what the frame leaves.
   int Left() const;
   int Top() const;
   int Width() const;
@@ -258,7 +267,8 @@ class Form : public Container {
   // the menu bar) is width x height twips; Width() and Height() then give
   // the outer size as far as the window's frame is known.
   void set_client_size(int width, int height);
-  // Centres the window on the screen at its present size.
+  // Centres the window on the screen's free area at its present size; a
+  // window larger than that area has its top-left corner at the area's.
   void centre_on_screen();
 
   // The client area in the form's ScaleMode (below the menu bar).

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QSize>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -65,6 +67,20 @@ struct Form::Impl {
   // close from outside gives back.
   uint64_t shown_at = 0;
   uint64_t disabled_at = 0;
+  // What the inner size was last computed from: the frame's extra size
+  // (frame geometry minus inner geometry, pixels; none until the window
+  // manager has framed the window) and the inner size asked for then. A
+  // window manager frames a window some time after it is shown: while the
+  // inner size is still the one asked for, a new frame is the window
+  // manager's doing, not the user's, and the outer size set by code stands.
+  QSize frame_extra;
+  QSize inner_asked;
+  // A fixed window larger than the screen's free area: the window takes the
+  // room there is and its client area scrolls inside it, keeping the room its
+  // controls were laid out for (null while the window fits).
+  QScrollArea* scroll = nullptr;
+  QSize full_outer;      // the outer size the code set, in pixels, while scrolled
+  bool fitting = false;  // inside fit_in_free_area: its sizing is not the code's
 };
 
 // Access to the private parts of forms and controls from the layer's files.
@@ -96,6 +112,14 @@ class FormInternals {
     run_handler("Form_KeyPress", [&] { f.Form_KeyPress(ascii); });
   }
   static void note_geometry(Form& f);
+  // Brings a window about to open into the free area of its screen (the
+  // screen less the panels): its frame's top-left corner inside it, so that
+  // the title bar can be reached, the whole window inside it when it fits; a
+  // window larger than it is shrunk to it, a fixed one scrolling its controls
+  // in the room left. A borderless window stands where its code put it.
+  static void fit_in_free_area(Form& f);
+  static void start_scrolling(Form& f, QSize full_outer);
+  static void end_scrolling(Form& f);
 };
 
 // The top-level widget of a Form.

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
 #include <cstdio>
 
 #include "common/cp1252.h"
@@ -306,6 +308,33 @@ void double_click(Control& control, int button, int shift) {
 
 void mouse_move(Control& control, int shift) {
   send_mouse(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, shift);
+}
+
+void wheel(Control& control, int notches) {
+  QWidget* w = control.widget();
+  if (!w->isVisible()) return;
+  constexpr int kNotch = 120;  // eighths of a degree
+  const QPointF global = w->mapToGlobal(QRectF(w->rect()).center());
+  // Qt hands a wheel event a widget leaves on to its parents only when it
+  // comes from the window system: the same route, by hand.
+  for (QWidget* t = w; t; t = t->isWindow() ? nullptr : t->parentWidget()) {
+    QWheelEvent e(t->mapFromGlobal(global), global, QPoint(), QPoint(0, -kNotch * notches), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    e.setAccepted(false);
+    QApplication::sendEvent(t, &e);
+    if (e.isAccepted()) return;
+  }
+}
+
+ScreenRect shown_on_screen(const Control& control) {
+  QWidget* w = control.widget();
+  if (!w->isVisible()) return {};
+  const QRect seen = w->visibleRegion().boundingRect();
+  if (seen.isEmpty()) return {};
+  const QPoint at = w->mapToGlobal(seen.topLeft());
+  const qreal ratio = w->devicePixelRatioF();
+  auto px = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+  return {px(at.x()), px(at.y()), px(seen.width()), px(seen.height())};
 }
 
 bool has_focus(const Control& control) {

@@ -182,6 +182,18 @@ void mouse_press_at(Control& control, double x, double y, int button = vbLeftBut
 void mouse_release_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
 void double_click_at(Control& control, double x, double y, int button = vbLeftButton, int shift = 0);
 void mouse_move_at(Control& control, double x, double y, int buttons = 0, int shift = 0);
+// A user's turn of the mouse wheel over the control, `notches` towards the
+// bottom (negative: towards the top). What the control leaves goes on to
+// what holds it, as Qt routes it: a window larger than the screen scrolls.
+void wheel(Control& control, int notches);
+// The part of the control that the screen shows now, in the display's own
+// pixels (at two pixels a point: twice the control's pixels): the control as
+// its window and the window's scrolling leave it seen. Empty (0 x 0) when
+// nothing of it shows.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+ScreenRect shown_on_screen(const Control& control);
 // Whether the control holds its window's keyboard focus (the focus it has
 // again when the window is active).
 bool has_focus(const Control& control);

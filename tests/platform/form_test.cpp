@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QStyle>
 #include <QWidget>
 #include <filesystem>
 
@@ -213,13 +215,94 @@ TEST(Form, ShowingKeepsThePlaceAndSizeSetByCode) {
   }
 }
 
-TEST(Form, CentresOnTheScreen) {
-  Every f;
-  f.Move(0, 0, 6000, 4500);
-  f.centre_on_screen();
-  EXPECT_EQ(f.Left(), (Screen::Width() - 6000) / 2);
-  EXPECT_EQ(f.Top(), (Screen::Height() - 4500) / 2);
-  EXPECT_GT(Screen::Width(), 0);
+TEST(Form, CentresOnTheScreenItsCornerOnIt) {
+  // The offscreen screen has no panel: its free area is the whole of it.
+  const int ecran_l = Screen::Width(), ecran_h = Screen::Height();
+  ASSERT_GT(ecran_l, 0);
+  struct Cas {
+    int largeur, hauteur;
+    int gauche, haut;
+    const char* pourquoi;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {6000,           4500,           (ecran_l - 6000) / 2, (ecran_h - 4500) / 2, "centred"},
+      {ecran_l + 3000, 4500,           0,                    (ecran_h - 4500) / 2, "wider than the screen: its left edge on it"},
+      {6000,           ecran_h + 1500, (ecran_l - 6000) / 2, 0,                    "taller: its title bar on it"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    Every f;
+    f.Move(0, 0, c.largeur, c.hauteur);
+    f.centre_on_screen();
+    EXPECT_EQ(f.Left(), c.gauche) << c.pourquoi;
+    EXPECT_EQ(f.Top(), c.haut) << c.pourquoi;
+    EXPECT_EQ(f.Width(), c.largeur) << c.pourquoi;
+  }
+}
+
+// What the window's frame and menu bar take of its outer height, twips.
+int hauteur_cadre_et_menus(const Form& f) {
+  const QWidget* w = f.window_widget();
+  return pixels_to_twips(w->frameGeometry().height() - w->geometry().height() +
+                         static_cast<const QMainWindow*>(w)->menuWidget()->sizeHint().height());
+}
+
+TEST(Form, OpensInsideTheScreensFreeArea) {
+  const int ecran_l = Screen::Width(), ecran_h = Screen::Height();
+  // A fixed window too tall scrolls up and down, and takes its scroll bar's
+  // width beside its own.
+  const int barre = pixels_to_twips(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  struct Cas {
+    BorderStyle bord;
+    int gauche, haut, largeur, hauteur;
+    int gauche_vue, haut_vue, largeur_vue, hauteur_vue;
+    const char* pourquoi;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {BorderStyle::Sizable, 157,            203,            4500,           3000,
+                             157,            203,            4500,           3000,    "inside: kept to the twip"},
+      {BorderStyle::Sizable, -1500,          -750,           4500,           3000,
+                             0,              0,              4500,           3000,    "a corner off the screen comes onto it"},
+      {BorderStyle::Sizable, ecran_l - 1500, ecran_h - 1500, 4500,           3000,
+                             ecran_l - 4500, ecran_h - 3000, 4500,           3000,    "past the right and bottom edges: moved back"},
+      {BorderStyle::Sizable, 600,            600,            ecran_l + 3000, ecran_h + 1500,
+                             0,              0,              ecran_l,        ecran_h, "larger: shrunk to the free area"},
+      {BorderStyle::Fixed,   600,            600,            4500,           ecran_h + 1500,
+                             600,            0,              4500 + barre,   ecran_h, "taller, fixed: its controls scroll"},
+      {BorderStyle::None,    -1500,          -750,           ecran_l + 3000, ecran_h + 1500,
+                             -1500,          -750,           ecran_l + 3000, ecran_h + 1500, "borderless: where its code put it"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pourquoi);
+    Every f;
+    f.set_BorderStyle(c.bord);
+    f.Move(c.gauche, c.haut, c.largeur, c.hauteur);
+    // The lowest control of the window as its code laid it out.
+    f.Commande1.Move(120, c.hauteur - 1200, 1200, 375);
+    f.Show();
+    script::process_events(20);
+    EXPECT_EQ(f.Left(), c.gauche_vue);
+    EXPECT_EQ(f.Top(), c.haut_vue);
+    EXPECT_EQ(f.Width(), c.largeur_vue);
+    EXPECT_EQ(f.Height(), c.hauteur_vue);
+    EXPECT_EQ(f.window_widget()->frameGeometry(),
+              QRect(twips_to_pixels(c.gauche_vue), twips_to_pixels(c.haut_vue), twips_to_pixels(c.largeur_vue),
+                    twips_to_pixels(c.hauteur_vue)));
+    if (c.bord != BorderStyle::Fixed) continue;
+    EXPECT_EQ(f.ScaleHeight(), c.hauteur - hauteur_cadre_et_menus(f)) << "the room its controls were laid out in";
+    const int bouton = twips_to_pixels(f.Commande1.Height());
+    EXPECT_LT(script::shown_on_screen(f.Commande1).height, bouton) << "below the screen's edge at first";
+    for (int cran = 0; cran < 20 && script::shown_on_screen(f.Commande1).height < bouton; ++cran) {
+      script::wheel(f.Commande1, 1);
+    }
+    EXPECT_EQ(script::shown_on_screen(f.Commande1).height, bouton) << "brought into view with the wheel";
+    f.Move(0, 0, 4500, 3000);
+    script::process_events(20);
+    EXPECT_EQ(f.ScaleHeight(), 3000 - hauteur_cadre_et_menus(f)) << "sized anew by code, it no longer scrolls";
+  }
 }
 
 TEST(Form, ResizeFiresAfterLoadOnly) {

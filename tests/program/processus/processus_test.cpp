@@ -4,81 +4,28 @@
 // programs on different folders run side by side; a folder named with blanks,
 // accents and a letter Windows-1252 lacks is the program's as any other.
 #include <gtest/gtest.h>
+
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/keystrokes.h"
 #include "platform/testing.h"
+#include "program/processus/programme.h"
 #include "program/verrou_programme.h"
 #include "support/fixtures.h"
 
 namespace {
 
-// How long a start may take on a busy machine (the splash alone lasts 5 s),
-// milliseconds.
-constexpr int kAttenteFenetre = 60000 * fixtures::kTimeFactor;
-// How long a program may take to end once told, milliseconds.
-constexpr int kAttenteFin = 30000;
-constexpr const char* kTitrePrincipal = "SCRIVOK";
-
 using platform::testing::wait_for;
-
-// One program started in `dossier`, as run.sh starts it there. Killed when
-// the test lets go of it.
-class Programme {
- public:
-  explicit Programme(const std::string& dossier) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (::chdir(dossier.c_str()) != 0) _exit(126);
-      execl(SCRIVOK_BINARY, SCRIVOK_BINARY, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~Programme() { tuer(SIGKILL); }
-  Programme(const Programme&) = delete;
-  Programme& operator=(const Programme&) = delete;
-
-  bool demarre() const { return pid_ > 0; }
-  // The exit status once the program has ended by itself within `limite`.
-  std::optional<int> fin(int limite) {
-    std::optional<int> r;
-    wait_for(
-        [&] {
-          if (pid_ <= 0) return true;
-          int statut = 0;
-          if (waitpid(pid_, &statut, WNOHANG) != pid_) return false;
-          pid_ = -1;
-          if (WIFEXITED(statut)) r = WEXITSTATUS(statut);
-          return true;
-        },
-        limite);
-    return r;
-  }
-  bool vivant() {
-    if (pid_ <= 0) return false;
-    int statut = 0;
-    return waitpid(pid_, &statut, WNOHANG) == 0;
-  }
-  void tuer(int signal) {
-    if (pid_ <= 0) return;
-    kill(pid_, signal);
-    int statut = 0;
-    waitpid(pid_, &statut, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
+using processus::kAttenteFenetre;
+using processus::kAttenteFin;
+using processus::kTitrePrincipal;
+using processus::Programme;
 
 class DossierPartage : public ::testing::Test {
  protected:
