@@ -1,12 +1,13 @@
 // Speed of the exact-character memory: the nearest and the exact search of one
 // image over a full memory of 15000 random records (the eight banks in the
 // callers' order), a plain scan of the same bytes for comparison, the load
-// of a full 15000-record file, and for a file of 50,000 records the same two
-// searches over the 35,000 records past the banks and the copy of them taken
-// from the file.
+// of a full 15000-record file, and for files of 50,000 and 1,000,000 records
+// the same two searches over the records past the banks and the copy of them
+// taken from the file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -128,15 +129,19 @@ void BalayageSimple(benchmark::State& state) {
 }
 BENCHMARK(BalayageSimple)->Unit(benchmark::kMicrosecond);
 
-// A scratch program folder whose ocr.zub holds `nombre` random records;
+// A scratch program folder whose ocr.zub holds `nombre` random records,
+// written a block at a time so that a large file needs no room of its own;
 // empty when it cannot be made.
 std::string dossier_avec_memoire(int nombre, uint32_t graine) {
+  constexpr int kBloc = 10000;
   std::string dossier = (std::filesystem::temp_directory_path() / "scrivok-bench-XXXXXX").string();
   if (!::mkdtemp(dossier.data())) return {};
   dossier += "/";
-  const std::string s = enregistrements_au_hasard(graine, 0, nombre);
   std::ofstream f(dossier + "ocr.zub", std::ios::binary);
-  f.write(s.data(), static_cast<std::streamsize>(s.size()));
+  for (int k = 0; k < nombre; k += kBloc) {
+    const std::string s = enregistrements_au_hasard(graine + static_cast<uint32_t>(k), 0, std::min(kBloc, nombre - k));
+    f.write(s.data(), static_cast<std::streamsize>(s.size()));
+  }
   return dossier;
 }
 
@@ -155,36 +160,53 @@ void ChargementComplet(benchmark::State& state) {
 }
 BENCHMARK(ChargementComplet)->Unit(benchmark::kMillisecond);
 
-// The 35,000 records past the banks of a 50,000-record file, open as number
-// 1 as a recognition run holds it; the searches over the first 15,000 of
-// them, as many as the banks hold, and over all.
-constexpr int kEnregistrementsFichier = 50000;
-constexpr int64_t kHorsBanques = kEnregistrementsFichier - kEnregistrementsEnMemoire;
+// Files of 50,000 and 1,000,000 records, open as number 1 as a recognition
+// run holds it: the searches over the first 15,000 records past the banks,
+// as many as the banks hold, and over all of them (35,000 and 985,000), whose
+// time a record should not depend on the file's length; and the copy of them
+// taken from the file. Each file is made once for the whole run.
+constexpr int kPetitFichier = 50000;
+constexpr int kGrandFichier = 1000000;
 
-class Fichier_hors_banques {
+class Fichiers_hors_banques {
  public:
-  Fichier_hors_banques() : dossier_(dossier_avec_memoire(kEnregistrementsFichier, 777)) {
-    if (dossier_.empty()) return;
-    fichiers_ouverts().open(1, dossier_ + "ocr.zub");
-    hors_banques_a_jour();
-  }
-  ~Fichier_hors_banques() {
+  ~Fichiers_hors_banques() {
     fichiers_ouverts().close_all();
     std::error_code ec;
-    if (!dossier_.empty()) std::filesystem::remove_all(dossier_, ec);
+    for (const std::string& d : dossiers_)
+      if (!d.empty()) std::filesystem::remove_all(d, ec);
   }
-  bool pret() const { return !dossier_.empty(); }
+  // The path of a file of `nombre` records, made at the first call; empty when it cannot be made.
+  std::string fichier(int nombre) {
+    std::string& d = nombre == kGrandFichier ? dossiers_[1] : dossiers_[0];
+    if (d.empty()) d = dossier_avec_memoire(nombre, 777);
+    return d.empty() ? d : d + "ocr.zub";
+  }
 
  private:
-  std::string dossier_;
+  std::string dossiers_[2];
 };
 
-// The nearest search with the tolerances of a 40 x 40 box, or the exact one.
+Fichiers_hors_banques& fichiers_hors_banques() {
+  static Fichiers_hors_banques f;
+  return f;
+}
+
+// Opens the file of `nombre` records as number 1 and takes its copy; false
+// when the file cannot be made.
+bool ouvrir_hors_banques(int nombre) {
+  const std::string chemin = fichiers_hors_banques().fichier(nombre);
+  if (chemin.empty() || !fichiers_ouverts().open(1, chemin)) return false;
+  hors_banques_a_jour();
+  return true;
+}
+
+// The nearest search with the tolerances of a 40 x 40 box, or the exact one,
+// over the first range(1) records past the banks of a file of range(0).
 void RechercheHorsBanques(benchmark::State& state, bool exacte) {
-  Fichier_hors_banques fichier;
-  if (!fichier.pret()) return state.SkipWithError("mkdtemp");
+  if (!ouvrir_hors_banques(static_cast<int>(state.range(0)))) return state.SkipWithError("mkdtemp");
   const Image_car image = image_au_hasard();
-  const int64_t n = state.range(0);
+  const int64_t n = state.range(1);
   for (auto _ : state) {
     Caractere car;
     if (exacte) recherche_exacte_hors_banques(image, 1, n, car);
@@ -192,27 +214,28 @@ void RechercheHorsBanques(benchmark::State& state, bool exacte) {
     benchmark::DoNotOptimize(car);
   }
   state.SetBytesProcessed(state.iterations() * n * Image_car::kTaille);
+  state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK_CAPTURE(RechercheHorsBanques, proche, false)
-    ->Arg(kEnregistrementsEnMemoire)
-    ->Arg(kHorsBanques)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(RechercheHorsBanques, exacte, true)
-    ->Arg(kEnregistrementsEnMemoire)
-    ->Arg(kHorsBanques)
-    ->Unit(benchmark::kMicrosecond);
+void tailles_hors_banques(benchmark::internal::Benchmark* b) {
+  for (const int nombre : {kPetitFichier, kGrandFichier}) {
+    b->Args({nombre, kEnregistrementsEnMemoire});
+    b->Args({nombre, nombre - kEnregistrementsEnMemoire});
+  }
+}
+BENCHMARK_CAPTURE(RechercheHorsBanques, proche, false)->Apply(tailles_hors_banques)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RechercheHorsBanques, exacte, true)->Apply(tailles_hors_banques)->Unit(benchmark::kMicrosecond);
 
 // The copy taken again, as at the start of every recognition run.
 void CopieHorsBanques(benchmark::State& state) {
-  Fichier_hors_banques fichier;
-  if (!fichier.pret()) return state.SkipWithError("mkdtemp");
+  const int nombre = static_cast<int>(state.range(0));
+  if (!ouvrir_hors_banques(nombre)) return state.SkipWithError("mkdtemp");
   const std::string chemin = fichiers_ouverts().file(1).path();
   for (auto _ : state) {
     fichiers_ouverts().open(1, chemin);
     benchmark::DoNotOptimize(hors_banques_a_jour());
   }
-  state.SetBytesProcessed(state.iterations() * kHorsBanques * Enr_precis::kTaille);
+  state.SetBytesProcessed(state.iterations() * (nombre - kEnregistrementsEnMemoire) * Enr_precis::kTaille);
 }
-BENCHMARK(CopieHorsBanques)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopieHorsBanques)->Arg(kPetitFichier)->Arg(kGrandFichier)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,7 +21,6 @@ struct Copie {
   std::string chemin;
   std::optional<uint64_t> generation;
   int64_t lectures = 0;
-  int64_t limite = kHorsBanquesTenus;
 };
 
 Copie& copie() {
@@ -37,9 +36,11 @@ void prendre(Copie& c, const Binary_file& f) {
   ++c.lectures;
   const int64_t longueur = f.length();
   const int64_t nombre =
-      longueur > kOctetsBanques
-          ? std::min(c.limite, (longueur - kOctetsBanques + Enr_precis::kTaille - 1) / Enr_precis::kTaille)
-          : 0;
+      longueur > kOctetsBanques ? (longueur - kOctetsBanques + Enr_precis::kTaille - 1) / Enr_precis::kTaille : 0;
+  // Every record is written again below, so a copy of another size gives its
+  // room back before it takes the new one: the old and the new are never held
+  // at once, and no room is held for records the file no longer has.
+  if (nombre != c.enregistrements.nombre()) c.enregistrements = Enregistrements_precis();
   c.enregistrements.redimensionner(nombre);
   for (int64_t debut = 1; debut <= nombre; debut += kEnregistrementsBloc) {
     const int64_t n = std::min(kEnregistrementsBloc, nombre - debut + 1);
@@ -61,7 +62,6 @@ void oublier_hors_banques() {
 
 const Enregistrements_precis& enregistrements_hors_banques() { return copie().enregistrements; }
 int64_t lectures_hors_banques() { return copie().lectures; }
-int64_t& limite_hors_banques() { return copie().limite; }
 
 int64_t hors_banques_a_jour() {
   Copie& c = copie();

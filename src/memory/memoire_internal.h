@@ -103,10 +103,6 @@ const Enregistrements_precis& enregistrements_hors_banques();
 void oublier_hors_banques();
 // How many times the copy was taken from the file since the program started.
 int64_t lectures_hors_banques();
-// The most records past the banks that the copy holds: kHorsBanquesTenus,
-// lowered by the tests to reach the records read from the file with small
-// files. Takes effect at the next copy.
-int64_t& limite_hors_banques();
 
 // The searches' scans over records k0..k1 of `r`, in order. The first record
 // whose image is `mots` and whose code is not free; 0 when none.

@@ -176,14 +176,15 @@ void recherche_proche(int b, const Image_car& image, Caractere& car, float tol_o
 // opened for writing or written since it was taken (generation_ecritures of
 // its path), so that no writer, whatever its command, leaves it stale, and a
 // new run, which opens the file, always starts from the file as it stands.
-// It holds at most kHorsBanquesTenus records (about 55 MB); the records past
-// those are read from the file by the caller.
-inline constexpr int64_t kHorsBanquesTenus = 135000;
+// It holds every record past the banks, however long the file: 408 bytes a
+// record against the file's 405 (a code is held as one word), about the room
+// those records take on disk, and a copy taken again never holds the old one
+// beside it.
 
 // Brings the copy up to date with the file open as number 1 and returns how
 // many records past the banks it holds: every record that begins within the
-// file, a record cut by the end of the file padded with NUL bytes, up to
-// kHorsBanquesTenus; 0 when no file is open as number 1.
+// file, a record cut by the end of the file padded with NUL bytes; 0 when no
+// file is open as number 1.
 int64_t hors_banques_a_jour();
 // Over the records premier..dernier past the banks (1..hors_banques_a_jour()),
 // as recherche_exacte over a bank: the first whose image is `image` and whose

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "common/binary_file.h"
-#include "common/buffered_file.h"
 #include "common/program.h"
 #include "memory/memoire_precise.h"
 #include "recognition/analyse_forme.h"
@@ -14,10 +13,10 @@
 
 namespace {
 
-// Codes of a record: five in the exact-character file, ten in the script file.
-constexpr int kCodesPrecis = 5;
+// Codes of a script record.
 constexpr int kCodesScript = 10;
-// Records read from a file between two yields and stop tests.
+// Records searched past the banks or in the script between two yields and
+// stop tests.
 constexpr int64_t kEnregistrementsParCession = 100;
 // Frame of the scaled character, in cells.
 constexpr float kLargeurCadre = 80.0f;
@@ -50,13 +49,6 @@ bool tous_nuls(const uint8_t* p, int n) {
 
 void poser_codes(Caractere& car, const uint8_t* code, int n) {
   for (int i = 0; i < n; ++i) car.car_codes[i] = code[i];
-}
-
-// `lire_tampon1` padded with NUL bytes to `longueur` (a record cut by the end of the file).
-std::string lire_complet1(int64_t position, int64_t longueur) {
-  std::string s = lire_tampon1(position, longueur);
-  s.resize(static_cast<size_t>(longueur), '\0');
-  return s;
 }
 
 class Cascade {
@@ -148,11 +140,13 @@ class Cascade {
     return exact_script();
   }
 
-  // The records past the banks, record 15001 numbered 1: those the memory
-  // holds are searched there, any past them are read through the window of
-  // file number 1. The scan yields after record 1 and then after every 100th.
-  template <class Dans_memoire, class Dans_fichier>
-  bool hors_banques(Dans_memoire dans_memoire, Dans_fichier dans_fichier) {
+  // The records past the banks, record 15001 numbered 1, searched in the
+  // memory's copy of them (`chercher` over a range of them). A record that
+  // the file no longer holds, cut since the run took its length, has no code
+  // and so is found by neither search. The scan yields after record 1 and
+  // then after every 100th.
+  template <class Chercher>
+  bool hors_banques(Chercher chercher) {
     const int64_t n =
         e_.long_memoire >= kDebutHorsBanques ? (e_.long_memoire - kDebutHorsBanques) / Enr_precis::kTaille + 1 : 0;
     if (n == 0) return false;
@@ -161,9 +155,7 @@ class Cascade {
       const int64_t dernier =
           std::min(n, premier + (kEnregistrementsParCession - (premier - 1) % kEnregistrementsParCession) %
                                     kEnregistrementsParCession);
-      if (premier <= tenus && dans_memoire(premier, std::min(dernier, tenus))) return true;
-      for (int64_t i = std::max(premier, tenus + 1); i <= dernier; ++i)
-        if (dans_fichier(kDebutHorsBanques + (i - 1) * Enr_precis::kTaille)) return true;
+      if (premier <= tenus && chercher(premier, std::min(dernier, tenus))) return true;
       if ((dernier - 1) % kEnregistrementsParCession == 0 && ceder_et_tester()) return false;
       premier = dernier + 1;
     }
@@ -171,19 +163,9 @@ class Cascade {
   }
 
   bool exact_hors_banques() {
-    const std::string_view image = e_.img_chaine.chaine();
-    return hors_banques(
-        [this](int64_t premier, int64_t dernier) {
-          return recherche_exacte_hors_banques(e_.img_chaine, premier, dernier, car_);
-        },
-        [this, image](int64_t p) {
-          if (lire_tampon1(p, Image_car::kTaille) != image) return false;
-          const std::string code = lire_complet1(p + Image_car::kTaille, kCodesPrecis);
-          if (tous_nuls(octets(code), kCodesPrecis)) return false;
-          poser_codes(car_, octets(code), kCodesPrecis);
-          car_.car_score = 0;
-          return true;
-        });
+    return hors_banques([this](int64_t premier, int64_t dernier) {
+      return recherche_exacte_hors_banques(e_.img_chaine, premier, dernier, car_);
+    });
   }
 
   bool exact_script() {
@@ -229,14 +211,9 @@ class Cascade {
   }
 
   bool proche_hors_banques() {
-    return hors_banques(
-        [this](int64_t premier, int64_t dernier) {
-          return recherche_proche_hors_banques(e_.img_chaine, premier, dernier, car_, e_.tol_ocr, e_.tol_maxi);
-        },
-        [this](int64_t p) {
-          const std::string enr = lire_complet1(p, Enr_precis::kTaille);
-          return proposer(octets(enr), octets(enr, Image_car::kTaille), kCodesPrecis);
-        });
+    return hors_banques([this](int64_t premier, int64_t dernier) {
+      return recherche_proche_hors_banques(e_.img_chaine, premier, dernier, car_, e_.tol_ocr, e_.tol_maxi);
+    });
   }
 
   void proche_script() {

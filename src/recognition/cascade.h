@@ -2,9 +2,8 @@
 // The recognition cascade of one character: the searches of the memories of
 // the active set, cheapest and surest first, until a result is good enough.
 //   - exact stage: the banks of the exact-character memory, the records past
-//     the 15000th (held by the memory as a copy of file number 1, any past
-//     what it holds read through the file's read window), and the script
-//     memory;
+//     the 15000th (held by the memory as a copy of file number 1), and the
+//     script memory;
 //   - shape analysis, at the moment the options choose;
 //   - nearest stage: the same memories by distance, on the character and then
 //     on its variants (variantes.h), while the best distance stays above tol_ocr.
@@ -41,7 +40,7 @@ struct Etat_sortie {
   // before a character whenever something wrote through the program's files
   // since (the step panel's "&Mémoire" and "&Supprimer"); the learning of
   // unknown characters takes it again after its own write. It decides which
-  // banks are searched and where the records read from the file end.
+  // banks are searched and where the records past them end.
   int64_t long_memoire = 0;
   // The script file (number 3) as last read: records of 410 bytes. Read when
   // the run starts and again with long_memoire.
@@ -54,7 +53,8 @@ struct Etat_sortie {
 Etat_sortie& etat_sortie();
 
 // The exact-character file holds records of 405 bytes; the first 15000 are
-// held by the banks, the rest is read from the file from this byte on.
+// held by the banks, the rest, from this byte on, by the copy of the records
+// past them.
 inline constexpr int64_t kOctetsBanques = static_cast<int64_t>(15000) * Enr_precis::kTaille;  // 6075000
 inline constexpr int64_t kDebutHorsBanques = kOctetsBanques + 1;
 

@@ -47,10 +47,7 @@ std::string tenu(int64_t i) {
 class HorsBanques : public ::testing::Test {
  protected:
   void SetUp() override { construire_tables_differences(); }
-  void TearDown() override {
-    fichiers_ouverts().close_all();
-    limite_hors_banques() = kHorsBanquesTenus;
-  }
+  void TearDown() override { fichiers_ouverts().close_all(); }
   std::string chemin() const { return dossier.file("ocr.zub"); }
   // File number 1 opened on the test file, as a recognition run opens it.
   void ouvrir() { fichiers_ouverts().open(1, chemin()); }
@@ -64,24 +61,20 @@ TEST_F(HorsBanques, WhatTheCopyHolds) {
   struct Cas {
     const char* pourquoi;
     std::string contenu;
-    int64_t limite;
     std::vector<std::string> attendus;
   };
   // clang-format off
   const Cas cas[] = {
-      {"no record past the banks", fichier({}), kHorsBanquesTenus, {}},
-      {"a shorter file", std::string(4050, '\x07'), kHorsBanquesTenus, {}},
-      {"the records past the banks in file order", fichier({a, b}), kHorsBanquesTenus, {a, b}},
-      {"a record cut by the end of the file: NUL bytes past it", fichier({a, b.substr(0, 402)}), kHorsBanquesTenus,
+      {"no record past the banks", fichier({}), {}},
+      {"a shorter file", std::string(4050, '\x07'), {}},
+      {"the records past the banks in file order", fichier({a, b}), {a, b}},
+      {"a record cut by the end of the file: NUL bytes past it", fichier({a, b.substr(0, 402)}),
        {a, b.substr(0, 402) + std::string(3, '\0')}},
-      {"one byte of record 15001 is a record", fichier({}) + "\x09", kHorsBanquesTenus,
-       {"\x09" + std::string(404, '\0')}},
-      {"no more than the limit", fichier({a, b, a}), 2, {a, b}},
+      {"one byte of record 15001 is a record", fichier({}) + "\x09", {"\x09" + std::string(404, '\0')}},
   };
   // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    limite_hors_banques() = c.limite;
     fixtures::write_file(chemin(), c.contenu);
     ouvrir();
     ASSERT_EQ(hors_banques_a_jour(), static_cast<int64_t>(c.attendus.size()));
@@ -89,6 +82,45 @@ TEST_F(HorsBanques, WhatTheCopyHolds) {
   }
   fichiers_ouverts().close_all();
   EXPECT_EQ(hors_banques_a_jour(), 0) << "no file open as number 1";
+}
+
+// However long the file, the copy holds every record past the banks, and
+// both searches find the last ones as they find the first: here records
+// 150,001 and 150,002 of the file, after free ones (a hole in the file).
+TEST_F(HorsBanques, EveryRecordPastTheBanksIsHeldHoweverLongTheFile) {
+  constexpr int64_t kLibres = 135000;
+  const std::string a = enregistrement(1, "a");
+  const std::string b = enregistrement(2, "bcdef");
+  const int64_t position_a = kOctetsBanques + kLibres * Enr_precis::kTaille + 1;
+  {
+    Binary_file f;
+    ASSERT_TRUE(f.open(chemin()));
+    ASSERT_TRUE(f.write(position_a, a + b));
+  }
+  ouvrir();
+  ASSERT_EQ(hors_banques_a_jour(), kLibres + 2);
+  EXPECT_EQ(tenu(kLibres + 1), a);
+  EXPECT_EQ(tenu(kLibres + 2), b);
+
+  Image_car image;
+  std::copy_n(b.data(), Image_car::kTaille, image.octets.begin());
+  Caractere exacte;
+  EXPECT_TRUE(recherche_exacte_hors_banques(image, 1, kLibres + 2, exacte));
+  EXPECT_EQ(exacte.car_score, 0);
+  EXPECT_EQ(exacte.car_codes[4], 'f');
+  // One cell off b's image, which a, another random image, lies far from.
+  image.octets[399] ^= 1;
+  Caractere proche;
+  EXPECT_TRUE(recherche_proche_hors_banques(image, 1, kLibres + 2, proche, 2, 48));
+  EXPECT_EQ(proche.car_score, 1);
+  EXPECT_EQ(proche.car_codes[0], 'b');
+
+  // b's code blanked through file number 1: the next look no longer finds it.
+  ASSERT_TRUE(fichiers_ouverts().file(1).write(position_a + Enr_precis::kTaille + 400, std::string(5, '\0')));
+  ASSERT_EQ(hors_banques_a_jour(), kLibres + 2);
+  Caractere apres;
+  EXPECT_FALSE(recherche_proche_hors_banques(image, 1, kLibres + 2, apres, 2, 48));
+  EXPECT_EQ(apres.car_score, Caractere::kRienTrouve);
 }
 
 // Each way the program changes the file, made after a first copy; the next

@@ -262,6 +262,9 @@ TEST_F(Cascade, RecordsPastTheBanksAndTheScriptMemory) {
       {"record 15001 found exactly past the banks", 15001, {{15001, {exacte, "z"}}}, {}, true, 0, "z", true},
       {"record 15001 found by distance past the banks", 15001, {{15001, {avec_ecarts(l, 3), "z"}}}, {}, false, 3, "z", true},
       {"a free record past the banks is no match", 15001, {{15001, {exacte, ""}}}, {}, true, rien, "", true},
+      {"record 150,002 found exactly past the banks", 150002, {{150002, {exacte, "z"}}}, {}, true, 0, "z", true},
+      {"record 150,002 found by distance past the banks", 150002, {{150001, {avec_ecarts(l, 30), "y"}},
+       {150002, {avec_ecarts(l, 3), "z"}}}, {}, false, 3, "z", true},
       {"15000 records: record 15000 comes from bank 8, nothing is read from the file",
        15000, {{15000, {exacte, "y"}}}, {}, true, 0, "y", false},
       {"15000 records and no match: nothing is read beyond", 15000, {}, {}, false, rien, "", false},
@@ -291,8 +294,7 @@ TEST_F(Cascade, RecordsPastTheBanksAndTheScriptMemory) {
 }
 
 // Which record past the banks is found: the first in file order among equals,
-// after the banks and before the script, whether the memory holds it or the
-// file is read for it.
+// after the banks and before the script, however far into the file.
 TEST_F(Cascade, TiesAndOrderPastTheBanks) {
   const Lignes_image l = lettre_l();
   const Image_car exacte = Image_car::depuis_lignes(l);
@@ -305,43 +307,36 @@ TEST_F(Cascade, TiesAndOrderPastTheBanks) {
     std::vector<Enr> script;
     bool exact_d_abord;
     float tol_ocr;
-    int64_t tenus;  // records past the banks that the memory holds
     float score;
     std::string codes;
   };
   const float rien = Caractere::kRienTrouve;
-  const int64_t tous = kHorsBanquesTenus;
   // clang-format off
   const Cas cas[] = {
       {"exact: the first record with a code, past a free twin", 15003, 0,
-       {{15001, {exacte, ""}}, {15002, {exacte, "a"}}, {15003, {exacte, "b"}}}, {}, true, 24, tous, 0, "a"},
+       {{15001, {exacte, ""}}, {15002, {exacte, "a"}}, {15003, {exacte, "b"}}}, {}, true, 24, 0, "a"},
       {"nearest: a tie keeps the earlier record", 15003, 0,
-       {{15001, {d(5), "a"}}, {15003, {d(5), "b"}}}, {}, false, 2, tous, 5, "a"},
+       {{15001, {d(5), "a"}}, {15003, {d(5), "b"}}}, {}, false, 2, 5, "a"},
       {"nearest: a nearer later record replaces", 15003, 0,
-       {{15001, {d(10), "a"}}, {15003, {d(4), "b"}}}, {}, false, 2, tous, 4, "b"},
+       {{15001, {d(10), "a"}}, {15003, {d(4), "b"}}}, {}, false, 2, 4, "b"},
+      {"nearest: a tie across record 150,000 keeps the earlier record", 150001, 0,
+       {{150000, {d(5), "a"}}, {150001, {d(5), "b"}}}, {}, false, 2, 5, "a"},
       {"nearest: the first record within tol_ocr ends the search before a nearer one", 15002, 0,
-       {{15001, {d(20), "a"}}, {15002, {exacte, "b"}}}, {}, false, 24, tous, 20, "a"},
+       {{15001, {d(20), "a"}}, {15002, {exacte, "b"}}}, {}, false, 24, 20, "a"},
       {"a tie between bank 8 and the records past it: the bank's", 15001, 0,
-       {{15000, {d(5), "y"}}, {15001, {d(5), "z"}}}, {}, false, 2, tous, 5, "y"},
+       {{15000, {d(5), "y"}}, {15001, {d(5), "z"}}}, {}, false, 2, 5, "y"},
       {"a tie between the records past the banks and the script: the file's", 15001, 0,
-       {{15001, {d(5), "z"}}}, {{d(5), "script"}}, false, 2, tous, 5, "z"},
+       {{15001, {d(5), "z"}}}, {{d(5), "script"}}, false, 2, 5, "z"},
       {"exact: a record past the banks before the script", 15001, 0,
-       {{15001, {exacte, "z"}}}, {{exacte, "script"}}, true, 24, tous, 0, "z"},
+       {{15001, {exacte, "z"}}}, {{exacte, "script"}}, true, 24, 0, "z"},
       {"a record cut by the end of the file: the missing code bytes are NUL", 15001, 3,
-       {{15001, {exacte, "abcde"}}}, {}, true, 24, tous, 0, "ab"},
+       {{15001, {exacte, "abcde"}}}, {}, true, 24, 0, "ab"},
       {"a record whose image is cut by the end of the file is never found exactly", 15001, 10,
-       {{15001, {exacte, ""}}}, {}, true, 0, tous, rien, ""},
-      {"exact, past the records held: the file is read, the first match found", 15003, 0,
-       {{15001, {exacte, ""}}, {15002, {exacte, "b"}}, {15003, {exacte, "c"}}}, {}, true, 24, 1, 0, "b"},
-      {"nearest: a held record keeps a tie with one read from the file", 15002, 0,
-       {{15001, {d(5), "a"}}, {15002, {d(5), "b"}}}, {}, false, 2, 1, 5, "a"},
-      {"nearest: a nearer record read from the file replaces a held one", 15002, 0,
-       {{15001, {d(9), "a"}}, {15002, {d(4), "b"}}}, {}, false, 2, 1, 4, "b"},
+       {{15001, {exacte, ""}}}, {}, true, 0, rien, ""},
   };
   // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pourquoi);
-    limite_hors_banques() = c.tenus;
     std::string precis = fichier_precis(c.total, c.precis);
     precis.resize(precis.size() - static_cast<size_t>(c.coupe));
     memoires(precis, fichier_script(c.script));
@@ -352,7 +347,6 @@ TEST_F(Cascade, TiesAndOrderPastTheBanks) {
     EXPECT_EQ(car.car_score, c.score);
     EXPECT_EQ(codes(car), c.codes);
   }
-  limite_hors_banques() = kHorsBanquesTenus;
 }
 
 // The records past the banks as the search reads them in the file itself:
@@ -436,7 +430,11 @@ TEST_F(Cascade, PastTheBanksTheSameRecordsAsTheFileScan) {
     SCOPED_TRACE("trial " + std::to_string(essai));
     const int apres = 150 + static_cast<int>(alea() % 260);
     const std::vector<int>& distances = tirages[alea() % std::size(tirages)];
-    std::string fichier(static_cast<size_t>(kOctetsBanques), '\0');
+    // Free records before the drawn ones: in some trials as many as put the
+    // drawn ones across the 150,000th record of the file.
+    const int64_t libres[] = {0, 0, 0, 135000 - apres / 2};
+    const int64_t avant = libres[alea() % std::size(libres)];
+    std::string fichier(static_cast<size_t>(kOctetsBanques + avant * Enr_precis::kTaille), '\0');
     for (int k = 0; k < apres; ++k) {
       Image_car i = base;
       std::shuffle(cellules.begin(), cellules.end(), alea);
@@ -452,8 +450,6 @@ TEST_F(Cascade, PastTheBanksTheSameRecordsAsTheFileScan) {
       fichier.append(reinterpret_cast<const char*>(&r), sizeof r);
     }
     if (alea() % 3 == 0) fichier.resize(fichier.size() - 1 - alea() % 404);
-    const int64_t tenus[] = {kHorsBanquesTenus, 0, 1, 100, 101, apres / 2};
-    limite_hors_banques() = tenus[alea() % std::size(tenus)];
     const float tol_ocr = tolerances_ocr[alea() % std::size(tolerances_ocr)];
     const float tol_maxi = tolerances_maxi[alea() % std::size(tolerances_maxi)];
     const bool exact_d_abord = alea() % 2 == 0;
@@ -480,8 +476,9 @@ TEST_F(Cascade, PastTheBanksTheSameRecordsAsTheFileScan) {
     EXPECT_EQ(car.car_score, attendu.car_score);
     EXPECT_EQ(car.car_codes, attendu.car_codes);
     EXPECT_EQ(cessions, cessions_attendues);
+    EXPECT_EQ(tampon1().remplissages(), remplissages_avant)
+        << "every record past the banks is searched in memory, none through the read window";
   }
-  limite_hors_banques() = kHorsBanquesTenus;
 }
 
 // A write past the 15000th record, by whichever writer, is searched by the next search.
