@@ -7,6 +7,10 @@
 #
 # Leaks inside system libraries that the program cannot free (D-Bus, fonts,
 # the X libraries) are suppressed by tools/sanitize.supp; nothing of ours is.
+#
+# SCRIVOK_SANITIZE_JOBS=N limits the build and the suite to N jobs at once, on
+# a machine shared with other builds; by default the build takes what Ninja
+# takes and the suite runs as many tests as there are cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$(pwd)
@@ -23,6 +27,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$drapeaux" -DCMAKE_C_FLAGS="$drapeaux" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build build/sanitize
+travaux=${SCRIVOK_SANITIZE_JOBS:-}
+cmake --build build/sanitize ${travaux:+-j "$travaux"}
 cd build/sanitize
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 1200
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "${travaux:-$(nproc)}" --timeout 1200
