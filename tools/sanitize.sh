@@ -6,7 +6,8 @@
 # overflow, a bad shift, a misaligned or null access).
 #
 # Leaks inside system libraries that the program cannot free (D-Bus, fonts,
-# the X libraries) are suppressed by tools/sanitize.supp; nothing of ours is.
+# SANE's test backend) are suppressed by tools/sanitize.supp; nothing of ours
+# is.
 #
 # SCRIVOK_SANITIZE_JOBS=N limits the build and the suite to N jobs at once, on
 # a machine shared with other builds; by default the build takes what Ninja
@@ -21,6 +22,9 @@ drapeaux="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-rec
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$racine/tools/sanitize.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# SANE's test backend, which the scanner's test opens once more and keeps
+# loaded, so that LeakSanitizer can still name it at exit (sanitize.supp).
+export SCRIVOK_SANE_BACKEND_KEPT="$(pkg-config --variable=libdir sane-backends)/sane/libsane-test.so.1"
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
