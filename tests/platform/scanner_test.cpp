@@ -1,5 +1,6 @@
 #include "platform/scanner.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -96,6 +97,13 @@ TEST(Scanner, SaneTestDeviceDeliversAPicture) {
   if (sources.empty()) {
     unsetenv("SANE_CONFIG_DIR");
     GTEST_SKIP() << "SANE's test backend is not installed";
+  }
+  // tools/sanitize.sh names SANE's test backend here. LeakSanitizer looks at
+  // exit, once sane_exit has unloaded the backend, and can then neither name
+  // nor suppress what the backend lost; opened once more and never unloaded,
+  // it keeps its name. The scan still goes through SANE as ever.
+  if (const char* backend = std::getenv("SCRIVOK_SANE_BACKEND_KEPT")) {
+    EXPECT_NE(dlopen(backend, RTLD_LAZY | RTLD_NODELETE), nullptr) << dlerror();
   }
   EXPECT_EQ(sources.front().name.substr(0, 5), "test:");
   s->select(sources.front().name);

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -277,14 +279,26 @@ int main(int argc, char** argv) {
     else mots.push_back(m);
   }
 
-  // The analyses, in slices over the threads.
+  // The analyses, in slices over the threads. Hunspell 1.7 builds one
+  // character table for all its UTF-8 dictionaries and counts their number
+  // without a lock: dictionaries made at the same time may build it twice
+  // and lose one, or count one too few and free it while another still reads
+  // it. So the dictionaries are made and destroyed one at a time; the
+  // analyses only read the table and run side by side.
   std::vector<std::vector<Lecture>> lues(mots.size());
   const unsigned fils = std::max(1u, std::min(kFilsMaximaux, std::thread::hardware_concurrency()));
+  std::mutex table_hunspell;
   std::vector<std::thread> travail;
   for (unsigned f = 0; f < fils; ++f)
     travail.emplace_back([&, f] {
-      Hunspell h(aff.c_str(), dic.c_str());
-      for (size_t i = f; i < mots.size(); i += fils) lues[i] = lectures(h, mots[i]);
+      std::unique_ptr<Hunspell> h;
+      {
+        const std::lock_guard<std::mutex> verrou(table_hunspell);
+        h = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+      }
+      for (size_t i = f; i < mots.size(); i += fils) lues[i] = lectures(*h, mots[i]);
+      const std::lock_guard<std::mutex> verrou(table_hunspell);
+      h.reset();
     });
   for (auto& t : travail) t.join();
 
