@@ -20,8 +20,8 @@ namespace {
 using platform::FileLock;
 
 // What a kill in the middle of the run leaves behind, beside the user's files.
-const std::vector<std::string> kRestes{"OCR.tmp",      "OCR1.tmp",     "dico.tmp",
-                                       "dico_ang.tmp", "rempls_f.tmp", "rempls_E.tmp"};
+const std::vector<std::string> kRestes{"OCR.tmp",      "OCR1.tmp",     "dico.tmp",   "dico_ang.tmp",
+                                       "rempls_f.tmp", "rempls_E.tmp", "scrivok.tmp"};
 
 TEST(VerrouProgramme, TheFolderIsTakenOnlyWhenNoOtherProgramHoldsIt) {
   enum class Genre { libre, tenu, sans_verrou };

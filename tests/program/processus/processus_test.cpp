@@ -126,14 +126,15 @@ TEST_F(DossierPartage, AProgramKilledOnTheFolderKeepsNoOneOutAndItsLeftoversGo) 
   ASSERT_TRUE(wait_for([&] { return !fenetre(kTitrePrincipal); }, kAttenteFin));
   EXPECT_TRUE(fixtures::file_exists(dossier.file(shell::kFichierVerrou))) << "the killed program's lock file stays";
   // What a kill in the middle of a rewrite leaves.
-  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp"}) fixtures::write_file(dossier.file(n), "x");
+  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp", "scrivok.tmp"})
+    fixtures::write_file(dossier.file(n), "x");
 
   Programme suivant(dossier.path());
   ASSERT_TRUE(suivant.demarre());
   EXPECT_TRUE(attendre_fenetre(kTitrePrincipal)) << "the next program starts";
   EXPECT_FALSE(fenetre(shell::titre_dossier_occupe()));
   EXPECT_TRUE(suivant.vivant());
-  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp"})
+  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp", "scrivok.tmp"})
     EXPECT_FALSE(fixtures::file_exists(dossier.file(n))) << n;
 }
 
