@@ -27,18 +27,28 @@ std::string message_dossier_occupe(const std::string& dossier) {
 
 std::string titre_dossier_occupe() { return cp1252::from_utf8("Démarrage"); }
 
+std::string message_dossier_sans_verrou(const std::string& dossier) {
+  return cp1252::from_utf8("Le programme ne peut pas se réserver le dossier ") + systeme::nom_affiche(dossier) +
+         cp1252::from_utf8(
+             " : un second programme démarré sur ce dossier ne saurait pas que celui-ci y travaille, et tous deux y "
+             "écriraient leurs mémoires et leurs réglages l'un par-dessus l'autre. Démarrez-le depuis un dossier que "
+             "vous avez le droit de lire.");
+}
+
 bool ouvrir_dossier_programme() {
   verrou() = std::make_unique<platform::FileLock>(chemin_programme(kFichierVerrou));
-  if (verrou()->state() == platform::FileLock::State::busy) {
-    verrou().reset();
-    std::string dossier = dossier_programme();
-    if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
-    platform::msgbox(message_dossier_occupe(dossier), platform::vbOKOnly | platform::vbExclamation,
-                     titre_dossier_occupe());
-    return false;
+  const platform::FileLock::State etat = verrou()->state();
+  if (etat == platform::FileLock::State::held) {
+    supprimer_fichiers_travail();
+    return true;
   }
-  supprimer_fichiers_travail();
-  return true;
+  verrou().reset();
+  std::string dossier = dossier_programme();
+  if (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+  const std::string message =
+      etat == platform::FileLock::State::busy ? message_dossier_occupe(dossier) : message_dossier_sans_verrou(dossier);
+  platform::msgbox(message, platform::vbOKOnly | platform::vbExclamation, titre_dossier_occupe());
+  return false;
 }
 
 void fermer_dossier_programme() { verrou().reset(); }

@@ -59,6 +59,25 @@ Full_disk::~Full_disk() {
   std::signal(SIGXFSZ, previous_handler_);
 }
 
+No_descriptor_left::No_descriptor_left() {
+  rlimit r{};
+  ::getrlimit(RLIMIT_NOFILE, &r);
+  previous_soft_ = static_cast<int64_t>(r.rlim_cur);
+  // An opening takes the lowest free descriptor: with the limit at it, none is left.
+  const int libre = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (libre < 0) throw std::runtime_error("open /dev/null");
+  ::close(libre);
+  r.rlim_cur = static_cast<rlim_t>(libre);
+  if (::setrlimit(RLIMIT_NOFILE, &r) != 0) throw std::runtime_error("setrlimit");
+}
+
+No_descriptor_left::~No_descriptor_left() {
+  rlimit r{};
+  ::getrlimit(RLIMIT_NOFILE, &r);
+  r.rlim_cur = static_cast<rlim_t>(previous_soft_);
+  ::setrlimit(RLIMIT_NOFILE, &r);
+}
+
 namespace {
 bool set_immutable(const std::string& path, bool on) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

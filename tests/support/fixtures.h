@@ -53,6 +53,20 @@ class Full_disk {
   void (*previous_handler_)(int) = nullptr;
 };
 
+// While it lives, this process can open no more files, whatever the user:
+// each opening fails with EMFILE, as when all the descriptors a process may
+// have are in use.
+class No_descriptor_left {
+ public:
+  No_descriptor_left();
+  ~No_descriptor_left();
+  No_descriptor_left(const No_descriptor_left&) = delete;
+  No_descriptor_left& operator=(const No_descriptor_left&) = delete;
+
+ private:
+  int64_t previous_soft_ = 0;
+};
+
 // While it lives, the file or folder `path` cannot be written: its write
 // permissions are taken away and, for a user whom permissions do not stop
 // (root), the immutable attribute is set where the file system and the

@@ -125,8 +125,8 @@ std::string dossier_courant() {
   return systeme::dossier_courant(ec);
 }
 
-const std::vector<std::string> kFichiersTravail{"OCR.tmp",      "OCR1.tmp",     "dico.tmp",
-                                                "dico_ang.tmp", "rempls_f.tmp", "rempls_E.tmp"};
+const std::vector<std::string> kFichiersTravail{"OCR.tmp",      "OCR1.tmp",     "dico.tmp",         "dico_ang.tmp",
+                                                "rempls_f.tmp", "rempls_E.tmp", ini::kNomTemporaire};
 
 void supprimer_fichiers_travail() {
   for (const auto& nom : kFichiersTravail) {

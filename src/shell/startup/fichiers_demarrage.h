@@ -74,8 +74,9 @@ bool ecrire_dossier_courant(const std::string& dossier);
 // The current folder, the system's name.
 std::string dossier_courant();
 // The scratch files: the binarised page and the separated characters of the
-// recognition, the dictionaries' temporary copies and those of the standard
-// replacement lists (which only a kill can leave behind).
+// recognition, the dictionaries' temporary copies, and those of the standard
+// replacement lists and of scrivok.ini (which only a kill during their
+// rewrite leaves behind).
 extern const std::vector<std::string> kFichiersTravail;
 // Deletes each of them from the program folder; a missing one is skipped.
 void supprimer_fichiers_travail();

@@ -1,8 +1,9 @@
 // The real program started on program folders as a user starts it, under a
 // virtual X server: a second program on a folder in use says so and ends
-// without touching the folder; a program killed on a folder keeps no one out;
-// programs on different folders run side by side; a folder named with blanks,
-// accents and a letter Windows-1252 lacks is the program's as any other.
+// without touching the folder, whatever stands under the lock file's name; a
+// program killed on a folder keeps no one out; programs on different folders
+// run side by side; a folder named with blanks, accents and a letter
+// Windows-1252 lacks is the program's as any other.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -63,6 +64,106 @@ TEST_F(DossierPartage, ASecondProgramOnAFolderInUseSaysSoAndEndsLeavingTheFolder
       << "every file of the folder byte for byte as the first program left it";
 }
 
+// Whatever stands under the lock file's name, the folder is the first
+// program's: the second says so and ends, and what stands there, or where a
+// link points, is left as it was.
+TEST_F(DossierPartage, WhateverStandsUnderTheLockFilesNameASecondProgramSaysSoAndEnds) {
+  enum class Sorte { sous_dossier, tube, lien, lien_mort };
+  struct Cas {
+    Sorte sorte;
+    const char* pourquoi;
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {Sorte::sous_dossier, "a folder, with a file in it"},
+      {Sorte::tube,         "a named pipe"},
+      {Sorte::lien,         "a link to a file of the user's"},
+      {Sorte::lien_mort,    "a link to nothing"},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    fixtures::Program_folder ici;
+    const std::string nom = ici.file(shell::kFichierVerrou);
+    const std::string lettre = ici.file("documents/lettre.txt");
+    const std::string personne = ici.file("documents/personne");
+    std::filesystem::create_directories(ici.file("documents"));
+    fixtures::write_file(lettre, "ma lettre\r\n");
+    switch (c.sorte) {
+      case Sorte::sous_dossier:
+        std::filesystem::create_directory(nom);
+        fixtures::write_file(nom + "/dedans", "x");
+        break;
+      case Sorte::tube: fixtures::make_fifo(nom); break;
+      case Sorte::lien: std::filesystem::create_symlink(lettre, nom); break;
+      case Sorte::lien_mort: std::filesystem::create_symlink(personne, nom); break;
+    }
+    const auto sorte = std::filesystem::symlink_status(nom).type();
+
+    Programme premier(ici.path());
+    ASSERT_TRUE(premier.demarre());
+    ASSERT_TRUE(attendre_fenetre(kTitrePrincipal)) << c.pourquoi;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const fixtures::Folder_contents avant = fixtures::folder_contents(ici.path());
+    ASSERT_TRUE(avant.count("scrivok.ini")) << c.pourquoi;
+
+    Programme second(ici.path());
+    ASSERT_TRUE(second.demarre());
+    const std::string titre = shell::titre_dossier_occupe();
+    EXPECT_TRUE(attendre_fenetre(titre)) << "the second program says the folder is in use: " << c.pourquoi;
+    EXPECT_TRUE(clavier->activate(titre));
+    EXPECT_TRUE(clavier->send("\r\n"));
+    EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE) << c.pourquoi;
+    EXPECT_TRUE(premier.vivant()) << "the first program runs on: " << c.pourquoi;
+    EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(ici.path())), std::vector<std::string>{})
+        << c.pourquoi;
+    EXPECT_EQ(std::filesystem::symlink_status(nom).type(), sorte) << c.pourquoi;
+    EXPECT_EQ(fixtures::read_file(lettre), "ma lettre\r\n") << "the linked file byte for byte: " << c.pourquoi;
+    EXPECT_FALSE(fixtures::file_exists(personne)) << c.pourquoi;
+    if (c.sorte == Sorte::sous_dossier) {
+      EXPECT_EQ(fixtures::read_file(nom + "/dedans"), "x") << c.pourquoi;
+    }
+
+    premier.tuer(SIGKILL);
+    second.tuer(SIGKILL);
+    ASSERT_TRUE(wait_for([&] { return !fenetre(kTitrePrincipal) && !fenetre(titre); }, kAttenteFin));
+  }
+}
+
+// A folder that takes no new file, where the program's files are there and
+// writable (as files of mode 0666 in another user's folder): no lock file
+// can be made, and the folder is the first program's all the same.
+TEST_F(DossierPartage, AFolderThatTakesNoNewFileIsStillTheFirstProgramsOnly) {
+  {
+    // The program's files, as a first run makes them.
+    Programme premier(dossier.path());
+    ASSERT_TRUE(premier.demarre());
+    ASSERT_TRUE(attendre_fenetre(kTitrePrincipal));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    premier.tuer(SIGKILL);
+  }
+  ASSERT_TRUE(wait_for([&] { return !fenetre(kTitrePrincipal); }, kAttenteFin));
+  std::filesystem::remove(dossier.file(shell::kFichierVerrou));
+  ASSERT_TRUE(fixtures::file_exists(dossier.file("ocr.zub")));
+  fixtures::Unwritable ferme(dossier.path());
+  if (!ferme.works()) GTEST_SKIP() << "this folder cannot be made to take no new file";
+
+  Programme premier(dossier.path());
+  ASSERT_TRUE(premier.demarre());
+  ASSERT_TRUE(attendre_fenetre(kTitrePrincipal)) << "the first program runs there";
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const fixtures::Folder_contents avant = fixtures::folder_contents(dossier.path());
+
+  Programme second(dossier.path());
+  ASSERT_TRUE(second.demarre());
+  const std::string titre = shell::titre_dossier_occupe();
+  ASSERT_TRUE(attendre_fenetre(titre)) << "the second program says the folder is in use";
+  EXPECT_TRUE(clavier->activate(titre));
+  EXPECT_TRUE(clavier->send("\r\n"));
+  EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE);
+  EXPECT_TRUE(premier.vivant());
+  EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(dossier.path())), std::vector<std::string>{});
+}
+
 TEST_F(DossierPartage, AProgramKilledOnTheFolderKeepsNoOneOutAndItsLeftoversGo) {
   {
     Programme tue(dossier.path());
@@ -73,14 +174,15 @@ TEST_F(DossierPartage, AProgramKilledOnTheFolderKeepsNoOneOutAndItsLeftoversGo) 
   ASSERT_TRUE(wait_for([&] { return !fenetre(kTitrePrincipal); }, kAttenteFin));
   EXPECT_TRUE(fixtures::file_exists(dossier.file(shell::kFichierVerrou))) << "the killed program's lock file stays";
   // What a kill in the middle of a rewrite leaves.
-  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp"}) fixtures::write_file(dossier.file(n), "x");
+  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp", "scrivok.tmp"})
+    fixtures::write_file(dossier.file(n), "x");
 
   Programme suivant(dossier.path());
   ASSERT_TRUE(suivant.demarre());
   EXPECT_TRUE(attendre_fenetre(kTitrePrincipal)) << "the next program starts";
   EXPECT_FALSE(fenetre(shell::titre_dossier_occupe()));
   EXPECT_TRUE(suivant.vivant());
-  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp"})
+  for (const char* n : {"rempls_f.tmp", "rempls_E.tmp", "OCR1.tmp", "scrivok.tmp"})
     EXPECT_FALSE(fixtures::file_exists(dossier.file(n))) << n;
 }
 

@@ -108,7 +108,8 @@ TEST(SortieOCR, SettingsThatCannotBeSavedAreNamedAndTheTextIsStillSaved) {
     OCR& f = s.demarrer();
     if (c.options_appliquees) charger_options();
     f.Texte1.set_Text("garde-moi");
-    if (!c.disque_plein) std::filesystem::create_directory(s.dossier().file("scrivok.tmp"));
+    // Not empty: the quit removes a scratch scrivok.tmp, an empty folder too.
+    if (!c.disque_plein) std::filesystem::create_directories(s.dossier().file("scrivok.tmp/x"));
     const fixtures::Folder_contents avant = fixtures::folder_contents(s.dossier().path());
     {
       platform::testing::Dialogs d;

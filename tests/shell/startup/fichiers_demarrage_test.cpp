@@ -193,12 +193,14 @@ TEST(TexteSauve, FailedWriteLeavesTheOldFile) {
 
 TEST(Sortie, ScratchFilesDeletedOthersKept) {
   Program_folder dossier;
-  for (const char* n :
-       {"OCR.tmp", "OCR1.tmp", "dico.tmp", "rempls_f.tmp", "rempls_E.tmp", "scrivok.ini", "ocr.zub", "rempls_f.zub"})
+  for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "rempls_f.tmp", "rempls_E.tmp", "scrivok.tmp", "scrivok.ini",
+                        "ocr.zub", "rempls_f.zub"})
     write_file(dossier.file(n), "x");
   shell::supprimer_fichiers_travail();  // dico_ang.tmp is missing: skipped
-  // The replacement lists' temporaries only a kill leaves: the list itself stays.
-  for (const char* n : {"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp", "rempls_f.tmp", "rempls_E.tmp"})
+  // The temporaries of the replacement lists and of scrivok.ini only a kill
+  // leaves: the files they stand for stay.
+  for (const char* n :
+       {"OCR.tmp", "OCR1.tmp", "dico.tmp", "dico_ang.tmp", "rempls_f.tmp", "rempls_E.tmp", "scrivok.tmp"})
     EXPECT_FALSE(file_exists(dossier.file(n))) << n;
   for (const char* n : {"scrivok.ini", "ocr.zub", "rempls_f.zub"}) EXPECT_TRUE(file_exists(dossier.file(n))) << n;
 }
