@@ -38,6 +38,18 @@ class DossierPartage : public ::testing::Test {
   bool attendre_fenetre(const std::string& titre) {
     return wait_for([&] { return fenetre(titre); }, kAttenteFenetre);
   }
+  // A second program started on `ici`, where a first one runs: whether it
+  // said the folder is in use and, its box answered, ended with a failure.
+  // It is gone, killed if need be, when this returns.
+  bool second_refuse(const std::string& ici) {
+    Programme second(ici);
+    if (!second.demarre()) return false;
+    const std::string titre = shell::titre_dossier_occupe();
+    if (!attendre_fenetre(titre)) return false;
+    clavier->activate(titre);
+    clavier->send("\r\n");
+    return second.fin(kAttenteFin) == EXIT_FAILURE;
+  }
 
   fixtures::Program_folder dossier;
   std::unique_ptr<platform::Keystrokes> clavier;
@@ -52,13 +64,7 @@ TEST_F(DossierPartage, ASecondProgramOnAFolderInUseSaysSoAndEndsLeavingTheFolder
   const fixtures::Folder_contents avant = fixtures::folder_contents(dossier.path());
   ASSERT_TRUE(avant.count("scrivok.ini"));
 
-  Programme second(dossier.path());
-  ASSERT_TRUE(second.demarre());
-  const std::string titre = shell::titre_dossier_occupe();
-  ASSERT_TRUE(attendre_fenetre(titre)) << "the second program says the folder is in use";
-  EXPECT_TRUE(clavier->activate(titre));
-  EXPECT_TRUE(clavier->send("\r\n"));
-  EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE) << "the second program ends once told";
+  EXPECT_TRUE(second_refuse(dossier.path())) << "the second program says the folder is in use and ends";
   EXPECT_TRUE(premier.vivant()) << "the first program runs on";
   EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(dossier.path())), std::vector<std::string>{})
       << "every file of the folder byte for byte as the first program left it";
@@ -106,13 +112,7 @@ TEST_F(DossierPartage, WhateverStandsUnderTheLockFilesNameASecondProgramSaysSoAn
     const fixtures::Folder_contents avant = fixtures::folder_contents(ici.path());
     ASSERT_TRUE(avant.count("scrivok.ini")) << c.pourquoi;
 
-    Programme second(ici.path());
-    ASSERT_TRUE(second.demarre());
-    const std::string titre = shell::titre_dossier_occupe();
-    EXPECT_TRUE(attendre_fenetre(titre)) << "the second program says the folder is in use: " << c.pourquoi;
-    EXPECT_TRUE(clavier->activate(titre));
-    EXPECT_TRUE(clavier->send("\r\n"));
-    EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE) << c.pourquoi;
+    EXPECT_TRUE(second_refuse(ici.path())) << "the second program says the folder is in use: " << c.pourquoi;
     EXPECT_TRUE(premier.vivant()) << "the first program runs on: " << c.pourquoi;
     EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(ici.path())), std::vector<std::string>{})
         << c.pourquoi;
@@ -124,8 +124,8 @@ TEST_F(DossierPartage, WhateverStandsUnderTheLockFilesNameASecondProgramSaysSoAn
     }
 
     premier.tuer(SIGKILL);
-    second.tuer(SIGKILL);
-    ASSERT_TRUE(wait_for([&] { return !fenetre(kTitrePrincipal) && !fenetre(titre); }, kAttenteFin));
+    ASSERT_TRUE(
+        wait_for([&] { return !fenetre(kTitrePrincipal) && !fenetre(shell::titre_dossier_occupe()); }, kAttenteFin));
   }
 }
 
@@ -153,13 +153,7 @@ TEST_F(DossierPartage, AFolderThatTakesNoNewFileIsStillTheFirstProgramsOnly) {
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const fixtures::Folder_contents avant = fixtures::folder_contents(dossier.path());
 
-  Programme second(dossier.path());
-  ASSERT_TRUE(second.demarre());
-  const std::string titre = shell::titre_dossier_occupe();
-  ASSERT_TRUE(attendre_fenetre(titre)) << "the second program says the folder is in use";
-  EXPECT_TRUE(clavier->activate(titre));
-  EXPECT_TRUE(clavier->send("\r\n"));
-  EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE);
+  EXPECT_TRUE(second_refuse(dossier.path())) << "the second program says the folder is in use";
   EXPECT_TRUE(premier.vivant());
   EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(dossier.path())), std::vector<std::string>{});
 }
@@ -222,13 +216,7 @@ TEST_F(DossierPartage, AFolderNamedWithBlanksAndAccentsIsTheProgramsOwn) {
     EXPECT_TRUE(fixtures::file_exists(nomme + n)) << n << " written in the folder";
   const fixtures::Folder_contents avant = fixtures::folder_contents(nomme);
 
-  Programme second(nomme);
-  ASSERT_TRUE(second.demarre());
-  const std::string titre = shell::titre_dossier_occupe();
-  ASSERT_TRUE(attendre_fenetre(titre)) << "the folder's lock taken under its own name";
-  EXPECT_TRUE(clavier->activate(titre));
-  EXPECT_TRUE(clavier->send("\r\n"));
-  EXPECT_EQ(second.fin(kAttenteFin), EXIT_FAILURE);
+  EXPECT_TRUE(second_refuse(nomme)) << "the folder's lock taken under its own name";
   EXPECT_EQ(fixtures::changed_files(avant, fixtures::folder_contents(nomme)), std::vector<std::string>{});
 }
 
