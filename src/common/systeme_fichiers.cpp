@@ -64,36 +64,27 @@ bool nom_utf8(std::string_view nom) {
   return true;
 }
 
-std::string nom_affiche(std::string_view nom) {
+namespace {
+// The Windows-1252 text of the name, `manque` in place of each character
+// that Windows-1252 lacks and of each byte that is not UTF-8; with no
+// `manque`, nothing at the first such place.
+std::optional<std::string> en_cp1252(std::string_view nom, std::optional<char> manque) {
   std::string out;
   out.reserve(nom.size());
   for (size_t i = 0; i < nom.size();) {
     const auto p = point_utf8(nom, i);
-    if (!p) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    const auto octet = cp1252::from_unicode(p->cp);
-    out += octet ? static_cast<char>(*octet) : '?';
-    i += p->longueur;
+    const auto octet = p ? cp1252::from_unicode(p->cp) : std::nullopt;
+    if (!octet && !manque) return std::nullopt;
+    out += octet ? static_cast<char>(*octet) : *manque;
+    i += p ? p->longueur : 1;
   }
   return out;
 }
+}  // namespace
 
-std::optional<std::string> nom_en_texte(std::string_view nom) {
-  std::string out;
-  out.reserve(nom.size());
-  for (size_t i = 0; i < nom.size();) {
-    const auto p = point_utf8(nom, i);
-    if (!p) return std::nullopt;
-    const auto octet = cp1252::from_unicode(p->cp);
-    if (!octet) return std::nullopt;
-    out += static_cast<char>(*octet);
-    i += p->longueur;
-  }
-  return out;
-}
+std::string nom_affiche(std::string_view nom) { return *en_cp1252(nom, '?'); }
+
+std::optional<std::string> nom_en_texte(std::string_view nom) { return en_cp1252(nom, std::nullopt); }
 
 std::string nom_du_texte(std::string_view texte) { return cp1252::to_utf8(texte); }
 
@@ -170,8 +161,12 @@ std::vector<Entree> entrees(const std::string& dossier, std::error_code& erreur)
   for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur)) {
     Entree e;
     e.nom = it->path().filename().string();
+    // The kind the listing already gave, where it is no link: a folder of
+    // many files is listed without a look at each one.
     std::error_code e2;
-    e.sorte = it->status(e2).type();
+    if (it->is_directory(e2)) e.sorte = fs::file_type::directory;
+    else if (it->is_regular_file(e2)) e.sorte = fs::file_type::regular;
+    else e.sorte = it->status(e2).type();
     out.push_back(std::move(e));
   }
   return out;

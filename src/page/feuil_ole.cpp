@@ -79,9 +79,7 @@ bool feuil_ole::activer() {
   if (!systeme::existe(chemin_objet(), e)) return false;
   // The editor's words are engine text; the object's file goes to it as the
   // system names it, whatever the program folder's name holds.
-  platform::CommandLine c = platform::split_command_line(editeur);
-  c.program = systeme::nom_du_texte(c.program);
-  for (std::string& a : c.arguments) a = systeme::nom_du_texte(a);
+  platform::CommandLine c = platform::split_command_line(systeme::nom_du_texte(editeur));
   c.arguments.push_back(chemin_objet());
   return platform::programs().start_in(c, "");
 }

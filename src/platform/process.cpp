@@ -16,11 +16,9 @@ class SystemPrograms : public Programs {
  public:
   bool start(std::string_view command_line) override {
     // The line is engine text; the program and its arguments go to the
-    // system as the names and words that text stands for.
-    CommandLine c = split_command_line(command_line);
-    c.program = systeme::nom_du_texte(c.program);
-    for (std::string& a : c.arguments) a = systeme::nom_du_texte(a);
-    return start_in(c, "");
+    // system as the names and words that text stands for. Its blanks, quotes
+    // and backslashes are the same bytes in both, so it splits the same.
+    return start_in(split_command_line(systeme::nom_du_texte(command_line)), "");
   }
   bool start_in(const CommandLine& c, std::string_view folder) override {
     if (c.program.empty()) return false;
